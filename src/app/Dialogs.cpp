@@ -1,0 +1,108 @@
+#include "Dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace vardex {
+
+namespace {
+
+QPointer<QWidget> g_parent;
+
+class PlatformDialogs final : public Dialogs
+{
+public:
+    void message(const QString& text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, g_parent);
+        box.setAccessibleName(text);
+        box.exec();
+    }
+
+    bool question(const QString& text, QuestionKind kind) override
+    {
+        QMessageBox box(kind == QuestionKind::Information ? QMessageBox::Information : QMessageBox::Question,
+                        kind == QuestionKind::Information ? QStringLiteral("Information")
+                                                          : QStringLiteral("Confirm"),
+                        text, QMessageBox::Yes | QMessageBox::No, g_parent);
+        box.setAccessibleName(text);
+        return box.exec() == QMessageBox::Yes;
+    }
+
+    QString openFileName(const FileDialogSpec& spec) override
+    {
+        QFileDialog dialog(g_parent);
+        prepare(dialog, spec);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::AnyFile); // the file need not exist
+        return dialog.exec() == QDialog::Accepted ? chosen(dialog, spec) : QString();
+    }
+
+    QString saveFileName(const FileDialogSpec& spec) override
+    {
+        QFileDialog dialog(g_parent);
+        prepare(dialog, spec);
+        dialog.setAcceptMode(QFileDialog::AcceptSave); // asks before overwriting
+        return dialog.exec() == QDialog::Accepted ? chosen(dialog, spec) : QString();
+    }
+
+private:
+    static void prepare(QFileDialog& dialog, const FileDialogSpec& spec)
+    {
+        dialog.setOption(QFileDialog::ReadOnly, false);
+        dialog.setNameFilters(filterList(spec.filter));
+        dialog.setDefaultSuffix(spec.defaultExtension);
+        dialog.selectFile(spec.proposedName);
+    }
+
+    static QString chosen(const QFileDialog& dialog, const FileDialogSpec& spec)
+    {
+        const QStringList files = dialog.selectedFiles();
+        return files.isEmpty() ? QString() : withDefaultExtension(files.first(), spec.defaultExtension);
+    }
+};
+
+PlatformDialogs g_platform;
+Dialogs* g_current = &g_platform;
+
+} // namespace
+
+Dialogs& dialogs()
+{
+    return *g_current;
+}
+
+void setDialogs(Dialogs* implementation)
+{
+    g_current = implementation ? implementation : &g_platform;
+}
+
+void setDialogParent(QWidget* parent)
+{
+    g_parent = parent;
+}
+
+QStringList filterList(const QString& pipeFilter)
+{
+    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts.at(i);
+        // The platform dialog reads the patterns from the parentheses of the description.
+        if (!description.contains(parts.at(i + 1)))
+            description += QStringLiteral(" (%1)").arg(parts.at(i + 1));
+        filters.append(description);
+    }
+    return filters;
+}
+
+QString withDefaultExtension(const QString& fileName, const QString& extension)
+{
+    if (fileName.isEmpty() || extension.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    return fileName + QLatin1Char('.') + extension;
+}
+
+} // namespace vardex

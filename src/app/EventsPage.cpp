@@ -1,0 +1,60 @@
+#include "EventsPage.h"
+
+#include "Controls.h"
+#include "TableGrid.h"
+#include "TvardexForm.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace vardex {
+
+EventsPage::EventsPage(TvardexForm& form) : QWidget(&form), m_form(form)
+{
+    setObjectName(QStringLiteral("Events"));
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    m_dnLoad = makeButton(this, QStringLiteral("dnLoad"), QStringLiteral("Down Load"),
+                          QStringLiteral("Load Data|Load Event Data From Vardex"));
+    m_setTime = makeButton(this, QStringLiteral("Set_time"), QStringLiteral("Set_time"),
+                           QStringLiteral("Set the Vardex Time"));
+    m_dnLoad->setEnabled(false);
+    m_setTime->setEnabled(false);
+    left->addWidget(m_dnLoad);
+    left->addWidget(m_setTime);
+
+    auto* time = new QGroupBox(QStringLiteral(" Time "), this);
+    time->setObjectName(QStringLiteral("TimeGroup"));
+    time->setAccessibleName(QStringLiteral("Time"));
+    auto* grid = new QGridLayout(time);
+    grid->addWidget(makeLabel(time, QString(), QStringLiteral("Vardex's")), 0, 1);
+    grid->addWidget(makeLabel(time, QString(), QStringLiteral("Loaded At")), 0, 2);
+    grid->addWidget(makeLabel(time, QString(), QStringLiteral("Time:")), 1, 0);
+    grid->addWidget(makeLabel(time, QString(), QStringLiteral("Date:")), 2, 0);
+    auto box = [time](const char* name, const QString& start, const QString& label) {
+        QLineEdit* e = makeEdit(time, QString::fromLatin1(name), 0, label);
+        e->setText(start);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        return e;
+    };
+    Stime = box("Stime", QStringLiteral("00:00:00"), QStringLiteral("Vardex's time"));
+    Sdate = box("Sdate", QStringLiteral("00/00"), QStringLiteral("Vardex's date"));
+    Ctime = box("Ctime", QStringLiteral("00:00:00"), QStringLiteral("Loaded at time"));
+    Cdate = box("Cdate", QStringLiteral("00/00/00"), QStringLiteral("Loaded at date"));
+    grid->addWidget(Stime, 1, 1);
+    grid->addWidget(Sdate, 2, 1);
+    grid->addWidget(Ctime, 1, 2);
+    grid->addWidget(Cdate, 2, 2);
+    left->addWidget(time);
+    left->addStretch();
+    layout->addLayout(left);
+
+    m_grid = new TableGrid(&form.eventTable(), QStringLiteral("DBGrid2"), this);
+    m_grid->setAccessibleName(QStringLiteral("Events"));
+    layout->addWidget(m_grid, 1);
+}
+
+} // namespace vardex

@@ -1,0 +1,200 @@
+#include "PhonePage.h"
+
+#include "Controls.h"
+#include "TableGrid.h"
+#include "TvardexForm.h"
+#include "link/PumpWait.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace vardex {
+
+namespace {
+constexpr int kGridPauseUnits = 10;
+constexpr int kIndicatorAndFrame = 39;
+const int kColumnWidths[] = {130, 95, 130, 50, 50, 50, 50};
+constexpr int kAddrColumn = 6;
+
+// The receive log shows bytes as Latin-1; CR LF ends a line on screen as it does in the log.
+QString displayText(const QByteArray& bytes)
+{
+    QByteArray shown = bytes;
+    shown.replace('\r', QByteArray());
+    return QString::fromLatin1(shown);
+}
+} // namespace
+
+PhonePage::PhonePage(TvardexForm& form) : QWidget(&form), m_form(form)
+{
+    setObjectName(QStringLiteral("phdir"));
+    auto* layout = new QGridLayout(this);
+
+    auto* top = new QHBoxLayout;
+    m_edit2 = makeEdit(this, QStringLiteral("Edit2"), 0, QStringLiteral("Download ticks"));
+    m_edit2->setReadOnly(true);
+    m_edit2->setFixedWidth(50);
+    m_edit2->hide();
+    top->addWidget(m_edit2);
+    auto* fileLabel = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("File Name"));
+    top->addWidget(fileLabel);
+    m_dbFiles = makeEdit(this, QStringLiteral("DBFiles"), 0, QStringLiteral("File Name"));
+    m_dbFiles->setReadOnly(true);
+    fileLabel->setBuddy(m_dbFiles);
+    top->addWidget(m_dbFiles, 1);
+    layout->addLayout(top, 0, 0, 1, 2);
+
+    m_grid = new TableGrid(&form.directoryTable(), QStringLiteral("DBGrid1"), this);
+    m_grid->setAccessibleName(QStringLiteral("Phone List"));
+    m_grid->setToolTip(QStringLiteral("Phone List"));
+    m_grid->setStatusTip(QStringLiteral("Phone List"));
+    layout->addWidget(m_grid, 1, 0, 3, 1);
+
+    auto* editor = new QGroupBox(this);
+    editor->setObjectName(QStringLiteral("EditorBox"));
+    buildEditor(editor);
+    layout->addWidget(editor, 1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    m_getData = makeButton(this, QStringLiteral("GetData"), QStringLiteral("GetData"),
+                           QStringLiteral("|Retrive All Vardex data"));
+    m_writeData = makeButton(this, QStringLiteral("WriteData"), QStringLiteral("WriteAllData"));
+    m_getData->setEnabled(false);
+    m_writeData->setEnabled(false);
+    buttons->addWidget(m_getData);
+    buttons->addWidget(m_writeData);
+    layout->addLayout(buttons, 2, 1);
+
+    m_wrtChg = makeCheck(this, QStringLiteral("WrtChg"), QStringLiteral("Write Each Change"), true);
+    m_wrtChg->setEnabled(false);
+    layout->addWidget(m_wrtChg, 3, 1);
+
+    auto* memo = new QPlainTextEdit(this);
+    memo->setObjectName(QStringLiteral("RxMemo"));
+    memo->setAccessibleName(QStringLiteral("Receive log"));
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setFixedHeight(110);
+    bindReceiveLog(memo);
+    layout->addWidget(memo, 4, 1);
+    layout->setColumnStretch(0, 1);
+
+    connect(&form.directoryTable(), &MemTable::afterScroll, this, &PhonePage::kbmMemTableAfterScroll);
+}
+
+void PhonePage::bindReceiveLog(QPlainTextEdit* view)
+{
+    ReceiveLog& log = m_form.rxMemo();
+    connect(&log, &ReceiveLog::cleared, view, &QPlainTextEdit::clear);
+    connect(&log, &ReceiveLog::replaced, view,
+            [view](const QByteArray& text) { view->setPlainText(displayText(text)); });
+    connect(&log, &ReceiveLog::appended, view, [view](const QByteArray& bytes) {
+        QTextCursor cursor(view->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(displayText(bytes));
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    });
+}
+
+void PhonePage::buildEditor(QWidget* box)
+{
+    auto* grid = new QGridLayout(box);
+    struct Spec
+    {
+        QLineEdit** edit;
+        const char* name;
+        const char* label;
+        int length;
+        const char* hint;
+    };
+    const Spec specs[] = {
+        {&m_name, "Namef", "Name", 16, "Client's Name|Client's Name (16 charactor max.)"},
+        {&m_room, "RoomNumber", "Room", 4, "Client's Room #|Room / Unit Number (4 digits max.)"},
+        {&m_phone, "PHnumber", "Phone", 16, "Client's Phone #|Telephone Number (16 digits max.)"},
+        {&m_code1, "Code1", "codes", 4, "Relay 1 Code|Relay 1 Gate Release Code (4 digits max.)"},
+        {&m_code2, "Code2", "", 4, "Relay 2 Code|Relay 2 Gate Release Code (4 digits max.)"},
+        {&m_code3, "Code3", "", 4, "Relay 3 Code|Relay 3 Gate Release Code (4 digits max.)"},
+    };
+    int row = 0;
+    for (const Spec& s : specs) {
+        const QString label = QString::fromLatin1(s.label);
+        if (!label.isEmpty())
+            grid->addWidget(makeLabel(box, QString(), label), row, 0);
+        *s.edit = makeEdit(box, QString::fromLatin1(s.name), s.length, label, QString::fromLatin1(s.hint));
+        grid->addWidget(*s.edit, row, 1);
+        ++row;
+    }
+    auto* counter = new QHBoxLayout;
+    counter->addWidget(makeLabel(box, QString(), QStringLiteral("Record # ")));
+    m_recordNo = makeLabel(box, QStringLiteral("recordno"), QStringLiteral("0"));
+    counter->addWidget(m_recordNo);
+    counter->addWidget(makeLabel(box, QString(), QStringLiteral("of")));
+    m_totRec = makeLabel(box, QStringLiteral("totrec"), QStringLiteral("0"));
+    counter->addWidget(m_totRec);
+    counter->addStretch();
+    grid->addLayout(counter, row++, 0, 1, 2);
+
+    auto* buttons = new QHBoxLayout;
+    m_navInst = makeButton(box, QStringLiteral("NavInst"), QStringLiteral("Insert"));
+    m_navOk = makeButton(box, QStringLiteral("NavOk"), QStringLiteral("OK"));
+    m_undo = makeButton(box, QStringLiteral("Undo"), QStringLiteral("Undo"));
+    for (QPushButton* b : {m_navInst, m_navOk, m_undo}) {
+        b->setEnabled(false);
+        buttons->addWidget(b);
+    }
+    grid->addLayout(buttons, row, 0, 1, 2);
+}
+
+void PhonePage::resetDirectory()
+{
+    MemTable& table = m_form.directoryTable();
+    DefineDirectoryFields(table, m_form.profile().resetTableOnDefine);
+    table.open();
+    table.emptyTable();
+}
+
+void PhonePage::SetupDirectoryGrid()
+{
+    const bool widths = m_form.profile().columnWidths;
+    QHeaderView* header = m_grid->horizontalHeader();
+    if (widths) {
+        PumpWait(kGridPauseUnits);
+        for (int i = 0; i < m_grid->model()->columnCount() && i < 7; ++i)
+            m_grid->setColumnWidth(i, kColumnWidths[i]);
+        PumpWait(kGridPauseUnits);
+    }
+    int width = kIndicatorAndFrame;
+    for (int i = 0; i < m_grid->model()->columnCount() && i < kAddrColumn; ++i)
+        width += header->sectionSize(i);
+    m_grid->setFixedWidth(width);
+    m_grid->setColumnHidden(kAddrColumn, true);
+    if (widths)
+        PumpWait(kGridPauseUnits);
+    m_grid->viewport()->update();
+}
+
+void PhonePage::kbmMemTableAfterScroll()
+{
+    if (!m_form.flags().EditsFollowCursor)
+        return;
+    MemTable& table = m_form.directoryTable();
+    m_room->setText(table.value(QStringLiteral("Roomnumber")));
+    m_name->setText(table.value(QStringLiteral("Name")));
+    m_phone->setText(table.value(QStringLiteral("Phnumber")));
+    m_code1->setText(table.value(QStringLiteral("code1")));
+    m_code2->setText(table.value(QStringLiteral("code2")));
+    m_code3->setText(table.value(QStringLiteral("code3")));
+    m_navInst->setEnabled(false);
+    m_navOk->setEnabled(false);
+    m_undo->setEnabled(false);
+    m_recordNo->setText(QString::number(table.recNo()));
+    m_totRec->setText(QString::number(table.recordCount()));
+}
+
+} // namespace vardex

@@ -1,0 +1,194 @@
+#include "SystemPage.h"
+
+#include "Controls.h"
+#include "Hints.h"
+#include "TvardexForm.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace vardex {
+
+SystemPage::SystemPage(TvardexForm& form) : QWidget(&form), m_form(form)
+{
+    setObjectName(QStringLiteral("system"));
+    auto* layout = new QVBoxLayout(this);
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(buildGateCodes());
+    groups->addWidget(buildMessages());
+    groups->addWidget(buildParameters());
+    layout->addLayout(groups, 1);
+    buildPanel();
+    layout->addWidget(m_panel1);
+}
+
+QWidget* SystemPage::buildGateCodes()
+{
+    auto* group = new QGroupBox(QStringLiteral("Gate Conrols"), this);
+    group->setObjectName(QStringLiteral("GateGroup"));
+    group->setAccessibleName(QStringLiteral("Gate Conrols"));
+    auto* grid = new QGridLayout(group);
+    const QStringList heads = {QStringLiteral("Relay1"), QStringLiteral("Relay2"), QStringLiteral("Relay3")};
+    for (int c = 0; c < 3; ++c)
+        grid->addWidget(makeLabel(group, QString(), heads.at(c)), 0, c + 1);
+    const QStringList rows = {QStringLiteral("Global Gate Codes"), QStringLiteral("Incomming Calls Gate Codes"),
+                              QStringLiteral("SpeedButtons Gate Codes")};
+    const QStringList prefixes = {QStringLiteral("code_g"), QStringLiteral("code_ic"), QStringLiteral("code_sd")};
+    for (int r = 0; r < 3; ++r) {
+        auto* label = makeLabel(group, QString(), rows.at(r));
+        label->setWordWrap(true);
+        grid->addWidget(label, r + 1, 0);
+        for (int c = 0; c < 3; ++c) {
+            auto* box = makeEdit(group, prefixes.at(r) + QString::number(c + 1), 4,
+                                 rows.at(r) + QLatin1Char(' ') + heads.at(c));
+            box->setFixedWidth(48);
+            grid->addWidget(box, r + 1, c + 1);
+            codeBoxes.append(box);
+        }
+    }
+    auto* currently = makeLabel(group, QStringLiteral("Label31"), QStringLiteral("currently"));
+    m_glbCsw = makeLabel(group, QStringLiteral("GlbCsw"), QStringLiteral("OFF"));
+    grid->addWidget(currently, 4, 1);
+    grid->addWidget(m_glbCsw, 4, 2);
+    grid->setRowStretch(5, 1);
+    return group;
+}
+
+QWidget* SystemPage::buildMessages()
+{
+    auto* group = new QGroupBox(QStringLiteral("Messages"), this);
+    group->setObjectName(QStringLiteral("MsgGroup"));
+    group->setAccessibleName(QStringLiteral("Messages"));
+    auto* grid = new QGridLayout(group);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QStringList labels = {QStringLiteral("Fixed1"), QStringLiteral("Fixed2"), QStringLiteral("Scroll1"),
+                                QString(), QStringLiteral("Scroll2"), QString(), QStringLiteral("KeyLess"),
+                                QString(), QString(), QString()};
+    for (int n = 0; n < 10; ++n) {
+        const QString name = QStringLiteral("msg%1").arg(n);
+        QString label = labels.at(n);
+        if (n == 3)
+            label = QStringLiteral("Scroll1");
+        if (n == 5)
+            label = QStringLiteral("Scroll2");
+        auto* box = makeEdit(group, name, 16, label.isEmpty() ? QStringLiteral("Message %1").arg(n)
+                                                              : label + (n == 3 || n == 5 ? QStringLiteral(" second half")
+                                                                                          : QString()));
+        box->setFont(fixed);
+        if (!labels.at(n).isEmpty())
+            grid->addWidget(makeLabel(group, QString(), labels.at(n)), n, 0);
+        grid->addWidget(box, n, 1);
+        messageBoxes.append(box);
+    }
+    return group;
+}
+
+QWidget* SystemPage::buildParameters()
+{
+    const BuildProfile& profile = m_form.profile();
+    auto* group = new QGroupBox(QStringLiteral("PH Parameters"), this);
+    group->setObjectName(QStringLiteral("ParaGroup"));
+    group->setAccessibleName(QStringLiteral("PH Parameters"));
+    auto* tabs = new QTabWidget(group);
+    tabs->setObjectName(QStringLiteral("ParaTabs"));
+    (new QVBoxLayout(group))->addWidget(tabs);
+
+    auto* settings = new QWidget(tabs);
+    settings->setObjectName(QStringLiteral("Phsetting"));
+    auto* sgrid = new QGridLayout(settings);
+    struct Param
+    {
+        const char* label;
+        const char* name;
+        const char* hint;
+        const char* start;
+    };
+    const QString lcdHint = QStringLiteral("0 to %1").arg(profile.lcdSpeedMax);
+    const Param params[] = {
+        {"Run Timer (m)", "Phs_run", "1 to 99", "03"},      {"Button on time (s)", "Phs_but", "1 to 15", "01"},
+        {"Relay on time (s)", "Phs_rt", "1 to 99", "05"},   {"Speaker level (1-4)", "Phs_sl", "1 to 4", "03"},
+        {"Mic level (0-1)", "Phs_ml", "0 or 1", "01"},      {"Lift Relay time (m)", "Phs_lt", "0 to 9", "00"},
+        {"LCD Speed", "Phs_ls", nullptr, "20"},             {"Ring count", "Phs_rc", "1 to 30", "02"},
+        {"No Answer Time (s)", "Phs_na", "15 to 99", "15"},
+    };
+    int row = 0;
+    for (const Param& p : params) {
+        const QString label = QString::fromLatin1(p.label);
+        const QString hint = p.hint ? QString::fromLatin1(p.hint) : lcdHint;
+        auto* l = makeLabel(settings, QString(), label);
+        if (label == QLatin1String("Ring count"))
+            setHint(l, QStringLiteral("1 to 30 counts"));
+        auto* box = makeEdit(settings, QString::fromLatin1(p.name), 2, label, hint);
+        box->setAccessibleName(label);
+        box->setText(QString::fromLatin1(p.start));
+        box->setFixedWidth(36);
+        sgrid->addWidget(l, row, 0);
+        sgrid->addWidget(box, row, 1);
+        parameterBoxes.append(box);
+        ++row;
+    }
+    tabs->addTab(settings, QStringLiteral("Phsetting"));
+
+    auto* options = new QWidget(tabs);
+    options->setObjectName(QStringLiteral("Options"));
+    auto* ogrid = new QVBoxLayout(options);
+    const QStringList captions = {QStringLiteral("Sroll Line 1"), QStringLiteral("Sroll Line 2"),
+                                  QStringLiteral("Sw. off after gate release"), QStringLiteral("Modem enable"),
+                                  QStringLiteral("Gate access on incalls"), QStringLiteral("Continous Tone Detect"),
+                                  QStringLiteral("Silence Detect"), QStringLiteral("Show Clock on LCD")};
+    const bool starts[] = {false, true, true, true, false, true, true, false};
+    for (int i = 0; i < 8; ++i) {
+        auto* box = makeCheck(options, QStringLiteral("opt93%1").arg(i), captions.at(i), starts[i]);
+        ogrid->addWidget(box);
+        optionBoxes.append(box);
+    }
+    m_globalCode = makeCheck(options, QStringLiteral("GlobalCode"), QStringLiteral("Use Global Codes"), false);
+    ogrid->addWidget(m_globalCode);
+    if (profile.corvo1Option) {
+        m_corvo1 = makeCheck(options, QStringLiteral("Corvo1Cmp"), QStringLiteral("Corvo1 Compatibility"), false);
+        ogrid->addWidget(m_corvo1);
+    }
+    ogrid->addStretch();
+    tabs->addTab(options, QStringLiteral("Options"));
+
+    auto* speed = new QWidget(tabs);
+    speed->setObjectName(QStringLiteral("SpeedDial"));
+    auto* dgrid = new QGridLayout(speed);
+    for (int n = 1; n <= 8; ++n) {
+        const QString label = QStringLiteral("SpeedNo.%1").arg(n);
+        auto* box = makeEdit(speed, QStringLiteral("spd%1").arg(n), 16, label);
+        box->setText(n == 1 ? QStringLiteral("1234567890123456") : QStringLiteral("spd1"));
+        dgrid->addWidget(makeLabel(speed, QString(), label), n - 1, 0);
+        dgrid->addWidget(box, n - 1, 1);
+        speedDialBoxes.append(box);
+    }
+    tabs->addTab(speed, QStringLiteral("SpeedDial #"));
+    return group;
+}
+
+void SystemPage::buildPanel()
+{
+    m_panel1 = new QFrame(this);
+    m_panel1->setObjectName(QStringLiteral("Panel1"));
+    m_panel1->setAccessibleName(QStringLiteral("Read and write"));
+    m_panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* grid = new QGridLayout(m_panel1);
+    grid->addWidget(makeButton(m_panel1, QStringLiteral("ReadCode"), QStringLiteral("Read")), 0, 0);
+    grid->addWidget(makeButton(m_panel1, QStringLiteral("WrtCodes"), QStringLiteral("Write")), 0, 1);
+    grid->addWidget(makeButton(m_panel1, QStringLiteral("ReadMsgs"), QStringLiteral("Read")), 0, 2);
+    grid->addWidget(makeButton(m_panel1, QStringLiteral("WrtMsg"), QStringLiteral("Write")), 0, 3);
+    grid->addWidget(makeButton(m_panel1, QStringLiteral("ReadPara"), QStringLiteral("Read")), 0, 4);
+    grid->addWidget(makeButton(m_panel1, QStringLiteral("WrtPara"), QStringLiteral("Write")), 0, 5);
+    grid->addWidget(makeButton(m_panel1, QStringLiteral("ReadAll"), QStringLiteral("Read All")), 1, 2, 1, 2);
+    grid->addWidget(makeLabel(m_panel1, QString(), QStringLiteral("New PIN")), 2, 1);
+    grid->addWidget(makeEdit(m_panel1, QStringLiteral("NewPin"), 16, QStringLiteral("New PIN")), 2, 2);
+    grid->addWidget(makeButton(m_panel1, QStringLiteral("Button1"), QStringLiteral("Up Date")), 2, 3);
+    m_panel1->setEnabled(false);
+}
+
+} // namespace vardex

@@ -1,0 +1,436 @@
+#include "TvardexForm.h"
+
+#include "AboutBox.h"
+#include "Dialogs.h"
+#include "EventsPage.h"
+#include "Hints.h"
+#include "OnlineAnimation.h"
+#include "PhonePage.h"
+#include "Pictures.h"
+#include "SystemPage.h"
+#include "link/Failure.h"
+#include "link/PumpWait.h"
+#include "link/QtSerialLayer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vardex {
+
+namespace {
+constexpr int kClientWidth = 786;
+constexpr int kClientHeight = 544;
+constexpr int kCloseWaitUnits = 500;
+constexpr int kTimer1Ms = 500;
+constexpr int kTimer2Ms = 1000;
+constexpr int kPageIndexPhone = 0;
+constexpr int kPageIndexSystem = 1;
+constexpr int kPageIndexEvents = 2;
+
+QString corvo1Hint()
+{
+    return QStringLiteral("If on,\r\nRemote access requires a \"#1\" or \"#2\"\r\nPlus CODE-1 to open gate 1 or 2.");
+}
+} // namespace
+
+TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget* parent)
+    : QMainWindow(parent), m_profile(profile), m_directory(profile.directoryTableName),
+      m_events(QStringLiteral("EventTable"))
+{
+    setObjectName(QStringLiteral("vardexForm"));
+    setWindowTitle(profile.caption());
+    setAccessibleName(profile.caption());
+    setWindowIcon(programIcon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setDialogParent(this);
+
+    m_link = new DeviceLink(port ? port : new QtSerialLayer, &m_rxLog, this);
+    connect(m_link, &DeviceLink::commandSent, this, &TvardexForm::setLastCommandText);
+
+    buildActions();
+    buildMenus();
+    buildStatusBar();
+
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(3, 0, 3, 0);
+    column->setSpacing(0);
+    auto* band = new QWidget(central);
+    band->setObjectName(QStringLiteral("ControlBar1"));
+    band->setFixedHeight(35);
+    buildToolBar(band);
+    column->addWidget(band);
+
+    m_page = new QTabWidget(central);
+    m_page->setObjectName(QStringLiteral("Page"));
+    m_page->setAccessibleName(QStringLiteral("Pages"));
+    m_page->setUsesScrollButtons(false);
+    m_phonePage = new PhonePage(*this);
+    m_systemPage = new SystemPage(*this);
+    m_eventsPage = new EventsPage(*this);
+    m_page->addTab(m_phonePage, QStringLiteral("PhoneDataBase"));
+    m_page->addTab(m_systemPage, QStringLiteral("SystemControls"));
+    m_page->addTab(m_eventsPage, QStringLiteral("Events"));
+    column->addWidget(m_page, 1);
+    setCentralWidget(central);
+
+    m_timer1.setObjectName(QStringLiteral("Timer1"));
+    m_timer1.setInterval(scaledMs(kTimer1Ms));
+    connect(&m_timer1, &QTimer::timeout, this, &TvardexForm::Timer1Timer);
+    m_timer2.setObjectName(QStringLiteral("Timer2"));
+    m_timer2.setInterval(scaledMs(kTimer2Ms));
+    m_timer2.start();
+
+    const int menuHeight = menuBar()->sizeHint().height();
+    setFixedSize(kClientWidth, kClientHeight + menuHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    if (m_profile.newAtStartup)
+        FileNew1Execute();
+    else {
+        action(QStringLiteral("FileSave1"))->setEnabled(false);
+        action(QStringLiteral("SaveAs"))->setEnabled(false);
+    }
+}
+
+TvardexForm::~TvardexForm()
+{
+    setDialogParent(nullptr);
+}
+
+QAction* TvardexForm::action(const QString& name) const
+{
+    return findChild<QAction*>(name);
+}
+
+void TvardexForm::buildActions()
+{
+    struct Spec
+    {
+        const char* name;
+        const char* caption;
+        const char* hint;
+        QKeySequence key;
+        int image;
+    };
+    const Spec specs[] = {
+        {"FileNew1", "&New", "New|Create a new file", QKeySequence(Qt::CTRL | Qt::Key_N), 6},
+        {"FileOpen1", "&Open", "Open|Open a file", QKeySequence(Qt::CTRL | Qt::Key_O), 7},
+        {"FileSave1", "&Save", "Save|Save current file", QKeySequence(Qt::CTRL | Qt::Key_S), 8},
+        {"SaveAs", "Save &As...", "Save As|Save current file with different name", QKeySequence(), -1},
+        {"FileExit1", "E&xit", "Exit|Exit application", QKeySequence(), -1},
+        {"EditCut1", "Cu&t", "Cut|Cuts the selection and puts it on the Clipboard", QKeySequence(Qt::CTRL | Qt::Key_X),
+         0},
+        {"EditCopy1", "&Copy", "Copy|Copies the selection and puts it on the Clipboard",
+         QKeySequence(Qt::CTRL | Qt::Key_C), 1},
+        {"EditPaste1", "&Paste", "Paste|Inserts Clipboard contents", QKeySequence(Qt::CTRL | Qt::Key_V), 2},
+        {"HelpAbout1", "&About...", "About|Displays program information, version number, and copyright", QKeySequence(),
+         -1},
+        {"phlistb", nullptr, "Display Phone list Page", QKeySequence(), 16},
+        {"Parab", "Parameter", "Display Parameter Page", QKeySequence(), 15},
+        {"Eventb", "Events", "Display Event Page", QKeySequence(), 18},
+        {"OnLine1", "Log On", "Log On", QKeySequence(), -1},
+    };
+    for (const Spec& s : specs) {
+        const QString caption =
+            s.caption ? QString::fromLatin1(s.caption) : m_profile.phoneListMenuCaption;
+        auto* a = new QAction(caption, this);
+        a->setObjectName(QString::fromLatin1(s.name));
+        setHint(a, QString::fromLatin1(s.hint));
+        if (!s.key.isEmpty())
+            a->setShortcut(s.key);
+        if (s.image >= 0)
+            a->setIcon(toolImage(s.image));
+        // Only the oldest build shows the tool bar's pictures in its menus.
+        a->setIconVisibleInMenu(m_profile.aviAnimation);
+    }
+    auto guard = [this](const char* name, void (TvardexForm::*handler)()) {
+        connect(action(QString::fromLatin1(name)), &QAction::triggered, this, [this, handler] {
+            guarded([this, handler] { (this->*handler)(); });
+        });
+    };
+    guard("FileNew1", &TvardexForm::FileNew1Execute);
+    guard("FileExit1", &TvardexForm::FileExit1Execute);
+    guard("HelpAbout1", &TvardexForm::HelpAbout1Execute);
+    guard("phlistb", &TvardexForm::PHButClick);
+    guard("Parab", &TvardexForm::PbuttClick);
+    guard("Eventb", &TvardexForm::EbuttClick);
+
+    // Cut, Copy and Paste act on the focused edit box.
+    auto editAction = [this](const char* name, const std::function<void(QLineEdit*)>& op) {
+        connect(action(QString::fromLatin1(name)), &QAction::triggered, this, [op] {
+            if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+                op(edit);
+        });
+    };
+    editAction("EditCut1", [](QLineEdit* e) { e->cut(); });
+    editAction("EditCopy1", [](QLineEdit* e) { e->copy(); });
+    editAction("EditPaste1", [](QLineEdit* e) { e->paste(); });
+}
+
+void TvardexForm::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("File1"));
+    file->menuAction()->setStatusTip(QStringLiteral("File related commands"));
+    file->addAction(action(QStringLiteral("FileNew1")));
+    file->addAction(action(QStringLiteral("FileOpen1")));
+    file->addAction(action(QStringLiteral("FileSave1")));
+    file->addAction(action(QStringLiteral("SaveAs")));
+    file->addSeparator();
+    file->addAction(action(QStringLiteral("FileExit1")));
+    action(QStringLiteral("FileSave1"))->setEnabled(false);
+    action(QStringLiteral("SaveAs"))->setEnabled(false);
+
+    m_editMenu = bar->addMenu(QStringLiteral("&Edit"));
+    m_editMenu->setObjectName(QStringLiteral("Edit1"));
+    m_editMenu->menuAction()->setStatusTip(QStringLiteral("Edit commands"));
+    m_editMenu->addAction(action(QStringLiteral("EditCut1")));
+    m_editMenu->addAction(action(QStringLiteral("EditCopy1")));
+    m_editMenu->addAction(action(QStringLiteral("EditPaste1")));
+
+    QMenu* window = bar->addMenu(QStringLiteral("Window"));
+    window->setObjectName(QStringLiteral("Window1"));
+    window->addAction(action(QStringLiteral("phlistb")));
+    window->addAction(action(QStringLiteral("Parab")));
+    window->addAction(action(QStringLiteral("Eventb")));
+
+    bar->addAction(action(QStringLiteral("HelpAbout1")));
+
+    QMenu* connectMenu = bar->addMenu(QStringLiteral("Connect"));
+    connectMenu->setObjectName(QStringLiteral("Connect1"));
+    connectMenu->addAction(action(QStringLiteral("OnLine1")));
+    QMenu* port = connectMenu->addMenu(QStringLiteral("Port"));
+    port->setObjectName(QStringLiteral("Port1Menu"));
+    port->menuAction()->setObjectName(QStringLiteral("Port1"));
+    const char* names[] = {"Comm11", "comm21", "comm31", "Comm41"};
+    for (int n = 1; n <= 4; ++n) {
+        auto* item = port->addAction(QStringLiteral("Comm%1").arg(n));
+        item->setObjectName(QString::fromLatin1(names[n - 1]));
+        item->setCheckable(true);
+        item->setChecked(n == 2);
+    }
+}
+
+void TvardexForm::buildToolBar(QWidget* band)
+{
+    auto* row = new QHBoxLayout(band);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QToolBar(band);
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setAccessibleName(QStringLiteral("Tool bar"));
+    bar->setIconSize(QSize(16, 16));
+    bar->setMovable(false);
+    const QSize buttonSize(34, m_profile.aviAnimation ? 25 : 32);
+
+    auto actionButton = [&](const char* actionName, const char* buttonName) {
+        QAction* a = action(QString::fromLatin1(actionName));
+        bar->addAction(a);
+        QWidget* w = bar->widgetForAction(a);
+        w->setObjectName(QString::fromLatin1(buttonName));
+        w->setFixedSize(buttonSize);
+        w->setAccessibleName(splitHint(a->toolTip()).tooltip.isEmpty() ? a->text() : a->toolTip());
+    };
+    actionButton("FileNew1", "TBnew");
+    actionButton("FileOpen1", "TBOpen");
+    actionButton("FileSave1", "TBSave");
+    bar->addSeparator();
+    actionButton("EditCut1", "TBCut");
+    actionButton("EditCopy1", "TBCopy");
+    actionButton("EditPaste1", "TBPaste");
+    bar->addSeparator();
+
+    auto pageButton = [&](const char* name, int image, const char* hint, void (TvardexForm::*handler)()) {
+        auto* b = new QToolButton(bar);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setIcon(toolImage(image));
+        b->setAutoRaise(true);
+        b->setFixedSize(buttonSize);
+        setHint(b, QString::fromLatin1(hint));
+        connect(b, &QToolButton::clicked, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        bar->addWidget(b);
+        return b;
+    };
+    pageButton("PHBut", 16, "Phone List Page", &TvardexForm::PHButClick);
+    pageButton("Pbutt", 15, "Parameter Setting Page", &TvardexForm::PbuttClick);
+    pageButton("Ebutt", 18, "Event display Page", &TvardexForm::EbuttClick);
+    bar->addSeparator();
+
+    m_led = new QToolButton(bar);
+    m_led->setObjectName(QStringLiteral("led"));
+    m_led->setAutoRaise(true);
+    m_led->setCheckable(true);
+    m_led->setFixedSize(buttonSize);
+    setHint(m_led, QStringLiteral("Log On"));
+    m_led->setAccessibleName(QStringLiteral("Log On"));
+    bar->addWidget(m_led);
+    // The highlight is state the log-on owns: a click must not flip it.
+    connect(m_led, &QToolButton::clicked, this, [this] { m_led->setChecked(m_ledHighlighted); });
+    setLedImage(kImageGreyLamp);
+
+    row->addWidget(bar, 1);
+    auto* holder = new QFrame(band);
+    holder->setObjectName(QStringLiteral("AnimPanel"));
+    holder->setFixedSize(33, 32);
+    m_animate = new OnlineAnimation(holder);
+    m_animate->setGeometry(1, 0, 30, 32);
+    m_animate->setFrames(onlineAnimationFrames());
+    row->addWidget(holder);
+}
+
+void TvardexForm::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    bar->setSizeGripEnabled(false);
+    m_panel0 = new QLabel(bar);
+    m_panel0->setObjectName(QStringLiteral("StatusPanel0"));
+    m_panel0->setAccessibleName(QStringLiteral("Status"));
+    m_panel0->setFixedWidth(320);
+    m_panel0->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_panel1 = new QLabel(bar);
+    m_panel1->setObjectName(QStringLiteral("StatusPanel1"));
+    m_panel1->setAccessibleName(QStringLiteral("Last command"));
+    m_panel1->setFixedWidth(50);
+    m_panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bar->addWidget(m_panel0);
+    bar->addWidget(m_panel1);
+}
+
+bool TvardexForm::event(QEvent* event)
+{
+    // The long part of a hovered control's hint goes to status panel 0 (the short part is the tooltip).
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (!tip.isEmpty())
+            setStatusText(tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TvardexForm::setStatusText(const QString& text)
+{
+    m_panel0->setText(text);
+}
+
+QString TvardexForm::statusText() const
+{
+    return m_panel0->text();
+}
+
+QString TvardexForm::lastCommandText() const
+{
+    return m_panel1->text();
+}
+
+void TvardexForm::setLastCommandText(const QString& text)
+{
+    m_panel1->setText(text);
+}
+
+void TvardexForm::setLedImage(int image)
+{
+    m_ledImage = image;
+    m_led->setIcon(toolImage(image));
+    m_led->setProperty("image", image);
+}
+
+void TvardexForm::setLedHighlighted(bool on)
+{
+    m_ledHighlighted = on;
+    m_led->setChecked(on);
+}
+
+void TvardexForm::Timer1Timer()
+{
+    setLedImage(m_ledImage == kImageGreyLamp ? kImageGreenLamp : kImageGreyLamp);
+}
+
+void TvardexForm::FileNew1Execute()
+{
+    m_phonePage->resetDirectory();
+    m_phonePage->fileNameBox()->setText(QStringLiteral("NewFile.csv"));
+    action(QStringLiteral("FileSave1"))->setEnabled(true);
+    action(QStringLiteral("SaveAs"))->setEnabled(true);
+    m_flags.DirectoryInSync = false;
+    m_phonePage->writeEachChange()->setEnabled(false);
+    m_phonePage->SetupDirectoryGrid();
+    if (m_profile.corvo1Option) {
+        if (QCheckBox* corvo = m_systemPage->corvo1Box())
+            setHint(corvo, corvo1Hint());
+    }
+    setTooltipDuration(this, m_profile.tooltipMs);
+}
+
+void TvardexForm::setFileCommands(bool newOn, bool openOn, bool saveOn, bool saveAsOn, bool editOn)
+{
+    action(QStringLiteral("FileNew1"))->setEnabled(newOn);
+    action(QStringLiteral("FileOpen1"))->setEnabled(openOn);
+    action(QStringLiteral("FileSave1"))->setEnabled(saveOn);
+    action(QStringLiteral("SaveAs"))->setEnabled(saveAsOn);
+    m_editMenu->setEnabled(editOn);
+    for (const char* name : {"EditCut1", "EditCopy1", "EditPaste1"})
+        action(QString::fromLatin1(name))->setEnabled(editOn);
+}
+
+void TvardexForm::PHButClick()
+{
+    m_page->setCurrentIndex(kPageIndexPhone);
+    setFileCommands(true, true, true, true, true);
+    m_phonePage->nameBox()->setFocus();
+}
+
+void TvardexForm::PbuttClick()
+{
+    m_page->setCurrentIndex(kPageIndexSystem);
+    setFileCommands(false, true, false, true, false);
+}
+
+void TvardexForm::EbuttClick()
+{
+    m_page->setCurrentIndex(kPageIndexEvents);
+    setFileCommands(false, false, false, EventsDownloaded, false);
+}
+
+void TvardexForm::FileExit1Execute()
+{
+    m_link->CloseLink();
+    close();
+}
+
+void TvardexForm::HelpAbout1Execute()
+{
+    if (m_about)
+        m_about->exec();
+}
+
+void TvardexForm::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing) {
+        m_closing = true;
+        m_link->CloseLink();
+        PumpWait(kCloseWaitUnits);
+    }
+    event->accept();
+}
+
+} // namespace vardex

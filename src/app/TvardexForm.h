@@ -1,0 +1,112 @@
+#pragma once
+
+#include "builds/BuildProfile.h"
+#include "directory/DirectoryTable.h"
+#include "directory/MemTable.h"
+#include "link/DeviceLink.h"
+#include "link/ReceiveLog.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QToolButton;
+
+namespace vardex {
+
+class OnlineAnimation;
+class PhonePage;
+class SystemPage;
+class EventsPage;
+class TAboutBox;
+
+// The main window: the frame that owns the pages, menus, actions, tool bar, status bar, the link, both
+// timers and both tables. The pages hold their own handlers; the form wires them together.
+class TvardexForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TvardexForm(const BuildProfile& profile, SerialLayer* port = nullptr, QWidget* parent = nullptr);
+    ~TvardexForm() override;
+
+    const BuildProfile& profile() const { return m_profile; }
+    DeviceLink& link() { return *m_link; }
+    ReceiveLog& rxMemo() { return m_rxLog; }
+    MemTable& directoryTable() { return m_directory; }
+    MemTable& eventTable() { return m_events; }
+    DirectoryFlags& flags() { return m_flags; }
+    PhonePage* phonePage() const { return m_phonePage; }
+    SystemPage* systemPage() const { return m_systemPage; }
+    EventsPage* eventsPage() const { return m_eventsPage; }
+
+    void setAboutBox(TAboutBox* about) { m_about = about; }
+
+    // Status bar panels: 0 status texts and long hints, 1 the last command sent.
+    void setStatusText(const QString& text);
+    QString statusText() const;
+    QString lastCommandText() const;
+    void setLastCommandText(const QString& text);
+
+    // The lamp and the animation.
+    void setLedImage(int image);
+    int ledImage() const { return m_ledImage; }
+    void setLedHighlighted(bool on);
+    bool ledHighlighted() const { return m_ledHighlighted; }
+    QToolButton* led() const { return m_led; }
+    OnlineAnimation* animation() const { return m_animate; }
+
+    QTimer& Timer1() { return m_timer1; }
+    QTimer& Timer2() { return m_timer2; }
+
+    QAction* action(const QString& name) const;
+    bool EventsDownloaded = false;
+
+    // Handlers of the frame.
+    void FileNew1Execute();
+    void PHButClick();
+    void PbuttClick();
+    void EbuttClick();
+    void FileExit1Execute();
+    void HelpAbout1Execute();
+    // Sets the enabled states of the file commands for the page shown.
+    void setFileCommands(bool newOn, bool openOn, bool saveOn, bool saveAsOn, bool editOn);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void buildActions();
+    void buildMenus();
+    void buildToolBar(QWidget* band);
+    void buildStatusBar();
+    void Timer1Timer();
+
+    const BuildProfile& m_profile;
+    ReceiveLog m_rxLog;
+    DeviceLink* m_link = nullptr;
+    MemTable m_directory;
+    MemTable m_events;
+    DirectoryFlags m_flags;
+    QTimer m_timer1;
+    QTimer m_timer2;
+
+    QTabWidget* m_page = nullptr;
+    PhonePage* m_phonePage = nullptr;
+    SystemPage* m_systemPage = nullptr;
+    EventsPage* m_eventsPage = nullptr;
+    TAboutBox* m_about = nullptr;
+    QToolButton* m_led = nullptr;
+    OnlineAnimation* m_animate = nullptr;
+    QLabel* m_panel0 = nullptr;
+    QLabel* m_panel1 = nullptr;
+    QMenu* m_editMenu = nullptr;
+    int m_ledImage = 22;
+    bool m_ledHighlighted = false;
+    bool m_closing = false;
+};
+
+} // namespace vardex

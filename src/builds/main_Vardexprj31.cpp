@@ -1,0 +1,7 @@
+#include "app/Application.h"
+#include "builds/BuildProfile.h"
+
+int main(int argc, char** argv)
+{
+    return vardex::runProgram(argc, argv, vardex::BuildProfile::v132());
+}

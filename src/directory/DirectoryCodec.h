@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+// The directory record text of the unit and the pieces of a downloaded directory line.
+namespace vardex {
+
+// Leading decimal digits, at most `width`, filled with '?' to the width.
+QString EncodeDigits(const QString& text, int width);
+// Digits, '*' -> ':', '#' -> ';', ':'/'P'/'p' (pause) -> '<'; any other character ends the number.
+QString EncodePhone(const QString& text, int width);
+// Characters before the first '?'.
+QString DecodeDigits(const QString& text);
+// Characters before the first '?', ':' -> '*', ';' -> '#', '<' -> 'p'.
+QString DecodePhone(const QString& text);
+QString StripLeadingSpaces(const QString& text);
+
+// One downloaded line (checksum removed) cut at its fixed positions.
+struct DirectoryLineParts
+{
+    QString address;
+    QString room;
+    QString code1;
+    QString code2;
+    QString code3;
+    QString phone;
+    QString name;
+};
+DirectoryLineParts ParseDirectoryLine(const QString& line);
+
+// The record text: room, three codes (4 each), phone (16), name unchanged. `phoneAsDigits` is the
+// digits-only telephone encoding of the oldest build.
+QString BuildRecordText(const QString& room, const QString& code1, const QString& code2, const QString& code3,
+                        const QString& phone, const QString& name, bool phoneAsDigits = false);
+
+constexpr int kDigitFieldWidth = 4;
+constexpr int kPhoneFieldWidth = 16;
+
+} // namespace vardex

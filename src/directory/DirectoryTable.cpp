@@ -1,0 +1,55 @@
+#include "DirectoryTable.h"
+
+#include "app/Dialogs.h"
+#include "link/Failure.h"
+
+#include <QSet>
+
+namespace vardex {
+
+QString slotAddressText(int slot)
+{
+    return QStringLiteral("%1").arg(slot, 4, 16, QLatin1Char('0')).toUpper().left(3);
+}
+
+void DefineDirectoryFields(MemTable& table, bool resetTable)
+{
+    if (resetTable)
+        table.reset();
+    else
+        table.clearFields();
+    table.addField(QStringLiteral("Name"), 16);
+    table.addField(QStringLiteral("RoomNumber"), 4);
+    table.addField(QStringLiteral("PHnumber"), 16);
+    table.addField(QStringLiteral("Code1"), 4);
+    table.addField(QStringLiteral("Code2"), 4);
+    table.addField(QStringLiteral("Code3"), 4);
+    table.addField(QStringLiteral("Addr"), 3);
+}
+
+QString FindFreeAddress(MemTable& table)
+{
+    table.sortOn(QStringLiteral("addr"));
+    const int field = table.fieldIndex(QStringLiteral("addr"));
+    QSet<QString> taken;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (!table.isPendingRow(row))
+            taken.insert(table.cell(row, field));
+    }
+    for (int slot = kFirstSlot; slot <= kLastSlot; slot += kSlotStep) {
+        const QString candidate = slotAddressText(slot);
+        if (!taken.contains(candidate))
+            return candidate;
+    }
+    return kNoFreeAddress;
+}
+
+QString NumericOrZero(const QString& text)
+{
+    if (isWholeNumber(text))
+        return text;
+    dialogs().message(QStringLiteral("Must use Number for RoomNumber and Codes"));
+    return QStringLiteral("0");
+}
+
+} // namespace vardex

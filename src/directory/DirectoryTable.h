@@ -1,0 +1,36 @@
+#pragma once
+
+#include "MemTable.h"
+
+#include <QString>
+
+namespace vardex {
+
+constexpr int kDirectorySlots = 1000;
+constexpr int kFirstSlot = 0x0300;
+constexpr int kLastSlot = 0x7FE0;
+constexpr int kSlotStep = 0x20;
+inline const QString kNoFreeAddress = QStringLiteral("000");
+
+// The three characters of a slot address as the "Addr" field holds them: 0x0300 -> "030".
+QString slotAddressText(int slot);
+
+// Defines the seven directory fields. `resetTable` false is the oldest build's form that keeps an open
+// table and its sort, only replacing the field definitions.
+void DefineDirectoryFields(MemTable& table, bool resetTable = true);
+// The lowest slot that no record holds, or "000" when all are taken. Leaves the table sorted on "addr".
+QString FindFreeAddress(MemTable& table);
+// The text itself when it is a whole number; else shows "Must use Number for RoomNumber and Codes" and
+// yields "0".
+QString NumericOrZero(const QString& text);
+
+// The directory flags.
+struct DirectoryFlags
+{
+    bool TableLoading = false;
+    bool EditsFollowCursor = true;
+    bool DirectoryInSync = false;
+    bool DeleteConfirmed = false;
+};
+
+} // namespace vardex

@@ -1,0 +1,105 @@
+#include "DeviceLink.h"
+
+#include "Failure.h"
+#include "PumpWait.h"
+
+namespace vardex {
+
+namespace {
+constexpr int kOpenSettleUnits = 1000;
+constexpr int kProbeUnits = 200;
+} // namespace
+
+DeviceLink::DeviceLink(SerialLayer* port, ReceiveLog* rxMemo, QObject* parent)
+    : QObject(parent), m_port(port), m_rxMemo(rxMemo)
+{
+    m_port->setParent(this);
+    connect(m_port, &SerialLayer::received, this, [this](qint64 count) { ComPort1RxChar(count); });
+}
+
+void DeviceLink::SendToDevice(const QByteArray& text, const QByteArray& shown)
+{
+    IdleTicks = 0;
+    emit commandSent(QString::fromLatin1(shown.isEmpty() ? text : shown));
+    PumpWait(1);
+    if (m_port->isOpen() && !m_port->write(text)) {
+        const QString error = m_port->errorText();
+        emit writeFailed(error);
+        throw Failure(error.isEmpty() ? QStringLiteral("Serial write error") : error);
+    }
+}
+
+void DeviceLink::ComPort1RxChar(qint64 count)
+{
+    if (count <= 0 || !m_port->isOpen())
+        return;
+    acceptBatch(m_port->read(count));
+}
+
+void DeviceLink::acceptBatch(const QByteArray& batch)
+{
+    if (batch.isEmpty())
+        return;
+    RxActivity = true;
+    RxBuffer.append(batch);
+    if (!EchoOff)
+        m_rxMemo->append(batch);
+    OkSeen = false;
+    LineSeen = false;
+    if (RxBuffer.endsWith("OK\r\n"))
+        OkSeen = true;
+    if (!EchoOff && RxBuffer.endsWith("\r\n"))
+        LineSeen = true;
+}
+
+bool DeviceLink::ProbeLink()
+{
+    m_rxMemo->clear();
+    SendToDevice(QByteArray(1, CR));
+    PumpWait(kProbeUnits);
+    if (m_rxMemo->line(0) == "Error") {
+        m_rxMemo->clear();
+        return true;
+    }
+    return false;
+}
+
+void DeviceLink::CloseLink()
+{
+    if (!m_port->isOpen())
+        return;
+    try {
+        SendToDevice(QByteArray("x") + CR);
+    } catch (const Failure&) {
+        // A line that is already gone cannot take the log-off command; the port is closed all the same.
+    }
+    m_port->close();
+    LoggedOn = false;
+}
+
+bool DeviceLink::OpenLink()
+{
+    bool opened = false;
+    if (m_port->isOpen()) {
+        m_port->close();
+    } else {
+        m_port->settings().dtr = true;
+        m_port->settings().rts = true;
+        m_port->settings().stopBits = 2;
+        if (!m_port->open())
+            return false;
+        opened = true;
+    }
+    PumpWait(kOpenSettleUnits);
+    return opened;
+}
+
+QByteArray maskedCommand(const QByteArray& command, qsizetype keepPrefix, qsizetype keepSuffix)
+{
+    QByteArray shown = command;
+    for (qsizetype i = keepPrefix; i < shown.size() - keepSuffix; ++i)
+        shown[i] = '*';
+    return shown;
+}
+
+} // namespace vardex

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ReceiveLog.h"
+#include "SerialLayer.h"
+
+#include <QByteArray>
+#include <QObject>
+
+namespace vardex {
+
+constexpr char CR = '\r';
+
+// The link to the unit: the serial component, the receive state and the primitives every operation is
+// built from (SendToDevice, the receive handler, ProbeLink, OpenLink, CloseLink). All of it lives on the
+// window thread; the flags are plain fields read and written by the handlers between and inside waits.
+class DeviceLink : public QObject
+{
+    Q_OBJECT
+public:
+    DeviceLink(SerialLayer* port, ReceiveLog* rxMemo, QObject* parent = nullptr);
+
+    SerialLayer* port() const { return m_port; }
+    ReceiveLog& RxMemo() const { return *m_rxMemo; }
+
+    // Writes an already framed command. `shown` replaces the text in status panel 1 when the command
+    // carries a secret (the PIN); empty means the text itself is shown.
+    void SendToDevice(const QByteArray& text, const QByteArray& shown = {});
+    // The receive event: reads up to `count` waiting characters from the port.
+    void ComPort1RxChar(qint64 count);
+    // The flag and log rules for one received batch.
+    void acceptBatch(const QByteArray& batch);
+    bool ProbeLink();
+    void CloseLink();
+    // Opens the port at 9600 8N2 with DTR and RTS on; closes an open port instead. True only when the port
+    // was closed and opened. Waits 1000 units unless the open fails.
+    bool OpenLink();
+
+    // Link flags and texts.
+    bool LoggedOn = false;
+    bool OkSeen = false;
+    bool LineSeen = false;
+    bool RxActivity = false;
+    bool EchoOff = false;
+    bool CancelRequested = false;
+    bool RemoteMode = false;
+    QByteArray RxBuffer;
+    QByteArray PinText;
+    QByteArray RemotePhone;
+    int IdleTicks = 0;
+
+signals:
+    // Status panel 1: the last command written.
+    void commandSent(const QString& shownText);
+    // A write the port refused; the text is the component's own error.
+    void writeFailed(const QString& errorText);
+
+private:
+    SerialLayer* m_port;
+    ReceiveLog* m_rxMemo;
+};
+
+// Shows a secret in status panel 1: every character but the trailing CR as '*'.
+QByteArray maskedCommand(const QByteArray& command, qsizetype keepPrefix = 0, qsizetype keepSuffix = 1);
+
+} // namespace vardex

@@ -1,0 +1,86 @@
+#include "PumpWait.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+#include <cmath>
+
+namespace vardex {
+
+namespace {
+double g_timeScale = 1.0;
+}
+
+double timeScale()
+{
+    return g_timeScale;
+}
+
+void setTimeScale(double factor)
+{
+    if (factor > 0.0 && std::isfinite(factor))
+        g_timeScale = factor;
+}
+
+bool applyTimeScaleFromEnvironment()
+{
+    const QByteArray text = qgetenv("VARDEX_TIME_SCALE");
+    if (text.isEmpty())
+        return true;
+    bool ok = false;
+    const double factor = text.toDouble(&ok);
+    if (!ok || !(factor > 0.0) || !std::isfinite(factor))
+        return false;
+    g_timeScale = factor;
+    return true;
+}
+
+int scaledMs(int ms)
+{
+    const double scaled = ms * g_timeScale;
+    return scaled < 1.0 ? 1 : static_cast<int>(std::lround(scaled));
+}
+
+double waitUnitsToMs(int units)
+{
+    return units * kMsPerWaitUnit * g_timeScale;
+}
+
+void PumpWait(int units)
+{
+    QElapsedTimer clock; // monotonic: no jump at midnight or on a clock change
+    clock.start();
+    const qint64 totalNs = static_cast<qint64>(std::llround(waitUnitsToMs(units < 0 ? 0 : units) * 1e6));
+
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    for (;;) {
+        const qint64 leftNs = totalNs - clock.nsecsElapsed();
+        if (leftNs <= 0)
+            break;
+        // Whole milliseconds for the timer; the last fraction is covered by the next round of the loop.
+        const qint64 leftMs = leftNs / 1000000;
+        if (leftMs == 0) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            continue;
+        }
+        timer.start(static_cast<int>(leftMs));
+        const int result = loop.exec(QEventLoop::AllEvents);
+        timer.stop();
+        if (result != 0) {
+            // The application is quitting and refuses new event loops: an operation interrupted by closing
+            // the window still runs its remaining waits, sleeping instead of spinning.
+            QThread::msleep(static_cast<unsigned long>(qMin<qint64>(leftMs, 10)));
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+    }
+}
+
+} // namespace vardex

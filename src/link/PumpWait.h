@@ -1,0 +1,28 @@
+#pragma once
+
+// Wait units and the time scale.
+//
+// The unit's protocol is timed in wait units of 1/100,000,000 day (0.864 ms). Every wait and every timer
+// interval of the programmer goes through one time-scale factor, 1.0 in use; tests and the demo can shrink
+// all timings at once with `--time-scale F` or the environment variable VARDEX_TIME_SCALE.
+
+namespace vardex {
+
+constexpr double kMsPerWaitUnit = 0.864;
+
+double timeScale();
+void setTimeScale(double factor);
+// Reads VARDEX_TIME_SCALE; returns false (and leaves the scale alone) when it is set but not a positive number.
+bool applyTimeScaleFromEnvironment();
+
+// A timer interval in milliseconds after scaling (at least 1 ms).
+int scaledMs(int ms);
+// The duration of n wait units in (fractional) milliseconds after scaling.
+double waitUnitsToMs(int units);
+
+// Processes every pending event (receive events, timers, input, painting) at least once, then keeps
+// processing them until n wait units have passed on the monotonic clock. It never returns early and never
+// spins: between events the thread sleeps in the event loop until the deadline.
+void PumpWait(int units);
+
+} // namespace vardex

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+namespace vardex {
+
+struct LineSettings
+{
+    qint32 baudRate = 9600;
+    int dataBits = 8;
+    bool parityNone = true;
+    int stopBits = 1; // the stored setting; OpenLink sets two before every open
+    bool dtr = true;
+    bool rts = false;
+    bool flowControl = false;
+};
+
+// The serial component the link talks through. Received characters are announced by `received` on the
+// window thread; the handler then reads them. Implementations: QSerialPort (V1.33, V1.32) and the older
+// adapter of V1.2.1, both over the real device path that the port name maps to.
+class SerialLayer : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // "COM1".."COM4" (any case). Takes effect at the next open.
+    virtual void setPortName(const QString& name) = 0;
+    virtual QString portName() const = 0;
+    virtual LineSettings& settings() = 0;
+    virtual bool open() = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    // Returns when the whole text has been handed to the line; false on a write error.
+    virtual bool write(const QByteArray& bytes) = 0;
+    virtual QByteArray read(qint64 maxCount) = 0;
+    virtual QString errorText() const = 0;
+
+signals:
+    void received(qint64 count);
+};
+
+// Maps "COMn" to a device path: the name itself on Windows, /dev/ttyS(n-1) elsewhere, unless pointed
+// elsewhere with `--port COMn=PATH` (a USB adapter, the simulated unit's pseudo-terminal).
+QString devicePathForPort(const QString& portName);
+void setPortOverride(int number, const QString& path);
+// Parses "COMn=PATH"; false when the text has another form.
+bool parsePortOverride(const QString& text);
+void clearPortOverrides();
+
+} // namespace vardex

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/Dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace vardex::test {
+
+// Answers every dialog from a script and records what was shown.
+class ScriptedDialogs final : public Dialogs
+{
+public:
+    ScriptedDialogs() { setDialogs(this); }
+    ~ScriptedDialogs() override { setDialogs(nullptr); }
+
+    void message(const QString& text) override
+    {
+        messages.append(text);
+        if (onMessage)
+            onMessage(text);
+    }
+    bool question(const QString& text, QuestionKind) override
+    {
+        questions.append(text);
+        return answers.isEmpty() ? false : answers.takeFirst();
+    }
+    QString openFileName(const FileDialogSpec& spec) override
+    {
+        fileSpecs.append(spec);
+        return fileNames.isEmpty() ? QString() : withDefaultExtension(fileNames.takeFirst(), spec.defaultExtension);
+    }
+    QString saveFileName(const FileDialogSpec& spec) override { return openFileName(spec); }
+
+    QStringList messages;
+    QStringList questions;
+    QList<bool> answers;
+    QStringList fileNames;
+    QList<FileDialogSpec> fileSpecs;
+    std::function<void(const QString&)> onMessage;
+};
+
+} // namespace vardex::test
