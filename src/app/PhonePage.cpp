@@ -11,7 +11,10 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace vardex {
 
@@ -90,15 +93,35 @@ PhonePage::PhonePage(TvardexForm& form) : QWidget(&form), m_form(form)
 
 void PhonePage::bindReceiveLog(QPlainTextEdit* view)
 {
+    // The view takes appended text in coalesced pieces, so a burst of receive events costs one layout.
     ReceiveLog& log = m_form.rxMemo();
-    connect(&log, &ReceiveLog::cleared, view, &QPlainTextEdit::clear);
-    connect(&log, &ReceiveLog::replaced, view,
-            [view](const QByteArray& text) { view->setPlainText(displayText(text)); });
-    connect(&log, &ReceiveLog::appended, view, [view](const QByteArray& bytes) {
+    auto* flush = new QTimer(view);
+    flush->setSingleShot(true);
+    flush->setInterval(0);
+    auto pending = std::make_shared<QByteArray>();
+    connect(flush, &QTimer::timeout, view, [view, pending] {
+        if (pending->isEmpty())
+            return;
         QTextCursor cursor(view->document());
         cursor.movePosition(QTextCursor::End);
-        cursor.insertText(displayText(bytes));
+        cursor.insertText(displayText(*pending));
+        pending->clear();
         view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    });
+    connect(&log, &ReceiveLog::cleared, view, [view, pending, flush] {
+        pending->clear();
+        flush->stop();
+        view->clear();
+    });
+    connect(&log, &ReceiveLog::replaced, view, [view, pending, flush](const QByteArray& text) {
+        pending->clear();
+        flush->stop();
+        view->setPlainText(displayText(text));
+    });
+    connect(&log, &ReceiveLog::appended, view, [pending, flush](const QByteArray& bytes) {
+        pending->append(bytes);
+        if (!flush->isActive())
+            flush->start();
     });
 }
 
