@@ -16,6 +16,7 @@ public:
     Pty& operator=(const Pty&) = delete;
 
     bool isOpen() const { return m_master >= 0; }
+    int masterFd() const { return m_master; }
     QString slavePath() const { return m_slavePath; }
     void writeToProgram(const QByteArray& bytes);
     // What the programmer wrote so far (non-blocking).

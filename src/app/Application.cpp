@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "TvardexForm.h"
 #include "builds/BuildProfile.h"
+#include "link/EnterPin.h"
 #include "link/PumpWait.h"
 #include "link/SerialLayer.h"
 
@@ -44,6 +45,14 @@ bool applyProgramOptions(const QStringList& arguments, QString* error)
     return true;
 }
 
+TvardexForm* createProgramWindows(const BuildProfile& profile, SerialLayer* port)
+{
+    auto* form = new TvardexForm(profile, port);
+    form->setAboutBox(new TAboutBox(profile, form));
+    form->setLogOnDialog(new TEnterPin(profile, form));
+    return form;
+}
+
 int runProgram(int argc, char** argv, const BuildProfile& profile)
 {
     QApplication app(argc, argv);
@@ -53,9 +62,8 @@ int runProgram(int argc, char** argv, const BuildProfile& profile)
         QTextStream(stderr) << error << '\n';
         return 2;
     }
-    auto* form = new TvardexForm(profile);
+    TvardexForm* form = createProgramWindows(profile);
     form->setAttribute(Qt::WA_DeleteOnClose);
-    form->setAboutBox(new TAboutBox(profile, form));
     form->show();
     return app.exec();
 }

@@ -8,7 +8,9 @@
 #include "PhonePage.h"
 #include "Pictures.h"
 #include "SystemPage.h"
+#include "link/EnterPin.h"
 #include "link/Failure.h"
+#include "link/LogOn.h"
 #include "link/PumpWait.h"
 #include "link/QtSerialLayer.h"
 
@@ -112,6 +114,12 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
 TvardexForm::~TvardexForm()
 {
     setDialogParent(nullptr);
+}
+
+void TvardexForm::setLogOnDialog(TEnterPin* dialog)
+{
+    m_enterPin = dialog;
+    m_logOn = new LogOnController(*this, dialog);
 }
 
 QAction* TvardexForm::action(const QString& name) const

@@ -22,6 +22,8 @@ class PhonePage;
 class SystemPage;
 class EventsPage;
 class TAboutBox;
+class TEnterPin;
+class LogOnController;
 
 // The main window: the frame that owns the pages, menus, actions, tool bar, status bar, the link, both
 // timers and both tables. The pages hold their own handlers; the form wires them together.
@@ -42,7 +44,11 @@ public:
     SystemPage* systemPage() const { return m_systemPage; }
     EventsPage* eventsPage() const { return m_eventsPage; }
 
+    // The secondary windows, created after the main window in the start-up order.
     void setAboutBox(TAboutBox* about) { m_about = about; }
+    void setLogOnDialog(TEnterPin* dialog);
+    TEnterPin* logOnDialog() const { return m_enterPin; }
+    LogOnController* logOn() const { return m_logOn; }
 
     // Status bar panels: 0 status texts and long hints, 1 the last command sent.
     void setStatusText(const QString& text);
@@ -99,6 +105,8 @@ private:
     SystemPage* m_systemPage = nullptr;
     EventsPage* m_eventsPage = nullptr;
     TAboutBox* m_about = nullptr;
+    TEnterPin* m_enterPin = nullptr;
+    LogOnController* m_logOn = nullptr;
     QToolButton* m_led = nullptr;
     OnlineAnimation* m_animate = nullptr;
     QLabel* m_panel0 = nullptr;

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, starts the simulated unit on a pseudo-terminal and the programmer with
+# COM2 pointed at it. Log on with Connect > Log On (or the lamp button) and the PIN printed below.
+# Any further arguments go to the programmer (for example --time-scale 0.2).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh
+BUILD_DIR=${BUILD_DIR:-build}
+PROGRAM=${PROGRAM:-Vardexprj33}
+PIN=${VARDEX_DEMO_PIN:-1234}
+device="${TMPDIR:-/tmp}/vardex-demo-com2"
+"$BUILD_DIR/sim/vardex-sim" --pin "$PIN" --residents 25 --events 40 --link "$device" &
+sim=$!
+trap 'kill $sim 2>/dev/null || true' EXIT
+for _ in $(seq 50); do [ -e "$device" ] && break; sleep 0.1; done
+echo
+echo "Simulated unit on $device (COM2). Log on with the PIN $PIN."
+echo
+"$BUILD_DIR/src/$PROGRAM" --port "COM2=$device" "$@"

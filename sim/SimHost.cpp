@@ -1,0 +1,106 @@
+#include "SimHost.h"
+
+#include "link/PumpWait.h"
+
+#include <QSocketNotifier>
+
+namespace vardex::sim {
+
+namespace {
+// 9600 baud with 8 data bits, no parity and 2 stop bits: 11 bits a character.
+constexpr double kMsPerChar = 11.0 * 1000.0 / 9600.0;
+constexpr int kRefusalDelayMs = 2000;
+constexpr int kConnectDelayMs = 3000;
+} // namespace
+
+SimHost::SimHost(const Options& options, QObject* parent) : QObject(parent), m_options(options)
+{
+    m_modem.connects = options.modemConnects;
+    m_clock.start();
+    if (!m_pty.isOpen())
+        return;
+    m_notifier = std::make_unique<QSocketNotifier>(m_pty.masterFd(), QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &SimHost::readMaster);
+    m_pace.setTimerType(Qt::PreciseTimer);
+    connect(&m_pace, &QTimer::timeout, this, &SimHost::pump);
+}
+
+SimHost::~SimHost() = default;
+
+QList<QByteArray> SimHost::commands() const
+{
+    QList<QByteArray> out;
+    for (const Received& r : m_received)
+        out.append(r.bytes);
+    return out;
+}
+
+void SimHost::readMaster()
+{
+    const QByteArray bytes = m_pty.readFromProgram();
+    if (bytes.isEmpty())
+        return;
+    for (char c : bytes) {
+        m_partial.append(c);
+        if (c == '\r') {
+            m_received.append(Received{m_clock.elapsed(), m_partial});
+            emit commandReceived(m_partial);
+            m_partial.clear();
+        }
+    }
+    if (m_options.silent)
+        return;
+    QByteArray reply;
+    if (m_options.modem) {
+        QByteArray later;
+        reply = m_modem.feed(bytes, &later);
+        if (!later.isEmpty()) {
+            const int delay = scaledMs(m_modem.online() ? kConnectDelayMs : kRefusalDelayMs);
+            QTimer::singleShot(delay, this, [this, later] { deliver(later); });
+        }
+    } else {
+        reply = m_unit.feed(bytes);
+    }
+    deliver(reply);
+}
+
+void SimHost::inject(const QByteArray& bytes)
+{
+    deliver(bytes);
+}
+
+void SimHost::deliver(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    m_queue.append(bytes);
+    if (!m_options.paced) {
+        pump();
+        return;
+    }
+    if (!m_pace.isActive()) {
+        m_pace.start(qMax(1, scaledMs(static_cast<int>(kMsPerChar * m_options.chunk))));
+    }
+}
+
+void SimHost::pump()
+{
+    while (!m_queue.isEmpty()) {
+        qsizetype n = m_options.paced ? qMin<qsizetype>(m_options.chunk, m_queue.size()) : m_queue.size();
+        if (m_options.stopAfter >= 0)
+            n = qMin<qsizetype>(n, qMax<qint64>(0, m_options.stopAfter - m_sent));
+        if (n == 0) {
+            m_queue.clear(); // unplugged: the rest never reaches the line
+            break;
+        }
+        m_pty.writeToProgram(m_queue.left(n));
+        m_sent += n;
+        m_queue.remove(0, n);
+        if (m_options.paced)
+            break;
+    }
+    if (m_queue.isEmpty())
+        m_pace.stop();
+}
+
+} // namespace vardex::sim

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Pty.h"
+#include "VardexUnit.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+class QSocketNotifier;
+
+namespace vardex::sim {
+
+// Serves the simulated unit (optionally behind a Hayes modem) on a pseudo-terminal, so the programmer talks
+// to it through its real serial layer. Replies can be paced at 9600 baud 8N2 (1.146 ms a character, scaled
+// by the time scale) and faults injected. Every command received is logged with its time.
+class SimHost : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options
+    {
+        bool modem = false;
+        bool modemConnects = true;
+        bool paced = false;
+        int chunk = 16;       // characters delivered at once when paced
+        bool silent = false;  // read everything, answer nothing
+        qint64 stopAfter = -1; // stop sending after this many bytes (an unplugged line)
+    };
+    struct Received
+    {
+        qint64 ms = 0;
+        QByteArray bytes; // one command, its CR included
+    };
+
+    explicit SimHost(const Options& options, QObject* parent = nullptr);
+    ~SimHost() override;
+
+    bool isOpen() const { return m_pty.isOpen(); }
+    QString devicePath() const { return m_pty.slavePath(); }
+    VardexUnit& unit() { return m_unit; }
+    HayesModem& modem() { return m_modem; }
+    Options& options() { return m_options; }
+
+    // Every command in arrival order (a command ends at CR).
+    const QList<Received>& received() const { return m_received; }
+    QList<QByteArray> commands() const;
+    void clearLog() { m_received.clear(); }
+    qint64 bytesSent() const { return m_sent; }
+    // Replies still queued for the line.
+    bool idle() const { return m_queue.isEmpty(); }
+
+    // Sends raw bytes to the programmer (garbage, unsolicited text).
+    void inject(const QByteArray& bytes);
+
+signals:
+    void commandReceived(const QByteArray& command);
+
+private:
+    void readMaster();
+    void deliver(const QByteArray& bytes);
+    void pump();
+
+    Options m_options;
+    Pty m_pty;
+    VardexUnit m_unit;
+    HayesModem m_modem{m_unit};
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    QTimer m_pace;
+    QByteArray m_queue;
+    QByteArray m_partial;
+    QList<Received> m_received;
+    QElapsedTimer m_clock;
+    qint64 m_sent = 0;
+};
+
+} // namespace vardex::sim

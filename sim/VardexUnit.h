@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+
+namespace vardex::sim {
+
+// The simulated unit's behaviour: bytes in, bytes out, no clock of its own. It answers every command of
+// the unit's line protocol from a store of 1000 directory slots, the named settings (parameter block,
+// gate-code rows, PIN, messages, speed dials), a clock and an event log.
+class VardexUnit
+{
+public:
+    VardexUnit();
+
+    // Feeds received bytes; returns the reply bytes for every command completed by a CR.
+    QByteArray feed(const QByteArray& bytes);
+
+    // Store access for tests and the program's options.
+    void setPin(const QByteArray& pin) { m_pin = pin; }
+    QByteArray pin() const { return m_pin; }
+    bool loggedOn() const { return m_loggedOn; }
+    // Slot addresses are the three characters "030".."7FE"; the record text as written.
+    QMap<QByteArray, QByteArray>& directory() { return m_slots; }
+    QMap<QByteArray, QByteArray>& named() { return m_named; }
+    QList<QByteArray>& events() { return m_events; }
+    void setClock(int sec, int min, int hour, int day, int month);
+    QByteArray clockLine() const;
+    // Fills slots 030, 032, ... with n generated residents.
+    void generateResidents(int n);
+
+    // Faults: answer "Error" to the next K write commands; corrupt the checksum of directory line N of the
+    // next "d" reply (1 = first entry).
+    int errorWrites = 0;
+    int badDirectoryLine = 0;
+    // Answer "Error" to the next K "f9c" commands; answer read-backs of named settings with "OK" alone.
+    int refuseF9c = 0;
+    bool namedReadOkOnly = false;
+
+    // What the modem wrapper needs to know: the unit's answer to the log-off command ends a remote call.
+    bool takeLogOffSeen();
+
+    static QByteArray wireToAddress(const QByteArray& wire, bool* ok);
+
+private:
+    QByteArray command(const QByteArray& line);
+    QByteArray settingsReply() const;
+    QByteArray directoryReply();
+    QByteArray framed(const QByteArray& payload) const;
+
+    QByteArray m_pending;
+    QByteArray m_pin = "1234";
+    bool m_loggedOn = false;
+    bool m_logOffSeen = false;
+    QMap<QByteArray, QByteArray> m_slots;
+    QMap<QByteArray, QByteArray> m_named;
+    QList<QByteArray> m_events;
+    int m_clock[5] = {0, 0, 12, 1, 1}; // sec, min, hour, day, month
+};
+
+// A Hayes modem in front of the unit: answers "at" commands until a dial connects, then passes bytes both
+// ways. `connects` false makes every dial end in a refusal report.
+class HayesModem
+{
+public:
+    explicit HayesModem(VardexUnit& unit) : m_unit(unit) {}
+
+    bool connects = true;
+    bool online() const { return m_online; }
+    // Returns what the modem sends at once; `later` receives a report due after the dial delay.
+    QByteArray feed(const QByteArray& bytes, QByteArray* later);
+    QByteArray lastDialled() const { return m_dialled; }
+
+private:
+    VardexUnit& m_unit;
+    QByteArray m_pending;
+    QByteArray m_dialled;
+    bool m_online = false;
+};
+
+} // namespace vardex::sim

@@ -1,0 +1,109 @@
+// vardex-sim: serves a simulated Vardex unit (optionally behind a Hayes modem) on a pseudo-terminal.
+//
+//   vardex-sim [--pin DIGITS] [--residents N] [--events N] [--modem connect|refuse] [--paced]
+//              [--silent] [--error-writes K] [--bad-line N] [--stop-after M] [--link PATH] [--time-scale F]
+//
+// It prints the device path to give the programmer (--port COM2=PATH) and then one line per command it
+// receives, with the time in milliseconds. --link also makes PATH a symbolic link to the device.
+#include "SimHost.h"
+#include "link/PumpWait.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <csignal>
+
+using namespace vardex;
+
+namespace {
+QString g_link;
+
+void removeLink(int)
+{
+    if (!g_link.isEmpty())
+        QFile::remove(g_link);
+    std::_Exit(0);
+}
+
+QByteArray shown(QByteArray command)
+{
+    command.replace('\r', "<CR>");
+    return command;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated Vardex unit on a pseudo-terminal"));
+    parser.addHelpOption();
+    const QCommandLineOption pin(QStringLiteral("pin"), QStringLiteral("The unit's PIN (default 1234)."),
+                                 QStringLiteral("digits"), QStringLiteral("1234"));
+    const QCommandLineOption residents(QStringLiteral("residents"), QStringLiteral("Fill N directory slots."),
+                                       QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption events(QStringLiteral("events"), QStringLiteral("Fill the event log with N events."),
+                                    QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption modem(QStringLiteral("modem"), QStringLiteral("A modem in front: connect or refuse."),
+                                   QStringLiteral("mode"));
+    const QCommandLineOption paced(QStringLiteral("paced"), QStringLiteral("Deliver replies at 9600 baud 8N2."));
+    const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("Answer nothing."));
+    const QCommandLineOption errorWrites(QStringLiteral("error-writes"),
+                                         QStringLiteral("Answer Error to the first K writes."), QStringLiteral("k"));
+    const QCommandLineOption badLine(QStringLiteral("bad-line"),
+                                     QStringLiteral("Corrupt the checksum of directory line N."), QStringLiteral("n"));
+    const QCommandLineOption stopAfter(QStringLiteral("stop-after"),
+                                       QStringLiteral("Stop sending after M bytes."), QStringLiteral("m"));
+    const QCommandLineOption link(QStringLiteral("link"), QStringLiteral("Symbolic link to the device."),
+                                  QStringLiteral("path"));
+    const QCommandLineOption scale(QStringLiteral("time-scale"), QStringLiteral("Scale of every delay."),
+                                   QStringLiteral("factor"));
+    parser.addOptions({pin, residents, events, modem, paced, silent, errorWrites, badLine, stopAfter, link, scale});
+    parser.process(app);
+
+    if (parser.isSet(scale))
+        setTimeScale(parser.value(scale).toDouble());
+    sim::SimHost::Options options;
+    options.modem = parser.isSet(modem);
+    options.modemConnects = parser.value(modem) != QLatin1String("refuse");
+    options.paced = parser.isSet(paced);
+    options.silent = parser.isSet(silent);
+    if (parser.isSet(stopAfter))
+        options.stopAfter = parser.value(stopAfter).toLongLong();
+    sim::SimHost host(options);
+    if (!host.isOpen()) {
+        QTextStream(stderr) << "vardex-sim: cannot open a pseudo-terminal\n";
+        return 1;
+    }
+    host.unit().setPin(parser.value(pin).toLatin1());
+    host.unit().generateResidents(parser.value(residents).toInt());
+    for (int i = 0; i < parser.value(events).toInt(); ++i) {
+        const QByteArray room = QByteArray::number(100 + i % 50).leftJustified(4, '?');
+        host.unit().events().append(room + QByteArray::number(1 + i % 3) + (i % 2 ? "1" : "0") + "1204" +
+                                    "1430" + QByteArray::number(i % 60).rightJustified(2, '0'));
+    }
+    host.unit().errorWrites = parser.value(errorWrites).toInt();
+    host.unit().badDirectoryLine = parser.value(badLine).toInt();
+
+    QTextStream out(stdout);
+    if (parser.isSet(link)) {
+        g_link = parser.value(link);
+        QFile::remove(g_link);
+        if (!QFile::link(host.devicePath(), g_link)) {
+            QTextStream(stderr) << "vardex-sim: cannot create " << g_link << '\n';
+            return 1;
+        }
+        std::signal(SIGINT, removeLink);
+        std::signal(SIGTERM, removeLink);
+    }
+    out << "device " << (g_link.isEmpty() ? host.devicePath() : g_link) << '\n' << "PIN " << host.unit().pin()
+        << '\n';
+    out.flush();
+    QObject::connect(&host, &sim::SimHost::commandReceived, &app, [&host, &out](const QByteArray& command) {
+        out << host.received().last().ms << " ms  " << shown(command) << '\n';
+        out.flush();
+    });
+    return app.exec();
+}

@@ -1,0 +1,126 @@
+#include "EnterPin.h"
+
+#include "SettingsFile.h"
+#include "app/Controls.h"
+#include "app/Dialogs.h"
+#include "app/Hints.h"
+#include "builds/BuildProfile.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace vardex {
+
+TEnterPin::TEnterPin(const BuildProfile& profile, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("EnterPin"));
+    setWindowTitle(QStringLiteral("EnterPin"));
+    setAccessibleName(QStringLiteral("EnterPin"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* pinRow = new QHBoxLayout;
+    auto* pinLabel = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("PIN"));
+    VardexPin = makeEdit(this, QStringLiteral("VardexPin"), 16, QStringLiteral("PIN"),
+                         QStringLiteral("|Enter the PIN to access Vardex Programme Mode"));
+    VardexPin->setAccessibleName(QStringLiteral("PIN"));
+    VardexPin->setEchoMode(QLineEdit::Password);
+    pinLabel->setBuddy(VardexPin);
+    pinRow->addWidget(pinLabel);
+    pinRow->addWidget(VardexPin);
+    layout->addLayout(pinRow);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* grid = new QGridLayout(panel);
+    RChkBox = makeCheck(panel, QStringLiteral("RChkBox"), QStringLiteral("Remote"), false);
+    m_phoneLabel = makeLabel(panel, QStringLiteral("Label2"), QStringLiteral("Phone #"));
+    R_ph_num = makeEdit(panel, QStringLiteral("R_ph_num"), profile.remoteNumberLength, QStringLiteral("Phone #"));
+    m_phoneLabel->setBuddy(R_ph_num);
+    grid->addWidget(RChkBox, 0, 0, 1, 2);
+    grid->addWidget(m_phoneLabel, 1, 0);
+    grid->addWidget(R_ph_num, 1, 1);
+    layout->addWidget(panel);
+
+    StrDetail = makeCheck(this, QStringLiteral("StrDetail"), QStringLiteral("Remember Details"), false);
+    layout->addWidget(StrDetail);
+
+    auto* buttons = new QHBoxLayout;
+    Button1 = makeButton(this, QStringLiteral("Button1"), QStringLiteral("Ok"));
+    Button2 = makeButton(this, QStringLiteral("Button2"), QStringLiteral("Cancel"));
+    // Enter is handled by the two edit boxes themselves, never by a default button.
+    for (QPushButton* b : {Button1, Button2}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Button1, &QPushButton::clicked, this, &TEnterPin::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(RChkBox, &QCheckBox::toggled, this, &TEnterPin::RChkBoxClick);
+    // Enter in the PIN box logs on at once and leaves the settings file as it is.
+    connect(VardexPin, &QLineEdit::returnPressed, this, &QDialog::accept);
+    connect(R_ph_num, &QLineEdit::returnPressed, this, &TEnterPin::Button1Click);
+    RChkBoxClick();
+}
+
+void TEnterPin::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TEnterPin::FormShow()
+{
+    SettingsRecord record;
+    if (readSettingsFile(&record)) {
+        VardexPin->setText(QString::fromLatin1(record.pin));
+        R_ph_num->setText(QString::fromLatin1(record.phone));
+        StrDetail->setChecked(record.remember);
+        RChkBox->setChecked(record.remote);
+        RChkBoxClick();
+        if (record.port >= 1 && record.port <= 4 && portCommand)
+            portCommand(record.port);
+    }
+    VardexPin->setFocus();
+}
+
+void TEnterPin::RChkBoxClick()
+{
+    const bool remote = RChkBox->isChecked();
+    m_phoneLabel->setEnabled(remote);
+    R_ph_num->setEnabled(remote);
+    QPalette palette = R_ph_num->palette();
+    const QPalette standard = QApplication::palette();
+    palette.setColor(QPalette::Base, standard.color(remote ? QPalette::Base : QPalette::Button));
+    R_ph_num->setPalette(palette);
+    if (remote && isVisible())
+        R_ph_num->setFocus();
+}
+
+void TEnterPin::Button1Click()
+{
+    SettingsRecord record;
+    if (StrDetail->isChecked()) {
+        record.pin = VardexPin->text().left(16).toLatin1();
+        record.phone = R_ph_num->text().left(16).toLatin1();
+        record.remember = true;
+        record.remote = RChkBox->isChecked();
+    }
+    record.port = portNumber ? portNumber() : 0;
+    QString error;
+    if (!writeSettingsFile(record, &error)) {
+        dialogs().message(error); // the dialog stays open and the log-on does not start
+        return;
+    }
+    accept();
+}
+
+} // namespace vardex

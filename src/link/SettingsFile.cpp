@@ -1,0 +1,98 @@
+#include "SettingsFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+
+namespace vardex {
+
+namespace {
+constexpr int kStringCapacity = 16;
+constexpr int kPinOffset = 0;
+constexpr int kPhoneOffset = 17;
+constexpr int kRememberOffset = 34;
+constexpr int kRemoteOffset = 35;
+
+void putString(QByteArray& out, int offset, const QByteArray& text)
+{
+    const QByteArray cut = text.left(kStringCapacity);
+    out[offset] = static_cast<char>(cut.size());
+    for (int i = 0; i < cut.size(); ++i)
+        out[offset + 1 + i] = cut[i];
+}
+
+QByteArray getString(const QByteArray& in, int offset)
+{
+    const int length = qMin(static_cast<int>(static_cast<unsigned char>(in[offset])), kStringCapacity);
+    return in.mid(offset + 1, length);
+}
+
+bool saveWhole(const QByteArray& bytes, const QString& path, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("Cannot create file %1. %2").arg(path, file.errorString());
+        return false;
+    }
+    // The PIN is stored in the clear in this fixed format, so only its owner may read the file.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = QStringLiteral("Cannot write file %1. %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+QByteArray SettingsRecord::toBytes() const
+{
+    QByteArray out(kSize, '\0');
+    putString(out, kPinOffset, pin);
+    putString(out, kPhoneOffset, phone);
+    out[kRememberOffset] = remember ? 1 : 0;
+    out[kRemoteOffset] = remote ? 1 : 0;
+    qToLittleEndian<qint32>(port, out.data() + kPortOffset);
+    return out;
+}
+
+SettingsRecord SettingsRecord::fromBytes(const QByteArray& bytes)
+{
+    QByteArray in = bytes.left(kSize);
+    in.append(QByteArray(kSize - in.size(), '\0'));
+    SettingsRecord r;
+    r.pin = getString(in, kPinOffset);
+    r.phone = getString(in, kPhoneOffset);
+    r.remember = in[kRememberOffset] != 0;
+    r.remote = in[kRemoteOffset] != 0;
+    r.port = qFromLittleEndian<qint32>(in.constData() + kPortOffset);
+    return r;
+}
+
+bool readSettingsFile(SettingsRecord* record, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *record = SettingsRecord::fromBytes(file.read(SettingsRecord::kSize));
+    return true;
+}
+
+bool writeSettingsFile(const SettingsRecord& record, QString* error, const QString& path)
+{
+    return saveWhole(record.toBytes(), path, error);
+}
+
+void patchSettingsPort(int port, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QByteArray bytes = file.read(SettingsRecord::kSize);
+    file.close();
+    bytes.append(QByteArray(SettingsRecord::kSize - bytes.size(), '\0'));
+    qToLittleEndian<qint32>(port, bytes.data() + SettingsRecord::kPortOffset);
+    QString ignored;
+    saveWhole(bytes, path, &ignored);
+}
+
+} // namespace vardex

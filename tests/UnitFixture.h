@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/Application.h"
+#include "app/TvardexForm.h"
+#include "builds/BuildProfile.h"
+#include "link/EnterPin.h"
+#include "link/LogOn.h"
+#include "link/PumpWait.h"
+#include "link/SerialLayer.h"
+#include "sim/SimHost.h"
+
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+namespace vardex::test {
+
+// The programmer's real window and serial layer talking to the simulated unit on a pseudo-terminal, in a
+// folder of its own (the settings file lives in the current folder).
+struct UnitFixture
+{
+    explicit UnitFixture(const BuildProfile& profile = BuildProfile::v133(), sim::SimHost::Options options = {})
+        : previousDir(QDir::currentPath())
+    {
+        QDir::setCurrent(folder.path());
+        host = std::make_unique<sim::SimHost>(options);
+        setPortOverride(2, host->devicePath());
+        form.reset(createProgramWindows(profile));
+        form->show();
+    }
+    ~UnitFixture()
+    {
+        form.reset();
+        clearPortOverrides();
+        QDir::setCurrent(previousDir);
+    }
+
+    struct LogOnInput
+    {
+        QString pin = QStringLiteral("1234");
+        bool remote = false;
+        QString phone;
+        bool remember = false;
+        bool cancel = false;
+        bool enterInPinBox = false;
+    };
+
+    // Runs Log On with the dialog answered as given; returns when the log-on handler has ended.
+    void logOn(const LogOnInput& input)
+    {
+        TEnterPin* dialog = form->logOnDialog();
+        QTimer::singleShot(0, dialog, [dialog, input] {
+            if (input.cancel) {
+                dialog->Button2->click();
+                return;
+            }
+            dialog->VardexPin->setText(input.pin);
+            dialog->RChkBox->setChecked(input.remote);
+            dialog->R_ph_num->setText(input.phone);
+            dialog->StrDetail->setChecked(input.remember);
+            if (input.enterInPinBox)
+                emit dialog->VardexPin->returnPressed();
+            else
+                dialog->Button1->click();
+        });
+        form->action(QStringLiteral("OnLine1"))->trigger();
+    }
+    void logOn() { logOn(LogOnInput{}); }
+
+    QList<QByteArray> commands() const { return host->commands(); }
+
+    QString previousDir;
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<sim::SimHost> host;
+    std::unique_ptr<TvardexForm> form;
+};
+
+} // namespace vardex::test
