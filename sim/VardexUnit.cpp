@@ -1,6 +1,10 @@
 #include "VardexUnit.h"
 
+#include "directory/DirectoryCodec.h"
+#include "directory/DirectoryTable.h"
+#include "directory/PhoneListCsv.h"
 #include "link/Checksum.h"
+#include "link/VerifiedWrite.h"
 
 namespace vardex::sim {
 
@@ -62,6 +66,23 @@ void VardexUnit::generateResidents(int n)
                           "????????" + phone.leftJustified(16, '?') + "Resident " + QByteArray::number(i);
         m_slots[address] = text;
     }
+}
+
+int VardexUnit::loadPhoneList(const QByteArray& csvBytes)
+{
+    MemTable table(QStringLiteral("load"));
+    DefineDirectoryFields(table);
+    int stored = 0;
+    for (const QStringList& r : csv::read(csvBytes, table).records) {
+        const QByteArray address = r.value(6).toLatin1();
+        QByteArray wire;
+        if (!TranslateAddress(address, &wire))
+            continue;
+        m_slots[address] = BuildRecordText(r.value(1), r.value(3), r.value(4), r.value(5), r.value(2), r.value(0))
+                               .toLatin1();
+        ++stored;
+    }
+    return stored;
 }
 
 bool VardexUnit::takeLogOffSeen()

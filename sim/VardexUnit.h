@@ -27,6 +27,9 @@ public:
     QList<QByteArray>& events() { return m_events; }
     void setClock(int sec, int min, int hour, int day, int month);
     QByteArray clockLine() const;
+    // Stores the records of a phone-list file in their slots (records without a valid address are skipped);
+    // returns how many were stored.
+    int loadPhoneList(const QByteArray& csvBytes);
     // Fills slots 030, 032, ... with n generated residents.
     void generateResidents(int n);
 

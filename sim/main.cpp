@@ -1,6 +1,6 @@
 // vardex-sim: serves a simulated Vardex unit (optionally behind a Hayes modem) on a pseudo-terminal.
 //
-//   vardex-sim [--pin DIGITS] [--residents N] [--events N] [--modem connect|refuse] [--paced]
+//   vardex-sim [--pin DIGITS] [--residents N] [--load FILE.csv] [--events N] [--modem connect|refuse] [--paced]
 //              [--silent] [--error-writes K] [--bad-line N] [--stop-after M] [--link PATH] [--time-scale F]
 //
 // It prints the device path to give the programmer (--port COM2=PATH) and then one line per command it
@@ -44,6 +44,8 @@ int main(int argc, char** argv)
                                  QStringLiteral("digits"), QStringLiteral("1234"));
     const QCommandLineOption residents(QStringLiteral("residents"), QStringLiteral("Fill N directory slots."),
                                        QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption load(QStringLiteral("load"), QStringLiteral("Fill the directory from a phone list."),
+                                  QStringLiteral("file.csv"));
     const QCommandLineOption events(QStringLiteral("events"), QStringLiteral("Fill the event log with N events."),
                                     QStringLiteral("n"), QStringLiteral("0"));
     const QCommandLineOption modem(QStringLiteral("modem"), QStringLiteral("A modem in front: connect or refuse."),
@@ -60,7 +62,7 @@ int main(int argc, char** argv)
                                   QStringLiteral("path"));
     const QCommandLineOption scale(QStringLiteral("time-scale"), QStringLiteral("Scale of every delay."),
                                    QStringLiteral("factor"));
-    parser.addOptions({pin, residents, events, modem, paced, silent, errorWrites, badLine, stopAfter, link, scale});
+    parser.addOptions({pin, residents, load, events, modem, paced, silent, errorWrites, badLine, stopAfter, link, scale});
     parser.process(app);
 
     if (parser.isSet(scale))
@@ -79,6 +81,14 @@ int main(int argc, char** argv)
     }
     host.unit().setPin(parser.value(pin).toLatin1());
     host.unit().generateResidents(parser.value(residents).toInt());
+    if (parser.isSet(load)) {
+        QFile file(parser.value(load));
+        if (!file.open(QIODevice::ReadOnly)) {
+            QTextStream(stderr) << "vardex-sim: cannot read " << parser.value(load) << '\n';
+            return 1;
+        }
+        host.unit().loadPhoneList(file.readAll());
+    }
     for (int i = 0; i < parser.value(events).toInt(); ++i) {
         const QByteArray room = QByteArray::number(100 + i % 50).leftJustified(4, '?');
         host.unit().events().append(room + QByteArray::number(1 + i % 3) + (i % 2 ? "1" : "0") + "1204" +

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "AboutBox.h"
+#include "TransferWindow.h"
 #include "TvardexForm.h"
 #include "builds/BuildProfile.h"
 #include "link/EnterPin.h"
@@ -50,6 +51,7 @@ TvardexForm* createProgramWindows(const BuildProfile& profile, SerialLayer* port
     auto* form = new TvardexForm(profile, port);
     form->setAboutBox(new TAboutBox(profile, form));
     form->setLogOnDialog(new TEnterPin(profile, form));
+    form->setTransferWindow(new TTransferF([form](const QString& text) { form->setStatusText(text); }, form));
     return form;
 }
 

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -56,7 +57,7 @@ PhonePage::PhonePage(TvardexForm& form) : QWidget(&form), m_form(form)
     m_grid->setAccessibleName(QStringLiteral("Phone List"));
     m_grid->setToolTip(QStringLiteral("Phone List"));
     m_grid->setStatusTip(QStringLiteral("Phone List"));
-    layout->addWidget(m_grid, 1, 0, 3, 1);
+    layout->addWidget(m_grid, 1, 0, 4, 1);
 
     auto* editor = new QGroupBox(this);
     editor->setObjectName(QStringLiteral("EditorBox"));
@@ -86,7 +87,7 @@ PhonePage::PhonePage(TvardexForm& form) : QWidget(&form), m_form(form)
     memo->setFixedHeight(110);
     bindReceiveLog(memo);
     layout->addWidget(memo, 4, 1);
-    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
 
     connect(&form.directoryTable(), &MemTable::afterScroll, this, &PhonePage::kbmMemTableAfterScroll);
 }
@@ -153,6 +154,8 @@ void PhonePage::buildEditor(QWidget* box)
         grid->addWidget(*s.edit, row, 1);
         ++row;
     }
+    // A comma would split the record in the phone-list file, which other programs read as it is.
+    m_name->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,]*")), m_name));
     auto* counter = new QHBoxLayout;
     counter->addWidget(makeLabel(box, QString(), QStringLiteral("Record # ")));
     m_recordNo = makeLabel(box, QStringLiteral("recordno"), QStringLiteral("0"));

@@ -27,6 +27,7 @@ public:
     QPushButton* getDataButton() const { return m_getData; }
     QPushButton* writeDataButton() const { return m_writeData; }
     QLineEdit* nameBox() const { return m_name; }
+    QLineEdit* ticksBox() const { return m_edit2; }
 
     // Resets the directory as New, a load and a download begin: define, open, empty.
     void resetDirectory();

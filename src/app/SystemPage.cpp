@@ -2,6 +2,8 @@
 
 #include "Controls.h"
 #include "Hints.h"
+#include "PhonePage.h"
+#include "TableGrid.h"
 #include "TvardexForm.h"
 
 #include <QFontDatabase>
@@ -189,6 +191,28 @@ void SystemPage::buildPanel()
     grid->addWidget(makeEdit(m_panel1, QStringLiteral("NewPin"), 16, QStringLiteral("New PIN")), 2, 2);
     grid->addWidget(makeButton(m_panel1, QStringLiteral("Button1"), QStringLiteral("Up Date")), 2, 3);
     m_panel1->setEnabled(false);
+}
+
+} // namespace vardex
+
+namespace vardex {
+
+void SystemPage::ShowGlobalCodeState()
+{
+    const QColor olive(128, 128, 0);
+    const bool global = m_globalCode->isChecked();
+    if (m_form.directoryTable().isOpen()) {
+        DirectoryModel* model = m_form.phonePage()->grid()->tableModel();
+        if (global)
+            model->setColumnColours({3, 4, 5}, olive, palette().color(QPalette::Disabled, QPalette::Text));
+        else
+            model->clearColumnColours();
+    }
+    for (int i = 0; i < 3; ++i) {
+        QPalette p = codeBoxes.at(i)->palette();
+        p.setColor(QPalette::Text, global ? palette().color(QPalette::Text) : olive);
+        codeBoxes.at(i)->setPalette(p);
+    }
 }
 
 } // namespace vardex

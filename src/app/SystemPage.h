@@ -24,6 +24,10 @@ public:
     QFrame* panel() const { return m_panel1; }
     QCheckBox* corvo1Box() const { return m_corvo1; }
     QCheckBox* globalCodeBox() const { return m_globalCode; }
+    QLabel* globalSwitchLabel() const { return m_glbCsw; }
+
+    // Colours the phone-list grid's code columns and the three global code boxes for "Use Global Codes".
+    void ShowGlobalCodeState();
 
     QList<QLineEdit*> codeBoxes;     // code_g1..3, code_ic1..3, code_sd1..3
     QList<QLineEdit*> messageBoxes;  // msg0..msg9

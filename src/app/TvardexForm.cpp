@@ -8,6 +8,9 @@
 #include "PhonePage.h"
 #include "Pictures.h"
 #include "SystemPage.h"
+#include "DocumentCommands.h"
+#include "TransferWindow.h"
+#include "directory/DirectoryTransfer.h"
 #include "link/EnterPin.h"
 #include "link/Failure.h"
 #include "link/LogOn.h"
@@ -103,6 +106,9 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
+    m_documents = new DocumentCommands(*this);
+    m_directoryTransfer = new DirectoryTransfer(*this);
+
     if (m_profile.newAtStartup)
         FileNew1Execute();
     else {
@@ -120,6 +126,28 @@ void TvardexForm::setLogOnDialog(TEnterPin* dialog)
 {
     m_enterPin = dialog;
     m_logOn = new LogOnController(*this, dialog);
+}
+
+void TvardexForm::setTransferWindow(TTransferF* window)
+{
+    m_transfer = window;
+}
+
+void TvardexForm::showTransfer()
+{
+    if (m_transfer)
+        m_transfer->show();
+}
+
+void TvardexForm::hideTransfer()
+{
+    if (m_transfer)
+        m_transfer->hide();
+}
+
+QWidget* TvardexForm::currentPage() const
+{
+    return m_page->currentWidget();
 }
 
 QAction* TvardexForm::action(const QString& name) const

@@ -23,6 +23,9 @@ class SystemPage;
 class EventsPage;
 class TAboutBox;
 class TEnterPin;
+class TTransferF;
+class DocumentCommands;
+class DirectoryTransfer;
 class LogOnController;
 
 // The main window: the frame that owns the pages, menus, actions, tool bar, status bar, the link, both
@@ -48,6 +51,39 @@ public:
     void setAboutBox(TAboutBox* about) { m_about = about; }
     void setLogOnDialog(TEnterPin* dialog);
     TEnterPin* logOnDialog() const { return m_enterPin; }
+    void setTransferWindow(TTransferF* window);
+    TTransferF* transferWindow() const { return m_transfer; }
+    DocumentCommands* documents() const { return m_documents; }
+    DirectoryTransfer* directoryTransfer() const { return m_directoryTransfer; }
+    QWidget* currentPage() const;
+
+    // Marks a device operation as running. A second device command started during its waits (a second
+    // click on a transfer button) is refused until the first ends, so it cannot corrupt it.
+    class OperationScope
+    {
+    public:
+        explicit OperationScope(TvardexForm& form) : m_form(form), m_owner(!form.m_operationRunning)
+        {
+            form.m_operationRunning = true;
+        }
+        ~OperationScope()
+        {
+            if (m_owner)
+                m_form.m_operationRunning = false;
+        }
+        OperationScope(const OperationScope&) = delete;
+        OperationScope& operator=(const OperationScope&) = delete;
+        bool refused() const { return !m_owner; }
+
+    private:
+        TvardexForm& m_form;
+        bool m_owner;
+    };
+    bool operationRunning() const { return m_operationRunning; }
+
+    // The transfer window and the hourglass, shown and hidden by the long operations.
+    void showTransfer();
+    void hideTransfer();
     LogOnController* logOn() const { return m_logOn; }
 
     // Status bar panels: 0 status texts and long hints, 1 the last command sent.
@@ -107,6 +143,10 @@ private:
     TAboutBox* m_about = nullptr;
     TEnterPin* m_enterPin = nullptr;
     LogOnController* m_logOn = nullptr;
+    TTransferF* m_transfer = nullptr;
+    DocumentCommands* m_documents = nullptr;
+    DirectoryTransfer* m_directoryTransfer = nullptr;
+    bool m_operationRunning = false;
     QToolButton* m_led = nullptr;
     OnlineAnimation* m_animate = nullptr;
     QLabel* m_panel0 = nullptr;

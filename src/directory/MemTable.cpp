@@ -255,6 +255,16 @@ void MemTable::appendRecord(const QStringList& values)
     emit afterScroll();
 }
 
+void MemTable::appendRecords(const QList<QStringList>& records)
+{
+    if (!isOpen() || records.isEmpty())
+        return;
+    disableControls();
+    for (const QStringList& values : records)
+        appendRecord(values);
+    enableControls();
+}
+
 void MemTable::remove()
 {
     if (!isOpen() || m_cur < 0)

@@ -59,6 +59,8 @@ public:
     void cancel();
     // Appends a stored record with all values at once (values beyond the fields are dropped).
     void appendRecord(const QStringList& values);
+    // Appends many stored records with one notification of the display links; the cursor ends on the last.
+    void appendRecords(const QList<QStringList>& records);
     // Deletes the current record; the before-delete handler may refuse.
     void remove();
 

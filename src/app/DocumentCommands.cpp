@@ -1,0 +1,149 @@
+#include "DocumentCommands.h"
+
+#include "Dialogs.h"
+#include "EventsPage.h"
+#include "PhonePage.h"
+#include "SystemPage.h"
+#include "TableGrid.h"
+#include "TvardexForm.h"
+#include "directory/PhoneListCsv.h"
+#include "link/Failure.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QSaveFile>
+
+namespace vardex {
+
+namespace {
+const FileDialogSpec kPhoneListDialog{QStringLiteral("Vardex (*.csv)|*.csv|All Files (*.*)|*.*"),
+                                      QStringLiteral("csv"), QStringLiteral("VardexPhList.csv")};
+} // namespace
+
+bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+DocumentCommands::DocumentCommands(TvardexForm& form) : QObject(&form), m_form(form)
+{
+    connect(form.action(QStringLiteral("FileOpen1")), &QAction::triggered, this,
+            [this] { guarded([this] { FileOpen1Execute(); }); });
+    connect(form.action(QStringLiteral("FileSave1")), &QAction::triggered, this,
+            [this] { guarded([this] { FileSave1Execute(); }); });
+    connect(form.action(QStringLiteral("SaveAs")), &QAction::triggered, this,
+            [this] { guarded([this] { SaveAsClick(); }); });
+}
+
+void DocumentCommands::FileOpen1Execute()
+{
+    QWidget* page = m_form.currentPage();
+    if (page == m_form.phonePage()) {
+        const QString path = dialogs().openFileName(kPhoneListDialog);
+        if (!path.isEmpty())
+            loadPhoneList(path);
+    } else if (page == m_form.systemPage()) {
+        if (openParameters)
+            openParameters();
+    }
+    // Event files are written, never read.
+}
+
+void DocumentCommands::FileSave1Execute()
+{
+    savePhoneList(m_form.phonePage()->fileNameBox()->text());
+}
+
+void DocumentCommands::SaveAsClick()
+{
+    QWidget* page = m_form.currentPage();
+    if (page == m_form.phonePage()) {
+        const QString path = dialogs().saveFileName(kPhoneListDialog);
+        if (path.isEmpty())
+            return;
+        m_form.phonePage()->fileNameBox()->setText(path);
+        savePhoneList(path);
+    } else if (page == m_form.eventsPage()) {
+        if (saveEventsAs)
+            saveEventsAs();
+    } else if (page == m_form.systemPage()) {
+        if (saveParametersAs)
+            saveParametersAs();
+    }
+}
+
+bool DocumentCommands::loadPhoneList(const QString& path)
+{
+    // The file is read whole before the table is touched: an Open that fails changes nothing.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        dialogs().message(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        dialogs().message(QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
+        return false;
+    }
+    file.close();
+
+    DirectoryFlags& flags = m_form.flags();
+    PhonePage& page = *m_form.phonePage();
+    MemTable& table = m_form.directoryTable();
+    flags.EditsFollowCursor = false;
+    flags.TableLoading = true;
+    const ScopeExit resting([&flags] {
+        flags.TableLoading = false;
+        flags.EditsFollowCursor = true;
+    });
+    page.fileNameBox()->setText(path);
+    page.resetDirectory();
+    const csv::ReadResult read = csv::read(bytes, table, m_form.profile().phoneListFileLimit);
+    table.appendRecords(read.records);
+    table.first();
+    page.SetupDirectoryGrid();
+    flags.TableLoading = false;
+    flags.EditsFollowCursor = true;
+    flags.DirectoryInSync = false;
+    page.writeEachChange()->setEnabled(false);
+    m_form.action(QStringLiteral("FileSave1"))->setEnabled(true);
+    m_form.action(QStringLiteral("SaveAs"))->setEnabled(true);
+    m_form.systemPage()->ShowGlobalCodeState();
+    table.first();
+    page.kbmMemTableAfterScroll(); // the edit boxes show the first record
+    page.grid()->viewport()->update();
+    return true;
+}
+
+bool DocumentCommands::savePhoneList(const QString& path)
+{
+    const MemTable& table = m_form.directoryTable();
+    QString error;
+    if (!saveWholeFile(path, csv::write(table, m_form.profile().phoneListFileLimit), &error)) {
+        dialogs().message(error);
+        return false;
+    }
+    const QList<int> commas = csv::recordsWithComma(table);
+    if (!commas.isEmpty()) {
+        QStringList numbers;
+        for (int n : commas)
+            numbers.append(QString::number(n));
+        dialogs().message(QStringLiteral("Saved. Record %1 holds a comma, which the phone-list format cannot keep: "
+                                         "its values will split when the file is read again.")
+                              .arg(numbers.join(QStringLiteral(", "))));
+    }
+    return true;
+}
+
+} // namespace vardex

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace vardex {
+
+class TvardexForm;
+
+// Open, Save and Save As, dispatched on the page shown: the phone list as CSV, the parameter set (*.sys)
+// and the event list (*.Evt, written only).
+class DocumentCommands : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DocumentCommands(TvardexForm& form);
+
+    void FileOpen1Execute();
+    void FileSave1Execute();
+    void SaveAsClick();
+
+    // The phone list: read whole and checked before anything on screen changes; written atomically.
+    bool loadPhoneList(const QString& path);
+    bool savePhoneList(const QString& path);
+
+    // The parameter and event kinds, provided by their pages.
+    std::function<void()> openParameters;
+    std::function<void()> saveParametersAs;
+    std::function<void()> saveEventsAs;
+
+private:
+    TvardexForm& m_form;
+};
+
+// Writes a whole file through a temporary file in the same folder, so a failed save leaves the old one.
+bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* error);
+
+} // namespace vardex

@@ -1,0 +1,99 @@
+#include "TransferWindow.h"
+
+#include "JpegDecoder.h"
+#include "TransferFrames.h"
+#include "link/PumpWait.h"
+
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QScreen>
+
+namespace vardex {
+
+namespace {
+constexpr int kTickMs = 300;
+}
+
+TTransferF::TTransferF(std::function<void(const QString&)> statusPanel, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+      m_status(std::move(statusPanel))
+{
+    setObjectName(QStringLiteral("TransferF"));
+    setWindowTitle(QStringLiteral("Transfer"));
+    setAccessibleName(QStringLiteral("Transfer"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(271, 79);
+    QLabel** images[] = {&Image1, &Image2, &Image3};
+    const char* descriptions[] = {"Bits next to the unit", "Bits on their way", "Bits next to the computer"};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+        label->setAccessibleName(QString::fromLatin1(descriptions[i]));
+        label->setGeometry(8, 8, 265, 73);
+        label->setPixmap(QPixmap::fromImage(decodeJpeg(transferFrameJpeg(i + 1))));
+        *images[i] = label;
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    connect(&m_timer, &QTimer::timeout, this, &TTransferF::Timer1Timer);
+    m_timer.start(scaledMs(kTickMs)); // runs from creation, also while hidden
+}
+
+int TTransferF::visibleImage() const
+{
+    if (!Image1->isHidden())
+        return 1;
+    if (!Image2->isHidden())
+        return 2;
+    if (!Image3->isHidden())
+        return 3;
+    return 0;
+}
+
+void TTransferF::Timer1Timer()
+{
+    ++m_counter;
+    Image1->hide();
+    Image2->hide();
+    Image3->hide();
+    switch (m_counter) {
+    case 1:
+    case 3:
+        Image2->show();
+        break;
+    case 2:
+        Image3->show();
+        break;
+    default:
+        Image1->show();
+        m_counter = 0;
+        break;
+    }
+}
+
+void TTransferF::FormShow()
+{
+    m_counter = 0;
+    m_status(QStringLiteral("DownLoading."));
+}
+
+void TTransferF::FormHide()
+{
+    m_status(QStringLiteral("Done"));
+}
+
+void TTransferF::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TTransferF::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        FormHide();
+}
+
+} // namespace vardex

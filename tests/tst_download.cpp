@@ -1,0 +1,144 @@
+#include "UnitFixture.h"
+
+#include "app/JpegDecoder.h"
+#include "app/PhonePage.h"
+#include "app/Pictures.h"
+#include "app/TransferFrames.h"
+#include "app/TransferWindow.h"
+#include "link/Checksum.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+using namespace vardex;
+using test::UnitFixture;
+
+namespace {
+QStringList record(const MemTable& table, int row)
+{
+    QStringList out;
+    for (int f = 0; f < table.fields().size(); ++f)
+        out.append(table.cell(row, f));
+    return out;
+}
+} // namespace
+
+class DownloadTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        setTimeScale(0.01);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void transferWindowPictures()
+    {
+        QString status;
+        TTransferF window([&status](const QString& t) { status = t; });
+        for (int i = 1; i <= 3; ++i) {
+            const QImage image = decodeJpeg(transferFrameJpeg(i));
+            QCOMPARE(image.size(), QSize(265, 73));
+        }
+        QVERIFY(decodeJpeg(transferFrameJpeg(1).left(100)).isNull()); // a cut stream, no crash
+        QVERIFY(decodeJpeg(QByteArray(5000, 'x')).isNull());
+        QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(window.size(), QSize(271, 79));
+        QVERIFY(window.Timer1().isActive()); // from creation, also while hidden
+        window.show();
+        QCOMPARE(status, QStringLiteral("DownLoading."));
+        QCOMPARE(window.frameCounter(), 0);
+        QList<int> shown;
+        for (int i = 0; i < 5; ++i) {
+            window.Timer1Timer();
+            shown.append(window.visibleImage());
+        }
+        QCOMPARE(shown, (QList<int>{2, 3, 2, 1, 2}));
+        window.hide();
+        QCOMPARE(status, QStringLiteral("Done"));
+    }
+
+    void emptyDirectory()
+    {
+        UnitFixture f;
+        f.logOn();
+        f.form->directoryTable().appendRecord({"old", "1", "", "", "", "", "030"});
+        f.form->phonePage()->getDataButton()->click();
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QCOMPARE(f.form->directoryTable().recordCount(), 0);
+        QVERIFY(f.form->flags().DirectoryInSync);
+        QVERIFY(f.form->phonePage()->writeEachChange()->isEnabled());
+        QCOMPARE(f.form->statusText(), QStringLiteral("Done"));
+        QCOMPARE(f.commands().last(), QByteArray("d\r"));
+        QVERIFY(f.form->Timer2().isActive());
+        QVERIFY(!f.form->Timer1().isActive());
+        QCOMPARE(f.form->ledImage(), kImageGreenLamp);
+        QVERIFY(!f.form->link().EchoOff);
+    }
+
+    void entriesWithOneBadChecksum()
+    {
+        UnitFixture f;
+        auto& store = f.host->unit().directory();
+        store["030"] = "12??1234????????0123:4;<5???????Reception";
+        store["032"] = "7???????????????5550100?????????Bob";
+        store["034"] = "3???????????????????????????????Carol";
+        f.host->unit().badDirectoryLine = 2;
+        f.logOn();
+        f.form->directoryTable().sortOn(QStringLiteral("Name"));
+        f.form->phonePage()->fileNameBox()->setText(QStringLiteral("other.csv"));
+        f.form->phonePage()->getDataButton()->click();
+        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("There were 1 ERROR")});
+        const MemTable& table = f.form->directoryTable();
+        QCOMPARE(table.recordCount(), 2);
+        QCOMPARE(record(table, 0), (QStringList{"Reception", "12", "0123*4#p5", "1234", "", "", "030"}));
+        QCOMPARE(record(table, 1), (QStringList{"Carol", "3", "", "", "", "", "034"}));
+        QCOMPARE(table.recNo(), 1);
+        QCOMPARE(table.sortField(), QString());
+        QCOMPARE(f.form->phonePage()->fileNameBox()->text(), QStringLiteral("NewFile.csv"));
+        QCOMPARE(f.form->phonePage()->nameBox()->text(), QStringLiteral("Reception"));
+        QCOMPARE(f.form->rxMemo().lineCount(), 5); // the whole reply, put into the log at once
+    }
+
+    // A line with a valid checksum but shorter than the layout gives empty parts.
+    void shortLine()
+    {
+        UnitFixture f;
+        f.host->unit().directory()["030"] = "7???????????????";
+        f.logOn();
+        f.form->phonePage()->getDataButton()->click();
+        QCOMPARE(record(f.form->directoryTable(), 0), (QStringList{"", "7", "", "", "", "", "030"}));
+    }
+
+    void unplugMidReply()
+    {
+        UnitFixture f;
+        f.host->unit().generateResidents(10);
+        f.logOn();
+        // "Directory" CR LF, then lines of 50 characters: stop in the middle of the fifth.
+        f.host->options().stopAfter = f.host->bytesSent() + 11 + 4 * 50 + 20;
+        f.form->phonePage()->getDataButton()->click();
+        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("communication error")});
+        // Lines 2 to the last-but-one: the partial fifth line is the last and is dropped.
+        QCOMPARE(f.form->directoryTable().recordCount(), 4);
+        QVERIFY(f.form->flags().DirectoryInSync);
+        QVERIFY(!f.form->flags().TableLoading);
+    }
+
+    void secondClickIsRefusedWhileRunning()
+    {
+        UnitFixture f;
+        f.host->unit().generateResidents(3);
+        f.logOn();
+        f.host->options().paced = true;
+        QTimer::singleShot(0, f.form->phonePage()->getDataButton(), &QPushButton::click);
+        f.form->phonePage()->getDataButton()->click();
+        QCOMPARE(f.commands().count("d\r"), 1);
+        QCOMPARE(f.form->directoryTable().recordCount(), 3);
+    }
+};
+
+QTEST_MAIN(DownloadTest)
+#include "tst_download.moc"
