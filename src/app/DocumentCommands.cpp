@@ -8,12 +8,12 @@
 #include "TvardexForm.h"
 #include "directory/PhoneListCsv.h"
 #include "link/Failure.h"
+#include "link/WholeFile.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QSaveFile>
 
 namespace vardex {
 
@@ -21,20 +21,6 @@ namespace {
 const FileDialogSpec kPhoneListDialog{QStringLiteral("Vardex (*.csv)|*.csv|All Files (*.*)|*.*"),
                                       QStringLiteral("csv"), QStringLiteral("VardexPhList.csv")};
 } // namespace
-
-bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString());
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
-}
 
 DocumentCommands::DocumentCommands(TvardexForm& form) : QObject(&form), m_form(form)
 {

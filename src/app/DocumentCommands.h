@@ -34,7 +34,4 @@ private:
     TvardexForm& m_form;
 };
 
-// Writes a whole file through a temporary file in the same folder, so a failed save leaves the old one.
-bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* error);
-
 } // namespace vardex

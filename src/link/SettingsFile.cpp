@@ -1,7 +1,8 @@
 #include "SettingsFile.h"
 
+#include "WholeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace vardex {
@@ -27,21 +28,6 @@ QByteArray getString(const QByteArray& in, int offset)
     return in.mid(offset + 1, length);
 }
 
-bool saveWhole(const QByteArray& bytes, const QString& path, QString* error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("Cannot create file %1. %2").arg(path, file.errorString());
-        return false;
-    }
-    // The PIN is stored in the clear in this fixed format, so only its owner may read the file.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = QStringLiteral("Cannot write file %1. %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 QByteArray SettingsRecord::toBytes() const
@@ -79,7 +65,7 @@ bool readSettingsFile(SettingsRecord* record, const QString& path)
 
 bool writeSettingsFile(const SettingsRecord& record, QString* error, const QString& path)
 {
-    return saveWhole(record.toBytes(), path, error);
+    return saveWholeFile(path, record.toBytes(), error, true);
 }
 
 void patchSettingsPort(int port, const QString& path)
@@ -92,7 +78,7 @@ void patchSettingsPort(int port, const QString& path)
     bytes.append(QByteArray(SettingsRecord::kSize - bytes.size(), '\0'));
     qToLittleEndian<qint32>(port, bytes.data() + SettingsRecord::kPortOffset);
     QString ignored;
-    saveWhole(bytes, path, &ignored);
+    saveWholeFile(path, bytes, &ignored, true);
 }
 
 } // namespace vardex
