@@ -79,25 +79,33 @@ void SimHost::deliver(const QByteArray& bytes)
         return;
     }
     if (!m_pace.isActive()) {
-        m_pace.start(qMax(1, scaledMs(static_cast<int>(kMsPerChar * m_options.chunk))));
+        m_burst.start();
+        m_burstSent = 0;
+        m_pace.start(qMax(1, scaledMs(static_cast<int>(kMsPerChar * 2))));
+        pump();
     }
 }
 
 void SimHost::pump()
 {
-    while (!m_queue.isEmpty()) {
-        qsizetype n = m_options.paced ? qMin<qsizetype>(m_options.chunk, m_queue.size()) : m_queue.size();
-        if (m_options.stopAfter >= 0)
-            n = qMin<qsizetype>(n, qMax<qint64>(0, m_options.stopAfter - m_sent));
-        if (n == 0) {
+    qsizetype n = m_queue.size();
+    if (m_options.paced) {
+        // As many characters as the line has carried since the run began, so the rate is exact whatever
+        // the timer's granularity.
+        const double charMs = kMsPerChar * timeScale();
+        const qint64 due = static_cast<qint64>(m_burst.nsecsElapsed() / 1e6 / charMs) + 1;
+        n = qMin<qsizetype>(n, qMax<qint64>(0, due - m_burstSent));
+    }
+    if (m_options.stopAfter >= 0 && n > m_options.stopAfter - m_sent) {
+        n = qMax<qint64>(0, m_options.stopAfter - m_sent);
+        if (n == 0)
             m_queue.clear(); // unplugged: the rest never reaches the line
-            break;
-        }
+    }
+    if (n > 0) {
         m_pty.writeToProgram(m_queue.left(n));
         m_sent += n;
+        m_burstSent += n;
         m_queue.remove(0, n);
-        if (m_options.paced)
-            break;
     }
     if (m_queue.isEmpty())
         m_pace.stop();

@@ -27,7 +27,6 @@ public:
         bool modem = false;
         bool modemConnects = true;
         bool paced = false;
-        int chunk = 16;       // characters delivered at once when paced
         bool silent = false;  // read everything, answer nothing
         qint64 stopAfter = -1; // stop sending after this many bytes (an unplugged line)
     };
@@ -75,6 +74,8 @@ private:
     QByteArray m_partial;
     QList<Received> m_received;
     QElapsedTimer m_clock;
+    QElapsedTimer m_burst;     // since the line started sending the current run of characters
+    qint64 m_burstSent = 0;
     qint64 m_sent = 0;
 };
 

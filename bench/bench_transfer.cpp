@@ -1,0 +1,163 @@
+// Transfers against the simulated unit (vardex-sim in a process of its own) paced at 9600 baud 8N2, at real
+// speed (time scale 1.0), and the phone-list file at two sizes. Prints, for each transfer, the measured time
+// against the floor that the fixed waits, the polling step and the characters the unit sends impose, and
+// the CPU the programmer used. (The programmer's own characters reach the simulator at once: a
+// pseudo-terminal has no line rate.)
+//
+// Usage: bench_transfer [records]     (default 1000; the download then takes about a minute)
+#include "app/Application.h"
+#include "app/DocumentCommands.h"
+#include "app/PhonePage.h"
+#include "app/TvardexForm.h"
+#include "builds/BuildProfile.h"
+#include "directory/DirectoryTable.h"
+#include "directory/PhoneListCsv.h"
+#include "link/Checksum.h"
+#include "link/EnterPin.h"
+#include "link/PumpWait.h"
+#include "link/SerialLayer.h"
+#include "link/VerifiedWrite.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <memory>
+
+using namespace vardex;
+
+namespace {
+constexpr double kMsPerChar = 11.0 * 1000.0 / 9600.0;
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+long peakRssKb()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+double unitsMs(int units)
+{
+    return units * kMsPerWaitUnit;
+}
+
+void logOn(TvardexForm& form)
+{
+    TEnterPin* dialog = form.logOnDialog();
+    QTimer::singleShot(0, dialog, [dialog] {
+        dialog->VardexPin->setText(QStringLiteral("1234"));
+        dialog->Button1->click();
+    });
+    form.action(QStringLiteral("OnLine1"))->trigger();
+}
+
+void benchVerifiedWrite(TvardexForm& form)
+{
+    const QByteArray text = "12??1234????????5550100?????????Reception";
+    QElapsedTimer clock;
+    clock.start();
+    const bool ok = WriteAndVerify(form.link(), "030", text);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    // The write's 1 + 300 units (its "OK" arrives within them), the read-back's 1 unit, the record coming
+    // back with its checksum, CR LF and "OK", and one 10-unit polling step.
+    const qsizetype chars = text.size() + 2 + 2 + 4;
+    const double floor = unitsMs(1 + 300 + 1) + chars * kMsPerChar + unitsMs(10);
+    std::printf("verified record write: %s, %.1f ms, floor %.1f ms, ratio %.3f\n", ok ? "ok" : "FAILED", ms, floor,
+                ms / floor);
+}
+
+void benchDownload(TvardexForm& form, int records)
+{
+    // The simulator's generated residents: lines of 4 + 32 + name characters, checksum and CR LF.
+    qsizetype replyChars = 11 + 4; // the first line and "OK"
+    for (int i = 0; i < records; ++i)
+        replyChars += 4 + 32 + QByteArray("Resident ").size() + QByteArray::number(i).size() + 4;
+    const double cpu0 = cpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    form.phonePage()->getDataButton()->click();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    const double cpu = (cpuSeconds() - cpu0) * 1000.0;
+    // 10 + 1 units before "d" goes out; then the reply (longer than the first 300-unit wait); then at
+    // most one 100-unit polling step.
+    const double floor = unitsMs(10 + 1) + qMax(unitsMs(300), replyChars * kMsPerChar) + unitsMs(100);
+    std::printf("download of %d records (%lld characters): %.0f ms, floor %.0f ms, ratio %.4f; table %d records; "
+                "CPU %.0f ms = %.2f%% of wall time\n",
+                records, static_cast<long long>(replyChars), ms, floor, ms / floor,
+                form.directoryTable().recordCount(), cpu, 100.0 * cpu / ms);
+}
+
+void benchCsv(TvardexForm& form, int records, const QString& folder)
+{
+    MemTable& table = form.directoryTable();
+    DefineDirectoryFields(table);
+    table.open();
+    QList<QStringList> rows;
+    for (int i = 0; i < records; ++i)
+        rows.append({QStringLiteral("Resident %1").arg(i), QString::number(i % 10000),
+                     QStringLiteral("555%1").arg(i, 7, 10, QLatin1Char('0')), QStringLiteral("1234"), QString(),
+                     QString(), slotAddressText(0x300 + (i % 1000) * 0x20)});
+    table.appendRecords(rows);
+    const QString path = folder + QStringLiteral("/bench%1.csv").arg(records);
+    QElapsedTimer clock;
+    clock.start();
+    form.documents()->savePhoneList(path);
+    const double saveMs = clock.nsecsElapsed() / 1e6;
+    clock.restart();
+    form.documents()->loadPhoneList(path);
+    const double loadMs = clock.nsecsElapsed() / 1e6;
+    std::printf("phone list of %d records: save %.1f ms, load %.1f ms (%.2f us a record), loaded %d, "
+                "peak memory so far %ld KB\n",
+                records, saveMs, loadMs, 1000.0 * loadMs / records, table.recordCount(), peakRssKb());
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int records = argc > 1 ? QByteArray(argv[1]).toInt() : 1000;
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+
+    const QString device = folder.filePath(QStringLiteral("com2"));
+    QProcess simulator;
+    simulator.start(QStringLiteral(VARDEX_SIM_PATH),
+                    {QStringLiteral("--paced"), QStringLiteral("--residents"), QString::number(records),
+                     QStringLiteral("--link"), device});
+    if (!simulator.waitForReadyRead(5000)) {
+        std::printf("vardex-sim did not start\n");
+        return 1;
+    }
+    setPortOverride(2, device);
+    std::unique_ptr<TvardexForm> form(createProgramWindows(BuildProfile::v133()));
+    form->show();
+    logOn(*form);
+    if (!form->link().LoggedOn) {
+        std::printf("log-on failed\n");
+        return 1;
+    }
+    benchDownload(*form, records);
+    benchVerifiedWrite(*form);
+    benchCsv(*form, 1000, folder.path());
+    benchCsv(*form, 100000, folder.path());
+    simulator.terminate();
+    simulator.waitForFinished(2000);
+    return 0;
+}
