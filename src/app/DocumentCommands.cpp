@@ -6,6 +6,7 @@
 #include "SystemPage.h"
 #include "TableGrid.h"
 #include "TvardexForm.h"
+#include "directory/DirectoryEditor.h"
 #include "directory/PhoneListCsv.h"
 #include "link/Failure.h"
 #include "link/WholeFile.h"
@@ -107,7 +108,7 @@ bool DocumentCommands::loadPhoneList(const QString& path)
     m_form.action(QStringLiteral("SaveAs"))->setEnabled(true);
     m_form.systemPage()->ShowGlobalCodeState();
     table.first();
-    page.kbmMemTableAfterScroll(); // the edit boxes show the first record
+    m_form.directoryEditor()->kbmMemTableAfterScroll(); // the edit boxes show the first record
     page.grid()->viewport()->update();
     return true;
 }

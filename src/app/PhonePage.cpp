@@ -2,7 +2,9 @@
 
 #include "Controls.h"
 #include "TableGrid.h"
+#include "Hints.h"
 #include "TvardexForm.h"
+#include "VardexEdit.h"
 #include "link/PumpWait.h"
 
 #include <QGridLayout>
@@ -12,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -88,8 +91,6 @@ PhonePage::PhonePage(TvardexForm& form) : QWidget(&form), m_form(form)
     bindReceiveLog(memo);
     layout->addWidget(memo, 4, 1);
     layout->setColumnStretch(1, 1);
-
-    connect(&form.directoryTable(), &MemTable::afterScroll, this, &PhonePage::kbmMemTableAfterScroll);
 }
 
 void PhonePage::bindReceiveLog(QPlainTextEdit* view)
@@ -128,53 +129,93 @@ void PhonePage::bindReceiveLog(QPlainTextEdit* view)
 
 void PhonePage::buildEditor(QWidget* box)
 {
+    const bool plain = m_form.profile().plainEditBoxes;
     auto* grid = new QGridLayout(box);
     struct Spec
     {
-        QLineEdit** edit;
+        VardexEdit** edit;
         const char* name;
         const char* label;
         int length;
+        bool numeric;
         const char* hint;
     };
+    EditorControls& e = m_editor;
     const Spec specs[] = {
-        {&m_name, "Namef", "Name", 16, "Client's Name|Client's Name (16 charactor max.)"},
-        {&m_room, "RoomNumber", "Room", 4, "Client's Room #|Room / Unit Number (4 digits max.)"},
-        {&m_phone, "PHnumber", "Phone", 16, "Client's Phone #|Telephone Number (16 digits max.)"},
-        {&m_code1, "Code1", "codes", 4, "Relay 1 Code|Relay 1 Gate Release Code (4 digits max.)"},
-        {&m_code2, "Code2", "", 4, "Relay 2 Code|Relay 2 Gate Release Code (4 digits max.)"},
-        {&m_code3, "Code3", "", 4, "Relay 3 Code|Relay 3 Gate Release Code (4 digits max.)"},
+        {&e.Namef, "Namef", "Name", 16, false, "Client's Name|Client's Name (16 charactor max.)"},
+        {&e.RoomNumber, "RoomNumber", "Room", 4, true, "Client's Room #|Room / Unit Number (4 digits max.)"},
+        {&e.PHnumber, "PHnumber", "Phone", 16, false, "Client's Phone #|Telephone Number (16 digits max.)"},
+        {&e.Code1, plain ? "code1" : "Code1", "codes", 4, true, "Relay 1 Code|Relay 1 Gate Release Code (4 digits max.)"},
+        {&e.Code2, "Code2", "", 4, true, "Relay 2 Code|Relay 2 Gate Release Code (4 digits max.)"},
+        {&e.Code3, "Code3", "", 4, true,
+         plain ? "Realy 3 Code|Relay 3 Gate Release Code (4 digits max.)"
+               : "Relay 3 Code|Relay 3 Gate Release Code (4 digits max.)"},
     };
     int row = 0;
     for (const Spec& s : specs) {
         const QString label = QString::fromLatin1(s.label);
         if (!label.isEmpty())
             grid->addWidget(makeLabel(box, QString(), label), row, 0);
-        *s.edit = makeEdit(box, QString::fromLatin1(s.name), s.length, label, QString::fromLatin1(s.hint));
-        grid->addWidget(*s.edit, row, 1);
+        auto* edit = new VardexEdit(box);
+        edit->setObjectName(QString::fromLatin1(s.name));
+        edit->setMaxLength(s.length);
+        setHint(edit, QString::fromLatin1(s.hint));
+        // The older build's boxes are the platform's plain edit boxes: no filter, Enter does nothing.
+        edit->kind = s.numeric && !plain ? VardexEdit::Kind::Numeric : VardexEdit::Kind::Text;
+        edit->enterHandling = !plain;
+        grid->addWidget(edit, row, 1);
+        *s.edit = edit;
         ++row;
     }
+    e.Code3->selectNext = false;
     // A comma would split the record in the phone-list file, which other programs read as it is.
-    m_name->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,]*")), m_name));
+    e.Namef->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,]*")), e.Namef));
+
     auto* counter = new QHBoxLayout;
     counter->addWidget(makeLabel(box, QString(), QStringLiteral("Record # ")));
-    m_recordNo = makeLabel(box, QStringLiteral("recordno"), QStringLiteral("0"));
-    counter->addWidget(m_recordNo);
+    e.recordno = makeLabel(box, QStringLiteral("recordno"), QStringLiteral("0"));
+    counter->addWidget(e.recordno);
     counter->addWidget(makeLabel(box, QString(), QStringLiteral("of")));
-    m_totRec = makeLabel(box, QStringLiteral("totrec"), QStringLiteral("0"));
-    counter->addWidget(m_totRec);
+    e.totrec = makeLabel(box, QStringLiteral("totrec"), QStringLiteral("0"));
+    counter->addWidget(e.totrec);
     counter->addStretch();
     grid->addLayout(counter, row++, 0, 1, 2);
 
     auto* buttons = new QHBoxLayout;
-    m_navInst = makeButton(box, QStringLiteral("NavInst"), QStringLiteral("Insert"));
-    m_navOk = makeButton(box, QStringLiteral("NavOk"), QStringLiteral("OK"));
-    m_undo = makeButton(box, QStringLiteral("Undo"), QStringLiteral("Undo"));
-    for (QPushButton* b : {m_navInst, m_navOk, m_undo}) {
+    e.NavInst = makeButton(box, QStringLiteral("NavInst"), QStringLiteral("Insert"));
+    e.NavOk = makeButton(box, QStringLiteral("NavOk"), QStringLiteral("OK"));
+    e.Undo = makeButton(box, QStringLiteral("Undo"), QStringLiteral("Undo"));
+    for (QPushButton* b : {e.NavInst, e.NavOk, e.Undo}) {
         b->setEnabled(false);
+        b->setAutoDefault(false);
         buttons->addWidget(b);
     }
-    grid->addLayout(buttons, row, 0, 1, 2);
+    grid->addLayout(buttons, row++, 0, 1, 2);
+
+    e.navigator = new QWidget(box);
+    e.navigator->setObjectName(QStringLiteral("DBNavigator1"));
+    e.navigator->setAccessibleName(QStringLiteral("Record navigator"));
+    auto* nav = new QHBoxLayout(e.navigator);
+    nav->setContentsMargins(0, 0, 0, 0);
+    nav->setSpacing(1);
+    const char* navButtons[][3] = {{"First", "|<", "First record"},   {"Prior", "<", "Prior record"},
+                                   {"Next", ">", "Next record"},      {"Last", ">|", "Last record"},
+                                   {"Insert", "+", "Insert record"},  {"Delete", "-", "Delete record"},
+                                   {"Refresh", "R", "Refresh data"}};
+    for (const auto& b : navButtons) {
+        auto* button = new QToolButton(e.navigator);
+        button->setObjectName(QStringLiteral("DBNavigator1") + QString::fromLatin1(b[0]));
+        button->setText(QString::fromLatin1(b[1]));
+        setHint(button, QString::fromLatin1(b[2]));
+        button->setAccessibleName(QString::fromLatin1(b[2]));
+        nav->addWidget(button);
+    }
+    grid->addWidget(e.navigator, row, 0, 1, 2);
+}
+
+QLineEdit* PhonePage::nameBox() const
+{
+    return m_editor.Namef;
 }
 
 void PhonePage::resetDirectory()
@@ -203,24 +244,6 @@ void PhonePage::SetupDirectoryGrid()
     if (widths)
         PumpWait(kGridPauseUnits);
     m_grid->viewport()->update();
-}
-
-void PhonePage::kbmMemTableAfterScroll()
-{
-    if (!m_form.flags().EditsFollowCursor)
-        return;
-    MemTable& table = m_form.directoryTable();
-    m_room->setText(table.value(QStringLiteral("Roomnumber")));
-    m_name->setText(table.value(QStringLiteral("Name")));
-    m_phone->setText(table.value(QStringLiteral("Phnumber")));
-    m_code1->setText(table.value(QStringLiteral("code1")));
-    m_code2->setText(table.value(QStringLiteral("code2")));
-    m_code3->setText(table.value(QStringLiteral("code3")));
-    m_navInst->setEnabled(false);
-    m_navOk->setEnabled(false);
-    m_undo->setEnabled(false);
-    m_recordNo->setText(QString::number(table.recNo()));
-    m_totRec->setText(QString::number(table.recordCount()));
 }
 
 } // namespace vardex

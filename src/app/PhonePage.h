@@ -12,6 +12,24 @@ namespace vardex {
 
 class TableGrid;
 class TvardexForm;
+class VardexEdit;
+
+// The record editor's controls, handed to the handlers that own the editing rules.
+struct EditorControls
+{
+    VardexEdit* Namef = nullptr;
+    VardexEdit* RoomNumber = nullptr;
+    VardexEdit* PHnumber = nullptr;
+    VardexEdit* Code1 = nullptr;
+    VardexEdit* Code2 = nullptr;
+    VardexEdit* Code3 = nullptr;
+    QPushButton* NavInst = nullptr;
+    QPushButton* NavOk = nullptr;
+    QPushButton* Undo = nullptr;
+    QLabel* recordno = nullptr;
+    QLabel* totrec = nullptr;
+    QWidget* navigator = nullptr;
+};
 
 // The "PhoneDataBase" page: file name, directory grid with its record editor, the transfer buttons, the
 // "Write Each Change" box and the receive log.
@@ -26,13 +44,13 @@ public:
     QCheckBox* writeEachChange() const { return m_wrtChg; }
     QPushButton* getDataButton() const { return m_getData; }
     QPushButton* writeDataButton() const { return m_writeData; }
-    QLineEdit* nameBox() const { return m_name; }
+    QLineEdit* nameBox() const;
+    const EditorControls& editor() const { return m_editor; }
     QLineEdit* ticksBox() const { return m_edit2; }
 
     // Resets the directory as New, a load and a download begin: define, open, empty.
     void resetDirectory();
     void SetupDirectoryGrid();
-    void kbmMemTableAfterScroll();
 
 private:
     void buildEditor(QWidget* box);
@@ -45,17 +63,7 @@ private:
     QPushButton* m_getData = nullptr;
     QPushButton* m_writeData = nullptr;
     QLineEdit* m_edit2 = nullptr;
-    QLabel* m_recordNo = nullptr;
-    QLabel* m_totRec = nullptr;
-    QLineEdit* m_name = nullptr;
-    QLineEdit* m_room = nullptr;
-    QLineEdit* m_phone = nullptr;
-    QLineEdit* m_code1 = nullptr;
-    QLineEdit* m_code2 = nullptr;
-    QLineEdit* m_code3 = nullptr;
-    QPushButton* m_navInst = nullptr;
-    QPushButton* m_navOk = nullptr;
-    QPushButton* m_undo = nullptr;
+    EditorControls m_editor;
 };
 
 } // namespace vardex

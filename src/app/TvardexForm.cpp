@@ -10,6 +10,7 @@
 #include "SystemPage.h"
 #include "DocumentCommands.h"
 #include "TransferWindow.h"
+#include "directory/DirectoryEditor.h"
 #include "directory/DirectoryTransfer.h"
 #include "link/EnterPin.h"
 #include "link/Failure.h"
@@ -108,6 +109,7 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
 
     m_documents = new DocumentCommands(*this);
     m_directoryTransfer = new DirectoryTransfer(*this);
+    m_directoryEditor = new DirectoryEditor(*this);
 
     if (m_profile.newAtStartup)
         FileNew1Execute();

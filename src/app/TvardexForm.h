@@ -26,6 +26,7 @@ class TEnterPin;
 class TTransferF;
 class DocumentCommands;
 class DirectoryTransfer;
+class DirectoryEditor;
 class LogOnController;
 
 // The main window: the frame that owns the pages, menus, actions, tool bar, status bar, the link, both
@@ -55,6 +56,7 @@ public:
     TTransferF* transferWindow() const { return m_transfer; }
     DocumentCommands* documents() const { return m_documents; }
     DirectoryTransfer* directoryTransfer() const { return m_directoryTransfer; }
+    DirectoryEditor* directoryEditor() const { return m_directoryEditor; }
     QWidget* currentPage() const;
 
     // Marks a device operation as running. A second device command started during its waits (a second
@@ -146,6 +148,7 @@ private:
     TTransferF* m_transfer = nullptr;
     DocumentCommands* m_documents = nullptr;
     DirectoryTransfer* m_directoryTransfer = nullptr;
+    DirectoryEditor* m_directoryEditor = nullptr;
     bool m_operationRunning = false;
     QToolButton* m_led = nullptr;
     OnlineAnimation* m_animate = nullptr;

@@ -1,13 +1,16 @@
 #include "DirectoryTransfer.h"
 
 #include "DirectoryCodec.h"
+#include "DirectoryTable.h"
 #include "app/Dialogs.h"
 #include "app/PhonePage.h"
 #include "app/Pictures.h"
+#include "app/TableGrid.h"
 #include "app/TvardexForm.h"
 #include "link/Checksum.h"
 #include "link/Failure.h"
 #include "link/PumpWait.h"
+#include "link/VerifiedWrite.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,12 +27,25 @@ constexpr int kTickUnits = 100;
 constexpr int kTickLimitDirect = 1500;
 constexpr int kTickLimitRemote = 9000;
 constexpr int kIdleTickLimit = 40;
+
+constexpr int kQuestionAbove = 100;
+constexpr int kSortPauseUnits = 100;
+constexpr int kEraseTries = 3;
+constexpr int kEraseFirstUnits = 1000;
+constexpr int kEraseStepUnits = 1000;
+constexpr int kEraseSteps = 12;
+constexpr int kWriteCalls = 5;
+constexpr int kAfterFailureUnits = 1000;
+constexpr int kMaxRecords = 1000;
+constexpr int kMaxErrorRecords = 20;
 } // namespace
 
 DirectoryTransfer::DirectoryTransfer(TvardexForm& form) : QObject(&form), m_form(form)
 {
     connect(form.phonePage()->getDataButton(), &QPushButton::clicked, this,
             [this] { guarded([this] { GetDataClick(); }); });
+    connect(form.phonePage()->writeDataButton(), &QPushButton::clicked, this,
+            [this] { guarded([this] { WriteDataClick(); }); });
 }
 
 void DirectoryTransfer::GetDataClick()
@@ -118,6 +134,122 @@ void DirectoryTransfer::GetDataClick()
 
     flags.TableLoading = false;
     table.first();
+    flags.DirectoryInSync = true;
+    page.writeEachChange()->setEnabled(true);
+}
+
+void DirectoryTransfer::WriteDataClick()
+{
+    TvardexForm::OperationScope operation(m_form);
+    if (operation.refused())
+        return;
+    DeviceLink& link = m_form.link();
+    DirectoryFlags& flags = m_form.flags();
+    PhonePage& page = *m_form.phonePage();
+    MemTable& table = m_form.directoryTable();
+
+    const int n = table.recordCount();
+    if (n > kQuestionAbove) {
+        const QString question =
+            link.RemoteMode
+                ? QStringLiteral("Modem Transfer of this data may take \r\n%1 minutes, Continue?")
+                      .arg(static_cast<int>(n / 50.0 + 0.5))
+                : QStringLiteral("Estimated time %1 minutes,\r\nContinue?").arg(static_cast<int>(n / 150.0 + 1.5));
+        if (!dialogs().question(question, QuestionKind::Information))
+            return;
+    }
+    if (!dialogs().question(QStringLiteral("This will replace ALL numbers currently\r\nstored in the Vardex, Continue?"),
+                            QuestionKind::Information))
+        return;
+
+    m_form.setStatusText(QStringLiteral("Sorting"));
+    PumpWait(kSortPauseUnits);
+    table.sortOn(QStringLiteral("Name"));
+    table.first();
+    table.disableControls();
+    bool linksSuspended = true;
+    const ScopeExit resumeLinks([&] {
+        if (linksSuspended)
+            table.enableControls();
+    });
+    m_form.setStatusText(QStringLiteral("Sorting Addresses"));
+    PumpWait(kSortPauseUnits);
+    if (table.recordCount() == 0)
+        return;
+
+    // Renumber in name order from the first slot; records past the last slot keep their addresses.
+    int slot = kFirstSlot;
+    table.first();
+    while (!table.eof() && slot <= kLastSlot) {
+        table.edit();
+        table.setValue(QStringLiteral("addr"), slotAddressText(slot));
+        table.post();
+        table.next();
+        slot += kSlotStep;
+    }
+    table.enableControls();
+    linksSuspended = false;
+
+    m_form.showTransfer();
+    m_form.setStatusText(QStringLiteral("Erasing Current phone List"));
+    link.OkSeen = false;
+    for (int attempt = 0; attempt < kEraseTries && !link.OkSeen; ++attempt) {
+        // Cleared just before the send, not after the first wait, so a quick erase is not missed.
+        link.OkSeen = false;
+        link.RxActivity = false;
+        link.SendToDevice(AppendChecksum("f5a") + CR);
+        PumpWait(kEraseFirstUnits);
+        for (int step = 0; step < kEraseSteps; ++step) {
+            PumpWait(kEraseStepUnits);
+            if (step < kEraseSteps - 1 && link.RxActivity)
+                break;
+        }
+    }
+    m_form.hideTransfer();
+    if (!link.OkSeen) {
+        dialogs().message(QStringLiteral("Could not clear All\r\nRecheck connection"));
+        return;
+    }
+
+    m_form.showTransfer();
+    m_form.setStatusText(QStringLiteral("Rewriting Phone List"));
+    page.grid()->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    flags.EditsFollowCursor = false;
+    table.disableControls();
+    const ScopeExit finish([&] {
+        m_form.hideTransfer();
+        table.enableControls();
+        flags.EditsFollowCursor = true;
+        QApplication::restoreOverrideCursor();
+        page.grid()->setEnabled(true);
+    });
+    table.first();
+    const bool digitsOnly = m_form.profile().digitsOnlyPhone;
+    int errors = 0;
+    int records = 0;
+    do {
+        const QString text = BuildRecordText(NumericOrZero(table.value(QStringLiteral("Roomnumber"))),
+                                             table.value(QStringLiteral("code1")), table.value(QStringLiteral("code2")),
+                                             table.value(QStringLiteral("code3")), table.value(QStringLiteral("Phnumber")),
+                                             table.value(QStringLiteral("Name")), digitsOnly);
+        const QByteArray address = table.value(QStringLiteral("addr")).toLatin1();
+        for (int call = 0; call < kWriteCalls; ++call) {
+            if (WriteAndVerify(link, address, text.toLatin1()))
+                break;
+            if (call == 0)
+                ++errors;
+            link.SendToDevice(QByteArray(1, CR));
+            PumpWait(kAfterFailureUnits);
+        }
+        table.next();
+        ++records;
+    } while (!table.eof() && records < kMaxRecords && link.LoggedOn && errors <= kMaxErrorRecords);
+
+    m_form.hideTransfer();
+    if (errors > 0)
+        dialogs().message(QStringLiteral("There was %1 error(s)").arg(errors));
+    m_form.setStatusTip(QStringLiteral("Done"));
     flags.DirectoryInSync = true;
     page.writeEachChange()->setEnabled(true);
 }

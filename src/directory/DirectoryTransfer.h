@@ -14,6 +14,7 @@ public:
     explicit DirectoryTransfer(TvardexForm& form);
 
     void GetDataClick();
+    void WriteDataClick();
 
 private:
     TvardexForm& m_form;

@@ -344,10 +344,14 @@ bool MemTable::lessThan(const Row& a, const Row& b) const
     const QString& y = b.at(m_sortField);
     if (m_fields.at(m_sortField).type == FieldType::Integer)
         return x.toLongLong() < y.toLongLong();
-    static thread_local QCollator collator;
-    collator.setLocale(QLocale());
-    collator.setCaseSensitivity(Qt::CaseSensitive);
-    return collator.compare(x, y) < 0;
+    // The user's default locale decides the order of texts; the collator is rebuilt only when it changes.
+    const QLocale locale;
+    if (m_collator.locale() != locale || !m_collatorReady) {
+        m_collator = QCollator(locale);
+        m_collator.setCaseSensitivity(Qt::CaseSensitive);
+        m_collatorReady = true;
+    }
+    return m_collator.compare(x, y) < 0;
 }
 
 void MemTable::sortOn(const QString& field)
@@ -379,14 +383,20 @@ void MemTable::sortOn(const QString& field)
 
 void MemTable::placeSorted()
 {
-    // With a sort in force a stored record takes its place in the order; the cursor follows it.
+    // With a sort in force a stored record takes its place in the order; the cursor follows it. A record
+    // still in order between its neighbours stays where it is, so equal keys keep their order.
     if (m_sortField < 0 || m_cur < 0)
         return;
-    Row row = m_rows.takeAt(m_cur);
-    const auto pos = std::upper_bound(m_rows.begin(), m_rows.end(), row,
+    const Row& row = m_rows.at(m_cur);
+    const bool afterPrevious = m_cur == 0 || !lessThan(row, m_rows.at(m_cur - 1));
+    const bool beforeNext = m_cur == m_rows.size() - 1 || !lessThan(m_rows.at(m_cur + 1), row);
+    if (afterPrevious && beforeNext)
+        return;
+    Row moved = m_rows.takeAt(m_cur);
+    const auto pos = std::upper_bound(m_rows.begin(), m_rows.end(), moved,
                                       [this](const Row& a, const Row& b) { return lessThan(a, b); });
     m_cur = static_cast<int>(pos - m_rows.begin());
-    m_rows.insert(m_cur, row);
+    m_rows.insert(m_cur, moved);
 }
 
 void MemTable::disableControls()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollator>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -116,6 +117,8 @@ private:
     int m_sortField = -1;
     int m_disabled = 0;
     bool m_pendingNotify = false;
+    mutable QCollator m_collator;
+    mutable bool m_collatorReady = false;
 };
 
 } // namespace vardex

@@ -1,0 +1,402 @@
+#include "DirectoryEditor.h"
+
+#include "DirectoryCodec.h"
+#include "DirectoryTable.h"
+#include "app/Dialogs.h"
+#include "app/PhonePage.h"
+#include "app/TableGrid.h"
+#include "app/TvardexForm.h"
+#include "app/VardexEdit.h"
+#include "link/Failure.h"
+#include "link/PumpWait.h"
+#include "link/VerifiedWrite.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace vardex {
+
+namespace {
+constexpr int kPauseUnits = 10;
+constexpr int kWriteThroughTries = 5;
+constexpr int kRecordLimit = 1000;
+
+const QString kNameMessage = QStringLiteral("must enter a name or number\r\nwithout a space as a first character\r\n"
+                                            "start characters may be:\r\n A-Z or a-z or 0-9");
+
+bool isNameStart(QChar c)
+{
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+           (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
+// Puts the focus back into a box after its exit check, once the focus change under way has finished.
+void refocus(QWidget* box)
+{
+    QTimer::singleShot(0, box, [box] { box->setFocus(); });
+}
+} // namespace
+
+DirectoryEditor::DirectoryEditor(TvardexForm& form)
+    : QObject(&form), m_form(form), m_c(form.phonePage()->editor())
+{
+    MemTable& table = form.directoryTable();
+    connect(&table, &MemTable::afterScroll, this, &DirectoryEditor::kbmMemTableAfterScroll);
+    connect(&table, &MemTable::beforeDelete, this, &DirectoryEditor::kbmMemTableBeforeDelete);
+    connect(m_c.NavOk, &QPushButton::clicked, this, [this] { guarded([this] { NavOkClick(); }); });
+    connect(m_c.NavInst, &QPushButton::clicked, this, [this] { guarded([this] { NavInstClick(); }); });
+    connect(m_c.Undo, &QPushButton::clicked, this, [this] { guarded([this] { UndoClick(); }); });
+    connect(form.phonePage()->grid(), &TableGrid::titleClicked, this,
+            [this](int column) { guarded([this, column] { DBGrid1TitleClick(column); }); });
+    bindBoxes();
+    bindNavigator();
+}
+
+void DirectoryEditor::bindBoxes()
+{
+    for (VardexEdit* box : {m_c.Namef, m_c.RoomNumber, m_c.PHnumber, m_c.Code1, m_c.Code2, m_c.Code3})
+        connect(box, &QLineEdit::textChanged, this, &DirectoryEditor::UpdateEditButtons);
+    auto key = [this](VardexEdit* box, bool (DirectoryEditor::*handler)(QKeyEvent*)) {
+        box->keyPress = [this, handler](QKeyEvent* e) {
+            bool discard = false;
+            guarded([&] { discard = (this->*handler)(e); });
+            return discard;
+        };
+    };
+    auto exit = [this](VardexEdit* box, const std::function<void()>& handler) {
+        box->exited = [handler] { guarded(handler); };
+    };
+    exit(m_c.Code1, [this] { CodeExit(1); });
+    exit(m_c.Code2, [this] { CodeExit(2); });
+    exit(m_c.Code3, [this] { CodeExit(3); });
+    if (m_form.profile().plainEditBoxes) {
+        exit(m_c.RoomNumber, [this] { RoomNumberExit(); });
+        return;
+    }
+    key(m_c.Namef, &DirectoryEditor::NamefKeyPress);
+    key(m_c.RoomNumber, &DirectoryEditor::RoomNumberKeyPress);
+    key(m_c.PHnumber, &DirectoryEditor::PHnumberKeyPress);
+    key(m_c.Code3, &DirectoryEditor::Code3KeyPress);
+    exit(m_c.PHnumber, [this] { PHnumberExit(); });
+}
+
+void DirectoryEditor::bindNavigator()
+{
+    const struct
+    {
+        const char* name;
+        NavigatorButton button;
+    } buttons[] = {{"First", NavigatorButton::First},   {"Prior", NavigatorButton::Prior},
+                   {"Next", NavigatorButton::Next},     {"Last", NavigatorButton::Last},
+                   {"Insert", NavigatorButton::Insert}, {"Delete", NavigatorButton::Delete},
+                   {"Refresh", NavigatorButton::Refresh}};
+    for (const auto& b : buttons) {
+        auto* tool = m_c.navigator->findChild<QToolButton*>(QStringLiteral("DBNavigator1") +
+                                                            QString::fromLatin1(b.name));
+        const NavigatorButton which = b.button;
+        connect(tool, &QToolButton::clicked, this, [this, which] {
+            guarded([this, which] {
+                DBNavigator1BeforeAction(which);
+                MemTable& table = m_form.directoryTable();
+                switch (which) {
+                case NavigatorButton::First:
+                    table.first();
+                    break;
+                case NavigatorButton::Prior:
+                    table.prior();
+                    break;
+                case NavigatorButton::Next:
+                    table.next();
+                    break;
+                case NavigatorButton::Last:
+                    table.last();
+                    break;
+                case NavigatorButton::Insert:
+                    table.insert();
+                    break;
+                case NavigatorButton::Delete:
+                    table.remove();
+                    break;
+                case NavigatorButton::Refresh:
+                    emit table.changed(); // the in-memory table is its own store: repaint what it holds
+                    break;
+                }
+            });
+        });
+    }
+}
+
+void DirectoryEditor::setEditButtons(bool on)
+{
+    m_c.NavInst->setEnabled(on);
+    m_c.NavOk->setEnabled(on);
+    m_c.Undo->setEnabled(on);
+}
+
+void DirectoryEditor::UpdateEditButtons()
+{
+    if (!m_form.directoryTable().isOpen())
+        return;
+    if (m_form.profile().plainEditBoxes || (!m_c.Namef->text().isEmpty() && !m_c.RoomNumber->text().isEmpty()))
+        setEditButtons(true);
+}
+
+void DirectoryEditor::kbmMemTableAfterScroll()
+{
+    if (!m_form.flags().EditsFollowCursor)
+        return;
+    const MemTable& table = m_form.directoryTable();
+    m_c.RoomNumber->setText(table.value(QStringLiteral("Roomnumber")));
+    m_c.Namef->setText(table.value(QStringLiteral("Name")));
+    m_c.PHnumber->setText(table.value(QStringLiteral("Phnumber")));
+    m_c.Code1->setText(table.value(QStringLiteral("code1")));
+    m_c.Code2->setText(table.value(QStringLiteral("code2")));
+    m_c.Code3->setText(table.value(QStringLiteral("code3")));
+    setEditButtons(false);
+    m_c.recordno->setText(QString::number(table.recNo()));
+    m_c.totrec->setText(QString::number(table.recordCount()));
+}
+
+void DirectoryEditor::kbmMemTableBeforeDelete(bool* refuse)
+{
+    DirectoryFlags& flags = m_form.flags();
+    if (!flags.DeleteConfirmed) {
+        *refuse = true;
+        return;
+    }
+    flags.DeleteConfirmed = false;
+}
+
+void DirectoryEditor::UndoClick()
+{
+    kbmMemTableAfterScroll();
+    m_c.Undo->setEnabled(false);
+}
+
+bool DirectoryEditor::NamefKeyPress(QKeyEvent* event)
+{
+    if (!VardexEdit::isEnter(event))
+        return false;
+    VardexEdit* box = m_c.Namef;
+    box->setText(StripLeadingSpaces(box->text()));
+    if (box->text().isEmpty() || !isNameStart(box->text().at(0))) {
+        dialogs().message(kNameMessage);
+        box->selectNext = false;
+        box->selectAll();
+        return false;
+    }
+    box->selectNext = true;
+    UpdateEditButtons();
+    return false;
+}
+
+bool DirectoryEditor::RoomNumberKeyPress(QKeyEvent* event)
+{
+    if (!VardexEdit::isEnter(event))
+        return false;
+    VardexEdit* box = m_c.RoomNumber;
+    if (box->text().isEmpty()) {
+        dialogs().message(QStringLiteral("Must enter a number"));
+        box->selectNext = false;
+        return false;
+    }
+    box->selectNext = true;
+    UpdateEditButtons();
+    box->setText(StripLeadingSpaces(box->text()));
+    if (!isWholeNumber(box->text())) {
+        dialogs().message(QStringLiteral("Must enter a number"));
+        box->selectNext = false;
+        box->selectAll();
+    }
+    return false;
+}
+
+bool DirectoryEditor::PHnumberKeyPress(QKeyEvent* event)
+{
+    if (VardexEdit::isEnter(event))
+        return false;
+    static const QString allowed = QStringLiteral("0123456789pP:*#");
+    return !allowed.contains(event->text().at(0));
+}
+
+bool DirectoryEditor::Code3KeyPress(QKeyEvent* event)
+{
+    if (!VardexEdit::isEnter(event))
+        return false;
+    if (m_form.directoryTable().isOpen())
+        NavOkClick();
+    m_c.Namef->setFocus();
+    return false;
+}
+
+void DirectoryEditor::PHnumberExit()
+{
+    if (!m_c.PHnumber->text().isEmpty())
+        m_c.PHnumber->setText(StripLeadingSpaces(m_c.PHnumber->text()));
+}
+
+void DirectoryEditor::CodeExit(int number)
+{
+    VardexEdit* box = number == 1 ? m_c.Code1 : number == 2 ? m_c.Code2 : m_c.Code3;
+    if (box->text().isEmpty())
+        return;
+    // The oldest build checks the text as it stands, leading spaces and all.
+    if (!m_form.profile().plainEditBoxes)
+        box->setText(StripLeadingSpaces(box->text()));
+    if (!isWholeNumber(box->text())) {
+        dialogs().message(QStringLiteral("Numbers Only"));
+        refocus(box);
+    }
+}
+
+void DirectoryEditor::RoomNumberExit()
+{
+    if (!isWholeNumber(m_c.RoomNumber->text())) {
+        dialogs().message(QStringLiteral("Must enter a Room Number"));
+        refocus(m_c.RoomNumber);
+    }
+}
+
+void DirectoryEditor::NavInstClick()
+{
+    const QString texts[] = {m_c.Namef->text(), m_c.RoomNumber->text(), m_c.PHnumber->text(),
+                             m_c.Code1->text(), m_c.Code2->text(),      m_c.Code3->text()};
+    m_form.directoryTable().insert();
+    VardexEdit* boxes[] = {m_c.Namef, m_c.RoomNumber, m_c.PHnumber, m_c.Code1, m_c.Code2, m_c.Code3};
+    for (int i = 0; i < 6; ++i)
+        boxes[i]->setText(texts[i]);
+    NavOkClick();
+}
+
+void DirectoryEditor::NavOkClick()
+{
+    MemTable& table = m_form.directoryTable();
+    DirectoryFlags& flags = m_form.flags();
+    const BuildProfile& profile = m_form.profile();
+    const bool older = !profile.okMovesOn;
+
+    if (older && flags.TableLoading) {
+        flags.EditsFollowCursor = true;
+        return;
+    }
+    if (!older && (flags.TableLoading || !m_c.NavOk->isEnabled())) {
+        // Enter in the last box with nothing changed only moves on.
+    } else {
+        flags.EditsFollowCursor = false;
+        const ScopeExit followAgain([&flags] { flags.EditsFollowCursor = true; });
+        bool newRecord = false;
+        const int saved = table.recNo();
+        auto backToSaved = [&] {
+            if (saved != -1)
+                table.setRecNo(saved);
+        };
+
+        if (table.locate(QStringLiteral("RoomNumber"), m_c.RoomNumber->text()) && table.recNo() != saved) {
+            if (!dialogs().question(QStringLiteral("RoomNumber exist, Continue?"), QuestionKind::Information)) {
+                backToSaved();
+                return;
+            }
+        }
+        if (older)
+            setEditButtons(false);
+        if (saved == -1 && table.recordCount() > kRecordLimit) {
+            dialogs().message(QStringLiteral("Phone list limit=1000 max."));
+            return;
+        }
+        QString address;
+        if (saved == -1) {
+            address = FindFreeAddress(table);
+            if (address == kNoFreeAddress) {
+                dialogs().message(QStringLiteral("Could Not Assign a new addr"));
+                return;
+            }
+            table.append();
+            newRecord = true;
+        }
+        backToSaved();
+        table.edit();
+        table.setValue(QStringLiteral("Roomnumber"), NumericOrZero(m_c.RoomNumber->text()));
+        table.setValue(QStringLiteral("Name"), m_c.Namef->text());
+        table.setValue(QStringLiteral("Phnumber"), m_c.PHnumber->text());
+        table.setValue(QStringLiteral("code1"), m_c.Code1->text());
+        table.setValue(QStringLiteral("code2"), m_c.Code2->text());
+        table.setValue(QStringLiteral("code3"), m_c.Code3->text());
+        if (newRecord)
+            table.setValue(QStringLiteral("addr"), address);
+        if (!table.value(QStringLiteral("addr")).isEmpty())
+            address = table.value(QStringLiteral("addr"));
+        if (!older)
+            PumpWait(kPauseUnits);
+        table.post();
+        if (!older)
+            PumpWait(kPauseUnits);
+
+        if (m_form.link().LoggedOn && m_form.phonePage()->writeEachChange()->isChecked() && flags.DirectoryInSync) {
+            backToSaved();
+            writeThrough(address);
+        }
+        if (older)
+            return; // stays on the stored record; the boxes and the counter are not refreshed
+        setEditButtons(false);
+        flags.EditsFollowCursor = true;
+        PumpWait(kPauseUnits);
+        kbmMemTableAfterScroll();
+        PumpWait(kPauseUnits);
+    }
+
+    if (table.recNo() < kRecordLimit) {
+        if (table.recNo() == table.recordCount())
+            table.append();
+        else
+            table.next();
+    }
+}
+
+void DirectoryEditor::writeThrough(const QString& address)
+{
+    const QString text = BuildRecordText(m_c.RoomNumber->text(), m_c.Code1->text(), m_c.Code2->text(),
+                                         m_c.Code3->text(), m_c.PHnumber->text(), m_c.Namef->text(),
+                                         m_form.profile().digitsOnlyPhone);
+    for (int i = 0; i < kWriteThroughTries; ++i) {
+        if (WriteAndVerify(m_form.link(), address.toLatin1(), text.toLatin1()))
+            return;
+    }
+    dialogs().message(QStringLiteral("Failed to Write"));
+}
+
+void DirectoryEditor::DBNavigator1BeforeAction(NavigatorButton button)
+{
+    if (button == NavigatorButton::Insert) {
+        m_c.Namef->setFocus();
+        return;
+    }
+    if (button != NavigatorButton::Delete)
+        return;
+    DirectoryFlags& flags = m_form.flags();
+    if (!dialogs().question(QStringLiteral("Erase Current record"), QuestionKind::Confirmation)) {
+        flags.DeleteConfirmed = false;
+        return;
+    }
+    flags.DeleteConfirmed = true;
+    const QString address = m_form.directoryTable().value(QStringLiteral("addr"));
+    // Unlike OK, the delete is written through whether or not the table mirrors the unit.
+    if (!address.isEmpty() && m_form.phonePage()->writeEachChange()->isChecked() && m_form.link().LoggedOn)
+        WriteAndVerify(m_form.link(), address.toLatin1(), QByteArray());
+}
+
+void DirectoryEditor::DBGrid1TitleClick(int column)
+{
+    MemTable& table = m_form.directoryTable();
+    if (!table.isOpen() || column < 0 || column >= table.fields().size())
+        return;
+    // Both forms end on the first record; the older one re-reads the table first (an in-memory table has
+    // nothing to re-read, so no step here can fail).
+    table.sortOn(table.fields().at(column).name);
+    table.first();
+}
+
+} // namespace vardex

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+
+class QKeyEvent;
+
+namespace vardex {
+
+class TvardexForm;
+struct EditorControls;
+enum class NavigatorButton { First, Prior, Next, Last, Insert, Delete, Refresh };
+
+// The record editor of the phone-list page: the six boxes with their checks, Insert/OK/Undo, the
+// navigator, the write-through of single changes and the grid's title-click sort.
+class DirectoryEditor : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DirectoryEditor(TvardexForm& form);
+
+    void UpdateEditButtons();
+    void kbmMemTableAfterScroll();
+    void kbmMemTableBeforeDelete(bool* refuse);
+    void UndoClick();
+    void NavInstClick();
+    void NavOkClick();
+    void DBNavigator1BeforeAction(NavigatorButton button);
+    void DBGrid1TitleClick(int column);
+
+    bool NamefKeyPress(QKeyEvent* event);
+    bool RoomNumberKeyPress(QKeyEvent* event);
+    bool PHnumberKeyPress(QKeyEvent* event);
+    bool Code3KeyPress(QKeyEvent* event);
+    void PHnumberExit();
+    void CodeExit(int box); // code1Exit, Code2Exit, Code3Exit
+    void RoomNumberExit();  // the oldest build only
+
+private:
+    void bindBoxes();
+    void bindNavigator();
+    void writeThrough(const QString& address);
+    void setEditButtons(bool on);
+
+    TvardexForm& m_form;
+    const EditorControls& m_c;
+};
+
+} // namespace vardex
