@@ -23,6 +23,10 @@
 
 namespace vardex::test {
 
+// Waits scaled to a twentieth: short enough for a quick suite, long enough that a reply from the simulated
+// unit arrives within the shortest wait even on a busy machine.
+constexpr double kUnitTimeScale = 0.05;
+
 // The programmer's real window and serial layer talking to the simulated unit on a pseudo-terminal, in a
 // folder of its own (the settings file lives in the current folder).
 struct UnitFixture

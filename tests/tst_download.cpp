@@ -29,7 +29,7 @@ class DownloadTest : public QObject
 private slots:
     void initTestCase()
     {
-        setTimeScale(0.01);
+        setTimeScale(test::kUnitTimeScale);
         QApplication::setQuitOnLastWindowClosed(false);
     }
 

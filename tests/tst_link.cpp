@@ -46,7 +46,7 @@ class LinkTest : public QObject
 private slots:
     void initTestCase()
     {
-        setTimeScale(0.01);
+        setTimeScale(test::kUnitTimeScale);
         QApplication::setQuitOnLastWindowClosed(false);
     }
 

@@ -1,0 +1,371 @@
+#include "UnitFixture.h"
+
+#include "app/PhonePage.h"
+#include "app/TableGrid.h"
+#include "app/VardexEdit.h"
+#include "directory/DirectoryEditor.h"
+#include "directory/DirectoryTransfer.h"
+#include "directory/DirectoryTable.h"
+#include "link/Checksum.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+using namespace vardex;
+using test::UnitFixture;
+
+namespace {
+QByteArray framed(const QByteArray& text)
+{
+    return AppendChecksum(text) + '\r';
+}
+
+struct Editor
+{
+    explicit Editor(TvardexForm& form) : form(form), c(form.phonePage()->editor()) {}
+
+    void type(const QString& name, const QString& room, const QString& phone = {}, const QString& code1 = {})
+    {
+        c.Namef->setText(name);
+        c.RoomNumber->setText(room);
+        c.PHnumber->setText(phone);
+        c.Code1->setText(code1);
+    }
+    void ok() { c.NavOk->click(); }
+    void add(const QString& name, const QString& room, const QString& phone = {})
+    {
+        type(name, room, phone);
+        ok();
+    }
+    QString counter() const { return c.recordno->text() + QLatin1String(" of ") + c.totrec->text(); }
+    QStringList column(const QString& field) const
+    {
+        QStringList out;
+        const MemTable& t = form.directoryTable();
+        for (int r = 0; r < t.rowCount(); ++r) {
+            if (!t.isPendingRow(r))
+                out.append(t.cell(r, t.fieldIndex(field)));
+        }
+        return out;
+    }
+    void navigator(const char* button)
+    {
+        c.navigator->findChild<QToolButton*>(QStringLiteral("DBNavigator1") + QString::fromLatin1(button))->click();
+    }
+
+    TvardexForm& form;
+    const EditorControls& c;
+};
+} // namespace
+
+class EditorTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        setTimeScale(test::kUnitTimeScale);
+        QApplication::setQuitOnLastWindowClosed(false);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void newRecordsTakeTheLowestFreeSlot()
+    {
+        UnitFixture f;
+        Editor e(*f.form);
+        MemTable& table = f.form->directoryTable();
+        QVERIFY(!e.c.NavOk->isEnabled());
+        e.type(QStringLiteral("Ann"), QString());
+        QVERIFY(!e.c.NavOk->isEnabled()); // name and room both needed
+        e.type(QStringLiteral("Ann"), QStringLiteral("12"));
+        QVERIFY(e.c.NavOk->isEnabled());
+        e.ok();
+        QCOMPARE(e.column(QStringLiteral("Addr")), QStringList{"030"});
+        QCOMPARE(table.recordCount(), 1);
+        QCOMPARE(e.counter(), QStringLiteral("-1 of 1")); // moved on to a new blank record
+        QVERIFY(table.isPendingRow(table.currentRow()));
+        e.add(QStringLiteral("Bob"), QStringLiteral("14"));
+        QCOMPARE(e.column(QStringLiteral("Addr")), (QStringList{"030", "032"}));
+        // Delete Ann (Yes), then a new record takes 030 again.
+        table.first();
+        f.dialogs.answers = {true};
+        e.navigator("Delete");
+        QCOMPARE(f.dialogs.questions.last(), QStringLiteral("Erase Current record"));
+        QCOMPARE(e.column(QStringLiteral("Name")), QStringList{"Bob"});
+        table.last();
+        e.navigator("Insert");
+        e.add(QStringLiteral("Cy"), QStringLiteral("16"));
+        QCOMPARE(e.column(QStringLiteral("Addr")), (QStringList{"030", "032"})); // sorted on addr
+        QCOMPARE(e.column(QStringLiteral("Name")), (QStringList{"Cy", "Bob"}));
+        QCOMPARE(f.dialogs.messages, QStringList());
+    }
+
+    void editingInPlaceMovesOn()
+    {
+        UnitFixture f;
+        Editor e(*f.form);
+        MemTable& table = f.form->directoryTable();
+        for (int i = 1; i <= 6; ++i)
+            table.appendRecord({QStringLiteral("N%1").arg(i), QString::number(i), QStringLiteral("55%1").arg(i), "",
+                                "", "", slotAddressText(0x300 + (6 - i) * 0x20)});
+        table.setRecNo(5);
+        QCOMPARE(e.c.Namef->text(), QStringLiteral("N5"));
+        e.c.PHnumber->setText(QStringLiteral("999"));
+        e.ok();
+        QCOMPARE(e.column(QStringLiteral("PHnumber")).at(4), QStringLiteral("999"));
+        QCOMPARE(e.column(QStringLiteral("Addr")).at(4), QStringLiteral("032"));
+        QCOMPARE(table.recNo(), 6);
+        QCOMPARE(e.counter(), QStringLiteral("6 of 6"));
+    }
+
+    void duplicateRoom_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes stores") << true;
+        QTest::newRow("No stores nothing") << false;
+    }
+    void duplicateRoom()
+    {
+        QFETCH(bool, yes);
+        UnitFixture f;
+        Editor e(*f.form);
+        e.add(QStringLiteral("Ann"), QStringLiteral("12"));
+        f.dialogs.answers = {yes};
+        e.add(QStringLiteral("Bob"), QStringLiteral("12"));
+        QCOMPARE(f.dialogs.questions, QStringList{QStringLiteral("RoomNumber exist, Continue?")});
+        QCOMPARE(f.form->directoryTable().recordCount(), yes ? 2 : 1);
+        QVERIFY(f.form->flags().EditsFollowCursor);
+    }
+
+    void keyChecks()
+    {
+        UnitFixture f;
+        Editor e(*f.form);
+        f.form->activateWindow();
+        QApplication::setActiveWindow(f.form.get());
+        // Name: a leading space is stripped and Enter moves on; a hyphen first gives the four-line message.
+        e.c.Namef->setFocus();
+        e.c.Namef->setText(QStringLiteral("  Bob"));
+        QTest::keyClick(e.c.Namef, Qt::Key_Return);
+        QCOMPARE(e.c.Namef->text(), QStringLiteral("Bob"));
+        QCOMPARE(QApplication::focusWidget(), e.c.RoomNumber);
+        e.c.Namef->setFocus();
+        e.c.Namef->setText(QStringLiteral("-x"));
+        QTest::keyClick(e.c.Namef, Qt::Key_Return);
+        QCOMPARE(f.dialogs.messages.last(),
+                 QStringLiteral("must enter a name or number\r\nwithout a space as a first character\r\nstart "
+                                "characters may be:\r\n A-Z or a-z or 0-9"));
+        QCOMPARE(QApplication::focusWidget(), e.c.Namef);
+        // Room: letters refused as typed; Enter in an empty box: one message, focus stays.
+        e.c.RoomNumber->setFocus();
+        e.c.RoomNumber->clear();
+        QTest::keyClicks(e.c.RoomNumber, QStringLiteral("1a2"));
+        QCOMPARE(e.c.RoomNumber->text(), QStringLiteral("12"));
+        e.c.RoomNumber->clear();
+        f.dialogs.messages.clear();
+        QTest::keyClick(e.c.RoomNumber, Qt::Key_Return);
+        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Must enter a number")});
+        QCOMPARE(QApplication::focusWidget(), e.c.RoomNumber);
+        // Phone: only digits, p, P, :, *, #.
+        e.c.PHnumber->setFocus();
+        QTest::keyClicks(e.c.PHnumber, QStringLiteral("a-P1#*x:"));
+        QCOMPARE(e.c.PHnumber->text(), QStringLiteral("P1#*:"));
+        // A code holding "1 2": "Numbers Only" and the focus comes back.
+        e.c.Code1->setFocus();
+        e.c.Code1->setText(QStringLiteral("1 2"));
+        f.dialogs.messages.clear();
+        e.c.Code2->setFocus();
+        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Numbers Only")});
+        QTRY_COMPARE(QApplication::focusWidget(), e.c.Code1);
+        // Enter in the last code box stores the record and returns to the name box.
+        e.type(QStringLiteral("Cy"), QStringLiteral("7"));
+        e.c.Code1->clear();
+        e.c.Code3->setFocus();
+        QTest::keyClick(e.c.Code3, Qt::Key_Return);
+        QCOMPARE(e.column(QStringLiteral("Name")), QStringList{"Cy"});
+        QCOMPARE(QApplication::focusWidget(), e.c.Namef);
+    }
+
+    void writeThroughAndDelete()
+    {
+        UnitFixture f;
+        Editor e(*f.form);
+        f.logOn();
+        // Logged on but not in step with the unit: OK writes nothing.
+        e.add(QStringLiteral("Ann"), QStringLiteral("12"), QStringLiteral("021p#5"));
+        f.host->clearLog();
+        f.form->directoryTable().first();
+        e.c.Code1->setText(QStringLiteral("1234"));
+        e.ok();
+        QVERIFY(f.commands().isEmpty());
+        // After a download, each stored change is written and verified.
+        f.host->unit().directory()["030"] = "12??????????????021<;5??????????Ann";
+        f.form->phonePage()->getDataButton()->click();
+        f.host->clearLog();
+        e.c.Code1->setText(QStringLiteral("1234"));
+        e.ok();
+        const QByteArray text = "12??1234????????021<;5??????????Ann";
+        QCOMPARE(f.commands(), (QList<QByteArray>{framed("w030" + text), framed("r030")}));
+        QCOMPARE(f.host->unit().directory().value("030"), text);
+        // Five failing writes: one "Failed to Write"; the table keeps the change.
+        f.form->directoryTable().first();
+        f.host->unit().errorWrites = 15;
+        e.c.Code2->setText(QStringLiteral("9"));
+        e.ok();
+        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Failed to Write")});
+        QCOMPARE(f.host->commands().count(), 2 + 15);
+        QCOMPARE(e.column(QStringLiteral("Code2")), QStringList{"9"});
+        f.host->unit().errorWrites = 0;
+        // Delete: No keeps the record; Yes writes an empty record text, then removes it.
+        f.form->directoryTable().first();
+        f.host->clearLog();
+        f.dialogs.answers = {false, true};
+        e.navigator("Delete");
+        QCOMPARE(f.form->directoryTable().recordCount(), 1);
+        QVERIFY(f.commands().isEmpty());
+        e.navigator("Delete");
+        QCOMPARE(f.form->directoryTable().recordCount(), 0);
+        QCOMPARE(f.commands(), (QList<QByteArray>{framed("w030"), framed("r030")}));
+        QVERIFY(!f.host->unit().directory().contains("030"));
+    }
+
+    void titleClickSorts()
+    {
+        UnitFixture f;
+        MemTable& table = f.form->directoryTable();
+        table.appendRecord({"a", "1", "555", "", "", "", "030"});
+        table.appendRecord({"b", "2", "111", "", "", "", "032"});
+        emit f.form->phonePage()->grid()->titleClicked(2);
+        QCOMPARE(Editor(*f.form).column(QStringLiteral("Name")), (QStringList{"b", "a"}));
+        QCOMPARE(table.recNo(), 1);
+    }
+
+    void uploadSmallTable()
+    {
+        UnitFixture f;
+        Editor e(*f.form);
+        MemTable& table = f.form->directoryTable();
+        table.appendRecord({"b", "1", "021p#5", "1234", "", "", "7FE"});
+        table.appendRecord({"A", "x", "", "", "", "", ""});
+        table.appendRecord({"a", "3", "", "", "", "", "034"});
+        table.appendRecord({"", "4", "", "", "", "", "036"});
+        f.logOn();
+        f.host->unit().directory()["040"] = "old";
+        f.host->clearLog();
+        f.dialogs.answers = {true};
+        f.form->phonePage()->writeDataButton()->click();
+        QCOMPARE(f.dialogs.questions,
+                 QStringList{QStringLiteral("This will replace ALL numbers currently\r\nstored in the Vardex, Continue?")});
+        QCOMPARE(e.column(QStringLiteral("Name")), (QStringList{"", "a", "A", "b"}));
+        QCOMPARE(e.column(QStringLiteral("Addr")), (QStringList{"030", "032", "034", "036"}));
+        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Must use Number for RoomNumber and Codes")});
+        const QList<QByteArray> expected = {
+            framed("f5a"),
+            framed("w030" "4???????????????????????????????"), framed("r030"),
+            framed("w032" "3???????????????????????????????a"), framed("r032"),
+            framed("w034" "0???????????????????????????????A"), framed("r034"),
+            framed("w036" "1???1234????????021<;5??????????b"), framed("r036"),
+        };
+        QCOMPARE(f.commands(), expected);
+        QCOMPARE(f.host->unit().directory().keys(), (QList<QByteArray>{"030", "032", "034", "036"}));
+        QVERIFY(f.form->flags().DirectoryInSync);
+        QVERIFY(f.form->phonePage()->writeEachChange()->isEnabled());
+        QCOMPARE(f.form->statusText(), QStringLiteral("Done"));
+        // Downloading again gives the same directory.
+        f.form->phonePage()->getDataButton()->click();
+        QCOMPARE(e.column(QStringLiteral("Name")), (QStringList{"", "a", "A", "b"}));
+        QCOMPARE(e.column(QStringLiteral("PHnumber")), (QStringList{"", "", "", "021p#5"}));
+    }
+
+    void uploadQuestions_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<bool>("remote");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("100: no time question") << 100 << false << "";
+        QTest::newRow("101 local") << 101 << false << "Estimated time 2 minutes,\r\nContinue?";
+        QTest::newRow("101 modem") << 101 << true << "Modem Transfer of this data may take \r\n2 minutes, Continue?";
+        QTest::newRow("1000 local") << 1000 << false << "Estimated time 8 minutes,\r\nContinue?";
+        QTest::newRow("1000 modem") << 1000 << true << "Modem Transfer of this data may take \r\n20 minutes, Continue?";
+    }
+    void uploadQuestions()
+    {
+        QFETCH(int, records);
+        QFETCH(bool, remote);
+        QFETCH(QString, first);
+        UnitFixture f;
+        QList<QStringList> rows;
+        for (int i = 0; i < records; ++i)
+            rows.append({QStringLiteral("N%1").arg(i), QString::number(i)});
+        f.form->directoryTable().appendRecords(rows);
+        f.form->link().RemoteMode = remote;
+        f.dialogs.answers = {false}; // No to the first question: nothing changes, not even the order
+        f.form->directoryTable().sortOn(QStringLiteral("Addr"));
+        f.form->directoryTransfer()->WriteDataClick(); // off-line: the button itself is disabled
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QCOMPARE(f.dialogs.questions.first(),
+                 first.isEmpty() ? QStringLiteral("This will replace ALL numbers currently\r\nstored in the Vardex, "
+                                                  "Continue?")
+                                 : first);
+        QCOMPARE(f.form->directoryTable().sortField(), QStringLiteral("Addr"));
+        QVERIFY(f.commands().isEmpty());
+    }
+
+    void uploadEmptyTableWritesNothing()
+    {
+        UnitFixture f;
+        f.logOn();
+        f.host->clearLog();
+        f.dialogs.answers = {true};
+        f.form->phonePage()->writeDataButton()->click();
+        QVERIFY(f.commands().isEmpty());
+        QCOMPARE(f.form->statusText(), QStringLiteral("Sorting Addresses"));
+    }
+
+    void uploadEraseNeverAnswered()
+    {
+        UnitFixture f;
+        f.form->directoryTable().appendRecord({"a", "1"});
+        f.logOn();
+        f.host->clearLog();
+        f.host->options().silent = true;
+        f.dialogs.answers = {true};
+        f.form->phonePage()->writeDataButton()->click();
+        QCOMPARE(f.commands(), QList<QByteArray>(3, framed("f5a")));
+        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Could not clear All\r\nRecheck connection")});
+        QVERIFY(!f.form->flags().DirectoryInSync);
+        QCOMPARE(Editor(*f.form).column(QStringLiteral("Addr")), QStringList{"030"});
+    }
+
+    void uploadCountsRecordsWhoseFirstWriteFailed()
+    {
+        UnitFixture f;
+        f.form->directoryTable().appendRecord({"a", "1"});
+        f.form->directoryTable().appendRecord({"b", "2"});
+        f.logOn();
+        f.host->clearLog();
+        f.host->unit().errorWrites = 3; // the first call's three writes
+        f.dialogs.answers = {true};
+        f.form->phonePage()->writeDataButton()->click();
+        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("There was 1 error(s)")});
+        QCOMPARE(f.commands().count("\r"), 1); // a lone CR after the failed call
+        QCOMPARE(f.host->unit().directory().size(), 2);
+    }
+
+    void secondClickDuringUploadIsRefused()
+    {
+        UnitFixture f;
+        f.form->directoryTable().appendRecord({"a", "1"});
+        f.logOn();
+        f.host->clearLog();
+        f.dialogs.answers = {true, true};
+        QTimer::singleShot(0, f.form->phonePage()->writeDataButton(), &QPushButton::click);
+        f.form->phonePage()->writeDataButton()->click();
+        QCOMPARE(f.commands().count(framed("f5a")), 1);
+        QCOMPARE(f.dialogs.questions.size(), 1);
+    }
+};
+
+QTEST_MAIN(EditorTest)
+#include "tst_editor.moc"
