@@ -12,6 +12,7 @@
 #include "TransferWindow.h"
 #include "directory/DirectoryEditor.h"
 #include "directory/DirectoryTransfer.h"
+#include "settings/SystemControls.h"
 #include "link/EnterPin.h"
 #include "link/Failure.h"
 #include "link/LogOn.h"
@@ -110,6 +111,7 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
     m_documents = new DocumentCommands(*this);
     m_directoryTransfer = new DirectoryTransfer(*this);
     m_directoryEditor = new DirectoryEditor(*this);
+    m_systemControls = new SystemControls(*this);
 
     if (m_profile.newAtStartup)
         FileNew1Execute();

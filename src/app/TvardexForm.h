@@ -27,6 +27,7 @@ class TTransferF;
 class DocumentCommands;
 class DirectoryTransfer;
 class DirectoryEditor;
+class SystemControls;
 class LogOnController;
 
 // The main window: the frame that owns the pages, menus, actions, tool bar, status bar, the link, both
@@ -57,6 +58,7 @@ public:
     DocumentCommands* documents() const { return m_documents; }
     DirectoryTransfer* directoryTransfer() const { return m_directoryTransfer; }
     DirectoryEditor* directoryEditor() const { return m_directoryEditor; }
+    SystemControls* systemControls() const { return m_systemControls; }
     QWidget* currentPage() const;
 
     // Marks a device operation as running. A second device command started during its waits (a second
@@ -149,6 +151,7 @@ private:
     DocumentCommands* m_documents = nullptr;
     DirectoryTransfer* m_directoryTransfer = nullptr;
     DirectoryEditor* m_directoryEditor = nullptr;
+    SystemControls* m_systemControls = nullptr;
     bool m_operationRunning = false;
     QToolButton* m_led = nullptr;
     OnlineAnimation* m_animate = nullptr;

@@ -4,10 +4,13 @@
 
 namespace vardex {
 
-bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* error, bool ownerOnly)
+bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* error, bool ownerOnly, bool* created)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const bool opened = file.open(QIODevice::WriteOnly);
+    if (created)
+        *created = opened;
+    if (!opened) {
         *error = QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString());
         return false;
     }
