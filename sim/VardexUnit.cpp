@@ -252,21 +252,26 @@ QByteArray VardexUnit::command(const QByteArray& line)
     return framed(m_slots.value(address)) + kOk;
 }
 
-QByteArray VardexUnit::settingsReply() const
+QByteArray VardexUnit::settingsReply()
 {
-    QByteArray out;
+    QList<QByteArray> lines;
     for (int n = 0; n < 10; ++n)
-        out += framed(m_named.value("m" + QByteArray::number(n) + " "));
+        lines.append(framed(m_named.value("m" + QByteArray::number(n) + " ")));
     const QByteArray block = m_named.value("p00");
-    out += framed(block.left(16));
-    out += framed(block.mid(16, 16));
-    out += framed(m_named.value("p01"));
-    out += framed(m_named.value("p02"));
-    out += framed(m_pin);
-    out += framed(m_named.value("p04"));
+    lines.append(framed(block.left(16)));
+    lines.append(framed(block.mid(16, 16)));
+    lines.append(framed(m_named.value("p01")));
+    lines.append(framed(m_named.value("p02")));
+    lines.append(framed(m_pin));
+    lines.append(framed(m_named.value("p04")));
     for (int n = 1; n <= 8; ++n)
-        out += framed(m_named.value("s" + QByteArray::number(n)));
-    return out + kOk;
+        lines.append(framed(m_named.value("s" + QByteArray::number(n))));
+    if (badSettingsLine >= 0 && badSettingsLine < lines.size()) {
+        QByteArray& bad = lines[badSettingsLine];
+        bad[bad.size() - 3] = bad[bad.size() - 3] == '0' ? '1' : '0';
+    }
+    badSettingsLine = -1;
+    return lines.join() + kOk;
 }
 
 QByteArray VardexUnit::directoryReply()

@@ -39,6 +39,8 @@ public:
     int badDirectoryLine = 0;
     // Answer "Error" to the next K "f9c" commands; answer read-backs of named settings with "OK" alone.
     int refuseF9c = 0;
+    // Corrupt the checksum of line N (from 0) of the next settings reply.
+    int badSettingsLine = -1;
     bool namedReadOkOnly = false;
 
     // What the modem wrapper needs to know: the unit's answer to the log-off command ends a remote call.
@@ -48,7 +50,7 @@ public:
 
 private:
     QByteArray command(const QByteArray& line);
-    QByteArray settingsReply() const;
+    QByteArray settingsReply();
     QByteArray directoryReply();
     QByteArray framed(const QByteArray& payload) const;
 

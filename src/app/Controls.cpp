@@ -2,6 +2,8 @@
 
 #include "Hints.h"
 
+#include <QValidator>
+
 namespace vardex {
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint)
@@ -32,12 +34,42 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
     return label;
 }
 
-QLineEdit* makeEdit(QWidget* parent, const QString& name, int maxLength, const QString& label, const QString& hint)
+namespace {
+class TypingValidator final : public QValidator
+{
+public:
+    TypingValidator(int maxLength, const QString& forbidden, QObject* parent)
+        : QValidator(parent), m_max(maxLength), m_forbidden(forbidden)
+    {
+    }
+    State validate(QString& input, int&) const override
+    {
+        if (input.size() > m_max)
+            return Invalid;
+        for (QChar c : m_forbidden) {
+            if (input.contains(c))
+                return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    int m_max;
+    QString m_forbidden;
+};
+} // namespace
+
+void limitTyping(QLineEdit* edit, int maxLength, const QString& forbidden)
+{
+    edit->setValidator(new TypingValidator(maxLength, forbidden, edit));
+}
+
+QLineEdit* makeEdit(QWidget* parent, const QString& name, int typingLimit, const QString& label, const QString& hint)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
+    if (typingLimit > 0)
+        limitTyping(edit, typingLimit);
     edit->setAccessibleName(label);
     if (!hint.isEmpty())
         setHint(edit, hint);

@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPlainTextEdit>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QTimer>
@@ -158,7 +157,7 @@ void PhonePage::buildEditor(QWidget* box)
             grid->addWidget(makeLabel(box, QString(), label), row, 0);
         auto* edit = new VardexEdit(box);
         edit->setObjectName(QString::fromLatin1(s.name));
-        edit->setMaxLength(s.length);
+        limitTyping(edit, s.length);
         setHint(edit, QString::fromLatin1(s.hint));
         // The older build's boxes are the platform's plain edit boxes: no filter, Enter does nothing.
         edit->kind = s.numeric && !plain ? VardexEdit::Kind::Numeric : VardexEdit::Kind::Text;
@@ -169,7 +168,7 @@ void PhonePage::buildEditor(QWidget* box)
     }
     e.Code3->selectNext = false;
     // A comma would split the record in the phone-list file, which other programs read as it is.
-    e.Namef->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,]*")), e.Namef));
+    limitTyping(e.Namef, 16, QStringLiteral(","));
 
     auto* counter = new QHBoxLayout;
     counter->addWidget(makeLabel(box, QString(), QStringLiteral("Record # ")));
