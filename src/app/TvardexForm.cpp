@@ -12,6 +12,7 @@
 #include "TransferWindow.h"
 #include "directory/DirectoryEditor.h"
 #include "directory/DirectoryTransfer.h"
+#include "events/EventsController.h"
 #include "settings/SystemControls.h"
 #include "link/EnterPin.h"
 #include "link/Failure.h"
@@ -112,6 +113,7 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
     m_directoryTransfer = new DirectoryTransfer(*this);
     m_directoryEditor = new DirectoryEditor(*this);
     m_systemControls = new SystemControls(*this);
+    m_eventsController = new EventsController(*this);
 
     if (m_profile.newAtStartup)
         FileNew1Execute();

@@ -28,6 +28,7 @@ class DocumentCommands;
 class DirectoryTransfer;
 class DirectoryEditor;
 class SystemControls;
+class EventsController;
 class LogOnController;
 
 // The main window: the frame that owns the pages, menus, actions, tool bar, status bar, the link, both
@@ -59,6 +60,7 @@ public:
     DirectoryTransfer* directoryTransfer() const { return m_directoryTransfer; }
     DirectoryEditor* directoryEditor() const { return m_directoryEditor; }
     SystemControls* systemControls() const { return m_systemControls; }
+    EventsController* eventsController() const { return m_eventsController; }
     QWidget* currentPage() const;
 
     // Marks a device operation as running. A second device command started during its waits (a second
@@ -152,6 +154,7 @@ private:
     DirectoryTransfer* m_directoryTransfer = nullptr;
     DirectoryEditor* m_directoryEditor = nullptr;
     SystemControls* m_systemControls = nullptr;
+    EventsController* m_eventsController = nullptr;
     bool m_operationRunning = false;
     QToolButton* m_led = nullptr;
     OnlineAnimation* m_animate = nullptr;

@@ -1,0 +1,57 @@
+#include "EventCodec.h"
+
+#include "directory/MemTable.h"
+
+namespace vardex {
+
+QString FormatUnitTime(const QString& t)
+{
+    if (t.size() != 6)
+        return QStringLiteral("error");
+    return t.mid(0, 2) + QLatin1Char(':') + t.mid(2, 2) + QLatin1Char(':') + t.mid(4, 2);
+}
+
+QString FormatUnitDate(const QString& d)
+{
+    if (d.size() != 4)
+        return QStringLiteral("error");
+    const QChar dayTens(QLatin1Char(static_cast<char>('0' + d.at(0).unicode() % 4)));
+    const QChar monthTens(QLatin1Char(static_cast<char>('0' + d.at(2).unicode() % 2)));
+    return QString(dayTens) + d.at(1) + QLatin1Char('/') + monthTens + d.at(3);
+}
+
+QString DecodeEventRoom(const QString& w)
+{
+    if (w.size() != 4)
+        return QStringLiteral("error");
+    const qsizetype stop = w.indexOf(QLatin1Char('?'));
+    const QString collected = stop < 0 ? w : w.left(stop);
+    if (collected.size() >= 2 && collected.at(1) == QLatin1Char('>')) {
+        if (collected.at(0) == QLatin1Char('='))
+            return QStringLiteral("CALL");
+        if (collected.at(0) == QLatin1Char('>'))
+            return QStringLiteral("SPD") + collected.mid(2, 1);
+    }
+    return collected;
+}
+
+void DefineEventFields(MemTable& table, bool resetTable)
+{
+    if (resetTable)
+        table.reset();
+    else
+        table.clearFields();
+    table.addField(QStringLiteral("Event"), 0, MemTable::FieldType::Integer);
+    table.addField(QStringLiteral("RoomNumber"), 4);
+    table.addField(QStringLiteral("RlyNo"), 1);
+    table.addField(QStringLiteral("Date"), 6);
+    table.addField(QStringLiteral("Time"), 8);
+    table.addField(QStringLiteral("Source"), 6);
+}
+
+QByteArray ClockSetText(const QDateTime& now)
+{
+    return now.toString(QStringLiteral("'t'mmhhddMM")).toLatin1();
+}
+
+} // namespace vardex
