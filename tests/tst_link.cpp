@@ -203,7 +203,7 @@ private slots:
             QVERIFY(f.form->link().LoggedOn);
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(offline(*f.form), 10000);
-            QCOMPARE(f.commands(), (QList<QByteArray>{"\r", "\r", "x\r"}));
+            QTRY_COMPARE(f.commands(), (QList<QByteArray>{"\r", "\r", "x\r"}));
             QVERIFY(f.dialogs.messages.isEmpty());
         }
     }
