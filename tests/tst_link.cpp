@@ -153,7 +153,7 @@ private slots:
         QVERIFY(offline(*f.form));
         QVERIFY(f.dialogs.messages.isEmpty());
         QVERIFY(f.commands().size() < 6);
-        QCOMPARE(f.commands().last(), QByteArray("x\r"));
+        QTRY_COMPARE(f.commands().last(), QByteArray("x\r"));
     }
 
     void remote_data()
