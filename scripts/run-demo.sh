@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, starts the simulated unit on a pseudo-terminal and the programmer with
 # COM2 pointed at it. Log on with Connect > Log On (or the lamp button) and the PIN printed below.
-# Any further arguments go to the programmer (for example --time-scale 0.2).
+# Any further arguments go to the programmer (for example --time-scale 0.2). PROGRAM=Vardexprj31 or
+# PROGRAM=Vardexprj2 starts one of the older programs instead. The programmer runs in build/run, where its
+# settings file "vardexdata.ini" and the oldest program's clip "orvane.avi" live.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -17,4 +19,6 @@ for _ in $(seq 50); do [ -e "$device" ] && break; sleep 0.1; done
 echo
 echo "Simulated unit on $device (COM2). Log on with the PIN $PIN."
 echo
-"$BUILD_DIR/src/$PROGRAM" --port "COM2=$device" "$@"
+program="$(pwd)/$BUILD_DIR/src/$PROGRAM"
+cd "$BUILD_DIR/run"
+"$program" --port "COM2=$device" "$@"

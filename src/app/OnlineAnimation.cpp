@@ -4,10 +4,6 @@
 
 namespace vardex {
 
-namespace {
-constexpr int kFrameMs = 200;
-}
-
 OnlineAnimation::OnlineAnimation(QWidget* parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("Animate1"));
@@ -16,15 +12,16 @@ OnlineAnimation::OnlineAnimation(QWidget* parent) : QLabel(parent)
     connect(&m_timer, &QTimer::timeout, this, [this] { show(m_frames.isEmpty() ? 0 : (m_frame + 1) % frameCount()); });
 }
 
-void OnlineAnimation::setFrames(const QList<QPixmap>& frames)
+void OnlineAnimation::setFrames(const QList<QPixmap>& frames, int frameMs)
 {
     m_frames = frames;
+    m_frameMs = frameMs;
     show(0);
 }
 
 void OnlineAnimation::start()
 {
-    m_timer.start(scaledMs(kFrameMs));
+    m_timer.start(scaledMs(m_frameMs));
 }
 
 void OnlineAnimation::stop()

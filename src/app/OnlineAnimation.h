@@ -14,7 +14,7 @@ class OnlineAnimation : public QLabel
 public:
     explicit OnlineAnimation(QWidget* parent = nullptr);
 
-    void setFrames(const QList<QPixmap>& frames);
+    void setFrames(const QList<QPixmap>& frames, int frameMs = 200);
     void start();
     void stop();
     bool isRunning() const { return m_timer.isActive(); }
@@ -27,6 +27,7 @@ private:
     QList<QPixmap> m_frames;
     QTimer m_timer;
     int m_frame = 0;
+    int m_frameMs = 200;
 };
 
 } // namespace vardex

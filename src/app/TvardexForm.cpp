@@ -1,6 +1,7 @@
 #include "TvardexForm.h"
 
 #include "AboutBox.h"
+#include "AviClip.h"
 #include "Dialogs.h"
 #include "EventsPage.h"
 #include "Hints.h"
@@ -18,6 +19,7 @@
 #include "link/Failure.h"
 #include "link/LogOn.h"
 #include "link/PumpWait.h"
+#include "link/LegacySerialLayer.h"
 #include "link/QtSerialLayer.h"
 
 #include <QAction>
@@ -67,7 +69,9 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setDialogParent(this);
 
-    m_link = new DeviceLink(port ? port : new QtSerialLayer, &m_rxLog, this);
+    if (!port)
+        port = profile.olderSerialLayer ? static_cast<SerialLayer*>(new LegacySerialLayer) : new QtSerialLayer;
+    m_link = new DeviceLink(port, &m_rxLog, this);
     connect(m_link, &DeviceLink::commandSent, this, &TvardexForm::setLastCommandText);
 
     buildActions();
@@ -334,8 +338,27 @@ void TvardexForm::buildToolBar(QWidget* band)
     holder->setFixedSize(33, 32);
     m_animate = new OnlineAnimation(holder);
     m_animate->setGeometry(1, 0, 30, 32);
-    m_animate->setFrames(onlineAnimationFrames());
+    setAnimationFrames();
     row->addWidget(holder);
+}
+
+void TvardexForm::setAnimationFrames()
+{
+    if (m_profile.aviAnimation) {
+        // The oldest build plays the clip "orvane.avi" from the current folder. When it is missing or
+        // cannot be read, the indicator falls back to the built-in strip, so the on-line state still shows.
+        const AviClip clip = AviClip::fromFile(kAviClipName);
+        if (clip.isValid()) {
+            QList<QPixmap> frames;
+            for (const QImage& image : clip.frames)
+                frames.append(QPixmap::fromImage(image));
+            m_animate->setFrames(frames, clip.frameMs);
+            m_animate->setToolTip(QStringLiteral("OFF Line"));
+            return;
+        }
+        m_animate->setToolTip(QStringLiteral("OFF Line"));
+    }
+    m_animate->setFrames(onlineAnimationFrames());
 }
 
 void TvardexForm::buildStatusBar()

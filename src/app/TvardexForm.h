@@ -131,6 +131,7 @@ private:
     void buildMenus();
     void buildToolBar(QWidget* band);
     void buildStatusBar();
+    void setAnimationFrames();
     void Timer1Timer();
 
     const BuildProfile& m_profile;

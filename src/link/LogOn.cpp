@@ -283,7 +283,7 @@ void LogOnController::PortCommand(int number)
     patchSettingsPort(number);
     m_form.action(QString::fromLatin1(names[number - 1]))->setChecked(true);
     SerialLayer* port = m_form.link().port();
-    port->setPortName(QStringLiteral("com%1").arg(number));
+    port->selectPort(number);
     if (port->isOpen()) {
         port->close();
         if (!port->open())

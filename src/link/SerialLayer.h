@@ -29,6 +29,8 @@ public:
     // "COM1".."COM4" (any case). Takes effect at the next open.
     virtual void setPortName(const QString& name) = 0;
     virtual QString portName() const = 0;
+    // The port commands Comm1..Comm4: by name ("com1".."com4") here, by number in the older adapter.
+    virtual void selectPort(int number) { setPortName(QStringLiteral("com%1").arg(number)); }
     virtual LineSettings& settings() = 0;
     virtual bool open() = 0;
     virtual void close() = 0;

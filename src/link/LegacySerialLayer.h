@@ -1,0 +1,39 @@
+#pragma once
+
+#include "SerialLayer.h"
+
+#include <QSerialPort>
+
+namespace vardex {
+
+// The oldest build's serial component: ports chosen by number (COM1..COM4), stored settings COM2 with DTR
+// off and RTS on (the open sets both on and two stop bits, as in the other builds), and a write that waits
+// until the text is on the line, at most 100 ms a character plus 1000 ms.
+class LegacySerialLayer final : public SerialLayer
+{
+    Q_OBJECT
+public:
+    explicit LegacySerialLayer(QObject* parent = nullptr);
+
+    void setPortName(const QString& name) override;
+    QString portName() const override { return QStringLiteral("COM%1").arg(m_number); }
+    void selectPort(int number) override { m_number = number; }
+    int portNumber() const { return m_number; }
+    LineSettings& settings() override { return m_settings; }
+    bool open() override;
+    void close() override;
+    bool isOpen() const override { return m_port.isOpen(); }
+    bool write(const QByteArray& bytes) override;
+    QByteArray read(qint64 maxCount) override;
+    QString errorText() const override { return m_port.errorString(); }
+
+    static constexpr int kWriteMsPerByte = 100;
+    static constexpr int kWriteMsConstant = 1000;
+
+private:
+    QSerialPort m_port;
+    int m_number = 2;
+    LineSettings m_settings;
+};
+
+} // namespace vardex
