@@ -19,6 +19,6 @@ for _ in $(seq 50); do [ -e "$device" ] && break; sleep 0.1; done
 echo
 echo "Simulated unit on $device (COM2). Log on with the PIN $PIN."
 echo
-program="$(pwd)/$BUILD_DIR/src/$PROGRAM"
+program="$(cd "$BUILD_DIR" && pwd)/src/$PROGRAM"
 cd "$BUILD_DIR/run"
 "$program" --port "COM2=$device" "$@"
