@@ -6,3 +6,5 @@ scripts/setup.sh
 scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
 ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 600 -j "$(nproc)"
+# Every fuzz target once over its committed corpus (the regression cases of earlier findings).
+scripts/fuzz.sh --regression

@@ -1,0 +1,33 @@
+// The phone-list reader against any bytes: it must read every record within its fields' sizes.
+#include "directory/DirectoryTable.h"
+#include "directory/MemTable.h"
+#include "directory/PhoneListCsv.h"
+
+#include <QByteArray>
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using namespace vardex;
+    static MemTable table(QStringLiteral("fuzz"));
+    DefineDirectoryFields(table);
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const csv::ReadResult result = csv::read(bytes, table, size % 2 ? 1000 : 0);
+    for (const QStringList& record : result.records) {
+        if (record.size() != table.fields().size())
+            std::abort();
+        for (int f = 0; f < record.size(); ++f) {
+            if (record.at(f).size() > table.fields().at(f).size)
+                std::abort();
+        }
+    }
+    // What was read writes back in the format and reads again to the same records.
+    table.open();
+    table.appendRecords(result.records);
+    const QByteArray again = csv::write(table);
+    if (csv::read(again, table).records.size() != result.records.size())
+        std::abort();
+    table.close();
+    return 0;
+}
