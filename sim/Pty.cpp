@@ -37,10 +37,20 @@ Pty::~Pty()
         ::close(m_master);
 }
 
+void Pty::unplug()
+{
+    if (m_slaveKeep >= 0)
+        ::close(m_slaveKeep);
+    if (m_master >= 0)
+        ::close(m_master);
+    m_slaveKeep = -1;
+    m_master = -1;
+}
+
 void Pty::writeToProgram(const QByteArray& bytes)
 {
     qsizetype done = 0;
-    while (done < bytes.size()) {
+    while (m_master >= 0 && done < bytes.size()) {
         const ssize_t n = ::write(m_master, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
         if (n <= 0)
             break;
@@ -52,7 +62,7 @@ QByteArray Pty::readFromProgram()
 {
     QByteArray out;
     char buf[4096];
-    for (;;) {
+    while (m_master >= 0) {
         const ssize_t n = ::read(m_master, buf, sizeof buf);
         if (n <= 0)
             break;

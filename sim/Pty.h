@@ -19,6 +19,8 @@ public:
     int masterFd() const { return m_master; }
     QString slavePath() const { return m_slavePath; }
     void writeToProgram(const QByteArray& bytes);
+    // Takes the device away, as an unplugged USB adapter does: the programmer's port sees its line fail.
+    void unplug();
     // What the programmer wrote so far (non-blocking).
     QByteArray readFromProgram();
 

@@ -48,8 +48,27 @@ void SimHost::readMaster()
             m_partial.clear();
         }
     }
+    if (m_options.unplugAtCommand >= 0 && m_received.size() >= m_options.unplugAtCommand) {
+        unplug();
+        return;
+    }
     if (m_options.silent)
         return;
+    if (m_options.garbage || m_options.shortGarbage) {
+        QByteArray noise;
+        if (m_options.shortGarbage) {
+            noise = "?x\r\n";
+        } else {
+            m_random = m_random * 1103515245u + 12345u;
+            const int n = 1 + static_cast<int>((m_random >> 16) % 40);
+            for (int i = 0; i < n; ++i) {
+                m_random = m_random * 1103515245u + 12345u;
+                noise.append(static_cast<char>(m_random >> 16));
+            }
+        }
+        deliver(noise);
+        return;
+    }
     QByteArray reply;
     if (m_options.modem) {
         QByteArray later;
@@ -62,6 +81,15 @@ void SimHost::readMaster()
         reply = m_unit.feed(bytes);
     }
     deliver(reply);
+}
+
+void SimHost::unplug()
+{
+    m_unplugged = true;
+    m_pace.stop();
+    m_queue.clear();
+    m_notifier.reset();
+    m_pty.unplug();
 }
 
 void SimHost::inject(const QByteArray& bytes)

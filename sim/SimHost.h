@@ -29,6 +29,9 @@ public:
         bool paced = false;
         bool silent = false;  // read everything, answer nothing
         qint64 stopAfter = -1; // stop sending after this many bytes (an unplugged line)
+        bool garbage = false;      // answer every command with random bytes
+        bool shortGarbage = false; // answer every command with a short line that means nothing
+        int unplugAtCommand = -1;  // take the device away when this many commands have arrived
     };
     struct Received
     {
@@ -55,6 +58,8 @@ public:
 
     // Sends raw bytes to the programmer (garbage, unsolicited text).
     void inject(const QByteArray& bytes);
+    void unplug();
+    bool unplugged() const { return m_unplugged; }
 
 signals:
     void commandReceived(const QByteArray& command);
@@ -77,6 +82,8 @@ private:
     QElapsedTimer m_burst;     // since the line started sending the current run of characters
     qint64 m_burstSent = 0;
     qint64 m_sent = 0;
+    bool m_unplugged = false;
+    quint32 m_random = 12345;
 };
 
 } // namespace vardex::sim

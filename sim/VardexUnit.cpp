@@ -108,7 +108,10 @@ QByteArray VardexUnit::feed(const QByteArray& bytes)
 
 QByteArray VardexUnit::framed(const QByteArray& payload) const
 {
-    return AppendChecksum(payload) + kCrLf;
+    QByteArray line = AppendChecksum(payload);
+    if (corruptChecksums)
+        line[line.size() - 1] = line[line.size() - 1] == '0' ? '1' : '0';
+    return line + kCrLf;
 }
 
 QByteArray VardexUnit::wireToAddress(const QByteArray& wire, bool* ok)

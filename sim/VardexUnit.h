@@ -42,6 +42,8 @@ public:
     // Corrupt the checksum of line N (from 0) of the next settings reply.
     int badSettingsLine = -1;
     bool namedReadOkOnly = false;
+    // Every data line goes out with a wrong checksum.
+    bool corruptChecksums = false;
 
     // What the modem wrapper needs to know: the unit's answer to the log-off command ends a remote call.
     bool takeLogOffSeen();

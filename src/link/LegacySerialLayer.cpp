@@ -10,6 +10,11 @@ LegacySerialLayer::LegacySerialLayer(QObject* parent) : SerialLayer(parent)
     m_settings.dtr = false;
     m_settings.rts = true;
     connect(&m_port, &QSerialPort::readyRead, this, [this] { emit received(m_port.bytesAvailable()); });
+    // A device that went away (an unplugged adapter) is closed: the link then fails in its own way.
+    connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        if (error == QSerialPort::ResourceError && m_port.isOpen())
+            m_port.close();
+    });
 }
 
 void LegacySerialLayer::setPortName(const QString& name)

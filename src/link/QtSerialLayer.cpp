@@ -59,6 +59,11 @@ void clearPortOverrides()
 QtSerialLayer::QtSerialLayer(QObject* parent) : SerialLayer(parent)
 {
     connect(&m_port, &QSerialPort::readyRead, this, [this] { emit received(m_port.bytesAvailable()); });
+    // A device that went away (an unplugged adapter) is closed: the link then fails in its own way.
+    connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        if (error == QSerialPort::ResourceError && m_port.isOpen())
+            m_port.close();
+    });
 }
 
 void QtSerialLayer::setPortName(const QString& name)
