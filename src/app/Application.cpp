@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include <memory>
+
 namespace vardex {
 
 bool applyProgramOptions(const QStringList& arguments, QString* error)
@@ -64,8 +66,9 @@ int runProgram(int argc, char** argv, const BuildProfile& profile)
         QTextStream(stderr) << error << '\n';
         return 2;
     }
-    TvardexForm* form = createProgramWindows(profile);
-    form->setAttribute(Qt::WA_DeleteOnClose);
+    // Deleted only after the message loop has ended: an operation interrupted by closing the window still
+    // runs its remaining waits on the stack above the loop and must find its window there.
+    std::unique_ptr<TvardexForm> form(createProgramWindows(profile));
     form->show();
     return app.exec();
 }
