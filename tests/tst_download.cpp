@@ -127,6 +127,22 @@ private slots:
         QVERIFY(!f.form->flags().TableLoading);
     }
 
+    // Closing the window during a download closes the port at once; the download then ends on its own.
+    void closingDuringADownload()
+    {
+        UnitFixture f;
+        f.host->unit().generateResidents(200);
+        f.logOn();
+        f.host->options().paced = true;
+        QTimer::singleShot(static_cast<int>(waitUnitsToMs(2000)), f.form.get(), [&f] { f.form->close(); });
+        f.form->phonePage()->getDataButton()->click();
+        QVERIFY(!f.form->isVisible());
+        QVERIFY(!f.form->link().port()->isOpen());
+        QCOMPARE(f.commands().last(), QByteArray("x\r"));
+        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("communication error")});
+        QVERIFY(f.form->directoryTable().recordCount() < 200);
+    }
+
     void secondClickIsRefusedWhileRunning()
     {
         UnitFixture f;
