@@ -1,0 +1,137 @@
+// Upload of a whole directory to the simulated unit (vardex-sim in a process of its own) paced at 9600 baud
+// 8N2, at real speed: it takes minutes for 1000 records. Prints the measured time against the floor that the
+// fixed waits and the unit's replies impose, against the program's own estimate, the CPU the programmer
+// used, and the longest stall of its event loop during the rewrite.
+//
+// Usage: bench_upload [records]     (default 1000)
+#include "app/Application.h"
+#include "app/Dialogs.h"
+#include "app/PhonePage.h"
+#include "app/TvardexForm.h"
+#include "builds/BuildProfile.h"
+#include "directory/DirectoryCodec.h"
+#include "link/EnterPin.h"
+#include "link/PumpWait.h"
+#include "link/SerialLayer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <memory>
+
+using namespace vardex;
+
+namespace {
+constexpr double kMsPerChar = 11.0 * 1000.0 / 9600.0;
+
+class YesDialogs final : public Dialogs
+{
+public:
+    void message(const QString& text) override { std::printf("message: %s\n", qPrintable(text)); }
+    bool question(const QString& text, QuestionKind) override
+    {
+        questions.append(text);
+        return true;
+    }
+    QString openFileName(const FileDialogSpec&) override { return {}; }
+    QString saveFileName(const FileDialogSpec&) override { return {}; }
+    QStringList questions;
+};
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int records = argc > 1 ? QByteArray(argv[1]).toInt() : 1000;
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    YesDialogs dialogs;
+    setDialogs(&dialogs);
+
+    const QString device = folder.filePath(QStringLiteral("com2"));
+    QProcess simulator;
+    simulator.start(QStringLiteral(VARDEX_SIM_PATH), {QStringLiteral("--paced"), QStringLiteral("--link"), device});
+    if (!simulator.waitForReadyRead(5000)) {
+        std::printf("vardex-sim did not start\n");
+        return 1;
+    }
+    setPortOverride(2, device);
+    std::unique_ptr<TvardexForm> form(createProgramWindows(BuildProfile::v133()));
+    form->show();
+    TEnterPin* dialog = form->logOnDialog();
+    QTimer::singleShot(0, dialog, [dialog] {
+        dialog->VardexPin->setText(QStringLiteral("1234"));
+        dialog->Button1->click();
+    });
+    form->action(QStringLiteral("OnLine1"))->trigger();
+    if (!form->link().LoggedOn) {
+        std::printf("log-on failed\n");
+        return 1;
+    }
+
+    QList<QStringList> rows;
+    double replyMs = 0;
+    for (int i = 0; i < records; ++i) {
+        const QString name = QStringLiteral("Resident %1").arg(i, 4, 10, QLatin1Char('0'));
+        rows.append({name, QString::number(100 + i), QStringLiteral("555%1").arg(i, 4, 10, QLatin1Char('0')),
+                     QStringLiteral("1234")});
+        // The read-back: the record text, its checksum, CR LF, then "OK" CR LF.
+        replyMs += (32 + name.size() + 2 + 2 + 4) * kMsPerChar;
+    }
+    form->directoryTable().appendRecords(rows);
+
+    // The event loop's longest stall while the records are rewritten.
+    QElapsedTimer sinceTick;
+    qint64 longestStallMs = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (form->statusText() == QLatin1String("Rewriting Phone List"))
+            longestStallMs = qMax(longestStallMs, sinceTick.elapsed());
+        sinceTick.restart();
+    });
+    sinceTick.start();
+    probe.start(5);
+
+    const double cpu0 = cpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    form->phonePage()->writeDataButton()->click();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    const double cpuMs = (cpuSeconds() - cpu0) * 1000.0;
+
+    // Sorting pauses 2 x 100 units; the erase: its send, 1000 units, one 1000-unit step (the "OK" arrives
+    // within it); each record: its write (1 + 300 units), the read-back's send (1 unit), the reply on the
+    // line and at most one 10-unit polling step.
+    const double floor = (200 + 1 + 1000 + 1000) * kMsPerWaitUnit +
+                         records * (302 + 10) * kMsPerWaitUnit + replyMs;
+    const QString estimate = dialogs.questions.value(0);
+    std::printf("upload of %d records: %.1f s, floor %.1f s, ratio %.4f; program's estimate: \"%s\"; "
+                "unit holds the table: %s\n",
+                records, ms / 1000.0, floor / 1000.0, ms / floor, qPrintable(QString(estimate).replace("\r\n", " ")),
+                form->flags().DirectoryInSync ? "yes" : "no");
+    std::printf("CPU %.0f ms = %.2f%% of wall time; longest event-loop stall during the rewrite %lld ms\n", cpuMs,
+                100.0 * cpuMs / ms, static_cast<long long>(longestStallMs));
+    setDialogs(nullptr);
+    simulator.terminate();
+    simulator.waitForFinished(2000);
+    return 0;
+}
