@@ -61,34 +61,39 @@ PhonePage::PhonePage(TvardexForm& form) : QWidget(&form), m_form(form)
     m_grid->setStatusTip(QStringLiteral("Phone List"));
     layout->addWidget(m_grid, 1, 0, 4, 1);
 
-    auto* editor = new QGroupBox(this);
+    // The right-hand column beside the 544-pixel grid.
+    auto* right = new QWidget(this);
+    right->setFixedWidth(214);
+    auto* column = new QVBoxLayout(right);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* editor = new QGroupBox(right);
     editor->setObjectName(QStringLiteral("EditorBox"));
     buildEditor(editor);
-    layout->addWidget(editor, 1, 1);
+    column->addWidget(editor);
 
     auto* buttons = new QHBoxLayout;
-    m_getData = makeButton(this, QStringLiteral("GetData"), QStringLiteral("GetData"),
+    m_getData = makeButton(right, QStringLiteral("GetData"), QStringLiteral("GetData"),
                            QStringLiteral("|Retrive All Vardex data"));
-    m_writeData = makeButton(this, QStringLiteral("WriteData"), QStringLiteral("WriteAllData"));
+    m_writeData = makeButton(right, QStringLiteral("WriteData"), QStringLiteral("WriteAllData"));
     m_getData->setEnabled(false);
     m_writeData->setEnabled(false);
     buttons->addWidget(m_getData);
     buttons->addWidget(m_writeData);
-    layout->addLayout(buttons, 2, 1);
+    column->addLayout(buttons);
 
-    m_wrtChg = makeCheck(this, QStringLiteral("WrtChg"), QStringLiteral("Write Each Change"), true);
+    m_wrtChg = makeCheck(right, QStringLiteral("WrtChg"), QStringLiteral("Write Each Change"), true);
     m_wrtChg->setEnabled(false);
-    layout->addWidget(m_wrtChg, 3, 1);
+    column->addWidget(m_wrtChg);
 
-    auto* memo = new QPlainTextEdit(this);
+    auto* memo = new QPlainTextEdit(right);
     memo->setObjectName(QStringLiteral("RxMemo"));
     memo->setAccessibleName(QStringLiteral("Receive log"));
     memo->setReadOnly(true);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setFixedHeight(110);
     bindReceiveLog(memo);
-    layout->addWidget(memo, 4, 1);
+    column->addWidget(memo, 1);
+    layout->addWidget(right, 1, 1, 4, 1);
     layout->setColumnStretch(1, 1);
 }
 

@@ -68,22 +68,17 @@ QWidget* SystemPage::buildMessages()
     group->setAccessibleName(QStringLiteral("Messages"));
     auto* grid = new QGridLayout(group);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    const QStringList labels = {QStringLiteral("Fixed1"), QStringLiteral("Fixed2"), QStringLiteral("Scroll1"),
-                                QString(), QStringLiteral("Scroll2"), QString(), QStringLiteral("KeyLess"),
-                                QString(), QString(), QString()};
+    // The labels stand beside their box; each scroll line's label sits between its two halves.
+    const char* labels[] = {"Fixed1", "Fixed2", "Scroll1", nullptr, "Scroll2", nullptr, "KeyLess", nullptr, nullptr, nullptr};
+    const char* names[] = {"Fixed1", "Fixed2", "Scroll1 first half", "Scroll1 second half", "Scroll2 first half",
+                           "Scroll2 second half", "KeyLess", "Message 7", "Message 8", "Message 9"};
     for (int n = 0; n < 10; ++n) {
-        const QString name = QStringLiteral("msg%1").arg(n);
-        QString label = labels.at(n);
-        if (n == 3)
-            label = QStringLiteral("Scroll1");
-        if (n == 5)
-            label = QStringLiteral("Scroll2");
-        auto* box = makeEdit(group, name, 16, label.isEmpty() ? QStringLiteral("Message %1").arg(n)
-                                                              : label + (n == 3 || n == 5 ? QStringLiteral(" second half")
-                                                                                          : QString()));
+        auto* box = makeEdit(group, QStringLiteral("msg%1").arg(n), 16, QString::fromLatin1(names[n]));
         box->setFont(fixed);
-        if (!labels.at(n).isEmpty())
-            grid->addWidget(makeLabel(group, QString(), labels.at(n)), n, 0);
+        if (labels[n]) {
+            const bool between = n == 2 || n == 4;
+            grid->addWidget(makeLabel(group, QString(), QString::fromLatin1(labels[n])), n, 0, between ? 2 : 1, 1);
+        }
         grid->addWidget(box, n, 1);
         messageBoxes.append(box);
     }
@@ -187,9 +182,11 @@ void SystemPage::buildPanel()
     grid->addWidget(makeButton(m_panel1, QStringLiteral("ReadPara"), QStringLiteral("Read")), 0, 4);
     grid->addWidget(makeButton(m_panel1, QStringLiteral("WrtPara"), QStringLiteral("Write")), 0, 5);
     grid->addWidget(makeButton(m_panel1, QStringLiteral("ReadAll"), QStringLiteral("Read All")), 1, 2, 1, 2);
-    grid->addWidget(makeLabel(m_panel1, QString(), QStringLiteral("New PIN")), 2, 1);
+    grid->addWidget(makeLabel(m_panel1, QString(), QStringLiteral("New PIN")), 2, 1, Qt::AlignRight);
     grid->addWidget(makeEdit(m_panel1, QStringLiteral("NewPin"), 16, QStringLiteral("New PIN")), 2, 2);
     grid->addWidget(makeButton(m_panel1, QStringLiteral("Button1"), QStringLiteral("Up Date")), 2, 3);
+    for (int c = 0; c < 6; ++c)
+        grid->setColumnStretch(c, 1);
     m_panel1->setEnabled(false);
 }
 

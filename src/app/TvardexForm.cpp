@@ -130,6 +130,9 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
 TvardexForm::~TvardexForm()
 {
     setDialogParent(nullptr);
+    // The grids, the receive log's view and the transfer window reach into members of this class (the
+    // tables, the status bar): they go first, while those members still exist.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void TvardexForm::setLogOnDialog(TEnterPin* dialog)
