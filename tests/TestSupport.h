@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Dialogs.h"
+#include "directory/MemTable.h"
 
 #include <QList>
 #include <QString>
@@ -42,5 +43,18 @@ public:
     QList<FileDialogSpec> fileSpecs;
     std::function<void(const QString&)> onMessage;
 };
+
+// Every row of a table (the record being entered included), each as its field values.
+inline QList<QStringList> tableRows(const MemTable& table)
+{
+    QList<QStringList> out;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        QStringList row;
+        for (int f = 0; f < table.fields().size(); ++f)
+            row.append(table.cell(r, f));
+        out.append(row);
+    }
+    return out;
+}
 
 } // namespace vardex::test

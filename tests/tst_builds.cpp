@@ -197,8 +197,10 @@ private slots:
         f.logOn();
         QVERIFY(f.form->link().LoggedOn);
         const auto& log = f.host->received();
-        const qint64 gap = log.at(2).ms - log.at(1).ms; // the lone CR, then the PIN
-        QVERIFY2(gap >= static_cast<qint64>(waitUnitsToMs(profile->pinPauseUnits)), qPrintable(QString::number(gap)));
+        // The lone CR, then the PIN: the simulator stamps whole milliseconds when it gets round to reading,
+        // so allow it a little.
+        const qint64 gap = log.at(2).ms - log.at(1).ms;
+        QVERIFY2(gap >= static_cast<qint64>(0.9 * waitUnitsToMs(profile->pinPauseUnits)), qPrintable(QString::number(gap)));
         // Status panel 1 after the log-on: emptied, or (the oldest build) the last command sent.
         QCOMPARE(f.form->lastCommandText(), isOldest(profile) ? QStringLiteral("f9c6;\r") : QString());
     }

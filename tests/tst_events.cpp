@@ -13,20 +13,6 @@
 using namespace vardex;
 using test::UnitFixture;
 
-namespace {
-QList<QStringList> rows(const MemTable& table)
-{
-    QList<QStringList> out;
-    for (int r = 0; r < table.rowCount(); ++r) {
-        QStringList row;
-        for (int f = 0; f < table.fields().size(); ++f)
-            row.append(table.cell(r, f));
-        out.append(row);
-    }
-    return out;
-}
-} // namespace
-
 class EventsTest : public QObject
 {
     Q_OBJECT
@@ -93,7 +79,7 @@ private slots:
             {"3", "SPD3", "3", "12/09", "16:12:34", "Error"},
             {"4", "7", "1", "error", "error", "Error"},
         };
-        QCOMPARE(rows(f.form->eventTable()), expected);
+        QCOMPARE(test::tableRows(f.form->eventTable()), expected);
         QVERIFY(f.form->EventsDownloaded);
         QVERIFY(f.form->action(QStringLiteral("SaveAs"))->isEnabled());
         QCOMPARE(f.form->statusText(), QStringLiteral("Done"));
@@ -103,10 +89,10 @@ private slots:
         // Titles: Date sorts by Event; RoomNumber sorts as text.
         TableGrid* grid = page.grid();
         emit grid->titleClicked(1);
-        QCOMPARE(rows(f.form->eventTable()).first().at(1), QStringLiteral("12"));
-        QCOMPARE(rows(f.form->eventTable()).last().at(1), QStringLiteral("SPD3"));
+        QCOMPARE(test::tableRows(f.form->eventTable()).first().at(1), QStringLiteral("12"));
+        QCOMPARE(test::tableRows(f.form->eventTable()).last().at(1), QStringLiteral("SPD3"));
         emit grid->titleClicked(3);
-        QCOMPARE(rows(f.form->eventTable()).first().at(0), QStringLiteral("1"));
+        QCOMPARE(test::tableRows(f.form->eventTable()).first().at(0), QStringLiteral("1"));
 
         // Save As: the clock lines, then the table in its current order.
         emit grid->titleClicked(5);

@@ -38,17 +38,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-QList<QStringList> rows(const MemTable& table)
-{
-    QList<QStringList> out;
-    for (int r = 0; r < table.rowCount(); ++r) {
-        QStringList row;
-        for (int f = 0; f < table.fields().size(); ++f)
-            row.append(table.cell(r, f));
-        out.append(row);
-    }
-    return out;
-}
 } // namespace
 
 class FilesTest : public QObject
@@ -150,8 +139,8 @@ private slots:
         QCOMPARE(spec.defaultExtension, QStringLiteral("csv"));
         QCOMPARE(spec.proposedName, QStringLiteral("VardexPhList.csv"));
         const MemTable& table = form->directoryTable();
-        QCOMPARE(rows(table).size(), 2);
-        QCOMPARE(rows(table).first().first(), QStringLiteral("Bob")); // file order, no sort
+        QCOMPARE(test::tableRows(table).size(), 2);
+        QCOMPARE(test::tableRows(table).first().first(), QStringLiteral("Bob")); // file order, no sort
         QCOMPARE(table.recNo(), 1);
         QCOMPARE(form->phonePage()->fileNameBox()->text(), path);
         QCOMPARE(form->phonePage()->nameBox()->text(), QStringLiteral("Bob"));
@@ -174,7 +163,7 @@ private slots:
         form->action(QStringLiteral("FileOpen1"))->trigger();
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages.first().contains(QLatin1String("missing.csv")));
-        QCOMPARE(rows(table).size(), 2);
+        QCOMPARE(test::tableRows(table).size(), 2);
         QCOMPARE(table.sortField(), QStringLiteral("Name"));
         QCOMPARE(form->phonePage()->fileNameBox()->text(), QStringLiteral("NewFile.csv"));
     }

@@ -9,12 +9,7 @@ LegacySerialLayer::LegacySerialLayer(QObject* parent) : SerialLayer(parent)
     m_settings.stopBits = 2;
     m_settings.dtr = false;
     m_settings.rts = true;
-    connect(&m_port, &QSerialPort::readyRead, this, [this] { emit received(m_port.bytesAvailable()); });
-    // A device that went away (an unplugged adapter) is closed: the link then fails in its own way.
-    connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-        if (error == QSerialPort::ResourceError && m_port.isOpen())
-            m_port.close();
-    });
+    bindSerialPort(m_port, this);
 }
 
 void LegacySerialLayer::setPortName(const QString& name)
@@ -27,20 +22,7 @@ void LegacySerialLayer::setPortName(const QString& name)
 
 bool LegacySerialLayer::open()
 {
-    if (m_port.isOpen())
-        return true;
-    m_port.setPortName(devicePathForPort(portName()));
-    m_port.setBaudRate(m_settings.baudRate);
-    m_port.setDataBits(QSerialPort::Data8);
-    m_port.setParity(QSerialPort::NoParity);
-    m_port.setStopBits(m_settings.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
-    m_port.setFlowControl(QSerialPort::NoFlowControl);
-    m_port.setReadBufferSize(0);
-    if (!m_port.open(QIODevice::ReadWrite))
-        return false;
-    m_port.setDataTerminalReady(m_settings.dtr);
-    m_port.setRequestToSend(m_settings.rts);
-    return true;
+    return openSerialPort(m_port, portName(), m_settings);
 }
 
 void LegacySerialLayer::close()

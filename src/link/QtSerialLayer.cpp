@@ -56,14 +56,37 @@ void clearPortOverrides()
     overrides().clear();
 }
 
+void bindSerialPort(QSerialPort& port, SerialLayer* layer)
+{
+    QObject::connect(&port, &QSerialPort::readyRead, layer, [&port, layer] { emit layer->received(port.bytesAvailable()); });
+    // A device that went away (an unplugged adapter) is closed: the link then fails in its own way.
+    QObject::connect(&port, &QSerialPort::errorOccurred, layer, [&port](QSerialPort::SerialPortError error) {
+        if (error == QSerialPort::ResourceError && port.isOpen())
+            port.close();
+    });
+}
+
+bool openSerialPort(QSerialPort& port, const QString& portName, const LineSettings& settings)
+{
+    if (port.isOpen())
+        return true;
+    port.setPortName(devicePathForPort(portName));
+    port.setBaudRate(settings.baudRate);
+    port.setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits));
+    port.setParity(QSerialPort::NoParity);
+    port.setStopBits(settings.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
+    port.setFlowControl(QSerialPort::NoFlowControl);
+    if (!port.open(QIODevice::ReadWrite))
+        return false;
+    // A pseudo-terminal or a three-wire adapter has no modem lines: failing to set them is not an open failure.
+    port.setDataTerminalReady(settings.dtr);
+    port.setRequestToSend(settings.rts);
+    return true;
+}
+
 QtSerialLayer::QtSerialLayer(QObject* parent) : SerialLayer(parent)
 {
-    connect(&m_port, &QSerialPort::readyRead, this, [this] { emit received(m_port.bytesAvailable()); });
-    // A device that went away (an unplugged adapter) is closed: the link then fails in its own way.
-    connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-        if (error == QSerialPort::ResourceError && m_port.isOpen())
-            m_port.close();
-    });
+    bindSerialPort(m_port, this);
 }
 
 void QtSerialLayer::setPortName(const QString& name)
@@ -73,20 +96,7 @@ void QtSerialLayer::setPortName(const QString& name)
 
 bool QtSerialLayer::open()
 {
-    if (m_port.isOpen())
-        return true;
-    m_port.setPortName(devicePathForPort(m_name));
-    m_port.setBaudRate(m_settings.baudRate);
-    m_port.setDataBits(static_cast<QSerialPort::DataBits>(m_settings.dataBits));
-    m_port.setParity(QSerialPort::NoParity);
-    m_port.setStopBits(m_settings.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
-    m_port.setFlowControl(QSerialPort::NoFlowControl);
-    if (!m_port.open(QIODevice::ReadWrite))
-        return false;
-    // A pseudo-terminal or a three-wire adapter has no modem lines: failing to set them is not an open failure.
-    m_port.setDataTerminalReady(m_settings.dtr);
-    m_port.setRequestToSend(m_settings.rts);
-    return true;
+    return openSerialPort(m_port, m_name, m_settings);
 }
 
 void QtSerialLayer::close()

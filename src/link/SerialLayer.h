@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+class QSerialPort;
+
 namespace vardex {
 
 struct LineSettings
@@ -43,6 +45,11 @@ public:
 signals:
     void received(qint64 count);
 };
+
+// What both serial components do with the QSerialPort beneath them: announce received characters, close
+// when the device goes away (an unplugged adapter), and open with the line settings.
+void bindSerialPort(QSerialPort& port, SerialLayer* layer);
+bool openSerialPort(QSerialPort& port, const QString& portName, const LineSettings& settings);
 
 // Maps "COMn" to a device path: the name itself on Windows, /dev/ttyS(n-1) elsewhere, unless pointed
 // elsewhere with `--port COMn=PATH` (a USB adapter, the simulated unit's pseudo-terminal).
