@@ -18,10 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     link.EchoOff = data[0] & 1;
     const QByteArray all(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
     qsizetype pos = 0;
-    unsigned seed = data[0];
+    unsigned state = data[0];
     while (pos < all.size()) {
-        seed = seed * 1103515245u + 12345u;
-        const qsizetype n = 1 + (seed >> 16) % 7;
+        state = state * 1103515245u + 12345u;
+        const qsizetype n = 1 + (state >> 16) % 7;
         link.acceptBatch(all.mid(pos, n));
         pos += n;
         if (link.OkSeen != link.RxBuffer.endsWith("OK\r\n"))

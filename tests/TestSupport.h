@@ -29,12 +29,12 @@ public:
         questions.append(text);
         return answers.isEmpty() ? false : answers.takeFirst();
     }
-    QString openFileName(const FileDialogSpec& spec) override
+    QString openFileName(const FileDialogSpec& request) override
     {
-        fileSpecs.append(spec);
-        return fileNames.isEmpty() ? QString() : withDefaultExtension(fileNames.takeFirst(), spec.defaultExtension);
+        fileSpecs.append(request);
+        return fileNames.isEmpty() ? QString() : withDefaultExtension(fileNames.takeFirst(), request.defaultExtension);
     }
-    QString saveFileName(const FileDialogSpec& spec) override { return openFileName(spec); }
+    QString saveFileName(const FileDialogSpec& request) override { return openFileName(request); }
 
     QStringList messages;
     QStringList questions;

@@ -134,10 +134,10 @@ private slots:
         form->flags().DirectoryInSync = true;
         dialogs.fileNames = {path};
         form->action(QStringLiteral("FileOpen1"))->trigger();
-        const FileDialogSpec spec = dialogs.fileSpecs.first();
-        QCOMPARE(spec.filter, QStringLiteral("Vardex (*.csv)|*.csv|All Files (*.*)|*.*"));
-        QCOMPARE(spec.defaultExtension, QStringLiteral("csv"));
-        QCOMPARE(spec.proposedName, QStringLiteral("VardexPhList.csv"));
+        const FileDialogSpec request = dialogs.fileSpecs.first();
+        QCOMPARE(request.filter, QStringLiteral("Vardex (*.csv)|*.csv|All Files (*.*)|*.*"));
+        QCOMPARE(request.defaultExtension, QStringLiteral("csv"));
+        QCOMPARE(request.proposedName, QStringLiteral("VardexPhList.csv"));
         const MemTable& table = form->directoryTable();
         QCOMPARE(test::tableRows(table).size(), 2);
         QCOMPARE(test::tableRows(table).first().first(), QStringLiteral("Bob")); // file order, no sort

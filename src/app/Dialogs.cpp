@@ -31,36 +31,36 @@ public:
         return box.exec() == QMessageBox::Yes;
     }
 
-    QString openFileName(const FileDialogSpec& spec) override
+    QString openFileName(const FileDialogSpec& request) override
     {
         QFileDialog dialog(g_parent);
-        prepare(dialog, spec);
+        prepare(dialog, request);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::AnyFile); // the file need not exist
-        return dialog.exec() == QDialog::Accepted ? chosen(dialog, spec) : QString();
+        return dialog.exec() == QDialog::Accepted ? chosen(dialog, request) : QString();
     }
 
-    QString saveFileName(const FileDialogSpec& spec) override
+    QString saveFileName(const FileDialogSpec& request) override
     {
         QFileDialog dialog(g_parent);
-        prepare(dialog, spec);
+        prepare(dialog, request);
         dialog.setAcceptMode(QFileDialog::AcceptSave); // asks before overwriting
-        return dialog.exec() == QDialog::Accepted ? chosen(dialog, spec) : QString();
+        return dialog.exec() == QDialog::Accepted ? chosen(dialog, request) : QString();
     }
 
 private:
-    static void prepare(QFileDialog& dialog, const FileDialogSpec& spec)
+    static void prepare(QFileDialog& dialog, const FileDialogSpec& request)
     {
         dialog.setOption(QFileDialog::ReadOnly, false);
-        dialog.setNameFilters(filterList(spec.filter));
-        dialog.setDefaultSuffix(spec.defaultExtension);
-        dialog.selectFile(spec.proposedName);
+        dialog.setNameFilters(filterList(request.filter));
+        dialog.setDefaultSuffix(request.defaultExtension);
+        dialog.selectFile(request.proposedName);
     }
 
-    static QString chosen(const QFileDialog& dialog, const FileDialogSpec& spec)
+    static QString chosen(const QFileDialog& dialog, const FileDialogSpec& request)
     {
         const QStringList files = dialog.selectedFiles();
-        return files.isEmpty() ? QString() : withDefaultExtension(files.first(), spec.defaultExtension);
+        return files.isEmpty() ? QString() : withDefaultExtension(files.first(), request.defaultExtension);
     }
 };
 

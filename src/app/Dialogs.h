@@ -28,8 +28,8 @@ public:
     // True only for Yes: any other answer cancels.
     virtual bool question(const QString& text, QuestionKind kind) = 0;
     // Empty when the user cancels.
-    virtual QString openFileName(const FileDialogSpec& spec) = 0;
-    virtual QString saveFileName(const FileDialogSpec& spec) = 0;
+    virtual QString openFileName(const FileDialogSpec& request) = 0;
+    virtual QString saveFileName(const FileDialogSpec& request) = 0;
 };
 
 Dialogs& dialogs();

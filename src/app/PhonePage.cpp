@@ -135,7 +135,7 @@ void PhonePage::buildEditor(QWidget* box)
 {
     const bool plain = m_form.profile().plainEditBoxes;
     auto* grid = new QGridLayout(box);
-    struct Spec
+    struct Item
     {
         VardexEdit** edit;
         const char* name;
@@ -145,7 +145,7 @@ void PhonePage::buildEditor(QWidget* box)
         const char* hint;
     };
     EditorControls& e = m_editor;
-    const Spec specs[] = {
+    const Item specs[] = {
         {&e.Namef, "Namef", "Name", 16, false, "Client's Name|Client's Name (16 charactor max.)"},
         {&e.RoomNumber, "RoomNumber", "Room", 4, true, "Client's Room #|Room / Unit Number (4 digits max.)"},
         {&e.PHnumber, "PHnumber", "Phone", 16, false, "Client's Phone #|Telephone Number (16 digits max.)"},
@@ -156,7 +156,7 @@ void PhonePage::buildEditor(QWidget* box)
                : "Relay 3 Code|Relay 3 Gate Release Code (4 digits max.)"},
     };
     int row = 0;
-    for (const Spec& s : specs) {
+    for (const Item& s : specs) {
         const QString label = QString::fromLatin1(s.label);
         if (!label.isEmpty())
             grid->addWidget(makeLabel(box, QString(), label), row, 0);

@@ -170,7 +170,7 @@ QAction* TvardexForm::action(const QString& name) const
 
 void TvardexForm::buildActions()
 {
-    struct Spec
+    struct Item
     {
         const char* name;
         const char* caption;
@@ -178,7 +178,7 @@ void TvardexForm::buildActions()
         QKeySequence key;
         int image;
     };
-    const Spec specs[] = {
+    const Item specs[] = {
         {"FileNew1", "&New", "New|Create a new file", QKeySequence(Qt::CTRL | Qt::Key_N), 6},
         {"FileOpen1", "&Open", "Open|Open a file", QKeySequence(Qt::CTRL | Qt::Key_O), 7},
         {"FileSave1", "&Save", "Save|Save current file", QKeySequence(Qt::CTRL | Qt::Key_S), 8},
@@ -196,7 +196,7 @@ void TvardexForm::buildActions()
         {"Eventb", "Events", "Display Event Page", QKeySequence(), 18},
         {"OnLine1", "Log On", "Log On", QKeySequence(), -1},
     };
-    for (const Spec& s : specs) {
+    for (const Item& s : specs) {
         const QString caption =
             s.caption ? QString::fromLatin1(s.caption) : m_profile.phoneListMenuCaption;
         auto* a = new QAction(caption, this);
