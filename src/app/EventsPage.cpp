@@ -33,11 +33,19 @@ EventsPage::EventsPage(TvardexForm& form) : QWidget(&form), m_form(form)
     grid->addWidget(makeLabel(time, QString(), QStringLiteral("Loaded At")), 0, 2);
     grid->addWidget(makeLabel(time, QString(), QStringLiteral("Time:")), 1, 0);
     grid->addWidget(makeLabel(time, QString(), QStringLiteral("Date:")), 2, 0);
-    auto box = [time](const char* name, const QString& start, const QString& label) {
+    // The oldest build draws these boxes without a border, in the menu colour.
+    const bool plain = form.profile().plainEditBoxes;
+    auto box = [time, plain](const char* name, const QString& start, const QString& label) {
         QLineEdit* e = makeEdit(time, QString::fromLatin1(name), 0, label);
         e->setText(start);
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
+        if (plain) {
+            e->setFrame(false);
+            QPalette palette = e->palette();
+            palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+            e->setPalette(palette);
+        }
         return e;
     };
     Stime = box("Stime", QStringLiteral("00:00:00"), QStringLiteral("Vardex's time"));
