@@ -99,8 +99,8 @@ void benchDownload(TvardexForm& form, int records)
     const double floor = unitsMs(10 + 1) + qMax(unitsMs(300), replyChars * kMsPerChar) + unitsMs(100);
     std::printf("download of %d records (%lld characters): %.0f ms, floor %.0f ms, ratio %.4f; table %d records; "
                 "CPU %.0f ms = %.2f%% of wall time\n",
-                records, static_cast<long long>(replyChars), ms, floor, ms / floor,
-                form.directoryTable().recordCount(), cpu, 100.0 * cpu / ms);
+                records, static_cast<long long>(replyChars), ms, floor, ms / floor, form.directoryTable().recordCount(),
+                cpu, 100.0 * cpu / ms);
 }
 
 void benchCsv(TvardexForm& form, int records, const QString& folder)
@@ -138,9 +138,8 @@ int main(int argc, char** argv)
 
     const QString device = folder.filePath(QStringLiteral("com2"));
     QProcess simulator;
-    simulator.start(QStringLiteral(VARDEX_SIM_PATH),
-                    {QStringLiteral("--paced"), QStringLiteral("--residents"), QString::number(records),
-                     QStringLiteral("--link"), device});
+    simulator.start(QStringLiteral(VARDEX_SIM_PATH), {QStringLiteral("--paced"), QStringLiteral("--residents"),
+                                                      QString::number(records), QStringLiteral("--link"), device});
     if (!simulator.waitForReadyRead(5000)) {
         std::printf("vardex-sim did not start\n");
         return 1;

@@ -121,8 +121,7 @@ int main(int argc, char** argv)
     // Sorting pauses 2 x 100 units; the erase: its send, 1000 units, one 1000-unit step (the "OK" arrives
     // within it); each record: its write (1 + 300 units), the read-back's send (1 unit), the reply on the
     // line and at most one 10-unit polling step.
-    const double floor = (200 + 1 + 1000 + 1000) * kMsPerWaitUnit +
-                         records * (302 + 10) * kMsPerWaitUnit + replyMs;
+    const double floor = (200 + 1 + 1000 + 1000) * kMsPerWaitUnit + records * (302 + 10) * kMsPerWaitUnit + replyMs;
     const QString estimate = dialogs.questions.value(0);
     std::printf("upload of %d records: %.1f s, floor %.1f s, ratio %.4f; program's estimate: \"%s\"; "
                 "unit holds the table: %s\n",

@@ -56,7 +56,9 @@ long peakRssKb()
 QMap<QByteArray, QByteArray> expectedStore(const MemTable& table)
 {
     QMap<QByteArray, QByteArray> store;
-    const auto f = [&](int row, const char* name) { return table.cell(row, table.fieldIndex(QString::fromLatin1(name))); };
+    const auto f = [&](int row, const char* name) {
+        return table.cell(row, table.fieldIndex(QString::fromLatin1(name)));
+    };
     for (int r = 0; r < table.rowCount(); ++r) {
         if (table.isPendingRow(r))
             continue;

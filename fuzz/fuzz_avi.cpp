@@ -6,7 +6,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace vardex;
-    const AviClip clip = AviClip::fromBytes(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const AviClip clip =
+        AviClip::fromBytes(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     if (clip.frames.size() > AviClip::kMaxFrames)
         std::abort();
     for (const QImage& frame : clip.frames) {

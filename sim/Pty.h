@@ -5,8 +5,8 @@
 
 namespace vardex::sim {
 
-// A pseudo-terminal whose slave side the programmer opens as its serial port; the simulated unit (or a test) plays the unit on
-// the master side.
+// A pseudo-terminal whose slave side the programmer opens as its serial port; the simulated unit (or a test) plays the
+// unit on the master side.
 class Pty
 {
 public:

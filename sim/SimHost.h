@@ -27,8 +27,8 @@ public:
         bool modem = false;
         bool modemConnects = true;
         bool paced = false;
-        bool silent = false;  // read everything, answer nothing
-        qint64 stopAfter = -1; // stop sending after this many bytes (an unplugged line)
+        bool silent = false;       // read everything, answer nothing
+        qint64 stopAfter = -1;     // stop sending after this many bytes (an unplugged line)
         bool garbage = false;      // answer every command with random bytes
         bool shortGarbage = false; // answer every command with a short line that means nothing
         int unplugAtCommand = -1;  // take the device away when this many commands have arrived
@@ -79,7 +79,7 @@ private:
     QByteArray m_partial;
     QList<Received> m_received;
     QElapsedTimer m_clock;
-    QElapsedTimer m_burst;     // since the line started sending the current run of characters
+    QElapsedTimer m_burst; // since the line started sending the current run of characters
     qint64 m_burstSent = 0;
     qint64 m_sent = 0;
     bool m_unplugged = false;

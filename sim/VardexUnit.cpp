@@ -78,8 +78,8 @@ int VardexUnit::loadPhoneList(const QByteArray& csvBytes)
         QByteArray wire;
         if (!TranslateAddress(address, &wire))
             continue;
-        m_slots[address] = BuildRecordText(r.value(1), r.value(3), r.value(4), r.value(5), r.value(2), r.value(0))
-                               .toLatin1();
+        m_slots[address] =
+            BuildRecordText(r.value(1), r.value(3), r.value(4), r.value(5), r.value(2), r.value(0)).toLatin1();
         ++stored;
     }
     return stored;

@@ -56,13 +56,14 @@ int main(int argc, char** argv)
                                          QStringLiteral("Answer Error to the first K writes."), QStringLiteral("k"));
     const QCommandLineOption badLine(QStringLiteral("bad-line"),
                                      QStringLiteral("Corrupt the checksum of directory line N."), QStringLiteral("n"));
-    const QCommandLineOption stopAfter(QStringLiteral("stop-after"),
-                                       QStringLiteral("Stop sending after M bytes."), QStringLiteral("m"));
+    const QCommandLineOption stopAfter(QStringLiteral("stop-after"), QStringLiteral("Stop sending after M bytes."),
+                                       QStringLiteral("m"));
     const QCommandLineOption link(QStringLiteral("link"), QStringLiteral("Symbolic link to the device."),
                                   QStringLiteral("path"));
     const QCommandLineOption scale(QStringLiteral("time-scale"), QStringLiteral("Scale of every delay."),
                                    QStringLiteral("factor"));
-    parser.addOptions({pin, residents, load, events, modem, paced, silent, errorWrites, badLine, stopAfter, link, scale});
+    parser.addOptions(
+        {pin, residents, load, events, modem, paced, silent, errorWrites, badLine, stopAfter, link, scale});
     parser.process(app);
 
     if (parser.isSet(scale))
@@ -91,8 +92,8 @@ int main(int argc, char** argv)
     }
     for (int i = 0; i < parser.value(events).toInt(); ++i) {
         const QByteArray room = QByteArray::number(100 + i % 50).leftJustified(4, '?');
-        host.unit().events().append(room + QByteArray::number(1 + i % 3) + (i % 2 ? "1" : "0") + "1204" +
-                                    "1430" + QByteArray::number(i % 60).rightJustified(2, '0'));
+        host.unit().events().append(room + QByteArray::number(1 + i % 3) + (i % 2 ? "1" : "0") + "1204" + "1430" +
+                                    QByteArray::number(i % 60).rightJustified(2, '0'));
     }
     host.unit().errorWrites = parser.value(errorWrites).toInt();
     host.unit().badDirectoryLine = parser.value(badLine).toInt();
@@ -108,8 +109,7 @@ int main(int argc, char** argv)
         std::signal(SIGINT, removeLink);
         std::signal(SIGTERM, removeLink);
     }
-    out << "device " << (g_link.isEmpty() ? host.devicePath() : g_link) << '\n' << "PIN " << host.unit().pin()
-        << '\n';
+    out << "device " << (g_link.isEmpty() ? host.devicePath() : g_link) << '\n' << "PIN " << host.unit().pin() << '\n';
     out.flush();
     QObject::connect(&host, &sim::SimHost::commandReceived, &app, [&host, &out](const QByteArray& command) {
         out << host.received().last().ms << " ms  " << shown(command) << '\n';

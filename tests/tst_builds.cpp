@@ -79,7 +79,8 @@ private slots:
         c.RoomNumber->clear();
         c.Namef->setText(QStringLiteral("Cy")); // the oldest build enables on any change
         QCOMPARE(c.NavOk->isEnabled(), isOldest(profile));
-        QCOMPARE(c.Code3->toolTip(), isOldest(profile) ? QStringLiteral("Realy 3 Code") : QStringLiteral("Relay 3 Code"));
+        QCOMPARE(c.Code3->toolTip(),
+                 isOldest(profile) ? QStringLiteral("Realy 3 Code") : QStringLiteral("Relay 3 Code"));
         QCOMPARE(f.form->findChild<TableGrid*>(QStringLiteral("DBGrid1"))->columnWidth(0) == 130,
                  profile->columnWidths);
         QCOMPARE(f.form->directoryTable().tableName(),
@@ -105,7 +106,9 @@ private slots:
         c.NavOk->setEnabled(true);
         c.NavOk->click();
         const QByteArray phone = isOldest(profile) ? QByteArray("021") + QByteArray(13, '?') : "021<;5??????????";
-        QCOMPARE(f.commands().first(), framed("w030" "12??????????????" + phone + "Ann"));
+        QCOMPARE(f.commands().first(), framed("w030"
+                                              "12??????????????" +
+                                              phone + "Ann"));
     }
 
     void okAndExitChecks_data() { addProfiles(); }
@@ -175,7 +178,8 @@ private slots:
         page.speedDialBoxes.at(0)->setText(QStringLiteral("777"));
         controls.PackParameterRecord();
         QCOMPARE(controls.record().bytes().size(), profile->parameterRecordLength);
-        QCOMPARE(controls.record().bytes().mid(profile->corvo1Option ? 252 : 251, 4), QByteArray("\x03" "777"));
+        QCOMPARE(controls.record().bytes().mid(profile->corvo1Option ? 252 : 251, 4), QByteArray("\x03"
+                                                                                                 "777"));
         const QString path = f.folder.filePath(QStringLiteral("other.sys"));
         QFile other(path);
         QVERIFY(other.open(QIODevice::WriteOnly));
@@ -200,7 +204,8 @@ private slots:
         // The lone CR, then the PIN: the simulator stamps whole milliseconds when it gets round to reading,
         // so allow it a little.
         const qint64 gap = log.at(2).ms - log.at(1).ms;
-        QVERIFY2(gap >= static_cast<qint64>(0.9 * waitUnitsToMs(profile->pinPauseUnits)), qPrintable(QString::number(gap)));
+        QVERIFY2(gap >= static_cast<qint64>(0.9 * waitUnitsToMs(profile->pinPauseUnits)),
+                 qPrintable(QString::number(gap)));
         // Status panel 1 after the log-on: emptied, or (the oldest build) the last command sent.
         QCOMPARE(f.form->lastCommandText(), isOldest(profile) ? QStringLiteral("f9c6;\r") : QString());
     }

@@ -66,11 +66,21 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("wire");
         QTest::addColumn<QString>("decoded"); // what a download of `wire` shows
-        QTest::newRow("pause and hash") << "021p#5" << "021<;5??????????" << "021p#5";
-        QTest::newRow("star hash pauses") << "*#P:" << ":;<<????????????" << "*#pp";
-        QTest::newRow("space ends") << "01 234" << "01??????????????" << "01";
-        QTest::newRow("full") << "0123456789012345678" << "0123456789012345" << "0123456789012345";
-        QTest::newRow("empty") << "" << "????????????????" << "";
+        QTest::newRow("pause and hash") << "021p#5"
+                                        << "021<;5??????????"
+                                        << "021p#5";
+        QTest::newRow("star hash pauses") << "*#P:"
+                                          << ":;<<????????????"
+                                          << "*#pp";
+        QTest::newRow("space ends") << "01 234"
+                                    << "01??????????????"
+                                    << "01";
+        QTest::newRow("full") << "0123456789012345678"
+                              << "0123456789012345"
+                              << "0123456789012345";
+        QTest::newRow("empty") << ""
+                               << "????????????????"
+                               << "";
     }
     void phone()
     {
@@ -100,8 +110,8 @@ private slots:
         QTest::newRow("20 characters") << "032 7???????????????"
                                        << QStringList{"032", "7???", "????", "????", "????", "", ""};
         QTest::newRow("long name cut") << QString("034 ????????????????????????????????") + QString(20, 'N')
-                                       << QStringList{"034", "????", "????", "????", "????", QString(16, '?'),
-                                                      QString(16, 'N')};
+                                       << QStringList{"034",  "????",           "????",          "????",
+                                                      "????", QString(16, '?'), QString(16, 'N')};
         QTest::newRow("empty") << "" << QStringList{"", "", "", "", "", "", ""};
     }
     void parseLine()
@@ -154,8 +164,7 @@ private slots:
         QVERIFY(dialogs.messages.isEmpty());
         QCOMPARE(NumericOrZero(QStringLiteral("4x")), QStringLiteral("0"));
         QCOMPARE(NumericOrZero(QString()), QStringLiteral("0"));
-        QCOMPARE(dialogs.messages,
-                 QStringList(2, QStringLiteral("Must use Number for RoomNumber and Codes")));
+        QCOMPARE(dialogs.messages, QStringList(2, QStringLiteral("Must use Number for RoomNumber and Codes")));
         QVERIFY_THROWS_EXCEPTION(Failure, StrToInt(QStringLiteral("x")));
     }
 
@@ -169,7 +178,7 @@ private slots:
         QVERIFY(table.setValue(QStringLiteral("NAME"), QStringLiteral("Alice")));
         table.post();
         QCOMPARE(table.value(QStringLiteral("RoomNumber")), QStringLiteral("1234")); // cut to size
-        QCOMPARE(table.value(QStringLiteral("code1")), QString());                  // null reads empty
+        QCOMPARE(table.value(QStringLiteral("code1")), QString());                   // null reads empty
         QCOMPARE(table.recNo(), 1);
         QVERIFY(!table.setValue(QStringLiteral("Name"), QStringLiteral("x"))); // not in edit state
         QCOMPARE(table.fieldIndex(QStringLiteral("nosuch")), -1);

@@ -4,8 +4,8 @@
 #include "app/TableGrid.h"
 #include "app/VardexEdit.h"
 #include "directory/DirectoryEditor.h"
-#include "directory/DirectoryTransfer.h"
 #include "directory/DirectoryTable.h"
+#include "directory/DirectoryTransfer.h"
 #include "link/Checksum.h"
 
 #include <QLabel>
@@ -107,8 +107,8 @@ private slots:
         Editor e(*f.form);
         MemTable& table = f.form->directoryTable();
         for (int i = 1; i <= 6; ++i)
-            table.appendRecord({QStringLiteral("N%1").arg(i), QString::number(i), QStringLiteral("55%1").arg(i), "",
-                                "", "", slotAddressText(0x300 + (6 - i) * 0x20)});
+            table.appendRecord({QStringLiteral("N%1").arg(i), QString::number(i), QStringLiteral("55%1").arg(i), "", "",
+                                "", slotAddressText(0x300 + (6 - i) * 0x20)});
         table.setRecNo(5);
         QCOMPARE(e.c.Namef->text(), QStringLiteral("N5"));
         e.c.PHnumber->setText(QStringLiteral("999"));
@@ -255,17 +255,26 @@ private slots:
         f.host->clearLog();
         f.dialogs.answers = {true};
         f.form->phonePage()->writeDataButton()->click();
-        QCOMPARE(f.dialogs.questions,
-                 QStringList{QStringLiteral("This will replace ALL numbers currently\r\nstored in the Vardex, Continue?")});
+        QCOMPARE(
+            f.dialogs.questions,
+            QStringList{QStringLiteral("This will replace ALL numbers currently\r\nstored in the Vardex, Continue?")});
         QCOMPARE(e.column(QStringLiteral("Name")), (QStringList{"", "a", "A", "b"}));
         QCOMPARE(e.column(QStringLiteral("Addr")), (QStringList{"030", "032", "034", "036"}));
         QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Must use Number for RoomNumber and Codes")});
         const QList<QByteArray> expected = {
             framed("f5a"),
-            framed("w030" "4???????????????????????????????"), framed("r030"),
-            framed("w032" "3???????????????????????????????a"), framed("r032"),
-            framed("w034" "0???????????????????????????????A"), framed("r034"),
-            framed("w036" "1???1234????????021<;5??????????b"), framed("r036"),
+            framed("w030"
+                   "4???????????????????????????????"),
+            framed("r030"),
+            framed("w032"
+                   "3???????????????????????????????a"),
+            framed("r032"),
+            framed("w034"
+                   "0???????????????????????????????A"),
+            framed("r034"),
+            framed("w036"
+                   "1???1234????????021<;5??????????b"),
+            framed("r036"),
         };
         QCOMPARE(f.commands(), expected);
         QCOMPARE(f.host->unit().directory().keys(), (QList<QByteArray>{"030", "032", "034", "036"}));

@@ -29,17 +29,39 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
-        QTest::newRow("time") << "time" << "143005" << "14:30:05";
-        QTest::newRow("time short") << "time" << "1430" << "error";
-        QTest::newRow("date plain") << "date" << "1204" << "12/04";
-        QTest::newRow("date with upper bits") << "date" << "5211" << "12/11";
-        QTest::newRow("date short") << "date" << "12" << "error";
-        QTest::newRow("room") << "room" << "12??" << "12";
-        QTest::newRow("room full") << "room" << "1234" << "1234";
-        QTest::newRow("room empty") << "room" << "????" << "";
-        QTest::newRow("call") << "room" << "=>??" << "CALL";
-        QTest::newRow("speed button") << "room" << ">>3?" << "SPD3";
-        QTest::newRow("room short") << "room" << "12" << "error";
+        QTest::newRow("time") << "time"
+                              << "143005"
+                              << "14:30:05";
+        QTest::newRow("time short") << "time"
+                                    << "1430"
+                                    << "error";
+        QTest::newRow("date plain") << "date"
+                                    << "1204"
+                                    << "12/04";
+        QTest::newRow("date with upper bits") << "date"
+                                              << "5211"
+                                              << "12/11";
+        QTest::newRow("date short") << "date"
+                                    << "12"
+                                    << "error";
+        QTest::newRow("room") << "room"
+                              << "12??"
+                              << "12";
+        QTest::newRow("room full") << "room"
+                                   << "1234"
+                                   << "1234";
+        QTest::newRow("room empty") << "room"
+                                    << "????"
+                                    << "";
+        QTest::newRow("call") << "room"
+                              << "=>??"
+                              << "CALL";
+        QTest::newRow("speed button") << "room"
+                                      << ">>3?"
+                                      << "SPD3";
+        QTest::newRow("room short") << "room"
+                                    << "12"
+                                    << "error";
     }
     void decoders()
     {

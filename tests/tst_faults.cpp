@@ -19,12 +19,13 @@ using test::UnitFixture;
 
 namespace {
 enum class Fault { Silence, Garbage, ShortGarbage, BadChecksum, ErrorWrites, StopMidReply, Unplug };
-const char* const kFaults[] = {"silence", "garbage", "short garbage line", "bad checksums", "Error to writes",
-                               "stop mid-reply", "device vanishes"};
-const char* const kOperations[] = {"log-on direct", "log-on remote", "keep-alive", "record write-through",
-                                   "record delete", "download", "upload", "gate codes read", "gate codes write",
-                                   "messages read", "messages write", "parameters read", "parameters write",
-                                   "Read All", "PIN change", "event download", "clock set"};
+const char* const kFaults[] = {"silence",         "garbage",        "short garbage line", "bad checksums",
+                               "Error to writes", "stop mid-reply", "device vanishes"};
+const char* const kOperations[] = {"log-on direct",    "log-on remote", "keep-alive",     "record write-through",
+                                   "record delete",    "download",      "upload",         "gate codes read",
+                                   "gate codes write", "messages read", "messages write", "parameters read",
+                                   "parameters write", "Read All",      "PIN change",     "event download",
+                                   "clock set"};
 constexpr int kOperationCount = sizeof kOperations / sizeof *kOperations;
 // The longest an operation may take here, in wait units: the longest of them (an upload whose erase is
 // never answered, or whose every write fails) with room to spare.
@@ -188,14 +189,12 @@ private slots:
         else if (operation != 5)
             QCOMPARE(names(table), before); // an upload renumbers and sorts, but keeps every record
         if (qEnvironmentVariableIsSet("VARDEX_SHOW_MESSAGES"))
-            std::printf("%s / %s: %s\n", kOperations[operation], kFaults[fault], qPrintable(f.dialogs.messages.join(QLatin1String(" | "))));
+            std::printf("%s / %s: %s\n", kOperations[operation], kFaults[fault],
+                        qPrintable(f.dialogs.messages.join(QLatin1String(" | "))));
         ++m_held;
     }
 
-    void cleanupTestCase()
-    {
-        std::printf("fault matrix: %d of %d cases held\n", m_held, kOperationCount * 7);
-    }
+    void cleanupTestCase() { std::printf("fault matrix: %d of %d cases held\n", m_held, kOperationCount * 7); }
 
 private:
     int m_held = 0;

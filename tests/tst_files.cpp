@@ -62,7 +62,8 @@ private slots:
                                                   "Reception,12,5550100,1234,,,030\r\n")
                                     << QList<QStringList>{{"Reception", "12", "5550100", "1234", n, n, "030"}};
         QTest::newRow("escapes") << QByteArray("Name,Addr\r\n50%% a%cb%nc%0d,030\r\n")
-                                 << QList<QStringList>{{QString::fromLatin1("50% a\rb\nc\0d", 11), n, n, n, n, n, "030"}};
+                                 << QList<QStringList>{
+                                        {QString::fromLatin1("50% a\rb\nc\0d", 11), n, n, n, n, n, "030"}};
         QTest::newRow("lower case header, any order")
             << QByteArray("addr,code3,code2,code1,phnumber,roomnumber,name\r\n030,3,2,1,555,12,Ann\r\n")
             << QList<QStringList>{{"Ann", "12", "555", "1", "2", "3", "030"}};
@@ -73,11 +74,10 @@ private slots:
             << QList<QStringList>{{"Ann", "12", n, n, n, n, n}};
         QTest::newRow("comma in a name splits") << QByteArray("Name,RoomNumber,PHnumber\r\nSmith, J,12,555\r\n")
                                                 << QList<QStringList>{{"Smith", " J", "12", n, n, n, n}};
-        QTest::newRow("line ends of any style") << QByteArray("Name\nA\rB\r\n\r\nC\0D", 15)
-                                                << QList<QStringList>{{"A", n, n, n, n, n, n},
-                                                                      {"B", n, n, n, n, n, n},
-                                                                      {"C", n, n, n, n, n, n},
-                                                                      {"D", n, n, n, n, n, n}};
+        QTest::newRow("line ends of any style")
+            << QByteArray("Name\nA\rB\r\n\r\nC\0D", 15)
+            << QList<QStringList>{
+                   {"A", n, n, n, n, n, n}, {"B", n, n, n, n, n, n}, {"C", n, n, n, n, n, n}, {"D", n, n, n, n, n, n}};
         QTest::newRow("values cut to size") << QByteArray("Name,RoomNumber\r\n12345678901234567890,123456\r\n")
                                             << QList<QStringList>{{"1234567890123456", "1234", n, n, n, n, n}};
         QTest::newRow("empty file") << QByteArray() << QList<QStringList>{};
@@ -130,7 +130,8 @@ private slots:
         test::ScriptedDialogs dialogs;
         std::unique_ptr<TvardexForm> form(createProgramWindows(BuildProfile::v133()));
         const QString path = m_dir.filePath(QStringLiteral("list.csv"));
-        writeFile(path, "name,roomnumber,phnumber,code1,code2,code3,addr\r\nBob,14,556,,,,032\r\nAnn,12,555,1,,,030\r\n");
+        writeFile(path,
+                  "name,roomnumber,phnumber,code1,code2,code3,addr\r\nBob,14,556,,,,032\r\nAnn,12,555,1,,,030\r\n");
         form->flags().DirectoryInSync = true;
         dialogs.fileNames = {path};
         form->action(QStringLiteral("FileOpen1"))->trigger();

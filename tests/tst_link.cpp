@@ -298,8 +298,8 @@ private slots:
         full[35] = 7; // any byte but 0 is on
         full[36] = 3;
         QTest::newRow("full") << full << QByteArray("1234") << QByteArray("555") << true << true << 3;
-        QTest::newRow("short file reads zeros") << full.left(20) << QByteArray("1234") << QByteArray("55\0", 3) << false
-                                                << false << 0;
+        QTest::newRow("short file reads zeros")
+            << full.left(20) << QByteArray("1234") << QByteArray("55\0", 3) << false << false << 0;
         QByteArray damaged = full;
         damaged[0] = char(200); // a length byte beyond the field never reads past it
         QTest::newRow("damaged length") << damaged << QByteArray("1234", 4) + QByteArray(12, '\0') << QByteArray("555")
@@ -336,7 +336,9 @@ private slots:
 
         // Remember on: PIN and number (cut to 16) stored; the file is private to its owner.
         form.action(QStringLiteral("comm21"))->trigger();
-        f.logOn({.pin = QStringLiteral("1234"), .remote = false, .phone = QStringLiteral("01234567890123456789"),
+        f.logOn({.pin = QStringLiteral("1234"),
+                 .remote = false,
+                 .phone = QStringLiteral("01234567890123456789"),
                  .remember = true});
         QVERIFY(form.link().LoggedOn);
         QFile file(kSettingsFileName);

@@ -297,8 +297,8 @@ private slots:
             const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                                  qobject_cast<QAbstractItemView*>(w) || w->inherits("QPlainTextEdit");
             // Parts of a grid (headers, corner button) and of an edit box are named through their owner.
-            const bool part = w->objectName().startsWith(QLatin1String("qt_")) ||
-                              w->parent()->inherits("QLineEdit") || w->parent()->inherits("QAbstractItemView");
+            const bool part = w->objectName().startsWith(QLatin1String("qt_")) || w->parent()->inherits("QLineEdit") ||
+                              w->parent()->inherits("QAbstractItemView");
             if (!control || part)
                 continue;
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);

@@ -96,11 +96,14 @@ private slots:
         QTest::addColumn<bool>("echoOff");
         QTest::addColumn<QString>("okAfter");   // OkSeen after each batch: one letter a batch
         QTest::addColumn<QString>("lineAfter"); // LineSeen after each batch
-        QTest::newRow("one batch") << QList<QByteArray>{"12\r\nOK\r\n"} << false << "1" << "1";
+        QTest::newRow("one batch") << QList<QByteArray>{"12\r\nOK\r\n"} << false << "1"
+                                   << "1";
         QTest::newRow("four batches") << QList<QByteArray>{"12", "\r\n", "O", "K\r\n"} << false << "0001"
                                       << "0101";
-        QTest::newRow("echo off") << QList<QByteArray>{"12", "\r\n", "O", "K\r\n"} << true << "0001" << "0000";
-        QTest::newRow("empty batch changes nothing") << QList<QByteArray>{"OK\r\n", ""} << false << "11" << "11";
+        QTest::newRow("echo off") << QList<QByteArray>{"12", "\r\n", "O", "K\r\n"} << true << "0001"
+                                  << "0000";
+        QTest::newRow("empty batch changes nothing") << QList<QByteArray>{"OK\r\n", ""} << false << "11"
+                                                     << "11";
     }
     void receiveFlags()
     {
@@ -172,7 +175,8 @@ private slots:
     void pumpWaitZeroStillProcessesEvents()
     {
         bool ran = false;
-        QMetaObject::invokeMethod(this, [&] { ran = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [&] { ran = true; }, Qt::QueuedConnection);
         PumpWait(0);
         QVERIFY(ran);
     }

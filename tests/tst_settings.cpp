@@ -52,13 +52,27 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("wire");
         QTest::addColumn<QString>("readBack"); // what reading `wire` shows
-        QTest::newRow("1234") << "1234" << "1234" << "1234";
-        QTest::newRow("7") << "7" << "7>>>" << "7   ";
-        QTest::newRow("empty") << "" << ">>>>" << "    ";
-        QTest::newRow("12a") << "12a" << "12>>" << "12  ";
-        QTest::newRow("1a23") << "1a23" << "1>>>" << "1   ";
-        QTest::newRow("leading space") << " 12" << ">>>>" << "    ";
-        QTest::newRow("read back again") << "12  " << "12>>" << "12  ";
+        QTest::newRow("1234") << "1234"
+                              << "1234"
+                              << "1234";
+        QTest::newRow("7") << "7"
+                           << "7>>>"
+                           << "7   ";
+        QTest::newRow("empty") << ""
+                               << ">>>>"
+                               << "    ";
+        QTest::newRow("12a") << "12a"
+                             << "12>>"
+                             << "12  ";
+        QTest::newRow("1a23") << "1a23"
+                              << "1>>>"
+                              << "1   ";
+        QTest::newRow("leading space") << " 12"
+                                       << ">>>>"
+                                       << "    ";
+        QTest::newRow("read back again") << "12  "
+                                         << "12>>"
+                                         << "12  ";
     }
     void codes()
     {
@@ -74,13 +88,20 @@ private slots:
     {
         QTest::addColumn<QString>("hex");
         QTest::addColumn<QString>("decimal");
-        QTest::newRow("0:") << "0:" << "10";
-        QTest::newRow("14") << "14" << "20";
-        QTest::newRow("??") << "??" << "255";
-        QTest::newRow("3x") << "3x" << "48";
-        QTest::newRow("7 alone") << "7" << "112";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("not a digit") << "Er" << "Err";
+        QTest::newRow("0:") << "0:"
+                            << "10";
+        QTest::newRow("14") << "14"
+                            << "20";
+        QTest::newRow("??") << "??"
+                            << "255";
+        QTest::newRow("3x") << "3x"
+                            << "48";
+        QTest::newRow("7 alone") << "7"
+                                 << "112";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("not a digit") << "Er"
+                                     << "Err";
     }
     void unitHex()
     {
@@ -116,9 +137,9 @@ private slots:
         f.host->clearLog();
         button(*f.form, "WrtCodes")->click();
         QVERIFY(f.dialogs.messages.isEmpty());
-        QCOMPARE(f.commands(), (QList<QByteArray>{framed("wp047>>>>>>>1234"), framed("rp04"),
-                                                  framed("wp0212>>5>>>>>>>"), framed("rp02"),
-                                                  framed("wp01>>>>>>>>9999"), framed("rp01")}));
+        QCOMPARE(f.commands(),
+                 (QList<QByteArray>{framed("wp047>>>>>>>1234"), framed("rp04"), framed("wp0212>>5>>>>>>>"),
+                                    framed("rp02"), framed("wp01>>>>>>>>9999"), framed("rp01")}));
         // Reading them back, with bit 0 of parameter byte 13 set.
         f.host->unit().named()["p00"].replace(24, 2, "01");
         for (QLineEdit* b : page.codeBoxes)
@@ -203,11 +224,16 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QByteArray>("block");
-        QTest::newRow("start state") << 0 << "03" << "03" << QByteArray("03010503010014000002000?006>");
-        QTest::newRow("ring count 40") << 7 << "40" << "35" << QByteArray("03010503010014000023000?006>");
-        QTest::newRow("ring count 0") << 7 << "0" << "1" << QByteArray("03010503010014000001000?006>");
-        QTest::newRow("no answer 10") << 8 << "10" << "15" << QByteArray("03010503010014000002000?006>");
-        QTest::newRow("LCD speed 45") << 6 << "45" << "45" << QByteArray("0301050301002=000002000?006>");
+        QTest::newRow("start state") << 0 << "03"
+                                     << "03" << QByteArray("03010503010014000002000?006>");
+        QTest::newRow("ring count 40") << 7 << "40"
+                                       << "35" << QByteArray("03010503010014000023000?006>");
+        QTest::newRow("ring count 0") << 7 << "0"
+                                      << "1" << QByteArray("03010503010014000001000?006>");
+        QTest::newRow("no answer 10") << 8 << "10"
+                                      << "15" << QByteArray("03010503010014000002000?006>");
+        QTest::newRow("LCD speed 45") << 6 << "45"
+                                      << "45" << QByteArray("0301050301002=000002000?006>");
     }
     void parameterWrite()
     {
@@ -248,7 +274,8 @@ private slots:
         for (int n = 0; n < 10; ++n)
             unit.named()["m" + QByteArray::number(n) + " "] = "Message " + QByteArray::number(n);
         // Bytes 1..16: 7, 2, 9, 4, 0, 3, 40, 0, 0, 5, 0, 30, flags 3, options 110.
-        unit.named()["p00"] = "0702090400032800" "0005001>036>0000";
+        unit.named()["p00"] = "0702090400032800"
+                              "0005001>036>0000";
         unit.named()["p01"] = "1>>>2>>>3>>>";
         unit.named()["p02"] = "4>>>5>>>6>>>";
         unit.named()["p04"] = "7>>>8>>>9>>>";
@@ -295,10 +322,14 @@ private slots:
         QTest::addColumn<QString>("pin");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("sent");
-        QTest::newRow("empty") << "" << "Must enter a number.\r\n   (16 digits max.)" << false;
-        QTest::newRow("letters") << "12a4" << "Must be digits 0-9" << false;
-        QTest::newRow("16 digits") << "1234567890123456" << "NEW PIN Programmed" << true;
-        QTest::newRow("leading zeros") << "0042" << "NEW PIN Programmed" << true;
+        QTest::newRow("empty") << ""
+                               << "Must enter a number.\r\n   (16 digits max.)" << false;
+        QTest::newRow("letters") << "12a4"
+                                 << "Must be digits 0-9" << false;
+        QTest::newRow("16 digits") << "1234567890123456"
+                                   << "NEW PIN Programmed" << true;
+        QTest::newRow("leading zeros") << "0042"
+                                       << "NEW PIN Programmed" << true;
     }
     void pinChange()
     {
@@ -349,14 +380,19 @@ private slots:
         controls.PackParameterRecord();
         const QByteArray bytes = controls.record().bytes();
         QCOMPARE(bytes.size(), 388);
-        QCOMPARE(bytes.mid(0, 3), QByteArray("\x02" "12"));
-        QCOMPARE(bytes.mid(198, 5), QByteArray("\x04" "Last"));
-        QCOMPARE(bytes.mid(215, 3), QByteArray("\x02" "03"));
-        QCOMPARE(bytes.mid(236, 3), QByteArray("\x02" "20"));
+        QCOMPARE(bytes.mid(0, 3), QByteArray("\x02"
+                                             "12"));
+        QCOMPARE(bytes.mid(198, 5), QByteArray("\x04"
+                                               "Last"));
+        QCOMPARE(bytes.mid(215, 3), QByteArray("\x02"
+                                               "03"));
+        QCOMPARE(bytes.mid(236, 3), QByteArray("\x02"
+                                               "20"));
         QCOMPARE(bytes.mid(242, 8), QByteArray("\x00\x01\x01\x01\x00\x01\x01\x00", 8));
         QCOMPARE(bytes.at(250), '\x01');
         QCOMPARE(bytes.at(251), '\x01');
-        QCOMPARE(bytes.mid(371, 3), QByteArray("\x02" "99"));
+        QCOMPARE(bytes.mid(371, 3), QByteArray("\x02"
+                                               "99"));
 
         // Save As and Open on the parameter page restore every box but the ring count.
         f.form->PbuttClick();
@@ -396,7 +432,9 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("p.sys"));
         QByteArray bytes(fileLength, '\0');
         if (fileLength > 20)
-            bytes.replace(0, 5, QByteArray("\x04" "4321"));
+            bytes.replace(0, 5,
+                          QByteArray("\x04"
+                                     "4321"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
@@ -405,7 +443,8 @@ private slots:
         record.setCode(0, QStringLiteral("1"));
         QCOMPARE(LoadParameterFile(record, path), loads);
         QCOMPARE(record.code(0), loads ? QStringLiteral("4321") : QStringLiteral("1"));
-        QCOMPARE(dialogs.messages, loads ? QStringList() : QStringList{QStringLiteral("Could not Load from file\r\n") + path});
+        QCOMPARE(dialogs.messages,
+                 loads ? QStringList() : QStringList{QStringLiteral("Could not Load from file\r\n") + path});
     }
 
     // A length byte above its field's capacity never reads past the field: the text is cut.

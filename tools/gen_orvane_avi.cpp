@@ -99,7 +99,7 @@ int main(int argc, char** argv)
     put32(avih, 125000); // microseconds a frame
     put32(avih, 0);
     put32(avih, 0);
-    put32(avih, 0x10);   // has an index
+    put32(avih, 0x10); // has an index
     put32(avih, kFrames);
     put32(avih, 0);
     put32(avih, 1);
@@ -115,8 +115,8 @@ int main(int argc, char** argv)
     put16(strh, 0);
     put16(strh, 0);
     put32(strh, 0);
-    put32(strh, 1);       // scale
-    put32(strh, 8);       // rate: 8 frames a second
+    put32(strh, 1); // scale
+    put32(strh, 8); // rate: 8 frames a second
     put32(strh, 0);
     put32(strh, kFrames); // length
     put32(strh, 0);

@@ -106,8 +106,10 @@ int main(int argc, char** argv)
     }
     source += "QByteArray transferFrameJpeg(int index)\n{\n    switch (index) {\n";
     for (int i = 1; i <= 3; ++i) {
-        source += "    case " + QByteArray::number(i) + ":\n        return QByteArray::fromRawData(reinterpret_cast<const "
-                  "char*>(kFrame" + QByteArray::number(i) + "), sizeof kFrame" + QByteArray::number(i) + ");\n";
+        source += "    case " + QByteArray::number(i) +
+                  ":\n        return QByteArray::fromRawData(reinterpret_cast<const "
+                  "char*>(kFrame" +
+                  QByteArray::number(i) + "), sizeof kFrame" + QByteArray::number(i) + ");\n";
     }
     source += "    default:\n        return {};\n    }\n}\n\n} // namespace vardex\n";
     QFile out(QString::fromLocal8Bit(argv[1]));

@@ -24,8 +24,7 @@ public:
     bool question(const QString& text, QuestionKind kind) override
     {
         QMessageBox box(kind == QuestionKind::Information ? QMessageBox::Information : QMessageBox::Question,
-                        kind == QuestionKind::Information ? QStringLiteral("Information")
-                                                          : QStringLiteral("Confirm"),
+                        kind == QuestionKind::Information ? QStringLiteral("Information") : QStringLiteral("Confirm"),
                         text, QMessageBox::Yes | QMessageBox::No, g_parent);
         box.setAccessibleName(text);
         return box.exec() == QMessageBox::Yes;

@@ -19,8 +19,8 @@
 namespace vardex {
 
 namespace {
-const FileDialogSpec kPhoneListDialog{QStringLiteral("Vardex (*.csv)|*.csv|All Files (*.*)|*.*"),
-                                      QStringLiteral("csv"), QStringLiteral("VardexPhList.csv")};
+const FileDialogSpec kPhoneListDialog{QStringLiteral("Vardex (*.csv)|*.csv|All Files (*.*)|*.*"), QStringLiteral("csv"),
+                                      QStringLiteral("VardexPhList.csv")};
 } // namespace
 
 DocumentCommands::DocumentCommands(TvardexForm& form) : QObject(&form), m_form(form)

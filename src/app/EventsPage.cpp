@@ -18,8 +18,8 @@ EventsPage::EventsPage(TvardexForm& form) : QWidget(&form), m_form(form)
     auto* left = new QVBoxLayout;
     m_dnLoad = makeButton(this, QStringLiteral("dnLoad"), QStringLiteral("Down Load"),
                           QStringLiteral("Load Data|Load Event Data From Vardex"));
-    m_setTime = makeButton(this, QStringLiteral("Set_time"), QStringLiteral("Set_time"),
-                           QStringLiteral("Set the Vardex Time"));
+    m_setTime =
+        makeButton(this, QStringLiteral("Set_time"), QStringLiteral("Set_time"), QStringLiteral("Set the Vardex Time"));
     m_dnLoad->setEnabled(false);
     m_setTime->setEnabled(false);
     left->addWidget(m_dnLoad);

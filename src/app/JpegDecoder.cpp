@@ -1,7 +1,7 @@
 #include "JpegDecoder.h"
 
-#include <cstdio>
 #include <csetjmp>
+#include <cstdio>
 #include <jpeglib.h>
 
 namespace vardex {
@@ -50,8 +50,8 @@ QImage decodeJpeg(const QByteArray& bytes)
     }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    image = new QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                       QImage::Format_RGB888);
+    image =
+        new QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = image->scanLine(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);

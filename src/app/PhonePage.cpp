@@ -1,8 +1,8 @@
 #include "PhonePage.h"
 
 #include "Controls.h"
-#include "TableGrid.h"
 #include "Hints.h"
+#include "TableGrid.h"
 #include "TvardexForm.h"
 #include "VardexEdit.h"
 #include "link/PumpWait.h"
@@ -13,8 +13,8 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -149,7 +149,8 @@ void PhonePage::buildEditor(QWidget* box)
         {&e.Namef, "Namef", "Name", 16, false, "Client's Name|Client's Name (16 charactor max.)"},
         {&e.RoomNumber, "RoomNumber", "Room", 4, true, "Client's Room #|Room / Unit Number (4 digits max.)"},
         {&e.PHnumber, "PHnumber", "Phone", 16, false, "Client's Phone #|Telephone Number (16 digits max.)"},
-        {&e.Code1, plain ? "code1" : "Code1", "codes", 4, true, "Relay 1 Code|Relay 1 Gate Release Code (4 digits max.)"},
+        {&e.Code1, plain ? "code1" : "Code1", "codes", 4, true,
+         "Relay 1 Code|Relay 1 Gate Release Code (4 digits max.)"},
         {&e.Code2, "Code2", "", 4, true, "Relay 2 Code|Relay 2 Gate Release Code (4 digits max.)"},
         {&e.Code3, "Code3", "", 4, true,
          plain ? "Realy 3 Code|Relay 3 Gate Release Code (4 digits max.)"
@@ -202,9 +203,9 @@ void PhonePage::buildEditor(QWidget* box)
     auto* nav = new QHBoxLayout(e.navigator);
     nav->setContentsMargins(0, 0, 0, 0);
     nav->setSpacing(1);
-    const char* navButtons[][3] = {{"First", "|<", "First record"},   {"Prior", "<", "Prior record"},
-                                   {"Next", ">", "Next record"},      {"Last", ">|", "Last record"},
-                                   {"Insert", "+", "Insert record"},  {"Delete", "-", "Delete record"},
+    const char* navButtons[][3] = {{"First", "|<", "First record"},  {"Prior", "<", "Prior record"},
+                                   {"Next", ">", "Next record"},     {"Last", ">|", "Last record"},
+                                   {"Insert", "+", "Insert record"}, {"Delete", "-", "Delete record"},
                                    {"Refresh", "R", "Refresh data"}};
     for (const auto& b : navButtons) {
         auto* button = new QToolButton(e.navigator);

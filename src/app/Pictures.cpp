@@ -64,8 +64,8 @@ QPixmap drawn(int index)
         break;
     case 7: // open: folder
         p.setBrush(QColor(235, 200, 80));
-        p.drawPolygon(QPolygonF({QPointF(1, 4), QPointF(6, 4), QPointF(7, 6), QPointF(15, 6), QPointF(14, 14),
-                                 QPointF(1, 14)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(1, 4), QPointF(6, 4), QPointF(7, 6), QPointF(15, 6), QPointF(14, 14), QPointF(1, 14)}));
         break;
     case 8: // save: disk
         p.setBrush(QColor(60, 90, 170));

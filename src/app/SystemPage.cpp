@@ -69,9 +69,18 @@ QWidget* SystemPage::buildMessages()
     auto* grid = new QGridLayout(group);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     // The labels stand beside their box; each scroll line's label sits between its two halves.
-    const char* labels[] = {"Fixed1", "Fixed2", "Scroll1", nullptr, "Scroll2", nullptr, "KeyLess", nullptr, nullptr, nullptr};
-    const char* names[] = {"Fixed1", "Fixed2", "Scroll1 first half", "Scroll1 second half", "Scroll2 first half",
-                           "Scroll2 second half", "KeyLess", "Message 7", "Message 8", "Message 9"};
+    const char* labels[] = {"Fixed1", "Fixed2",  "Scroll1", nullptr, "Scroll2",
+                            nullptr,  "KeyLess", nullptr,   nullptr, nullptr};
+    const char* names[] = {"Fixed1",
+                           "Fixed2",
+                           "Scroll1 first half",
+                           "Scroll1 second half",
+                           "Scroll2 first half",
+                           "Scroll2 second half",
+                           "KeyLess",
+                           "Message 7",
+                           "Message 8",
+                           "Message 9"};
     for (int n = 0; n < 10; ++n) {
         auto* box = makeEdit(group, QStringLiteral("msg%1").arg(n), 16, QString::fromLatin1(names[n]));
         box->setFont(fixed);
@@ -107,10 +116,14 @@ QWidget* SystemPage::buildParameters()
     };
     const QString lcdHint = QStringLiteral("0 to %1").arg(profile.lcdSpeedMax);
     const Param params[] = {
-        {"Run Timer (m)", "Phs_run", "1 to 99", "03"},      {"Button on time (s)", "Phs_but", "1 to 15", "01"},
-        {"Relay on time (s)", "Phs_rt", "1 to 99", "05"},   {"Speaker level (1-4)", "Phs_sl", "1 to 4", "03"},
-        {"Mic level (0-1)", "Phs_ml", "0 or 1", "01"},      {"Lift Relay time (m)", "Phs_lt", "0 to 9", "00"},
-        {"LCD Speed", "Phs_ls", nullptr, "20"},             {"Ring count", "Phs_rc", "1 to 30", "02"},
+        {"Run Timer (m)", "Phs_run", "1 to 99", "03"},
+        {"Button on time (s)", "Phs_but", "1 to 15", "01"},
+        {"Relay on time (s)", "Phs_rt", "1 to 99", "05"},
+        {"Speaker level (1-4)", "Phs_sl", "1 to 4", "03"},
+        {"Mic level (0-1)", "Phs_ml", "0 or 1", "01"},
+        {"Lift Relay time (m)", "Phs_lt", "0 to 9", "00"},
+        {"LCD Speed", "Phs_ls", nullptr, "20"},
+        {"Ring count", "Phs_rc", "1 to 30", "02"},
         {"No Answer Time (s)", "Phs_na", "15 to 99", "15"},
     };
     int row = 0;
@@ -134,10 +147,14 @@ QWidget* SystemPage::buildParameters()
     auto* options = new QWidget(tabs);
     options->setObjectName(QStringLiteral("Options"));
     auto* ogrid = new QVBoxLayout(options);
-    const QStringList captions = {QStringLiteral("Sroll Line 1"), QStringLiteral("Sroll Line 2"),
-                                  QStringLiteral("Sw. off after gate release"), QStringLiteral("Modem enable"),
-                                  QStringLiteral("Gate access on incalls"), QStringLiteral("Continous Tone Detect"),
-                                  QStringLiteral("Silence Detect"), QStringLiteral("Show Clock on LCD")};
+    const QStringList captions = {QStringLiteral("Sroll Line 1"),
+                                  QStringLiteral("Sroll Line 2"),
+                                  QStringLiteral("Sw. off after gate release"),
+                                  QStringLiteral("Modem enable"),
+                                  QStringLiteral("Gate access on incalls"),
+                                  QStringLiteral("Continous Tone Detect"),
+                                  QStringLiteral("Silence Detect"),
+                                  QStringLiteral("Show Clock on LCD")};
     const bool starts[] = {false, true, true, true, false, true, true, false};
     for (int i = 0; i < 8; ++i) {
         auto* box = makeCheck(options, QStringLiteral("opt93%1").arg(i), captions.at(i), starts[i]);

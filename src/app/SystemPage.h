@@ -29,10 +29,10 @@ public:
     // Colours the phone-list grid's code columns and the three global code boxes for "Use Global Codes".
     void ShowGlobalCodeState();
 
-    QList<QLineEdit*> codeBoxes;     // code_g1..3, code_ic1..3, code_sd1..3
-    QList<QLineEdit*> messageBoxes;  // msg0..msg9
+    QList<QLineEdit*> codeBoxes;      // code_g1..3, code_ic1..3, code_sd1..3
+    QList<QLineEdit*> messageBoxes;   // msg0..msg9
     QList<QLineEdit*> parameterBoxes; // Phs_run, Phs_but, Phs_rt, Phs_sl, Phs_ml, Phs_lt, Phs_ls, Phs_rc, Phs_na
-    QList<QCheckBox*> optionBoxes;   // opt930..opt937
+    QList<QCheckBox*> optionBoxes;    // opt930..opt937
     QList<QLineEdit*> speedDialBoxes; // spd1..spd8
 
 private:

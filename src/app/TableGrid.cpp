@@ -20,11 +20,10 @@ TableGrid::TableGrid(MemTable* table, const QString& name, QWidget* parent)
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TableGrid::titleClicked);
     connect(table, &MemTable::cursorMoved, this, &TableGrid::followCursor);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TableGrid::followCursor);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (!m_syncing && current.isValid())
-                    m_table->moveToRow(current.row());
-            });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        if (!m_syncing && current.isValid())
+            m_table->moveToRow(current.row());
+    });
 }
 
 void TableGrid::followCursor()

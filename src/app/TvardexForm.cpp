@@ -3,24 +3,24 @@
 #include "AboutBox.h"
 #include "AviClip.h"
 #include "Dialogs.h"
+#include "DocumentCommands.h"
 #include "EventsPage.h"
 #include "Hints.h"
 #include "OnlineAnimation.h"
 #include "PhonePage.h"
 #include "Pictures.h"
 #include "SystemPage.h"
-#include "DocumentCommands.h"
 #include "TransferWindow.h"
 #include "directory/DirectoryEditor.h"
 #include "directory/DirectoryTransfer.h"
 #include "events/EventsController.h"
-#include "settings/SystemControls.h"
 #include "link/EnterPin.h"
 #include "link/Failure.h"
+#include "link/LegacySerialLayer.h"
 #include "link/LogOn.h"
 #include "link/PumpWait.h"
-#include "link/LegacySerialLayer.h"
 #include "link/QtSerialLayer.h"
+#include "settings/SystemControls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -197,8 +197,7 @@ void TvardexForm::buildActions()
         {"OnLine1", "Log On", "Log On", QKeySequence(), -1},
     };
     for (const Item& s : specs) {
-        const QString caption =
-            s.caption ? QString::fromLatin1(s.caption) : m_profile.phoneListMenuCaption;
+        const QString caption = s.caption ? QString::fromLatin1(s.caption) : m_profile.phoneListMenuCaption;
         auto* a = new QAction(caption, this);
         a->setObjectName(QString::fromLatin1(s.name));
         setHint(a, QString::fromLatin1(s.hint));
@@ -210,9 +209,8 @@ void TvardexForm::buildActions()
         a->setIconVisibleInMenu(m_profile.aviAnimation);
     }
     auto guard = [this](const char* name, void (TvardexForm::*handler)()) {
-        connect(action(QString::fromLatin1(name)), &QAction::triggered, this, [this, handler] {
-            guarded([this, handler] { (this->*handler)(); });
-        });
+        connect(action(QString::fromLatin1(name)), &QAction::triggered, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
     };
     guard("FileNew1", &TvardexForm::FileNew1Execute);
     guard("FileExit1", &TvardexForm::FileExit1Execute);

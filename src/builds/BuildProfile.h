@@ -8,12 +8,12 @@ namespace vardex {
 // time.
 struct BuildProfile
 {
-    QString programName;   // "Vardexprj33"
-    QString versionTag;    // "V1.33" in the caption
-    QString aboutVersion;  // "1.33   Jun 2009"
+    QString programName;  // "Vardexprj33"
+    QString versionTag;   // "V1.33" in the caption
+    QString aboutVersion; // "1.33   Jun 2009"
     bool newAtStartup = true;
-    bool corvo1Option = true;        // the "Corvo1 Compatibility" box and its hint
-    int tooltipMs = 5500;            // 0: the platform's default
+    bool corvo1Option = true; // the "Corvo1 Compatibility" box and its hint
+    int tooltipMs = 5500;     // 0: the platform's default
     QString phoneListMenuCaption = QStringLiteral("phonelist");
     QString directoryTableName = QStringLiteral("kbmMemTable");
     bool resetTableOnDefine = true;

@@ -41,8 +41,7 @@ void refocus(QWidget* box)
 }
 } // namespace
 
-DirectoryEditor::DirectoryEditor(TvardexForm& form)
-    : QObject(&form), m_form(form), m_c(form.phonePage()->editor())
+DirectoryEditor::DirectoryEditor(TvardexForm& form) : QObject(&form), m_form(form), m_c(form.phonePage()->editor())
 {
     MemTable& table = form.directoryTable();
     connect(&table, &MemTable::afterScroll, this, &DirectoryEditor::kbmMemTableAfterScroll);
@@ -90,13 +89,13 @@ void DirectoryEditor::bindNavigator()
     {
         const char* name;
         NavigatorButton button;
-    } buttons[] = {{"First", NavigatorButton::First},   {"Prior", NavigatorButton::Prior},
-                   {"Next", NavigatorButton::Next},     {"Last", NavigatorButton::Last},
-                   {"Insert", NavigatorButton::Insert}, {"Delete", NavigatorButton::Delete},
+    } buttons[] = {{"First", NavigatorButton::First},    {"Prior", NavigatorButton::Prior},
+                   {"Next", NavigatorButton::Next},      {"Last", NavigatorButton::Last},
+                   {"Insert", NavigatorButton::Insert},  {"Delete", NavigatorButton::Delete},
                    {"Refresh", NavigatorButton::Refresh}};
     for (const auto& b : buttons) {
-        auto* tool = m_c.navigator->findChild<QToolButton*>(QStringLiteral("DBNavigator1") +
-                                                            QString::fromLatin1(b.name));
+        auto* tool =
+            m_c.navigator->findChild<QToolButton*>(QStringLiteral("DBNavigator1") + QString::fromLatin1(b.name));
         const NavigatorButton which = b.button;
         connect(tool, &QToolButton::clicked, this, [this, which] {
             guarded([this, which] {
@@ -358,9 +357,9 @@ void DirectoryEditor::NavOkClick()
 
 void DirectoryEditor::writeThrough(const QString& address)
 {
-    const QString text = BuildRecordText(m_c.RoomNumber->text(), m_c.Code1->text(), m_c.Code2->text(),
-                                         m_c.Code3->text(), m_c.PHnumber->text(), m_c.Namef->text(),
-                                         m_form.profile().digitsOnlyPhone);
+    const QString text =
+        BuildRecordText(m_c.RoomNumber->text(), m_c.Code1->text(), m_c.Code2->text(), m_c.Code3->text(),
+                        m_c.PHnumber->text(), m_c.Namef->text(), m_form.profile().digitsOnlyPhone);
     for (int i = 0; i < kWriteThroughTries; ++i) {
         if (WriteAndVerify(m_form.link(), address.toLatin1(), text.toLatin1()))
             return;

@@ -158,8 +158,9 @@ void DirectoryTransfer::WriteDataClick()
         if (!dialogs().question(question, QuestionKind::Information))
             return;
     }
-    if (!dialogs().question(QStringLiteral("This will replace ALL numbers currently\r\nstored in the Vardex, Continue?"),
-                            QuestionKind::Information))
+    if (!dialogs().question(
+            QStringLiteral("This will replace ALL numbers currently\r\nstored in the Vardex, Continue?"),
+            QuestionKind::Information))
         return;
 
     m_form.setStatusText(QStringLiteral("Sorting"));
@@ -229,10 +230,10 @@ void DirectoryTransfer::WriteDataClick()
     int errors = 0;
     int records = 0;
     do {
-        const QString text = BuildRecordText(NumericOrZero(table.value(QStringLiteral("Roomnumber"))),
-                                             table.value(QStringLiteral("code1")), table.value(QStringLiteral("code2")),
-                                             table.value(QStringLiteral("code3")), table.value(QStringLiteral("Phnumber")),
-                                             table.value(QStringLiteral("Name")), digitsOnly);
+        const QString text = BuildRecordText(
+            NumericOrZero(table.value(QStringLiteral("Roomnumber"))), table.value(QStringLiteral("code1")),
+            table.value(QStringLiteral("code2")), table.value(QStringLiteral("code3")),
+            table.value(QStringLiteral("Phnumber")), table.value(QStringLiteral("Name")), digitsOnly);
         const QByteArray address = table.value(QStringLiteral("addr")).toLatin1();
         for (int call = 0; call < kWriteCalls; ++call) {
             if (WriteAndVerify(link, address, text.toLatin1()))

@@ -367,8 +367,7 @@ void MemTable::sortOn(const QString& field)
     QList<int> order(m_rows.size());
     for (int i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [this](int a, int b) { return lessThan(m_rows.at(a), m_rows.at(b)); });
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return lessThan(m_rows.at(a), m_rows.at(b)); });
     QList<Row> sorted;
     sorted.reserve(m_rows.size());
     for (int i : order) {

@@ -30,8 +30,8 @@ constexpr int kEventColumnWidth = 42;
 constexpr int kSourceExtra = 5;
 constexpr int kGridExtra = 39;
 
-const FileDialogSpec kEventDialog{QStringLiteral("VardexEvents(*.Evt)|*.Evt|All Files (*.*)|*.*"), QStringLiteral("Evt"),
-                                  QStringLiteral("Events")};
+const FileDialogSpec kEventDialog{QStringLiteral("VardexEvents(*.Evt)|*.Evt|All Files (*.*)|*.*"),
+                                  QStringLiteral("Evt"), QStringLiteral("Events")};
 
 QString slice(const QString& text, int from, int count)
 {
@@ -143,8 +143,8 @@ void EventsController::Set_timeClick()
 QByteArray EventsController::eventFileBytes() const
 {
     const EventsPage& page = *m_form.eventsPage();
-    QByteArray out = "Vardex time when saved was: " + page.Stime->text().toLatin1() + "  " +
-                     page.Sdate->text().toLatin1() + "\r\n";
+    QByteArray out =
+        "Vardex time when saved was: " + page.Stime->text().toLatin1() + "  " + page.Sdate->text().toLatin1() + "\r\n";
     out += "Current time when Loaded was: " + page.Ctime->text().toLatin1() + "  " + page.Cdate->text().toLatin1() +
            "\r\n";
     return out + csv::write(m_form.eventTable(), m_form.profile().eventFileLimit);

@@ -202,9 +202,9 @@ void LogOnController::ResetOnlineUi()
     m_form.systemPage()->panel()->setEnabled(false);
     m_form.setLedHighlighted(false);
     m_form.animation()->setToolTip(QStringLiteral("OFF Line"));
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             m_form.eventsPage()->downloadButton(), m_form.eventsPage()->setTimeButton(),
-             m_form.phonePage()->getDataButton(), m_form.phonePage()->writeDataButton()})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_form.eventsPage()->downloadButton(), m_form.eventsPage()->setTimeButton(),
+                                         m_form.phonePage()->getDataButton(), m_form.phonePage()->writeDataButton()})
         w->setEnabled(false);
     m_form.Timer2().stop();
     m_form.animation()->stop();

@@ -58,7 +58,8 @@ void clearPortOverrides()
 
 void bindSerialPort(QSerialPort& port, SerialLayer* layer)
 {
-    QObject::connect(&port, &QSerialPort::readyRead, layer, [&port, layer] { emit layer->received(port.bytesAvailable()); });
+    QObject::connect(&port, &QSerialPort::readyRead, layer,
+                     [&port, layer] { emit layer->received(port.bytesAvailable()); });
     // A device that went away (an unplugged adapter) is closed: the link then fails in its own way.
     QObject::connect(&port, &QSerialPort::errorOccurred, layer, [&port](QSerialPort::SerialPortError error) {
         if (error == QSerialPort::ResourceError && port.isOpen())

@@ -69,7 +69,8 @@ SystemControls::SystemControls(TvardexForm& form)
 {
     auto bind = [this](const char* name, void (SystemControls::*handler)()) {
         auto* button = m_page.findChild<QPushButton*>(QString::fromLatin1(name));
-        connect(button, &QPushButton::clicked, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
     };
     bind("ReadCode", &SystemControls::ReadCodeClick);
     bind("WrtCodes", &SystemControls::WrtCodesClick);
@@ -281,7 +282,8 @@ void SystemControls::WrtParaClick()
         if (!WriteNamedVerified(link, "s" + QByteArray::number(n), m_page.speedDialBoxes.at(n - 1)->text().toLatin1()))
             failed = true;
     }
-    const Range ranges[] = {{1, 99}, {1, 15}, {1, 99}, {1, 4}, {0, 1}, {0, 9}, {0, profile.lcdSpeedMax}, {1, 35}, {15, 99}};
+    const Range ranges[] = {{1, 99}, {1, 15}, {1, 99}, {1, 4}, {0, 1}, {0, 9}, {0, profile.lcdSpeedMax},
+                            {1, 35}, {15, 99}};
     for (int i = 0; i < 9; ++i) {
         QLineEdit* box = m_page.parameterBoxes.at(i);
         box->setText(ClampText(box->text(), ranges[i].low, ranges[i].high));
@@ -309,8 +311,8 @@ void SystemControls::WrtParaClick()
     PumpWait(profile.waitAfterReadParamsUnits);
     const QByteArray first = link.RxMemo().line(0);
     const QByteArray second = link.RxMemo().line(1);
-    const QByteArray readBack = first.left(qMax<qsizetype>(0, first.size() - 2)) +
-                                second.left(qMax<qsizetype>(0, second.size() - 6));
+    const QByteArray readBack =
+        first.left(qMax<qsizetype>(0, first.size() - 2)) + second.left(qMax<qsizetype>(0, second.size() - 6));
     m_form.hideTransfer();
     if (readBack != block.toLatin1() || failed)
         dialogs().message(QStringLiteral("There was an Error"));
