@@ -267,6 +267,9 @@ private slots:
         QByteArray huge = good;
         qToLittleEndian<quint32>(100000, huge.data() + huge.indexOf("strf") + 12); // width
         QTest::newRow("huge frames") << huge;
+        QByteArray upsideDown = good;
+        qToLittleEndian<quint32>(0x80000000u, upsideDown.data() + upsideDown.indexOf("strf") + 16); // height
+        QTest::newRow("height of the least integer") << upsideDown;
         QByteArray lying = good;
         qToLittleEndian<quint32>(0x7FFFFFF0, lying.data() + lying.indexOf("movi") - 8); // list size
         QTest::newRow("chunk larger than the file") << lying;

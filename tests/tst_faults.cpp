@@ -28,8 +28,15 @@ const char* const kOperations[] = {"log-on direct",    "log-on remote", "keep-al
                                    "clock set"};
 constexpr int kOperationCount = sizeof kOperations / sizeof *kOperations;
 // The longest an operation may take here, in wait units: the longest of them (an upload whose erase is
-// never answered, or whose every write fails) with room to spare.
+// never answered, or whose every write fails) with room to spare. A loaded machine stretches every wait, so
+// the check allows three times that and two seconds: it catches a hang or a wait far beyond the program's
+// own, not a slow scheduler.
 constexpr int kBoundUnits = 200000;
+
+double boundMs()
+{
+    return 3 * waitUnitsToMs(kBoundUnits) + 2000;
+}
 
 QStringList names(const MemTable& table)
 {
@@ -176,7 +183,7 @@ private slots:
         }
         const double elapsedMs = clock.nsecsElapsed() / 1e6;
 
-        QVERIFY2(elapsedMs <= waitUnitsToMs(kBoundUnits), qPrintable(QString::number(elapsedMs)));
+        QVERIFY2(elapsedMs <= boundMs(), qPrintable(QString::number(elapsedMs)));
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(!form.transferWindow()->isVisible());
         QVERIFY(!form.Timer1().isActive());

@@ -78,7 +78,8 @@ struct Parser
             const qint32 height = static_cast<qint32>(u32(data, at + 8));
             format.bits = u16(data, at + 14);
             format.compression = u32(data, at + 16);
-            if (width <= 0 || width > AviClip::kMaxSide || height == 0 || qAbs(height) > AviClip::kMaxSide)
+            if (width <= 0 || width > AviClip::kMaxSide || height == 0 || height < -AviClip::kMaxSide ||
+                height > AviClip::kMaxSide)
                 return fail(QStringLiteral("frames of %1 x %2 pixels").arg(width).arg(height));
             if (height < 0)
                 return fail(QStringLiteral("top-down frames"));
