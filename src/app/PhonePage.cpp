@@ -26,6 +26,7 @@ constexpr int kGridPauseUnits = 10;
 constexpr int kIndicatorAndFrame = 39;
 const int kColumnWidths[] = {130, 95, 130, 50, 50, 50, 50};
 constexpr int kAddrColumn = 6;
+constexpr int kLogRefreshMs = 50;
 
 // The receive log shows bytes as Latin-1; CR LF ends a line on screen as it does in the log.
 QString displayText(const QByteArray& bytes)
@@ -99,11 +100,13 @@ PhonePage::PhonePage(TvardexForm& form) : QWidget(&form), m_form(form)
 
 void PhonePage::bindReceiveLog(QPlainTextEdit* view)
 {
-    // The view takes appended text in coalesced pieces, so a burst of receive events costs one layout.
+    // The view takes appended text in coalesced pieces, at most every 50 ms, so a stream of small receive
+    // events (a paced line delivers a few characters at a time) costs a layout now and then, not one each.
+    // The log's text itself, which the operations read, is always current.
     ReceiveLog& log = m_form.rxMemo();
     auto* flush = new QTimer(view);
     flush->setSingleShot(true);
-    flush->setInterval(0);
+    flush->setInterval(kLogRefreshMs);
     auto pending = std::make_shared<QByteArray>();
     connect(flush, &QTimer::timeout, view, [view, pending] {
         if (pending->isEmpty())
