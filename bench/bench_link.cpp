@@ -68,7 +68,7 @@ int main(int argc, char** argv)
                 100.0 * cpu / wallSeconds);
 
     DeviceLink& link = form.link();
-    const int batches = 2000;
+    const int batches = 20000;
     prefill(link, 1024);
     const double small = nsPerBatch(link, batches);
     prefill(link, 1024 * 1024);
