@@ -100,12 +100,20 @@ int main(int argc, char** argv)
 
     // The event loop's longest stall while the records are rewritten.
     QElapsedTimer sinceTick;
+    QElapsedTimer sinceStart;
     qint64 longestStallMs = 0;
+    qint64 longestStallAtMs = 0;
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (form->statusText() == QLatin1String("Rewriting Phone List"))
-            longestStallMs = qMax(longestStallMs, sinceTick.elapsed());
+        if (form->statusText() == QLatin1String("Rewriting Phone List")) {
+            if (!sinceStart.isValid())
+                sinceStart.start();
+            if (sinceTick.elapsed() > longestStallMs) {
+                longestStallMs = sinceTick.elapsed();
+                longestStallAtMs = sinceStart.elapsed();
+            }
+        }
         sinceTick.restart();
     });
     sinceTick.start();
@@ -119,16 +127,18 @@ int main(int argc, char** argv)
     const double cpuMs = (cpuSeconds() - cpu0) * 1000.0;
 
     // Sorting pauses 2 x 100 units; the erase: its send, 1000 units, one 1000-unit step (the "OK" arrives
-    // within it); each record: its write (1 + 300 units), the read-back's send (1 unit), the reply on the
-    // line and at most one 10-unit polling step.
-    const double floor = (200 + 1 + 1000 + 1000) * kMsPerWaitUnit + records * (302 + 10) * kMsPerWaitUnit + replyMs;
+    // within it); each record: its write (1 + 300 units), the read-back's send (1 unit) and the reply on the
+    // line. The read-back's 10-unit polling steps are the program's own overhead, not part of the floor.
+    const double floor = (200 + 1 + 1000 + 1000) * kMsPerWaitUnit + records * 302 * kMsPerWaitUnit + replyMs;
     const QString estimate = dialogs.questions.value(0);
     std::printf("upload of %d records: %.1f s, floor %.1f s, ratio %.4f; program's estimate: \"%s\"; "
                 "unit holds the table: %s\n",
                 records, ms / 1000.0, floor / 1000.0, ms / floor, qPrintable(QString(estimate).replace("\r\n", " ")),
                 form->flags().DirectoryInSync ? "yes" : "no");
-    std::printf("CPU %.0f ms = %.2f%% of wall time; longest event-loop stall during the rewrite %lld ms\n", cpuMs,
-                100.0 * cpuMs / ms, static_cast<long long>(longestStallMs));
+    std::printf("CPU %.0f ms = %.2f%% of wall time; longest event-loop stall during the rewrite %lld ms, %lld ms "
+                "after it began\n",
+                cpuMs, 100.0 * cpuMs / ms, static_cast<long long>(longestStallMs),
+                static_cast<long long>(longestStallAtMs));
     setDialogs(nullptr);
     simulator.terminate();
     simulator.waitForFinished(2000);
