@@ -273,86 +273,92 @@ void DirectoryEditor::NavInstClick()
 
 void DirectoryEditor::NavOkClick()
 {
-    MemTable& table = m_form.directoryTable();
     DirectoryFlags& flags = m_form.flags();
-    const BuildProfile& profile = m_form.profile();
-    const bool older = !profile.okMovesOn;
-
+    const bool older = !m_form.profile().okMovesOn;
     if (older && flags.TableLoading) {
         flags.EditsFollowCursor = true;
         return;
     }
-    if (!older && (flags.TableLoading || !m_c.NavOk->isEnabled())) {
-        // Enter in the last box with nothing changed only moves on.
-    } else {
-        flags.EditsFollowCursor = false;
-        const ScopeExit followAgain([&flags] { flags.EditsFollowCursor = true; });
-        bool newRecord = false;
-        const int saved = table.recNo();
-        auto backToSaved = [&] {
-            if (saved != -1)
-                table.setRecNo(saved);
-        };
-
-        if (table.locate(QStringLiteral("RoomNumber"), m_c.RoomNumber->text()) && table.recNo() != saved) {
-            if (!dialogs().question(QStringLiteral("RoomNumber exist, Continue?"), QuestionKind::Information)) {
-                backToSaved();
-                return;
-            }
-        }
-        if (older)
-            setEditButtons(false);
-        if (saved == -1 && table.recordCount() > kRecordLimit) {
-            dialogs().message(QStringLiteral("Phone list limit=1000 max."));
-            return;
-        }
-        QString address;
-        if (saved == -1) {
-            address = FindFreeAddress(table);
-            if (address == kNoFreeAddress) {
-                dialogs().message(QStringLiteral("Could Not Assign a new addr"));
-                return;
-            }
-            table.append();
-            newRecord = true;
-        }
-        backToSaved();
-        table.edit();
-        table.setValue(QStringLiteral("Roomnumber"), NumericOrZero(m_c.RoomNumber->text()));
-        table.setValue(QStringLiteral("Name"), m_c.Namef->text());
-        table.setValue(QStringLiteral("Phnumber"), m_c.PHnumber->text());
-        table.setValue(QStringLiteral("code1"), m_c.Code1->text());
-        table.setValue(QStringLiteral("code2"), m_c.Code2->text());
-        table.setValue(QStringLiteral("code3"), m_c.Code3->text());
-        if (newRecord)
-            table.setValue(QStringLiteral("addr"), address);
-        if (!table.value(QStringLiteral("addr")).isEmpty())
-            address = table.value(QStringLiteral("addr"));
-        if (!older)
-            PumpWait(kPauseUnits);
-        table.post();
-        if (!older)
-            PumpWait(kPauseUnits);
-
-        if (m_form.link().LoggedOn && m_form.phonePage()->writeEachChange()->isChecked() && flags.DirectoryInSync) {
-            backToSaved();
-            writeThrough(address);
-        }
-        if (older)
-            return; // stays on the stored record; the boxes and the counter are not refreshed
-        setEditButtons(false);
-        flags.EditsFollowCursor = true;
-        PumpWait(kPauseUnits);
-        kbmMemTableAfterScroll();
-        PumpWait(kPauseUnits);
-    }
-
+    // Enter in the last box with nothing changed (OK disabled) only moves on; so does OK during a load.
+    const bool store = older || (!flags.TableLoading && m_c.NavOk->isEnabled());
+    if (store && !storeRecord())
+        return;
+    if (older)
+        return; // stays on the stored record; the boxes and the counter are not refreshed
+    MemTable& table = m_form.directoryTable();
     if (table.recNo() < kRecordLimit) {
         if (table.recNo() == table.recordCount())
             table.append();
         else
             table.next();
     }
+}
+
+bool DirectoryEditor::storeRecord()
+{
+    MemTable& table = m_form.directoryTable();
+    DirectoryFlags& flags = m_form.flags();
+    const bool older = !m_form.profile().okMovesOn;
+    flags.EditsFollowCursor = false;
+    const ScopeExit followAgain([&flags] { flags.EditsFollowCursor = true; });
+    const int saved = table.recNo();
+    auto backToSaved = [&] {
+        if (saved != -1)
+            table.setRecNo(saved);
+    };
+
+    if (table.locate(QStringLiteral("RoomNumber"), m_c.RoomNumber->text()) && table.recNo() != saved) {
+        if (!dialogs().question(QStringLiteral("RoomNumber exist, Continue?"), QuestionKind::Information)) {
+            backToSaved();
+            return false;
+        }
+    }
+    if (older)
+        setEditButtons(false);
+    if (saved == -1 && table.recordCount() > kRecordLimit) {
+        dialogs().message(QStringLiteral("Phone list limit=1000 max."));
+        return false;
+    }
+    QString address;
+    const bool newRecord = saved == -1;
+    if (newRecord) {
+        address = FindFreeAddress(table);
+        if (address == kNoFreeAddress) {
+            dialogs().message(QStringLiteral("Could Not Assign a new addr"));
+            return false;
+        }
+        table.append();
+    }
+    backToSaved();
+    table.edit();
+    table.setValue(QStringLiteral("Roomnumber"), NumericOrZero(m_c.RoomNumber->text()));
+    table.setValue(QStringLiteral("Name"), m_c.Namef->text());
+    table.setValue(QStringLiteral("Phnumber"), m_c.PHnumber->text());
+    table.setValue(QStringLiteral("code1"), m_c.Code1->text());
+    table.setValue(QStringLiteral("code2"), m_c.Code2->text());
+    table.setValue(QStringLiteral("code3"), m_c.Code3->text());
+    if (newRecord)
+        table.setValue(QStringLiteral("addr"), address);
+    if (!table.value(QStringLiteral("addr")).isEmpty())
+        address = table.value(QStringLiteral("addr"));
+    if (!older)
+        PumpWait(kPauseUnits);
+    table.post();
+    if (!older)
+        PumpWait(kPauseUnits);
+
+    if (m_form.link().LoggedOn && m_form.phonePage()->writeEachChange()->isChecked() && flags.DirectoryInSync) {
+        backToSaved();
+        writeThrough(address);
+    }
+    if (older)
+        return true;
+    setEditButtons(false);
+    flags.EditsFollowCursor = true;
+    PumpWait(kPauseUnits);
+    kbmMemTableAfterScroll();
+    PumpWait(kPauseUnits);
+    return true;
 }
 
 void DirectoryEditor::writeThrough(const QString& address)

@@ -38,6 +38,8 @@ public:
 private:
     void bindBoxes();
     void bindNavigator();
+    // OK without its move-on: false when a question or a limit stopped it.
+    bool storeRecord();
     void writeThrough(const QString& address);
     void setEditButtons(bool on);
 
