@@ -75,8 +75,8 @@ void benchVerifiedWrite(TvardexForm& form)
     const bool ok = WriteAndVerify(form.link(), "030", text);
     const double ms = clock.nsecsElapsed() / 1e6;
     // The write's 1 + 300 units (its "OK" arrives within them), the read-back's 1 unit and the record coming
-    // back with its checksum, CR LF and "OK". The 10-unit polling step is the program's own overhead.
-    const qsizetype chars = text.size() + 2 + 2 + 4;
+    // back with its checksum and CR LF, which end the wait. The 10-unit polling step is the program's own.
+    const qsizetype chars = text.size() + 2 + 2;
     const double floor = unitsMs(1 + 300 + 1) + chars * kMsPerChar;
     std::printf("verified record write: %s, %.1f ms, floor %.1f ms, ratio %.3f\n", ok ? "ok" : "FAILED", ms, floor,
                 ms / floor);

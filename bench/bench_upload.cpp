@@ -93,8 +93,9 @@ int main(int argc, char** argv)
         const QString name = QStringLiteral("Resident %1").arg(i, 4, 10, QLatin1Char('0'));
         rows.append({name, QString::number(100 + i), QStringLiteral("555%1").arg(i, 4, 10, QLatin1Char('0')),
                      QStringLiteral("1234")});
-        // The read-back: the record text, its checksum, CR LF, then "OK" CR LF.
-        replyMs += (32 + name.size() + 2 + 2 + 4) * kMsPerChar;
+        // The read-back: the record text, its checksum and CR LF, which end the wait. The "OK" after it is
+        // still on the line while the next write goes out, so it adds nothing.
+        replyMs += (32 + name.size() + 2 + 2) * kMsPerChar;
     }
     form->directoryTable().appendRecords(rows);
 
