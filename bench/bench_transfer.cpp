@@ -70,15 +70,18 @@ void logOn(TvardexForm& form)
 void benchVerifiedWrite(TvardexForm& form)
 {
     const QByteArray text = "12??1234????????5550100?????????Reception";
+    constexpr int kWrites = 20; // the read-back's polling step makes single writes vary by up to 8.6 ms
+    bool ok = true;
     QElapsedTimer clock;
     clock.start();
-    const bool ok = WriteAndVerify(form.link(), "030", text);
-    const double ms = clock.nsecsElapsed() / 1e6;
+    for (int i = 0; i < kWrites; ++i)
+        ok = WriteAndVerify(form.link(), "030", text) && ok;
+    const double ms = clock.nsecsElapsed() / 1e6 / kWrites;
     // The write's 1 + 300 units (its "OK" arrives within them), the read-back's 1 unit and the record coming
     // back with its checksum and CR LF, which end the wait. The 10-unit polling step is the program's own.
     const qsizetype chars = text.size() + 2 + 2;
     const double floor = unitsMs(1 + 300 + 1) + chars * kMsPerChar;
-    std::printf("verified record write: %s, %.1f ms, floor %.1f ms, ratio %.3f\n", ok ? "ok" : "FAILED", ms, floor,
+    std::printf("verified record write (mean of 20): %s, %.1f ms, floor %.1f ms, ratio %.3f\n", ok ? "ok" : "FAILED", ms, floor,
                 ms / floor);
 }
 

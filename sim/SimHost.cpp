@@ -109,7 +109,7 @@ void SimHost::deliver(const QByteArray& bytes)
     if (!m_pace.isActive()) {
         m_burst.start();
         m_burstSent = 0;
-        m_pace.start(qMax(1, scaledMs(static_cast<int>(kMsPerChar * 2))));
+        m_pace.start(1); // the due characters are worked out from the clock at each tick
         pump();
     }
 }
