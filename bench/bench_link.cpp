@@ -2,6 +2,8 @@
 //  - CPU used during a PumpWait with nothing arriving (a busy loop would use 100% of a core);
 //  - time per received batch after 1 KB and after 1 MB of received text (the ratio should be near 1).
 // Usage: bench_link [wait-seconds]   (default 10)
+#include "BenchSupport.h"
+
 #include "app/TvardexForm.h"
 #include "builds/BuildProfile.h"
 #include "link/PumpWait.h"
@@ -16,12 +18,6 @@
 using namespace vardex;
 
 namespace {
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 double nsPerBatch(DeviceLink& link, int batches)
 {
@@ -58,12 +54,12 @@ int main(int argc, char** argv)
     form.show();
 
     const int units = static_cast<int>(seconds * 1000.0 / kMsPerWaitUnit);
-    const double cpuBefore = cpuSeconds();
+    const double cpuBefore = bench::cpuSeconds();
     QElapsedTimer wall;
     wall.start();
     PumpWait(units);
     const double wallSeconds = wall.nsecsElapsed() / 1e9;
-    const double cpu = cpuSeconds() - cpuBefore;
+    const double cpu = bench::cpuSeconds() - cpuBefore;
     std::printf("PumpWait(%d units): wall %.3f s, CPU %.4f s = %.3f%% of one core\n", units, wallSeconds, cpu,
                 100.0 * cpu / wallSeconds);
 

@@ -5,6 +5,8 @@
 // pseudo-terminal has no line rate.)
 //
 // Usage: bench_transfer [records]     (default 1000; the download then takes about a minute)
+#include "BenchSupport.h"
+
 #include "app/Application.h"
 #include "app/DocumentCommands.h"
 #include "app/PhonePage.h"
@@ -38,33 +40,9 @@ using namespace vardex;
 namespace {
 constexpr double kMsPerChar = 11.0 * 1000.0 / 9600.0;
 
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-long peakRssKb()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
-
 double unitsMs(int units)
 {
     return units * kMsPerWaitUnit;
-}
-
-void logOn(TvardexForm& form)
-{
-    TEnterPin* dialog = form.logOnDialog();
-    QTimer::singleShot(0, dialog, [dialog] {
-        dialog->VardexPin->setText(QStringLiteral("1234"));
-        dialog->Button1->click();
-    });
-    form.action(QStringLiteral("OnLine1"))->trigger();
 }
 
 void benchVerifiedWrite(TvardexForm& form)
@@ -81,8 +59,8 @@ void benchVerifiedWrite(TvardexForm& form)
     // back with its checksum and CR LF, which end the wait. The 10-unit polling step is the program's own.
     const qsizetype chars = text.size() + 2 + 2;
     const double floor = unitsMs(1 + 300 + 1) + chars * kMsPerChar;
-    std::printf("verified record write (mean of 20): %s, %.1f ms, floor %.1f ms, ratio %.3f\n", ok ? "ok" : "FAILED", ms, floor,
-                ms / floor);
+    std::printf("verified record write (mean of 20): %s, %.1f ms, floor %.1f ms, ratio %.3f\n", ok ? "ok" : "FAILED",
+                ms, floor, ms / floor);
 }
 
 void benchDownload(TvardexForm& form, int records)
@@ -91,12 +69,12 @@ void benchDownload(TvardexForm& form, int records)
     qsizetype replyChars = 11 + 4; // the first line and "OK"
     for (int i = 0; i < records; ++i)
         replyChars += 4 + 32 + QByteArray("Resident ").size() + QByteArray::number(i).size() + 4;
-    const double cpu0 = cpuSeconds();
+    const double cpu0 = bench::cpuSeconds();
     QElapsedTimer clock;
     clock.start();
     form.phonePage()->getDataButton()->click();
     const double ms = clock.nsecsElapsed() / 1e6;
-    const double cpu = (cpuSeconds() - cpu0) * 1000.0;
+    const double cpu = (bench::cpuSeconds() - cpu0) * 1000.0;
     // 10 + 1 units before "d" goes out; then the reply (longer than the first 300-unit wait); then at
     // most one 100-unit polling step.
     const double floor = unitsMs(10 + 1) + qMax(unitsMs(300), replyChars * kMsPerChar) + unitsMs(100);
@@ -127,7 +105,7 @@ void benchCsv(TvardexForm& form, int records, const QString& folder)
     const double loadMs = clock.nsecsElapsed() / 1e6;
     std::printf("phone list of %d records: save %.1f ms, load %.1f ms (%.2f us a record), loaded %d, "
                 "peak memory so far %ld KB\n",
-                records, saveMs, loadMs, 1000.0 * loadMs / records, table.recordCount(), peakRssKb());
+                records, saveMs, loadMs, 1000.0 * loadMs / records, table.recordCount(), bench::peakRssKb());
 }
 } // namespace
 
@@ -150,11 +128,8 @@ int main(int argc, char** argv)
     setPortOverride(2, device);
     std::unique_ptr<TvardexForm> form(createProgramWindows(BuildProfile::v133()));
     form->show();
-    logOn(*form);
-    if (!form->link().LoggedOn) {
-        std::printf("log-on failed\n");
+    if (!bench::logOn(*form))
         return 1;
-    }
     benchDownload(*form, records);
     benchVerifiedWrite(*form);
     benchCsv(*form, 1000, folder.path());

@@ -4,6 +4,8 @@
 // used, and the longest stall of its event loop during the rewrite.
 //
 // Usage: bench_upload [records]     (default 1000)
+#include "BenchSupport.h"
+
 #include "app/Application.h"
 #include "app/Dialogs.h"
 #include "app/PhonePage.h"
@@ -34,26 +36,6 @@ using namespace vardex;
 namespace {
 constexpr double kMsPerChar = 11.0 * 1000.0 / 9600.0;
 
-class YesDialogs final : public Dialogs
-{
-public:
-    void message(const QString& text) override { std::printf("message: %s\n", qPrintable(text)); }
-    bool question(const QString& text, QuestionKind) override
-    {
-        questions.append(text);
-        return true;
-    }
-    QString openFileName(const FileDialogSpec&) override { return {}; }
-    QString saveFileName(const FileDialogSpec&) override { return {}; }
-    QStringList questions;
-};
-
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -63,29 +45,18 @@ int main(int argc, char** argv)
     const int records = argc > 1 ? QByteArray(argv[1]).toInt() : 1000;
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
-    YesDialogs dialogs;
+    bench::YesDialogs dialogs;
     setDialogs(&dialogs);
 
     const QString device = folder.filePath(QStringLiteral("com2"));
     QProcess simulator;
-    simulator.start(QStringLiteral(VARDEX_SIM_PATH), {QStringLiteral("--paced"), QStringLiteral("--link"), device});
-    if (!simulator.waitForReadyRead(5000)) {
-        std::printf("vardex-sim did not start\n");
+    if (!bench::startSimulator(simulator, device, {QStringLiteral("--paced")}))
         return 1;
-    }
     setPortOverride(2, device);
     std::unique_ptr<TvardexForm> form(createProgramWindows(BuildProfile::v133()));
     form->show();
-    TEnterPin* dialog = form->logOnDialog();
-    QTimer::singleShot(0, dialog, [dialog] {
-        dialog->VardexPin->setText(QStringLiteral("1234"));
-        dialog->Button1->click();
-    });
-    form->action(QStringLiteral("OnLine1"))->trigger();
-    if (!form->link().LoggedOn) {
-        std::printf("log-on failed\n");
+    if (!bench::logOn(*form))
         return 1;
-    }
 
     QList<QStringList> rows;
     double replyMs = 0;
@@ -120,12 +91,12 @@ int main(int argc, char** argv)
     sinceTick.start();
     probe.start(5);
 
-    const double cpu0 = cpuSeconds();
+    const double cpu0 = bench::cpuSeconds();
     QElapsedTimer clock;
     clock.start();
     form->phonePage()->writeDataButton()->click();
     const double ms = clock.nsecsElapsed() / 1e6;
-    const double cpuMs = (cpuSeconds() - cpu0) * 1000.0;
+    const double cpuMs = (bench::cpuSeconds() - cpu0) * 1000.0;
 
     // Sorting pauses 2 x 100 units; the erase: its send, 1000 units, one 1000-unit step (the "OK" arrives
     // within it); each record: its write (1 + 300 units), the read-back's send (1 unit) and the reply on the

@@ -3,6 +3,8 @@
 // failed one the table must still hold every record. Prints cycles, faults, mismatches and peak memory.
 //
 // Usage: soak [cycles] [fault-percent] [time-scale]     (defaults 200, 15, 0.02)
+#include "BenchSupport.h"
+
 #include "app/Application.h"
 #include "app/Dialogs.h"
 #include "app/PhonePage.h"
@@ -35,22 +37,6 @@
 using namespace vardex;
 
 namespace {
-class YesDialogs final : public Dialogs
-{
-public:
-    void message(const QString& text) override { messages.append(text); }
-    bool question(const QString&, QuestionKind) override { return true; }
-    QString openFileName(const FileDialogSpec&) override { return {}; }
-    QString saveFileName(const FileDialogSpec&) override { return {}; }
-    QStringList messages;
-};
-
-long peakRssKb()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
 
 // The unit's directory as the table says it should be: address -> record text.
 QMap<QByteArray, QByteArray> expectedStore(const MemTable& table)
@@ -94,7 +80,7 @@ int main(int argc, char** argv)
     setTimeScale(argc > 3 ? QByteArray(argv[3]).toDouble() : 0.02);
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
-    YesDialogs dialogs;
+    bench::YesDialogs dialogs;
     setDialogs(&dialogs);
     QRandomGenerator random(20261213);
 
@@ -103,16 +89,8 @@ int main(int argc, char** argv)
     setPortOverride(2, host.devicePath());
     std::unique_ptr<TvardexForm> form(createProgramWindows(BuildProfile::v133()));
     form->show();
-    TEnterPin* dialog = form->logOnDialog();
-    QTimer::singleShot(0, dialog, [dialog] {
-        dialog->VardexPin->setText(QStringLiteral("1234"));
-        dialog->Button1->click();
-    });
-    form->action(QStringLiteral("OnLine1"))->trigger();
-    if (!form->link().LoggedOn) {
-        std::printf("log-on failed\n");
+    if (!bench::logOn(*form))
         return 1;
-    }
     MemTable& table = form->directoryTable();
     const EditorControls& editor = form->phonePage()->editor();
     int faults = 0;
@@ -177,7 +155,7 @@ int main(int argc, char** argv)
         }
         Q_UNUSED(faulted);
         if (cycle == 1 || cycle % 50 == 0)
-            std::printf("cycle %d: %d records, peak memory %ld KB\n", cycle, table.recordCount(), peakRssKb());
+            std::printf("cycle %d: %d records, peak memory %ld KB\n", cycle, table.recordCount(), bench::peakRssKb());
         std::fflush(stdout);
         if (!form->link().LoggedOn) {
             std::printf("cycle %d: the link dropped\n", cycle);
@@ -185,7 +163,7 @@ int main(int argc, char** argv)
         }
     }
     std::printf("soak: %d cycles, %d faults injected, %d uploads reported errors, %d mismatches, peak memory %ld KB\n",
-                cycles, faults, failedUploads, mismatches, peakRssKb());
+                cycles, faults, failedUploads, mismatches, bench::peakRssKb());
     setDialogs(nullptr);
     return mismatches == 0 ? 0 : 1;
 }

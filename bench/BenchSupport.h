@@ -1,0 +1,79 @@
+#pragma once
+
+// What the benchmarks and the soak share: process figures, a log-on through the real dialog, a dialog
+// answerer that says Yes, and the simulator started as a process of its own.
+#include "app/Dialogs.h"
+#include "app/TvardexForm.h"
+#include "link/EnterPin.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace vardex::bench {
+
+inline double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+inline long peakRssKb()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// Logs on with the PIN 1234 through the log-on dialog; false (and a line saying so) when it failed.
+inline bool logOn(TvardexForm& form)
+{
+    TEnterPin* dialog = form.logOnDialog();
+    QTimer::singleShot(0, dialog, [dialog] {
+        dialog->VardexPin->setText(QStringLiteral("1234"));
+        dialog->Button1->click();
+    });
+    form.action(QStringLiteral("OnLine1"))->trigger();
+    if (!form.link().LoggedOn)
+        std::printf("log-on failed\n");
+    return form.link().LoggedOn;
+}
+
+// Answers Yes to every question and keeps every text shown.
+class YesDialogs final : public Dialogs
+{
+public:
+    void message(const QString& text) override { messages.append(text); }
+    bool question(const QString& text, QuestionKind) override
+    {
+        questions.append(text);
+        return true;
+    }
+    QString openFileName(const FileDialogSpec&) override { return {}; }
+    QString saveFileName(const FileDialogSpec&) override { return {}; }
+    QStringList messages;
+    QStringList questions;
+};
+
+#ifdef VARDEX_SIM_PATH
+// Starts vardex-sim serving `device` with the given options; false when it did not come up.
+inline bool startSimulator(QProcess& simulator, const QString& device, QStringList options)
+{
+    options << QStringLiteral("--link") << device;
+    simulator.start(QStringLiteral(VARDEX_SIM_PATH), options);
+    if (simulator.waitForReadyRead(5000))
+        return true;
+    std::printf("vardex-sim did not start\n");
+    return false;
+}
+#endif
+
+} // namespace vardex::bench
