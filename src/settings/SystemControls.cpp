@@ -120,6 +120,12 @@ void SystemControls::ReadSettingsReply()
         PumpWait(kSettingsStepUnits);
 }
 
+void SystemControls::finishSettingsRead()
+{
+    m_form.hideTransfer();
+    m_form.action(QStringLiteral("SaveAs"))->setEnabled(true);
+}
+
 void SystemControls::fillCodeRow(int lineNumber, int firstBox)
 {
     const QString data = payload(lineNumber);
@@ -146,9 +152,8 @@ void SystemControls::ReadCodeClick()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ScopeExit always([this] {
-        m_form.hideTransfer();
+        finishSettingsRead();
         QApplication::restoreOverrideCursor();
-        m_form.action(QStringLiteral("SaveAs"))->setEnabled(true);
     });
     ReadSettingsReply();
     fillCodeRow(kLineSpeedCodes, kSpeedBoxes);
@@ -258,10 +263,7 @@ void SystemControls::ReadParaClick()
     TvardexForm::OperationScope operation(m_form);
     if (operation.refused())
         return;
-    const ScopeExit always([this] {
-        m_form.hideTransfer();
-        m_form.action(QStringLiteral("SaveAs"))->setEnabled(true);
-    });
+    const ScopeExit always([this] { finishSettingsRead(); });
     ReadSettingsReply();
     ParseParameterLines(payload(kLineParamsA), payload(kLineParamsB));
     fillSpeedDials();
@@ -323,10 +325,7 @@ void SystemControls::ReadAllClick()
     TvardexForm::OperationScope operation(m_form);
     if (operation.refused())
         return;
-    const ScopeExit always([this] {
-        m_form.hideTransfer();
-        m_form.action(QStringLiteral("SaveAs"))->setEnabled(true);
-    });
+    const ScopeExit always([this] { finishSettingsRead(); });
     ReadSettingsReply();
     fillMessages();
     ParseParameterLines(payload(kLineParamsA), payload(kLineParamsB));

@@ -41,6 +41,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Every way out of a read of the settings reply: the transfer window hidden, Save As enabled.
+    void finishSettingsRead();
     void fillCodeRow(int line, int firstBox);
     void fillMessages();
     void fillSpeedDials();
