@@ -6,5 +6,7 @@ scripts/setup.sh
 scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
 ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 600 -j "$(nproc)"
+# The fault matrix's own count of the cases that held (CTest keeps a passing test's output in its log).
+grep -h "fault matrix:" "$BUILD_DIR"/Testing/Temporary/LastTest*.log | tail -n 1 || true
 # Every fuzz target once over its committed corpus (the regression cases of earlier findings).
 scripts/fuzz.sh --regression
