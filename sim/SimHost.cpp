@@ -85,16 +85,10 @@ void SimHost::readMaster()
 
 void SimHost::unplug()
 {
-    m_unplugged = true;
     m_pace.stop();
     m_queue.clear();
     m_notifier.reset();
     m_pty.unplug();
-}
-
-void SimHost::inject(const QByteArray& bytes)
-{
-    deliver(bytes);
 }
 
 void SimHost::deliver(const QByteArray& bytes)

@@ -53,13 +53,8 @@ public:
     QList<QByteArray> commands() const;
     void clearLog() { m_received.clear(); }
     qint64 bytesSent() const { return m_sent; }
-    // Replies still queued for the line.
-    bool idle() const { return m_queue.isEmpty(); }
-
-    // Sends raw bytes to the programmer (garbage, unsolicited text).
-    void inject(const QByteArray& bytes);
+    // Takes the device away mid-run, as an unplugged adapter does.
     void unplug();
-    bool unplugged() const { return m_unplugged; }
 
 signals:
     void commandReceived(const QByteArray& command);
@@ -82,7 +77,6 @@ private:
     QElapsedTimer m_burst; // since the line started sending the current run of characters
     qint64 m_burstSent = 0;
     qint64 m_sent = 0;
-    bool m_unplugged = false;
     quint32 m_random = 12345;
 };
 

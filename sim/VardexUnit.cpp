@@ -310,7 +310,6 @@ QByteArray HayesModem::feed(const QByteArray& bytes, QByteArray* later)
         const QByteArray cmd = m_pending.toLower();
         m_pending.clear();
         if (cmd.startsWith("atd")) {
-            m_dialled = cmd.mid(3);
             if (connects) {
                 out += "\r\nOK\r\n";
                 *later = "\r\nCONNECT 9600\r\n";

@@ -77,12 +77,10 @@ public:
     bool online() const { return m_online; }
     // Returns what the modem sends at once; `later` receives a report due after the dial delay.
     QByteArray feed(const QByteArray& bytes, QByteArray* later);
-    QByteArray lastDialled() const { return m_dialled; }
 
 private:
     VardexUnit& m_unit;
     QByteArray m_pending;
-    QByteArray m_dialled;
     bool m_online = false;
 };
 

@@ -69,7 +69,6 @@ public:
     QString value(int field) const;
     // Only in edit or insert state; the value is cut to the field's size.
     bool setValue(const QString& field, const QString& text);
-    bool isModified() const { return m_modified; }
 
     bool locate(const QString& field, const QString& value);
     void sortOn(const QString& field);
