@@ -19,6 +19,9 @@
 
 namespace vardex::bench {
 
+// 9600 baud with 8 data bits, no parity and 2 stop bits: 11 bits a character.
+constexpr double kMsPerChar = 11.0 * 1000.0 / 9600.0;
+
 inline double cpuSeconds()
 {
     rusage u{};

@@ -38,7 +38,6 @@
 using namespace vardex;
 
 namespace {
-constexpr double kMsPerChar = 11.0 * 1000.0 / 9600.0;
 
 double unitsMs(int units)
 {
@@ -58,7 +57,7 @@ void benchVerifiedWrite(TvardexForm& form)
     // The write's 1 + 300 units (its "OK" arrives within them), the read-back's 1 unit and the record coming
     // back with its checksum and CR LF, which end the wait. The 10-unit polling step is the program's own.
     const qsizetype chars = text.size() + 2 + 2;
-    const double floor = unitsMs(1 + 300 + 1) + chars * kMsPerChar;
+    const double floor = unitsMs(1 + 300 + 1) + chars * bench::kMsPerChar;
     std::printf("verified record write (mean of 20): %s, %.1f ms, floor %.1f ms, ratio %.3f\n", ok ? "ok" : "FAILED",
                 ms, floor, ms / floor);
 }
@@ -77,7 +76,7 @@ void benchDownload(TvardexForm& form, int records)
     const double cpu = (bench::cpuSeconds() - cpu0) * 1000.0;
     // 10 + 1 units before "d" goes out; then the reply (longer than the first 300-unit wait); then at
     // most one 100-unit polling step.
-    const double floor = unitsMs(10 + 1) + qMax(unitsMs(300), replyChars * kMsPerChar) + unitsMs(100);
+    const double floor = unitsMs(10 + 1) + qMax(unitsMs(300), replyChars * bench::kMsPerChar) + unitsMs(100);
     std::printf("download of %d records (%lld characters): %.0f ms, floor %.0f ms, ratio %.4f; table %d records; "
                 "CPU %.0f ms = %.2f%% of wall time\n",
                 records, static_cast<long long>(replyChars), ms, floor, ms / floor, form.directoryTable().recordCount(),

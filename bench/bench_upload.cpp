@@ -33,11 +33,6 @@
 
 using namespace vardex;
 
-namespace {
-constexpr double kMsPerChar = 11.0 * 1000.0 / 9600.0;
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -66,7 +61,7 @@ int main(int argc, char** argv)
                      QStringLiteral("1234")});
         // The read-back: the record text, its checksum and CR LF, which end the wait. The "OK" after it is
         // still on the line while the next write goes out, so it adds nothing.
-        replyMs += (32 + name.size() + 2 + 2) * kMsPerChar;
+        replyMs += (32 + name.size() + 2 + 2) * bench::kMsPerChar;
     }
     form->directoryTable().appendRecords(rows);
 

@@ -13,16 +13,6 @@
 using namespace vardex;
 using test::UnitFixture;
 
-namespace {
-QStringList record(const MemTable& table, int row)
-{
-    QStringList out;
-    for (int f = 0; f < table.fields().size(); ++f)
-        out.append(table.cell(row, f));
-    return out;
-}
-} // namespace
-
 class DownloadTest : public QObject
 {
     Q_OBJECT
@@ -93,8 +83,8 @@ private slots:
         QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("There were 1 ERROR")});
         const MemTable& table = f.form->directoryTable();
         QCOMPARE(table.recordCount(), 2);
-        QCOMPARE(record(table, 0), (QStringList{"Reception", "12", "0123*4#p5", "1234", "", "", "030"}));
-        QCOMPARE(record(table, 1), (QStringList{"Carol", "3", "", "", "", "", "034"}));
+        QCOMPARE(test::tableRows(table).at(0), (QStringList{"Reception", "12", "0123*4#p5", "1234", "", "", "030"}));
+        QCOMPARE(test::tableRows(table).at(1), (QStringList{"Carol", "3", "", "", "", "", "034"}));
         QCOMPARE(table.recNo(), 1);
         QCOMPARE(table.sortField(), QString());
         QCOMPARE(f.form->phonePage()->fileNameBox()->text(), QStringLiteral("NewFile.csv"));
@@ -109,7 +99,7 @@ private slots:
         f.host->unit().directory()["030"] = "7???????????????";
         f.logOn();
         f.form->phonePage()->getDataButton()->click();
-        QCOMPARE(record(f.form->directoryTable(), 0), (QStringList{"", "7", "", "", "", "", "030"}));
+        QCOMPARE(test::tableRows(f.form->directoryTable()).at(0), (QStringList{"", "7", "", "", "", "", "030"}));
     }
 
     void unplugMidReply()
