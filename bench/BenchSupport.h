@@ -3,8 +3,8 @@
 // What the benchmarks and the soak share: process figures, a log-on through the real dialog, a dialog
 // answerer that says Yes, and the simulator started as a process of its own.
 #include "app/Dialogs.h"
+#include "app/EnterPin.h"
 #include "app/TvardexForm.h"
-#include "link/EnterPin.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -8,11 +8,11 @@
 
 #include "app/Application.h"
 #include "app/Dialogs.h"
+#include "app/EnterPin.h"
 #include "app/PhonePage.h"
 #include "app/TvardexForm.h"
 #include "builds/BuildProfile.h"
 #include "directory/DirectoryCodec.h"
-#include "link/EnterPin.h"
 #include "link/PumpWait.h"
 #include "link/SerialLayer.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/Application.h"
+#include "app/EnterPin.h"
+#include "app/LogOnController.h"
 #include "app/TvardexForm.h"
 #include "builds/BuildProfile.h"
-#include "link/EnterPin.h"
-#include "link/LogOn.h"
 #include "link/PumpWait.h"
 #include "link/SerialLayer.h"
 #include "sim/SimHost.h"

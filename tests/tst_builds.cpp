@@ -1,16 +1,16 @@
 #include "UnitFixture.h"
 
 #include "app/AviClip.h"
+#include "app/DirectoryTransfer.h"
 #include "app/EventsPage.h"
 #include "app/OnlineAnimation.h"
 #include "app/PhonePage.h"
+#include "app/SystemControls.h"
 #include "app/SystemPage.h"
 #include "app/TableGrid.h"
 #include "app/VardexEdit.h"
-#include "directory/DirectoryTransfer.h"
 #include "link/Checksum.h"
 #include "link/LegacySerialLayer.h"
-#include "settings/SystemControls.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,5 +1,5 @@
+#include "app/DirectoryModel.h"
 #include "directory/DirectoryCodec.h"
-#include "directory/DirectoryModel.h"
 #include "directory/DirectoryTable.h"
 #include "directory/MemTable.h"
 #include "link/Failure.h"

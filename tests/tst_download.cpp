@@ -117,7 +117,8 @@ private slots:
         QVERIFY(!f.form->flags().TableLoading);
     }
 
-    // Closing the window during a download closes the port at once; the download then ends on its own.
+    // Closing the window during a download closes the port at once and ends the download at its next wait:
+    // nothing more is said or sent, and the table is left as it was.
     void closingDuringADownload()
     {
         UnitFixture f;
@@ -129,8 +130,8 @@ private slots:
         QVERIFY(!f.form->isVisible());
         QVERIFY(!f.form->link().port()->isOpen());
         QCOMPARE(f.commands().last(), QByteArray("x\r"));
-        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("communication error")});
-        QVERIFY(f.form->directoryTable().recordCount() < 200);
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QCOMPARE(f.form->directoryTable().recordCount(), 0);
     }
 
     void secondClickIsRefusedWhileRunning()

@@ -1,11 +1,11 @@
 #include "UnitFixture.h"
 
+#include "app/DirectoryEditor.h"
+#include "app/DirectoryTransfer.h"
 #include "app/PhonePage.h"
 #include "app/TableGrid.h"
 #include "app/VardexEdit.h"
-#include "directory/DirectoryEditor.h"
 #include "directory/DirectoryTable.h"
-#include "directory/DirectoryTransfer.h"
 #include "link/Checksum.h"
 
 #include <QLabel>

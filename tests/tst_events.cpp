@@ -1,9 +1,9 @@
 #include "UnitFixture.h"
 
+#include "app/EventsController.h"
 #include "app/EventsPage.h"
 #include "app/TableGrid.h"
 #include "events/EventCodec.h"
-#include "events/EventsController.h"
 #include "link/Checksum.h"
 
 #include <QFile>

@@ -3,12 +3,12 @@
 #include "UnitFixture.h"
 
 #include "app/DocumentCommands.h"
+#include "app/EventsController.h"
 #include "app/EventsPage.h"
+#include "app/SystemControls.h"
 #include "events/EventCodec.h"
-#include "events/EventsController.h"
 #include "link/SettingsFile.h"
 #include "settings/ParameterRecord.h"
-#include "settings/SystemControls.h"
 
 #include <QDir>
 #include <QFile>

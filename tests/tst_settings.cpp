@@ -2,12 +2,12 @@
 
 #include "app/DocumentCommands.h"
 #include "app/PhonePage.h"
+#include "app/SystemControls.h"
 #include "app/SystemPage.h"
 #include "app/TableGrid.h"
 #include "link/Checksum.h"
 #include "link/Failure.h"
 #include "settings/ParameterRecord.h"
-#include "settings/SystemControls.h"
 #include "settings/UnitHex.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "Application.h"
 
 #include "AboutBox.h"
+#include "EnterPin.h"
 #include "TransferWindow.h"
 #include "TvardexForm.h"
 #include "builds/BuildProfile.h"
-#include "link/EnterPin.h"
 #include "link/PumpWait.h"
 #include "link/SerialLayer.h"
 

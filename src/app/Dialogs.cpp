@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "link/Failure.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -64,23 +66,24 @@ private:
 };
 
 PlatformDialogs g_platform;
-Dialogs* g_current = &g_platform;
 
 } // namespace
-
-Dialogs& dialogs()
-{
-    return *g_current;
-}
-
-void setDialogs(Dialogs* implementation)
-{
-    g_current = implementation ? implementation : &g_platform;
-}
 
 void setDialogParent(QWidget* parent)
 {
     g_parent = parent;
+    setDefaultDialogs(&g_platform);
+}
+
+void guarded(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const Failure& failure) {
+        dialogs().message(failure.text());
+    } catch (const Cancelled&) {
+        // Log Off, Exit or closing the window ended the operation; nothing more to say.
+    }
 }
 
 QStringList filterList(const QString& pipeFilter)
@@ -95,13 +98,6 @@ QStringList filterList(const QString& pipeFilter)
         filters.append(description);
     }
     return filters;
-}
-
-QString withDefaultExtension(const QString& fileName, const QString& extension)
-{
-    if (fileName.isEmpty() || extension.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
-        return fileName;
-    return fileName + QLatin1Char('.') + extension;
 }
 
 } // namespace vardex

@@ -1,12 +1,12 @@
 #include "DocumentCommands.h"
 
 #include "Dialogs.h"
+#include "DirectoryEditor.h"
 #include "EventsPage.h"
 #include "PhonePage.h"
 #include "SystemPage.h"
 #include "TableGrid.h"
 #include "TvardexForm.h"
-#include "directory/DirectoryEditor.h"
 #include "directory/PhoneListCsv.h"
 #include "link/Failure.h"
 #include "link/WholeFile.h"

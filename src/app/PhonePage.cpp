@@ -72,15 +72,18 @@ PhonePage::PhonePage(TvardexForm& form) : QWidget(&form), m_form(form)
     buildEditor(editor);
     column->addWidget(editor);
 
-    auto* buttons = new QHBoxLayout;
-    m_getData = makeButton(right, QStringLiteral("GetData"), QStringLiteral("GetData"),
+    m_transferButtons = new QWidget(right);
+    m_transferButtons->setObjectName(QStringLiteral("TransferButtons"));
+    auto* buttons = new QHBoxLayout(m_transferButtons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    m_getData = makeButton(m_transferButtons, QStringLiteral("GetData"), QStringLiteral("GetData"),
                            QStringLiteral("|Retrive All Vardex data"));
-    m_writeData = makeButton(right, QStringLiteral("WriteData"), QStringLiteral("WriteAllData"));
+    m_writeData = makeButton(m_transferButtons, QStringLiteral("WriteData"), QStringLiteral("WriteAllData"));
     m_getData->setEnabled(false);
     m_writeData->setEnabled(false);
     buttons->addWidget(m_getData);
     buttons->addWidget(m_writeData);
-    column->addLayout(buttons);
+    column->addWidget(m_transferButtons);
 
     m_wrtChg = makeCheck(right, QStringLiteral("WrtChg"), QStringLiteral("Write Each Change"), true);
     m_wrtChg->setEnabled(false);
@@ -189,16 +192,19 @@ void PhonePage::buildEditor(QWidget* box)
     counter->addStretch();
     grid->addLayout(counter, row++, 0, 1, 2);
 
-    auto* buttons = new QHBoxLayout;
-    e.NavInst = makeButton(box, QStringLiteral("NavInst"), QStringLiteral("Insert"));
-    e.NavOk = makeButton(box, QStringLiteral("NavOk"), QStringLiteral("OK"));
-    e.Undo = makeButton(box, QStringLiteral("Undo"), QStringLiteral("Undo"));
+    e.buttons = new QWidget(box);
+    e.buttons->setObjectName(QStringLiteral("EditButtons"));
+    auto* buttons = new QHBoxLayout(e.buttons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    e.NavInst = makeButton(e.buttons, QStringLiteral("NavInst"), QStringLiteral("Insert"));
+    e.NavOk = makeButton(e.buttons, QStringLiteral("NavOk"), QStringLiteral("OK"));
+    e.Undo = makeButton(e.buttons, QStringLiteral("Undo"), QStringLiteral("Undo"));
     for (QPushButton* b : {e.NavInst, e.NavOk, e.Undo}) {
         b->setEnabled(false);
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
-    grid->addLayout(buttons, row++, 0, 1, 2);
+    grid->addWidget(e.buttons, row++, 0, 1, 2);
 
     e.navigator = new QWidget(box);
     e.navigator->setObjectName(QStringLiteral("DBNavigator1"));
@@ -228,10 +234,7 @@ QLineEdit* PhonePage::nameBox() const
 
 void PhonePage::resetDirectory()
 {
-    MemTable& table = m_form.directoryTable();
-    DefineDirectoryFields(table, m_form.profile().resetTableOnDefine);
-    table.open();
-    table.emptyTable();
+    m_form.engine().resetDirectoryTable();
 }
 
 void PhonePage::SetupDirectoryGrid()

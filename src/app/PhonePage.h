@@ -29,6 +29,7 @@ struct EditorControls
     QLabel* recordno = nullptr;
     QLabel* totrec = nullptr;
     QWidget* navigator = nullptr;
+    QWidget* buttons = nullptr; // holds Insert, OK and Undo
 };
 
 // The "PhoneDataBase" page: file name, directory grid with its record editor, the transfer buttons, the
@@ -44,6 +45,7 @@ public:
     QCheckBox* writeEachChange() const { return m_wrtChg; }
     QPushButton* getDataButton() const { return m_getData; }
     QPushButton* writeDataButton() const { return m_writeData; }
+    QWidget* transferButtons() const { return m_transferButtons; }
     QLineEdit* nameBox() const;
     const EditorControls& editor() const { return m_editor; }
     QLineEdit* ticksBox() const { return m_edit2; }
@@ -62,6 +64,7 @@ private:
     QCheckBox* m_wrtChg = nullptr;
     QPushButton* m_getData = nullptr;
     QPushButton* m_writeData = nullptr;
+    QWidget* m_transferButtons = nullptr;
     QLineEdit* m_edit2 = nullptr;
     EditorControls m_editor;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "directory/DirectoryModel.h"
+#include "DirectoryModel.h"
 
 #include <QTableView>
 

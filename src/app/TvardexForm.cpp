@@ -2,25 +2,24 @@
 
 #include "AboutBox.h"
 #include "AviClip.h"
+#include "CommandLock.h"
 #include "Dialogs.h"
+#include "DirectoryEditor.h"
+#include "DirectoryTransfer.h"
 #include "DocumentCommands.h"
+#include "EnterPin.h"
+#include "EventsController.h"
 #include "EventsPage.h"
 #include "Hints.h"
+#include "LogOnController.h"
 #include "OnlineAnimation.h"
 #include "PhonePage.h"
 #include "Pictures.h"
+#include "SystemControls.h"
 #include "SystemPage.h"
 #include "TransferWindow.h"
-#include "directory/DirectoryEditor.h"
-#include "directory/DirectoryTransfer.h"
-#include "events/EventsController.h"
-#include "link/EnterPin.h"
 #include "link/Failure.h"
-#include "link/LegacySerialLayer.h"
-#include "link/LogOn.h"
 #include "link/PumpWait.h"
-#include "link/QtSerialLayer.h"
-#include "settings/SystemControls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,8 +57,7 @@ QString corvo1Hint()
 } // namespace
 
 TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget* parent)
-    : QMainWindow(parent), m_profile(profile), m_directory(profile.directoryTableName),
-      m_events(QStringLiteral("EventTable"))
+    : QMainWindow(parent), m_profile(profile)
 {
     setObjectName(QStringLiteral("vardexForm"));
     setWindowTitle(profile.caption());
@@ -69,10 +67,9 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setDialogParent(this);
 
-    if (!port)
-        port = profile.olderSerialLayer ? static_cast<SerialLayer*>(new LegacySerialLayer) : new QtSerialLayer;
-    m_link = new DeviceLink(port, &m_rxLog, this);
-    connect(m_link, &DeviceLink::commandSent, this, &TvardexForm::setLastCommandText);
+    m_engine = new Engine(profile, port, this);
+    m_engine->setReporter(this);
+    connect(&m_engine->link(), &DeviceLink::commandSent, this, &TvardexForm::setLastCommandText);
 
     buildActions();
     buildMenus();
@@ -118,6 +115,7 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
     m_directoryEditor = new DirectoryEditor(*this);
     m_systemControls = new SystemControls(*this);
     m_eventsController = new EventsController(*this);
+    m_lock = new CommandLock(*this);
 
     if (m_profile.newAtStartup)
         FileNew1Execute();
@@ -426,6 +424,40 @@ void TvardexForm::setLedHighlighted(bool on)
     m_led->setChecked(on);
 }
 
+void TvardexForm::waitCursor(bool on)
+{
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void TvardexForm::downloading(bool on)
+{
+    if (on) {
+        m_timer1.start();
+        m_timer2.stop();
+        return;
+    }
+    m_timer1.stop();
+    if (link().LoggedOn) // a Log Off during the download has stopped the keep-alive for good
+        m_timer2.start();
+    setLedImage(kImageGreenLamp);
+}
+
+void TvardexForm::progress(int done, int total)
+{
+    if (total > 0)
+        return; // counted transfers show the transfer window; the box counts the download's ticks
+    QLineEdit* ticks = m_phonePage->ticksBox();
+    if (done < 0) {
+        ticks->hide();
+        return;
+    }
+    ticks->setText(QString::number(done));
+    ticks->show();
+}
+
 void TvardexForm::Timer1Timer()
 {
     setLedImage(m_ledImage == kImageGreyLamp ? kImageGreenLamp : kImageGreyLamp);
@@ -437,7 +469,7 @@ void TvardexForm::FileNew1Execute()
     m_phonePage->fileNameBox()->setText(QStringLiteral("NewFile.csv"));
     action(QStringLiteral("FileSave1"))->setEnabled(true);
     action(QStringLiteral("SaveAs"))->setEnabled(true);
-    m_flags.DirectoryInSync = false;
+    flags().DirectoryInSync = false;
     m_phonePage->writeEachChange()->setEnabled(false);
     m_phonePage->SetupDirectoryGrid();
     if (m_profile.corvo1Option) {
@@ -479,7 +511,8 @@ void TvardexForm::EbuttClick()
 
 void TvardexForm::FileExit1Execute()
 {
-    m_link->CloseLink();
+    m_engine->cancel();
+    link().CloseLink();
     close();
 }
 
@@ -493,7 +526,9 @@ void TvardexForm::closeEvent(QCloseEvent* event)
 {
     if (!m_closing) {
         m_closing = true;
-        m_link->CloseLink();
+        // Whatever runs ends at its next wait; nothing after this reopens the port or sends but the "x".
+        m_engine->cancel();
+        link().CloseLink();
         PumpWait(kCloseWaitUnits);
     }
     event->accept();

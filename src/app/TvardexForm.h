@@ -4,6 +4,7 @@
 #include "directory/DirectoryTable.h"
 #include "directory/MemTable.h"
 #include "link/DeviceLink.h"
+#include "link/Engine.h"
 #include "link/ReceiveLog.h"
 
 #include <QMainWindow>
@@ -30,10 +31,12 @@ class DirectoryEditor;
 class SystemControls;
 class EventsController;
 class LogOnController;
+class CommandLock;
 
-// The main window: the frame that owns the pages, menus, actions, tool bar, status bar, the link, both
-// timers and both tables. The pages hold their own handlers; the form wires them together.
-class TvardexForm : public QMainWindow
+// The main window: the frame that owns the pages, menus, actions, tool bar, status bar, both timers and the
+// engine (the link and both tables). The pages hold their own handlers; the form wires them together and
+// shows what the engine's operations report.
+class TvardexForm : public QMainWindow, public Reporter
 {
     Q_OBJECT
 public:
@@ -41,11 +44,12 @@ public:
     ~TvardexForm() override;
 
     const BuildProfile& profile() const { return m_profile; }
-    DeviceLink& link() { return *m_link; }
-    ReceiveLog& rxMemo() { return m_rxLog; }
-    MemTable& directoryTable() { return m_directory; }
-    MemTable& eventTable() { return m_events; }
-    DirectoryFlags& flags() { return m_flags; }
+    Engine& engine() { return *m_engine; }
+    DeviceLink& link() { return m_engine->link(); }
+    ReceiveLog& rxMemo() { return m_engine->rxMemo(); }
+    MemTable& directoryTable() { return m_engine->directoryTable(); }
+    MemTable& eventTable() { return m_engine->eventTable(); }
+    DirectoryFlags& flags() { return m_engine->flags(); }
     PhonePage* phonePage() const { return m_phonePage; }
     SystemPage* systemPage() const { return m_systemPage; }
     EventsPage* eventsPage() const { return m_eventsPage; }
@@ -63,29 +67,9 @@ public:
     EventsController* eventsController() const { return m_eventsController; }
     QWidget* currentPage() const;
 
-    // Marks a device operation as running. A second device command started during its waits (a second
-    // click on a transfer button) is refused until the first ends, so it cannot corrupt it.
-    class OperationScope
-    {
-    public:
-        explicit OperationScope(TvardexForm& form) : m_form(form), m_owner(!form.m_operationRunning)
-        {
-            form.m_operationRunning = true;
-        }
-        ~OperationScope()
-        {
-            if (m_owner)
-                m_form.m_operationRunning = false;
-        }
-        OperationScope(const OperationScope&) = delete;
-        OperationScope& operator=(const OperationScope&) = delete;
-        bool refused() const { return !m_owner; }
-
-    private:
-        TvardexForm& m_form;
-        bool m_owner;
-    };
-    bool operationRunning() const { return m_operationRunning; }
+    // A device operation is running (one at a time; see Engine::Operation and CommandLock).
+    bool operationRunning() const { return m_engine->busy(); }
+    CommandLock* commandLock() const { return m_lock; }
 
     // The transfer window and the hourglass, shown and hidden by the long operations.
     void showTransfer();
@@ -122,6 +106,13 @@ public:
     // Sets the enabled states of the file commands for the page shown.
     void setFileCommands(bool newOn, bool openOn, bool saveOn, bool saveAsOn, bool editOn);
 
+    // What the engine's operations show (Reporter).
+    void status(const QString& text) override { setStatusText(text); }
+    void transfer(bool shown) override { shown ? showTransfer() : hideTransfer(); }
+    void waitCursor(bool on) override;
+    void downloading(bool on) override;
+    void progress(int done, int total) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -135,11 +126,8 @@ private:
     void Timer1Timer();
 
     const BuildProfile& m_profile;
-    ReceiveLog m_rxLog;
-    DeviceLink* m_link = nullptr;
-    MemTable m_directory;
-    MemTable m_events;
-    DirectoryFlags m_flags;
+    Engine* m_engine = nullptr;
+    CommandLock* m_lock = nullptr;
     QTimer m_timer1;
     QTimer m_timer2;
 
@@ -156,7 +144,6 @@ private:
     DirectoryEditor* m_directoryEditor = nullptr;
     SystemControls* m_systemControls = nullptr;
     EventsController* m_eventsController = nullptr;
-    bool m_operationRunning = false;
     QToolButton* m_led = nullptr;
     OnlineAnimation* m_animate = nullptr;
     QLabel* m_panel0 = nullptr;

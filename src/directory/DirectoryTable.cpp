@@ -1,6 +1,6 @@
 #include "DirectoryTable.h"
 
-#include "app/Dialogs.h"
+#include "link/DialogSeam.h"
 #include "link/Failure.h"
 
 #include <QSet>

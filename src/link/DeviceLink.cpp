@@ -17,11 +17,36 @@ DeviceLink::DeviceLink(SerialLayer* port, ReceiveLog* rxMemo, QObject* parent)
     connect(m_port, &SerialLayer::received, this, [this](qint64 count) { ComPort1RxChar(count); });
 }
 
+void DeviceLink::wait(int units)
+{
+    if (CancelRequested)
+        throw Cancelled();
+    PumpWait(units);
+    if (CancelRequested)
+        throw Cancelled();
+}
+
+void DeviceLink::requestCancel()
+{
+    CancelRequested = true;
+    interruptWaits();
+}
+
 void DeviceLink::SendToDevice(const QByteArray& text, const QByteArray& shown)
+{
+    if (CancelRequested)
+        throw Cancelled();
+    writeFramed(text, shown, true);
+}
+
+void DeviceLink::writeFramed(const QByteArray& text, const QByteArray& shown, bool cancellable)
 {
     IdleTicks = 0;
     emit commandSent(QString::fromLatin1(shown.isEmpty() ? text : shown));
     PumpWait(1);
+    // A cancel taken in during that pause still stops the command.
+    if (cancellable && CancelRequested)
+        throw Cancelled();
     if (m_port->isOpen() && !m_port->write(text)) {
         const QString error = m_port->errorText();
         emit writeFailed(error);
@@ -56,7 +81,7 @@ bool DeviceLink::ProbeLink()
 {
     m_rxMemo->clear();
     SendToDevice(QByteArray(1, CR));
-    PumpWait(kProbeUnits);
+    wait(kProbeUnits);
     if (m_rxMemo->line(0) == "Error") {
         m_rxMemo->clear();
         return true;
@@ -69,7 +94,7 @@ void DeviceLink::CloseLink()
     if (!m_port->isOpen())
         return;
     try {
-        SendToDevice(QByteArray("x") + CR);
+        writeFramed(QByteArray("x") + CR, {}, false); // also after a cancel: the unit is told the session ended
     } catch (const Failure&) {
         // A line that is already gone cannot take the log-off command; the port is closed all the same.
     }
@@ -79,6 +104,8 @@ void DeviceLink::CloseLink()
 
 bool DeviceLink::OpenLink()
 {
+    if (CancelRequested)
+        throw Cancelled();
     bool opened = false;
     if (m_port->isOpen()) {
         m_port->close();
@@ -90,7 +117,7 @@ bool DeviceLink::OpenLink()
             return false;
         opened = true;
     }
-    PumpWait(kOpenSettleUnits);
+    wait(kOpenSettleUnits);
     return opened;
 }
 

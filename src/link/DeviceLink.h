@@ -22,8 +22,16 @@ public:
     SerialLayer* port() const { return m_port; }
     ReceiveLog& RxMemo() const { return *m_rxMemo; }
 
-    // Writes an already framed command. `shown` replaces the text in status panel 1 when the command
-    // carries a secret (the PIN); empty means the text itself is shown.
+    // PumpWait for an operation: after a cancel it throws Cancelled instead of returning, so the operation
+    // ends at its next wait and nothing after the cancel is sent.
+    void wait(int units);
+    // Log Off, Exit, closing the window, Ctrl-C: the running operation ends at its next wait or send (a
+    // wait in progress ends at once), and nothing reopens the port, dials or sends until the next log-on
+    // or operation starts. CloseLink still sends its "x".
+    void requestCancel();
+
+    // Writes an already framed command; after a cancel it throws Cancelled and writes nothing. `shown` replaces the
+    // text in status panel 1 when the command carries a secret (the PIN); empty means the text itself is shown.
     void SendToDevice(const QByteArray& text, const QByteArray& shown = {});
     // The receive event: reads up to `count` waiting characters from the port.
     void ComPort1RxChar(qint64 count);
@@ -32,7 +40,8 @@ public:
     bool ProbeLink();
     void CloseLink();
     // Opens the port at 9600 8N2 with DTR and RTS on; closes an open port instead. True only when the port
-    // was closed and opened. Waits 1000 units unless the open fails.
+    // was closed and opened. Waits 1000 units unless the open fails. After a cancel it throws Cancelled and
+    // leaves the port alone.
     bool OpenLink();
 
     // Link flags and texts.
@@ -55,6 +64,8 @@ signals:
     void writeFailed(const QString& errorText);
 
 private:
+    void writeFramed(const QByteArray& text, const QByteArray& shown, bool cancellable);
+
     SerialLayer* m_port;
     ReceiveLog* m_rxMemo;
 };

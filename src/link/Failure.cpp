@@ -1,7 +1,5 @@
 #include "Failure.h"
 
-#include "app/Dialogs.h"
-
 #include <limits>
 
 namespace vardex {
@@ -58,15 +56,6 @@ int StrToInt(const QString& text)
     if (!isWholeNumber(text, &value))
         throwNotInteger(text);
     return value;
-}
-
-void guarded(const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (const Failure& failure) {
-        dialogs().message(failure.text());
-    }
 }
 
 } // namespace vardex

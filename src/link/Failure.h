@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <stdexcept>
 
 namespace vardex {
@@ -27,9 +26,13 @@ private:
 bool isWholeNumber(const QString& text, int* value = nullptr);
 int StrToInt(const QString& text); // throws the conversion error
 
-// Runs a handler body; a Failure that escapes it is shown in a message box. Every slot connected to a
-// control goes through this, so no exception ever reaches the event loop.
-void guarded(const std::function<void()>& body);
+// A device operation ended by Log Off, Exit or closing the window: thrown from its next wait or send, so
+// nothing after the cancel reaches the line. Not an error: the handlers' guards end quietly on it.
+class Cancelled : public std::exception
+{
+public:
+    const char* what() const noexcept override { return "operation cancelled"; }
+};
 
 // Runs `fn` when the scope ends, on every way out.
 template <typename F> class ScopeExit

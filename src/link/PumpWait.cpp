@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QList>
 #include <QThread>
 #include <QTimer>
 
@@ -12,7 +13,10 @@ namespace vardex {
 
 namespace {
 double g_timeScale = 1.0;
-}
+// Bumped by every interruption; a wait that sees it change ends.
+quint64 g_interruptions = 0;
+QList<QEventLoop*> g_loops;
+} // namespace
 
 double timeScale()
 {
@@ -55,15 +59,17 @@ void PumpWait(int units)
     clock.start();
     const qint64 totalNs = static_cast<qint64>(std::llround(waitUnitsToMs(units < 0 ? 0 : units) * 1e6));
 
+    const quint64 interruptions = g_interruptions;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QEventLoop loop;
+    g_loops.append(&loop);
     QTimer timer;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     for (;;) {
         const qint64 leftNs = totalNs - clock.nsecsElapsed();
-        if (leftNs <= 0)
+        if (leftNs <= 0 || interruptions != g_interruptions)
             break;
         // Whole milliseconds for the timer; the last fraction is covered by the next round of the loop.
         const qint64 leftMs = leftNs / 1000000;
@@ -81,6 +87,14 @@ void PumpWait(int units)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
     }
+    g_loops.removeOne(&loop);
+}
+
+void interruptWaits()
+{
+    ++g_interruptions;
+    for (QEventLoop* loop : std::as_const(g_loops))
+        loop->quit();
 }
 
 } // namespace vardex

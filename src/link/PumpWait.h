@@ -25,4 +25,8 @@ double waitUnitsToMs(int units);
 // spins: between events the thread sleeps in the event loop until the deadline.
 void PumpWait(int units);
 
+// Ends every PumpWait running at this moment (a cancel: Log Off, Exit): each returns as soon as the handler
+// that asked has finished. Waits started afterwards run their full time.
+void interruptWaits();
+
 } // namespace vardex

@@ -2,7 +2,6 @@
 
 #include "Checksum.h"
 #include "DeviceLink.h"
-#include "PumpWait.h"
 
 namespace vardex {
 
@@ -53,7 +52,7 @@ bool WriteAndVerify(DeviceLink& link, const QByteArray& address, const QByteArra
     for (int i = 0; i < kRecordWriteTries && !taken; ++i) {
         link.RxMemo().clear();
         link.SendToDevice(AppendChecksum("w" + wire + data) + CR);
-        PumpWait(kRecordWriteUnits);
+        link.wait(kRecordWriteUnits);
         taken = link.RxMemo().line(0) != "Error";
     }
     if (!taken)
@@ -62,10 +61,10 @@ bool WriteAndVerify(DeviceLink& link, const QByteArray& address, const QByteArra
     link.SendToDevice(AppendChecksum("r" + wire) + CR);
     link.LineSeen = false;
     for (int i = 0; i < kRecordReadSteps && !link.LineSeen; ++i)
-        PumpWait(kRecordReadStepUnits);
+        link.wait(kRecordReadStepUnits);
     if (readBackMatches(link, data))
         return true;
-    PumpWait(kMismatchPauseUnits);
+    link.wait(kMismatchPauseUnits);
     return false;
 }
 
@@ -75,7 +74,7 @@ bool WriteNamedVerified(DeviceLink& link, const QByteArray& name, const QByteArr
         link.RxMemo().clear();
         const QByteArray command = AppendChecksum("w" + name + data) + CR;
         link.SendToDevice(command, secret ? maskedCommand(command, 1 + name.size(), 3) : QByteArray());
-        PumpWait(kNamedWriteUnits);
+        link.wait(kNamedWriteUnits);
         if (link.RxMemo().line(0) == "Error")
             continue;
         link.RxMemo().clear();
@@ -83,10 +82,10 @@ bool WriteNamedVerified(DeviceLink& link, const QByteArray& name, const QByteArr
         link.LineSeen = false;
         link.OkSeen = false;
         for (int i = 0; i < kNamedReadSteps && !link.LineSeen && !link.OkSeen; ++i)
-            PumpWait(kNamedReadStepUnits);
+            link.wait(kNamedReadStepUnits);
         if (readBackMatches(link, data))
             return true;
-        PumpWait(kMismatchPauseUnits);
+        link.wait(kMismatchPauseUnits);
     }
     return false;
 }

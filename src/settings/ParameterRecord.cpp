@@ -1,6 +1,6 @@
 #include "ParameterRecord.h"
 
-#include "app/Dialogs.h"
+#include "link/DialogSeam.h"
 #include "link/WholeFile.h"
 
 #include <QFile>

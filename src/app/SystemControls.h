@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ParameterRecord.h"
+#include "settings/ParameterRecord.h"
+#include "settings/SettingsOps.h"
 
 #include <QObject>
 
@@ -10,14 +11,14 @@ class TvardexForm;
 class SystemPage;
 
 // The handlers of the system-controls page: gate codes, LCD messages, parameters with options and speed
-// dials, Read All, the PIN change, and the page's parameter file.
+// dials, Read All, the PIN change, and the page's parameter file. They read the boxes, run the engine's
+// operation and show what it read.
 class SystemControls : public QObject
 {
     Q_OBJECT
 public:
     explicit SystemControls(TvardexForm& form);
 
-    void ReadSettingsReply();
     void ReadCodeClick();
     void WrtCodesClick();
     void GlobalCodeClick();
@@ -37,17 +38,15 @@ public:
     void openParameterFile();
     void saveParameterFileAs();
 
+    // The page's boxes as values, and values into the boxes of the given parts (SettingsPart bits).
+    UnitSettings pageValues() const;
+    void showValues(const UnitSettings& values, int parts);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Every way out of a read of the settings reply: the transfer window hidden, Save As enabled.
-    void finishSettingsRead();
-    void fillCodeRow(int line, int firstBox);
-    void fillMessages();
-    void fillSpeedDials();
-    QString line(int n) const;
-    QString payload(int n) const;
+    void readSettings(SettingsRead which);
 
     TvardexForm& m_form;
     SystemPage& m_page;

@@ -1,22 +1,12 @@
-#include "DirectoryTransfer.h"
+#include "DirectoryOps.h"
 
 #include "DirectoryCodec.h"
 #include "DirectoryTable.h"
-#include "app/Dialogs.h"
-#include "app/PhonePage.h"
-#include "app/Pictures.h"
-#include "app/TableGrid.h"
-#include "app/TvardexForm.h"
 #include "link/Checksum.h"
+#include "link/DialogSeam.h"
+#include "link/Engine.h"
 #include "link/Failure.h"
-#include "link/PumpWait.h"
 #include "link/VerifiedWrite.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace vardex {
 
@@ -38,90 +28,74 @@ constexpr int kWriteCalls = 5;
 constexpr int kAfterFailureUnits = 1000;
 constexpr int kMaxRecords = 1000;
 constexpr int kMaxErrorRecords = 20;
-} // namespace
+constexpr int kWriteThroughTries = 5;
 
-DirectoryTransfer::DirectoryTransfer(TvardexForm& form) : QObject(&form), m_form(form)
+void downloadSteps(Engine& engine, DirectoryDownload& result)
 {
-    connect(form.phonePage()->getDataButton(), &QPushButton::clicked, this,
-            [this] { guarded([this] { GetDataClick(); }); });
-    connect(form.phonePage()->writeDataButton(), &QPushButton::clicked, this,
-            [this] { guarded([this] { WriteDataClick(); }); });
-}
-
-void DirectoryTransfer::GetDataClick()
-{
-    TvardexForm::OperationScope operation(m_form);
-    if (operation.refused())
-        return;
-    DeviceLink& link = m_form.link();
-    DirectoryFlags& flags = m_form.flags();
-    PhonePage& page = *m_form.phonePage();
-    MemTable& table = m_form.directoryTable();
+    DeviceLink& link = engine.link();
+    DirectoryFlags& flags = engine.flags();
+    Reporter& report = engine.reporter();
+    MemTable& table = engine.directoryTable();
 
     link.EchoOff = true;
     flags.TableLoading = true;
     bool cursorShown = false;
+    bool blinking = false;
     const ScopeExit always([&] {
-        m_form.hideTransfer();
+        report.transfer(false);
         if (cursorShown)
-            QApplication::restoreOverrideCursor();
-        m_form.Timer1().stop();
-        m_form.Timer2().start();
-        m_form.setLedImage(kImageGreenLamp);
+            report.waitCursor(false);
+        if (blinking)
+            report.downloading(false);
+        report.progress(-1, 0);
         link.EchoOff = false;
         // Left in their resting state on every way out; the other commands expect it.
         flags.TableLoading = false;
-        page.ticksBox()->hide();
     });
 
     link.RxMemo().clear();
     link.RxBuffer.clear();
-    PumpWait(kClearPauseUnits);
+    link.wait(kClearPauseUnits);
     // Only the reply to this command may count: the flag is cleared before the send, not after the first
     // wait, so a unit that answers at once (an empty directory) is not taken for a silent one.
     link.OkSeen = false;
     link.SendToDevice(QByteArray("d") + CR);
-    m_form.showTransfer();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    report.transfer(true);
+    report.waitCursor(true);
     cursorShown = true;
-    m_form.Timer1().start();
-    m_form.Timer2().stop();
-    page.ticksBox()->show();
-    PumpWait(kFirstWaitUnits);
+    report.downloading(true);
+    blinking = true;
+    report.progress(0, 0);
+    link.wait(kFirstWaitUnits);
 
     const int limit = link.RemoteMode ? kTickLimitRemote : kTickLimitDirect;
     int ticks = 0;
     int idle = 0;
     while (!link.OkSeen && ticks <= limit) {
-        PumpWait(kTickUnits);
+        link.wait(kTickUnits);
         if (link.RxActivity) {
             idle = 0;
         } else if (++idle > kIdleTickLimit) {
+            result.communicationError = true;
             dialogs().message(QStringLiteral("communication error"));
             break;
         }
         ++ticks;
-        page.ticksBox()->setText(QString::number(ticks));
+        report.progress(ticks, 0);
         link.RxActivity = false;
     }
 
-    page.ticksBox()->hide();
+    report.progress(-1, 0);
     link.RxMemo().setText(link.RxBuffer);
+    engine.resetDirectoryTable();
 
-    page.resetDirectory();
-    page.SetupDirectoryGrid();
-    page.fileNameBox()->setText(QStringLiteral("NewFile.csv"));
-    m_form.action(QStringLiteral("FileSave1"))->setEnabled(true);
-    m_form.action(QStringLiteral("SaveAs"))->setEnabled(true);
-
-    const bool digitsOnly = m_form.profile().digitsOnlyPhone;
+    const bool digitsOnly = engine.profile().digitsOnlyPhone;
     const QList<QByteArray>& lines = link.RxMemo().lines();
     QList<QStringList> records;
-    int errors = 0;
     for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
         const QByteArray& line = lines.at(i);
         if (!CheckFrame(line)) {
-            ++errors;
+            ++result.errors;
             continue;
         }
         const DirectoryLineParts p = ParseDirectoryLine(QString::fromLatin1(line.left(line.size() - 2)));
@@ -129,24 +103,21 @@ void DirectoryTransfer::GetDataClick()
                         DecodeDigits(p.code1), DecodeDigits(p.code2), DecodeDigits(p.code3), p.address});
     }
     table.appendRecords(records);
-    if (errors > 0)
-        dialogs().message(QStringLiteral("There were %1 ERROR").arg(errors));
+    result.records = static_cast<int>(records.size());
+    if (result.errors > 0)
+        dialogs().message(QStringLiteral("There were %1 ERROR").arg(result.errors));
 
     flags.TableLoading = false;
     table.first();
     flags.DirectoryInSync = true;
-    page.writeEachChange()->setEnabled(true);
 }
 
-void DirectoryTransfer::WriteDataClick()
+void uploadSteps(Engine& engine, DirectoryUpload& result)
 {
-    TvardexForm::OperationScope operation(m_form);
-    if (operation.refused())
-        return;
-    DeviceLink& link = m_form.link();
-    DirectoryFlags& flags = m_form.flags();
-    PhonePage& page = *m_form.phonePage();
-    MemTable& table = m_form.directoryTable();
+    DeviceLink& link = engine.link();
+    DirectoryFlags& flags = engine.flags();
+    Reporter& report = engine.reporter();
+    MemTable& table = engine.directoryTable();
 
     const int n = table.recordCount();
     if (n > kQuestionAbove) {
@@ -155,16 +126,20 @@ void DirectoryTransfer::WriteDataClick()
                 ? QStringLiteral("Modem Transfer of this data may take \r\n%1 minutes, Continue?")
                       .arg(static_cast<int>(n / 50.0 + 0.5))
                 : QStringLiteral("Estimated time %1 minutes,\r\nContinue?").arg(static_cast<int>(n / 150.0 + 1.5));
-        if (!dialogs().question(question, QuestionKind::Information))
+        if (!dialogs().question(question, QuestionKind::Information)) {
+            result.end = OperationEnd::Stopped;
             return;
+        }
     }
     if (!dialogs().question(
             QStringLiteral("This will replace ALL numbers currently\r\nstored in the Vardex, Continue?"),
-            QuestionKind::Information))
+            QuestionKind::Information)) {
+        result.end = OperationEnd::Stopped;
         return;
+    }
 
-    m_form.setStatusText(QStringLiteral("Sorting"));
-    PumpWait(kSortPauseUnits);
+    report.status(QStringLiteral("Sorting"));
+    link.wait(kSortPauseUnits);
     table.sortOn(QStringLiteral("Name"));
     table.first();
     table.disableControls();
@@ -173,10 +148,12 @@ void DirectoryTransfer::WriteDataClick()
         if (linksSuspended)
             table.enableControls();
     });
-    m_form.setStatusText(QStringLiteral("Sorting Addresses"));
-    PumpWait(kSortPauseUnits);
-    if (table.recordCount() == 0)
+    report.status(QStringLiteral("Sorting Addresses"));
+    link.wait(kSortPauseUnits);
+    if (table.recordCount() == 0) {
+        result.end = OperationEnd::Stopped;
         return;
+    }
 
     // Renumber in name order from the first slot; records past the last slot keep their addresses.
     int slot = kFirstSlot;
@@ -191,44 +168,43 @@ void DirectoryTransfer::WriteDataClick()
     table.enableControls();
     linksSuspended = false;
 
-    m_form.showTransfer();
-    m_form.setStatusText(QStringLiteral("Erasing Current phone List"));
+    report.transfer(true);
+    report.status(QStringLiteral("Erasing Current phone List"));
     link.OkSeen = false;
     for (int attempt = 0; attempt < kEraseTries && !link.OkSeen; ++attempt) {
         // Cleared just before the send, not after the first wait, so a quick erase is not missed.
         link.OkSeen = false;
         link.RxActivity = false;
         link.SendToDevice(AppendChecksum("f5a") + CR);
-        PumpWait(kEraseFirstUnits);
+        link.wait(kEraseFirstUnits);
         for (int step = 0; step < kEraseSteps; ++step) {
-            PumpWait(kEraseStepUnits);
+            link.wait(kEraseStepUnits);
             if (step < kEraseSteps - 1 && link.RxActivity)
                 break;
         }
     }
-    m_form.hideTransfer();
+    report.transfer(false);
     if (!link.OkSeen) {
         dialogs().message(QStringLiteral("Could not clear All\r\nRecheck connection"));
+        result.end = OperationEnd::Stopped;
         return;
     }
 
-    m_form.showTransfer();
-    m_form.setStatusText(QStringLiteral("Rewriting Phone List"));
-    page.grid()->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    report.transfer(true);
+    report.status(QStringLiteral("Rewriting Phone List"));
+    report.waitCursor(true);
     flags.EditsFollowCursor = false;
     table.disableControls();
     const ScopeExit finish([&] {
-        m_form.hideTransfer();
+        report.transfer(false);
+        report.progress(-1, 0);
         table.enableControls();
         flags.EditsFollowCursor = true;
-        QApplication::restoreOverrideCursor();
-        page.grid()->setEnabled(true);
+        report.waitCursor(false);
     });
     table.first();
-    const bool digitsOnly = m_form.profile().digitsOnlyPhone;
-    int errors = 0;
-    int records = 0;
+    const bool digitsOnly = engine.profile().digitsOnlyPhone;
+    const int total = qMin(table.recordCount(), kMaxRecords);
     do {
         const QString text = BuildRecordText(
             NumericOrZero(table.value(QStringLiteral("Roomnumber"))), table.value(QStringLiteral("code1")),
@@ -239,20 +215,61 @@ void DirectoryTransfer::WriteDataClick()
             if (WriteAndVerify(link, address, text.toLatin1()))
                 break;
             if (call == 0)
-                ++errors;
+                ++result.errors;
             link.SendToDevice(QByteArray(1, CR));
-            PumpWait(kAfterFailureUnits);
+            link.wait(kAfterFailureUnits);
         }
         table.next();
-        ++records;
-    } while (!table.eof() && records < kMaxRecords && link.LoggedOn && errors <= kMaxErrorRecords);
+        ++result.records;
+        report.progress(result.records, total);
+    } while (!table.eof() && result.records < kMaxRecords && link.LoggedOn && result.errors <= kMaxErrorRecords);
 
-    m_form.hideTransfer();
-    if (errors > 0)
-        dialogs().message(QStringLiteral("There was %1 error(s)").arg(errors));
-    m_form.setStatusTip(QStringLiteral("Done"));
+    report.transfer(false);
+    if (result.errors > 0)
+        dialogs().message(QStringLiteral("There was %1 error(s)").arg(result.errors));
     flags.DirectoryInSync = true;
-    page.writeEachChange()->setEnabled(true);
+}
+
+template <typename Result, typename Steps> Result runOperation(Engine& engine, const QString& name, Steps steps)
+{
+    Result result;
+    Engine::Operation operation(engine, name);
+    if (operation.refused()) {
+        result.end = OperationEnd::Refused;
+        return result;
+    }
+    try {
+        steps(engine, result);
+    } catch (const Cancelled&) {
+        result.end = OperationEnd::Cancelled;
+    }
+    return result;
+}
+} // namespace
+
+DirectoryDownload DownloadDirectory(Engine& engine)
+{
+    return runOperation<DirectoryDownload>(engine, QStringLiteral("Downloading the phone list"), downloadSteps);
+}
+
+DirectoryUpload UploadDirectory(Engine& engine)
+{
+    return runOperation<DirectoryUpload>(engine, QStringLiteral("Writing the phone list"), uploadSteps);
+}
+
+bool WriteRecordThrough(Engine& engine, const QString& address, const QString& text)
+{
+    for (int i = 0; i < kWriteThroughTries; ++i) {
+        if (WriteAndVerify(engine.link(), address.toLatin1(), text.toLatin1()))
+            return true;
+    }
+    dialogs().message(QStringLiteral("Failed to Write"));
+    return false;
+}
+
+bool EraseRecordThrough(Engine& engine, const QString& address)
+{
+    return WriteAndVerify(engine.link(), address.toLatin1(), QByteArray());
 }
 
 } // namespace vardex

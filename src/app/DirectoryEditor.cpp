@@ -1,15 +1,16 @@
 #include "DirectoryEditor.h"
 
-#include "DirectoryCodec.h"
-#include "DirectoryTable.h"
-#include "app/Dialogs.h"
-#include "app/PhonePage.h"
-#include "app/TableGrid.h"
-#include "app/TvardexForm.h"
-#include "app/VardexEdit.h"
+#include "CommandLock.h"
+#include "Dialogs.h"
+#include "PhonePage.h"
+#include "TableGrid.h"
+#include "TvardexForm.h"
+#include "VardexEdit.h"
+#include "directory/DirectoryCodec.h"
+#include "directory/DirectoryOps.h"
+#include "directory/DirectoryTable.h"
 #include "link/Failure.h"
 #include "link/PumpWait.h"
-#include "link/VerifiedWrite.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -18,11 +19,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <optional>
+
 namespace vardex {
 
 namespace {
 constexpr int kPauseUnits = 10;
-constexpr int kWriteThroughTries = 5;
 constexpr int kRecordLimit = 1000;
 
 const QString kNameMessage = QStringLiteral("must enter a name or number\r\nwithout a space as a first character\r\n"
@@ -61,6 +63,9 @@ void DirectoryEditor::bindBoxes()
         connect(box, &QLineEdit::textChanged, this, &DirectoryEditor::UpdateEditButtons);
     auto key = [this](VardexEdit* box, bool (DirectoryEditor::*handler)(QKeyEvent*)) {
         box->keyPress = [this, handler](QKeyEvent* e) {
+            // Enter in a box is a command (OK in the last box): none runs during a device operation.
+            if (VardexEdit::isEnter(e) && !m_form.commandLock()->allows())
+                return true;
             bool discard = false;
             guarded([&] { discard = (this->*handler)(e); });
             return discard;
@@ -99,6 +104,13 @@ void DirectoryEditor::bindNavigator()
         const NavigatorButton which = b.button;
         connect(tool, &QToolButton::clicked, this, [this, which] {
             guarded([this, which] {
+                // A delete writes through to the unit: it is a device operation of its own.
+                std::optional<Engine::Operation> operation;
+                if (which == NavigatorButton::Delete) {
+                    operation.emplace(m_form.engine(), QStringLiteral("Deleting the record"));
+                    if (operation->refused())
+                        return;
+                }
                 DBNavigator1BeforeAction(which);
                 MemTable& table = m_form.directoryTable();
                 switch (which) {
@@ -296,6 +308,10 @@ void DirectoryEditor::NavOkClick()
 
 bool DirectoryEditor::storeRecord()
 {
+    // OK changes the table and may write through: nothing else runs during its pauses and writes.
+    Engine::Operation operation(m_form.engine(), QStringLiteral("Storing the record"));
+    if (operation.refused())
+        return false;
     MemTable& table = m_form.directoryTable();
     DirectoryFlags& flags = m_form.flags();
     const bool older = !m_form.profile().okMovesOn;
@@ -366,11 +382,7 @@ void DirectoryEditor::writeThrough(const QString& address)
     const QString text =
         BuildRecordText(m_c.RoomNumber->text(), m_c.Code1->text(), m_c.Code2->text(), m_c.Code3->text(),
                         m_c.PHnumber->text(), m_c.Namef->text(), m_form.profile().digitsOnlyPhone);
-    for (int i = 0; i < kWriteThroughTries; ++i) {
-        if (WriteAndVerify(m_form.link(), address.toLatin1(), text.toLatin1()))
-            return;
-    }
-    dialogs().message(QStringLiteral("Failed to Write"));
+    WriteRecordThrough(m_form.engine(), address, text);
 }
 
 void DirectoryEditor::DBNavigator1BeforeAction(NavigatorButton button)
@@ -390,7 +402,7 @@ void DirectoryEditor::DBNavigator1BeforeAction(NavigatorButton button)
     const QString address = m_form.directoryTable().value(QStringLiteral("addr"));
     // Unlike OK, the delete is written through whether or not the table mirrors the unit.
     if (!address.isEmpty() && m_form.phonePage()->writeEachChange()->isChecked() && m_form.link().LoggedOn)
-        WriteAndVerify(m_form.link(), address.toLatin1(), QByteArray());
+        EraseRecordThrough(m_form.engine(), address);
 }
 
 void DirectoryEditor::DBGrid1TitleClick(int column)

@@ -9,8 +9,8 @@ namespace vardex {
 class TEnterPin;
 class TvardexForm;
 
-// Log-on and log-off, the remote reach through a modem, the off-line reset, the keep-alive and the port
-// commands of the Connect menu.
+// The window's side of log-on and log-off: the dialog, the on-line and off-line looks, the keep-alive timer
+// and the port commands of the Connect menu. The exchange with the unit is the engine's (LogOnUnit).
 class LogOnController : public QObject
 {
     Q_OBJECT
@@ -19,16 +19,13 @@ public:
 
     void OnLine1Click();
     void ResetOnlineUi();
-    bool DialRemote();
-    bool ResetModem();
-    bool WaitActivity(int count);
     void Timer2Timer();
     // Comm11Click, comm21Click, comm31Click, Comm41Click.
     void PortCommand(int number);
     int PortNumber() const { return m_portNumber; }
 
 private:
-    bool reachUnit();
+    void logOn();
     void enterOnlineState();
 
     TvardexForm& m_form;

@@ -1,10 +1,10 @@
 #include "EnterPin.h"
 
-#include "SettingsFile.h"
-#include "app/Controls.h"
-#include "app/Dialogs.h"
-#include "app/Hints.h"
+#include "Controls.h"
+#include "Dialogs.h"
+#include "Hints.h"
 #include "builds/BuildProfile.h"
+#include "link/SettingsFile.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -6,7 +6,8 @@ namespace vardex {
 
 class TvardexForm;
 
-// The whole-directory transfers of the phone-list page: "GetData" (download) and "WriteAllData" (upload).
+// The phone-list page's transfer buttons: "GetData" (download) and "WriteAllData" (upload), run by the engine;
+// this side sets up the grid, the file name and the commands afterwards.
 class DirectoryTransfer : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MemTable.h"
+#include "directory/MemTable.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

@@ -1,0 +1,45 @@
+#include "DirectoryTransfer.h"
+
+#include "Dialogs.h"
+#include "PhonePage.h"
+#include "TvardexForm.h"
+#include "directory/DirectoryOps.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vardex {
+
+DirectoryTransfer::DirectoryTransfer(TvardexForm& form) : QObject(&form), m_form(form)
+{
+    connect(form.phonePage()->getDataButton(), &QPushButton::clicked, this,
+            [this] { guarded([this] { GetDataClick(); }); });
+    connect(form.phonePage()->writeDataButton(), &QPushButton::clicked, this,
+            [this] { guarded([this] { WriteDataClick(); }); });
+}
+
+void DirectoryTransfer::GetDataClick()
+{
+    const DirectoryDownload result = DownloadDirectory(m_form.engine());
+    if (result.end != OperationEnd::Done)
+        return;
+    PhonePage& page = *m_form.phonePage();
+    page.SetupDirectoryGrid();
+    page.fileNameBox()->setText(QStringLiteral("NewFile.csv"));
+    m_form.action(QStringLiteral("FileSave1"))->setEnabled(true);
+    m_form.action(QStringLiteral("SaveAs"))->setEnabled(true);
+    page.writeEachChange()->setEnabled(true);
+}
+
+void DirectoryTransfer::WriteDataClick()
+{
+    const DirectoryUpload result = UploadDirectory(m_form.engine());
+    if (result.end != OperationEnd::Done)
+        return;
+    m_form.setStatusTip(QStringLiteral("Done"));
+    m_form.phonePage()->writeEachChange()->setEnabled(true);
+}
+
+} // namespace vardex

@@ -1,0 +1,105 @@
+#include "EventsController.h"
+
+#include "Dialogs.h"
+#include "DocumentCommands.h"
+#include "EventsPage.h"
+#include "TableGrid.h"
+#include "TvardexForm.h"
+#include "events/EventCodec.h"
+#include "events/EventOps.h"
+#include "link/WholeFile.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+namespace vardex {
+
+namespace {
+constexpr int kEventColumnWidth = 42;
+constexpr int kSourceExtra = 5;
+constexpr int kGridExtra = 39;
+
+const FileDialogSpec kEventDialog{QStringLiteral("VardexEvents(*.Evt)|*.Evt|All Files (*.*)|*.*"),
+                                  QStringLiteral("Evt"), QStringLiteral("Events")};
+} // namespace
+
+EventsController::EventsController(TvardexForm& form) : QObject(&form), m_form(form)
+{
+    EventsPage& page = *form.eventsPage();
+    connect(page.downloadButton(), &QPushButton::clicked, this, [this] { guarded([this] { dnLoadClick(); }); });
+    connect(page.setTimeButton(), &QPushButton::clicked, this, [this] { guarded([this] { Set_timeClick(); }); });
+    connect(page.grid(), &TableGrid::titleClicked, this,
+            [this](int column) { guarded([this, column] { DBGrid2TitleClick(column); }); });
+    form.documents()->saveEventsAs = [this] { saveEventsAs(); };
+}
+
+void EventsController::dnLoadClick()
+{
+    const EventDownload result = DownloadEvents(m_form.engine());
+    EventsPage& page = *m_form.eventsPage();
+    if (result.clockRead) {
+        page.Stime->setText(result.clocks.unitTime);
+        page.Sdate->setText(result.clocks.unitDate);
+        page.Ctime->setText(result.clocks.computerTime);
+        page.Cdate->setText(result.clocks.computerDate);
+    }
+    if (!result.online)
+        return;
+
+    TableGrid* grid = page.grid();
+    grid->resizeColumnsToContents();
+    grid->setColumnWidth(0, kEventColumnWidth);
+    grid->setColumnWidth(5, grid->columnWidth(5) + kSourceExtra);
+    int width = kGridExtra;
+    for (int c = 0; c < 6; ++c)
+        width += grid->columnWidth(c);
+    grid->setFixedWidth(width);
+
+    m_form.action(QStringLiteral("SaveAs"))->setEnabled(true);
+    m_form.EventsDownloaded = true;
+}
+
+void EventsController::DBGrid2TitleClick(int column)
+{
+    MemTable& table = m_form.eventTable();
+    if (!table.isOpen() || column < 0 || column >= table.fields().size())
+        return;
+    QString field = table.fields().at(column).name;
+    if (field == QLatin1String("Time") || field == QLatin1String("Date"))
+        field = QStringLiteral("Event");
+    table.sortOn(field);
+    table.first();
+}
+
+void EventsController::Set_timeClick()
+{
+    SetUnitClock(m_form.engine());
+}
+
+QByteArray EventsController::eventFileBytes() const
+{
+    const EventsPage& page = *m_form.eventsPage();
+    const EventClocks clocks{page.Stime->text(), page.Sdate->text(), page.Ctime->text(), page.Cdate->text()};
+    return EventFileBytes(clocks, m_form.eventTable(), m_form.profile().eventFileLimit);
+}
+
+void EventsController::saveEventsAs()
+{
+    const QString path = dialogs().saveFileName(kEventDialog);
+    if (path.isEmpty())
+        return;
+    // Before a download there is no event table to save: nothing is written rather than a file that
+    // would stop after its clock lines.
+    if (!m_form.eventTable().isOpen()) {
+        dialogs().message(QStringLiteral("No events have been downloaded yet; nothing was saved."));
+        return;
+    }
+    QString error;
+    if (!saveWholeFile(path, eventFileBytes(), &error))
+        dialogs().message(error);
+}
+
+} // namespace vardex

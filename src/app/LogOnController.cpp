@@ -1,0 +1,192 @@
+#include "LogOnController.h"
+
+#include "Dialogs.h"
+#include "EnterPin.h"
+#include "EventsPage.h"
+#include "Hints.h"
+#include "OnlineAnimation.h"
+#include "PhonePage.h"
+#include "Pictures.h"
+#include "SystemPage.h"
+#include "TvardexForm.h"
+#include "link/Engine.h"
+#include "link/Failure.h"
+#include "link/LogOnSession.h"
+#include "link/SettingsFile.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace vardex {
+
+namespace {
+const QString kLogOn = QStringLiteral("Log On");
+const QString kLogOff = QStringLiteral("Log Off");
+} // namespace
+
+LogOnController::LogOnController(TvardexForm& form, TEnterPin* dialog) : QObject(&form), m_form(form), m_dialog(dialog)
+{
+    m_dialog->portCommand = [this](int n) { PortCommand(n); };
+    m_dialog->portNumber = [this] { return m_portNumber; };
+    connect(m_form.action(QStringLiteral("OnLine1")), &QAction::triggered, this,
+            [this] { guarded([this] { OnLine1Click(); }); });
+    connect(m_form.led(), &QToolButton::clicked, this, [this] { guarded([this] { OnLine1Click(); }); });
+    connect(&m_form.Timer2(), &QTimer::timeout, this, [this] { guarded([this] { Timer2Timer(); }); });
+    const char* names[] = {"Comm11", "comm21", "comm31", "Comm41"};
+    for (int n = 1; n <= 4; ++n) {
+        connect(m_form.action(QString::fromLatin1(names[n - 1])), &QAction::triggered, this,
+                [this, n] { guarded([this, n] { PortCommand(n); }); });
+    }
+}
+
+void LogOnController::OnLine1Click()
+{
+    DeviceLink& link = m_form.link();
+    if (link.LoggedOn || m_form.ledHighlighted()) {
+        // Log Off, which is also the cancel of whatever runs: it ends at its next wait.
+        m_form.engine().cancel();
+        m_form.setLedImage(kImageRedLamp);
+        link.RxMemo().clear();
+        ResetOnlineUi();
+        return;
+    }
+    if (m_logOnRunning)
+        return; // a cancelled log-on is still unwinding its wait
+    m_logOnRunning = true;
+    const ScopeExit finalStep([this, &link] {
+        m_logOnRunning = false;
+        if (link.CancelRequested)
+            ResetOnlineUi();
+    });
+
+    m_form.setLedHighlighted(true);
+    link.CancelRequested = false;
+    if (m_dialog->exec() != QDialog::Accepted) {
+        link.CancelRequested = true;
+        return;
+    }
+    logOn();
+}
+
+void LogOnController::logOn()
+{
+    Engine::Operation operation(m_form.engine(), QStringLiteral("Log On"));
+    if (operation.refused())
+        return;
+    LogOnRequest request;
+    request.pin = m_dialog->VardexPin->text().toLatin1();
+    request.phone = m_dialog->R_ph_num->text().toLatin1();
+    request.remote = m_dialog->RChkBox->isChecked();
+    m_form.phonePage()->writeEachChange()->setEnabled(false);
+    m_form.setStatusText(QStringLiteral("Loging on Please Wait"));
+    m_form.action(QStringLiteral("OnLine1"))->setText(kLogOff);
+    m_form.Timer2().stop();
+
+    const LogOnResult result = LogOnUnit(m_form.engine(), request);
+    switch (result.outcome) {
+    case LogOnOutcome::Connected:
+        enterOnlineState();
+        break;
+    case LogOnOutcome::PortNotOpened:
+        dialogs().message(QStringLiteral("Serial Communication Error"));
+        break;
+    case LogOnOutcome::NoResponse:
+        dialogs().message(QStringLiteral("No Reponse from Vardex"));
+        break;
+    case LogOnOutcome::RemoteFailed:
+        dialogs().message(QStringLiteral("Failed to connect\r\nRemotely\r\n") + result.detail);
+        break;
+    case LogOnOutcome::PinRefused:
+        dialogs().message(QStringLiteral("Failed to Connect\r\nCheck PIN"));
+        break;
+    case LogOnOutcome::NotConfirmed:
+    case LogOnOutcome::Cancelled:
+        break;
+    }
+}
+
+void LogOnController::enterOnlineState()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_form.eventsPage()->downloadButton(), m_form.eventsPage()->setTimeButton(),
+             m_form.phonePage()->getDataButton(), m_form.phonePage()->writeDataButton(), m_form.systemPage()->panel()})
+        w->setEnabled(true);
+    m_form.setLedImage(kImageGreenLamp);
+    setHint(m_form.led(), kLogOff);
+    m_form.led()->setAccessibleName(kLogOff);
+    m_form.setStatusText(QStringLiteral("Connected"));
+    if (m_form.profile().clearPanel1OnLogon)
+        m_form.setLastCommandText(QString());
+    m_form.Timer2().start();
+    m_form.action(QStringLiteral("Port1"))->setEnabled(false);
+    m_form.animation()->setToolTip(QStringLiteral("On Line"));
+    m_form.animation()->start();
+    m_form.setLedHighlighted(false);
+}
+
+void LogOnController::ResetOnlineUi()
+{
+    DeviceLink& link = m_form.link();
+    link.CloseLink();
+    m_form.action(QStringLiteral("OnLine1"))->setText(kLogOn);
+    setHint(m_form.led(), kLogOn);
+    m_form.led()->setAccessibleName(kLogOn);
+    m_form.Timer1().stop();
+    link.LoggedOn = false;
+    m_form.flags().DirectoryInSync = false;
+    m_form.phonePage()->writeEachChange()->setEnabled(false);
+    m_form.action(QStringLiteral("Port1"))->setEnabled(true);
+    m_form.systemPage()->panel()->setEnabled(false);
+    m_form.setLedHighlighted(false);
+    m_form.animation()->setToolTip(QStringLiteral("OFF Line"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_form.eventsPage()->downloadButton(), m_form.eventsPage()->setTimeButton(),
+                                         m_form.phonePage()->getDataButton(), m_form.phonePage()->writeDataButton()})
+        w->setEnabled(false);
+    m_form.Timer2().stop();
+    m_form.animation()->stop();
+    m_form.setLedImage(kImageGreyLamp);
+}
+
+void LogOnController::Timer2Timer()
+{
+    DeviceLink& link = m_form.link();
+    if (!link.LoggedOn || m_form.engine().busy())
+        return; // an operation's own commands keep the line alive
+    if (++link.IdleTicks < kKeepAliveTicks)
+        return;
+    link.IdleTicks = 0;
+    {
+        Engine::Operation operation(m_form.engine(), QStringLiteral("Checking the line"));
+        if (KeepAliveProbe(link))
+            return;
+    }
+    // Two probes unanswered: log off, unless a Log Off during the probe already did (then LoggedOn is
+    // clear, and OnLine1Click would open the log-on dialog nobody asked for).
+    if (link.LoggedOn)
+        OnLine1Click();
+}
+
+void LogOnController::PortCommand(int number)
+{
+    m_portNumber = number;
+    const char* names[] = {"Comm11", "comm21", "comm31", "Comm41"};
+    for (const char* name : names)
+        m_form.action(QString::fromLatin1(name))->setChecked(false);
+    patchSettingsPort(number);
+    m_form.action(QString::fromLatin1(names[number - 1]))->setChecked(true);
+    SerialLayer* port = m_form.link().port();
+    port->selectPort(number);
+    if (port->isOpen()) {
+        port->close();
+        if (!port->open())
+            throw Failure(QStringLiteral("Serial Communication Error"));
+    }
+}
+
+} // namespace vardex

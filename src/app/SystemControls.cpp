@@ -1,0 +1,229 @@
+#include "SystemControls.h"
+
+#include "Dialogs.h"
+#include "DocumentCommands.h"
+#include "SystemPage.h"
+#include "TvardexForm.h"
+#include "link/Failure.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vardex {
+
+namespace {
+const FileDialogSpec kParameterDialog{QStringLiteral("VardexParameters(*.sys)|*.sys|All Files (*.*)|*.*"),
+                                      QStringLiteral("Sys"), QStringLiteral("SysPara")};
+constexpr int kAllParts = CodesPart | GlobalCodePart | MessagesPart | ParametersPart | SpeedDialsPart;
+} // namespace
+
+SystemControls::SystemControls(TvardexForm& form)
+    : QObject(&form), m_form(form), m_page(*form.systemPage()), m_record(form.profile().parameterRecordLength)
+{
+    auto bind = [this](const char* name, void (SystemControls::*handler)()) {
+        auto* button = m_page.findChild<QPushButton*>(QString::fromLatin1(name));
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
+    bind("ReadCode", &SystemControls::ReadCodeClick);
+    bind("WrtCodes", &SystemControls::WrtCodesClick);
+    bind("ReadMsgs", &SystemControls::ReadMsgsClick);
+    bind("WrtMsg", &SystemControls::WrtMsgClick);
+    bind("ReadPara", &SystemControls::ReadParaClick);
+    bind("WrtPara", &SystemControls::WrtParaClick);
+    bind("ReadAll", &SystemControls::ReadAllClick);
+    bind("Button1", &SystemControls::Button1Click);
+    connect(m_page.globalCodeBox(), &QCheckBox::toggled, this, [this] { guarded([this] { GlobalCodeClick(); }); });
+    m_page.globalSwitchLabel()->installEventFilter(this);
+    m_page.findChild<QLabel*>(QStringLiteral("Label31"))->installEventFilter(this);
+    form.documents()->openParameters = [this] { openParameterFile(); };
+    form.documents()->saveParametersAs = [this] { saveParameterFileAs(); };
+    GlobalCodeClick();
+}
+
+bool SystemControls::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        guarded([this] { GlbCswDblClick(); });
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+UnitSettings SystemControls::pageValues() const
+{
+    UnitSettings v;
+    for (int i = 0; i < 9; ++i)
+        v.codes[i] = m_page.codeBoxes.at(i)->text();
+    for (int i = 0; i < 10; ++i)
+        v.messages[i] = m_page.messageBoxes.at(i)->text();
+    for (int i = 0; i < 9; ++i)
+        v.parameters[i] = m_page.parameterBoxes.at(i)->text();
+    v.globalCode = m_page.globalCodeBox()->isChecked();
+    v.corvo1 = m_page.corvo1Box() && m_page.corvo1Box()->isChecked();
+    for (int bit = 0; bit < 8; ++bit)
+        v.options[bit] = m_page.optionBoxes.at(bit)->isChecked();
+    for (int n = 0; n < 8; ++n)
+        v.speedDials[n] = m_page.speedDialBoxes.at(n)->text();
+    return v;
+}
+
+void SystemControls::showValues(const UnitSettings& v, int parts)
+{
+    if (parts & MessagesPart) {
+        for (int i = 0; i < 10; ++i)
+            m_page.messageBoxes.at(i)->setText(v.messages.at(i));
+    }
+    if (parts & ParametersPart) {
+        for (int i = 0; i < 9; ++i)
+            m_page.parameterBoxes.at(i)->setText(v.parameters.at(i));
+    }
+    if (parts & GlobalCodePart)
+        m_page.globalCodeBox()->setChecked(v.globalCode);
+    if (parts & ParametersPart) {
+        if (QCheckBox* corvo = m_page.corvo1Box())
+            corvo->setChecked(v.corvo1);
+        for (int bit = 0; bit < 8; ++bit)
+            m_page.optionBoxes.at(bit)->setChecked(v.options[bit]);
+    }
+    if (parts & CodesPart) {
+        for (int i = 0; i < 9; ++i)
+            m_page.codeBoxes.at(i)->setText(v.codes.at(i));
+    }
+    if (parts & SpeedDialsPart) {
+        for (int n = 0; n < 8; ++n)
+            m_page.speedDialBoxes.at(n)->setText(v.speedDials.at(n));
+    }
+}
+
+void SystemControls::readSettings(SettingsRead which)
+{
+    UnitSettings values = pageValues();
+    int filled = 0;
+    bool ran = true;
+    // What was read is shown on every way out, a value that did not convert included; so is Save As.
+    const ScopeExit show([&] {
+        showValues(values, filled);
+        if (ran)
+            m_form.action(QStringLiteral("SaveAs"))->setEnabled(true);
+    });
+    ran = ReadSettings(m_form.engine(), which, values, &filled) != OperationEnd::Refused;
+}
+
+void SystemControls::ReadCodeClick()
+{
+    readSettings(SettingsRead::Codes);
+}
+
+void SystemControls::ReadParaClick()
+{
+    readSettings(SettingsRead::Parameters);
+}
+
+void SystemControls::ReadAllClick()
+{
+    readSettings(SettingsRead::All);
+}
+
+void SystemControls::WrtCodesClick()
+{
+    int failures = 0;
+    WriteGateCodes(m_form.engine(), pageValues(), &failures);
+}
+
+void SystemControls::GlobalCodeClick()
+{
+    m_page.globalSwitchLabel()->setText(m_page.globalCodeBox()->isChecked() ? QStringLiteral("ON")
+                                                                            : QStringLiteral("OFF"));
+    m_page.ShowGlobalCodeState();
+}
+
+void SystemControls::GlbCswDblClick()
+{
+    m_page.globalCodeBox()->toggle();
+}
+
+void SystemControls::ReadMsgsClick()
+{
+    UnitSettings values = pageValues();
+    if (ReadMessages(m_form.engine(), values) == OperationEnd::Done)
+        showValues(values, MessagesPart);
+}
+
+void SystemControls::WrtMsgClick()
+{
+    int failures = 0;
+    WriteMessages(m_form.engine(), pageValues(), &failures);
+}
+
+void SystemControls::ParseParameterLines(const QString& a, const QString& b)
+{
+    UnitSettings values = pageValues();
+    const ScopeExit show([&] { showValues(values, ParametersPart | GlobalCodePart); });
+    ParseParameterBlock(a, b, m_form.profile().corvo1Option, values);
+}
+
+void SystemControls::WrtParaClick()
+{
+    UnitSettings values = pageValues();
+    // The parameters are clamped to their ranges before they are sent: the boxes show what was sent.
+    const ScopeExit show([&] { showValues(values, ParametersPart); });
+    bool failed = false;
+    WriteParameters(m_form.engine(), values, &failed);
+}
+
+void SystemControls::Button1Click()
+{
+    const QString pin = m_page.findChild<QLineEdit*>(QStringLiteral("NewPin"))->text();
+    if (pin.isEmpty()) {
+        dialogs().message(QStringLiteral("Must enter a number.\r\n   (16 digits max.)"));
+        return;
+    }
+    for (QChar c : pin) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            dialogs().message(QStringLiteral("Must be digits 0-9"));
+            return;
+        }
+    }
+    bool programmed = false;
+    ChangePin(m_form.engine(), pin.toLatin1(), &programmed);
+}
+
+void SystemControls::PackParameterRecord()
+{
+    vardex::PackParameterRecord(pageValues(), m_record);
+}
+
+void SystemControls::UnpackParameterRecord()
+{
+    UnitSettings values = pageValues();
+    vardex::UnpackParameterRecord(m_record, values);
+    showValues(values, kAllParts);
+}
+
+void SystemControls::openParameterFile()
+{
+    const QString path = dialogs().openFileName(kParameterDialog);
+    if (path.isEmpty())
+        return;
+    // Read into a copy first: a file that is refused leaves the record, and so the page, as they were.
+    ParameterRecord loaded = m_record;
+    if (!LoadParameterFile(loaded, path))
+        return;
+    m_record = loaded;
+    UnpackParameterRecord();
+}
+
+void SystemControls::saveParameterFileAs()
+{
+    PackParameterRecord();
+    const QString path = dialogs().saveFileName(kParameterDialog);
+    if (!path.isEmpty())
+        SaveParameterFile(m_record, path);
+}
+
+} // namespace vardex

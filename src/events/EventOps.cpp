@@ -1,0 +1,124 @@
+#include "EventOps.h"
+
+#include "EventCodec.h"
+#include "directory/PhoneListCsv.h"
+#include "link/Checksum.h"
+#include "link/Engine.h"
+#include "link/Failure.h"
+
+#include <QLocale>
+
+namespace vardex {
+
+namespace {
+constexpr int kClockUnits = 500;
+constexpr int kEventsFirstUnits = 500;
+constexpr int kEventsStepUnits = 500;
+constexpr int kEventsSteps = 51;
+
+QString slice(const QString& text, int from, int count)
+{
+    return text.mid(from - 1, count);
+}
+
+void downloadSteps(Engine& engine, EventDownload& result)
+{
+    DeviceLink& link = engine.link();
+    Reporter& report = engine.reporter();
+    MemTable& table = engine.eventTable();
+    const ScopeExit always([&] {
+        report.downloading(false);
+        report.transfer(false);
+    });
+
+    link.RxMemo().clear();
+    report.transfer(true);
+    report.downloading(true);
+
+    link.SendToDevice(QByteArray("t") + CR);
+    link.wait(kClockUnits);
+    const QString clock = QString::fromLatin1(link.RxMemo().line(0));
+    result.clocks.unitTime = FormatUnitTime(slice(clock, 9, 2) + slice(clock, 7, 2) + slice(clock, 5, 2));
+    result.clocks.unitDate = FormatUnitDate(slice(clock, 11, 4));
+    const QLocale locale;
+    result.clocks.computerTime = locale.toString(QTime::currentTime(), QLocale::LongFormat);
+    result.clocks.computerDate = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+    result.clockRead = true;
+
+    link.RxMemo().clear();
+    link.RxBuffer.clear();
+    link.RxMemo().addLine("Down loading data now");
+    link.RxMemo().addLine("Please wait");
+    // Only the reply to "e" may end the wait: the flag is cleared just before the send, so neither the
+    // clock reply's "OK" nor a short log answered at once is misread.
+    link.OkSeen = false;
+    link.SendToDevice(QByteArray("e") + CR);
+    link.wait(kEventsFirstUnits);
+    for (int i = 0; i < kEventsSteps && !link.OkSeen; ++i)
+        link.wait(kEventsStepUnits);
+    if (!link.OkSeen) {
+        link.RxMemo().setText("Not on line");
+        return;
+    }
+
+    table.close();
+    DefineEventFields(table, engine.profile().resetTableOnDefine);
+    table.open();
+    table.emptyTable();
+    const QList<QByteArray>& lines = link.RxMemo().lines();
+    QList<QStringList> records;
+    for (qsizetype i = 2; i + 1 < lines.size(); ++i) {
+        const QString line = QString::fromLatin1(lines.at(i));
+        const QChar source = line.size() >= 6 ? line.at(5) : QChar();
+        records.append({QString::number(i - 1), DecodeEventRoom(slice(line, 1, 4)).left(4), slice(line, 5, 1),
+                        FormatUnitDate(slice(line, 7, 4)), FormatUnitTime(slice(line, 11, 6)),
+                        source == QLatin1Char('0')   ? QStringLiteral("Remote")
+                        : source == QLatin1Char('1') ? QStringLiteral("local")
+                                                     : QStringLiteral("Error")});
+    }
+    table.appendRecords(records);
+    table.first();
+    result.online = true;
+    result.events = static_cast<int>(records.size());
+}
+} // namespace
+
+EventDownload DownloadEvents(Engine& engine)
+{
+    EventDownload result;
+    Engine::Operation operation(engine, QStringLiteral("Downloading the events"));
+    if (operation.refused()) {
+        result.end = OperationEnd::Refused;
+        return result;
+    }
+    try {
+        downloadSteps(engine, result);
+    } catch (const Cancelled&) {
+        result.end = OperationEnd::Cancelled;
+    }
+    return result;
+}
+
+OperationEnd SetUnitClock(Engine& engine)
+{
+    Engine::Operation operation(engine, QStringLiteral("Setting the clock"));
+    if (operation.refused())
+        return OperationEnd::Refused;
+    try {
+        engine.link().SendToDevice(AppendChecksum(ClockSetText(QDateTime::currentDateTime())) + CR);
+    } catch (const Cancelled&) {
+        return OperationEnd::Cancelled;
+    }
+    return OperationEnd::Done;
+}
+
+QByteArray EventFileBytes(const EventClocks& clocks, const MemTable& table, int limit)
+{
+    QByteArray out =
+        "Vardex time when saved was: " + clocks.unitTime.toLatin1() + "  " + clocks.unitDate.toLatin1() + "\r\n";
+    out += "Current time when Loaded was: " + clocks.computerTime.toLatin1() + "  " + clocks.computerDate.toLatin1() +
+           "\r\n";
+    return out + csv::write(table, limit);
+}
+
+} // namespace vardex

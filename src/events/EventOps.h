@@ -1,0 +1,40 @@
+#pragma once
+
+#include "directory/DirectoryOps.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace vardex {
+
+class Engine;
+class MemTable;
+
+// The two clocks of the events page: the unit's, read with "t", and the computer's at that moment.
+struct EventClocks
+{
+    QString unitTime;
+    QString unitDate;
+    QString computerTime;
+    QString computerDate;
+};
+
+struct EventDownload
+{
+    OperationEnd end = OperationEnd::Done;
+    bool clockRead = false; // the clocks below were read
+    EventClocks clocks;
+    bool online = false; // the event log came with its "OK"
+    int events = 0;
+};
+
+// "Down Load": the unit's clock, then "e" and the event log into the event table. "Not on line" in the
+// receive log when no "OK" came; the table is then left as it was.
+EventDownload DownloadEvents(Engine& engine);
+// "Set_time": the unit's clock from the computer's.
+OperationEnd SetUnitClock(Engine& engine);
+
+// The event file: the two clock lines, then the event table in the phone-list layout.
+QByteArray EventFileBytes(const EventClocks& clocks, const MemTable& table, int limit);
+
+} // namespace vardex

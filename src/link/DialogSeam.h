@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+namespace vardex {
+
+// What a file dialog is set to before it is shown: the filter in "Description|*.ext|..." form, the default
+// extension added to a name typed without one, and the proposed file name.
+struct FileDialogSpec
+{
+    QString filter;
+    QString defaultExtension;
+    QString proposedName;
+};
+
+enum class QuestionKind { Information, Confirmation };
+
+// Every message, question and file-name prompt of the programmer goes through this seam, so the engine
+// never needs a widget: the window shows the platform dialogs, the command line asks on the terminal,
+// tests install a scripted answerer that records every text.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+    virtual void message(const QString& text) = 0;
+    // True only for Yes: any other answer cancels.
+    virtual bool question(const QString& text, QuestionKind kind) = 0;
+    // Empty when the user cancels.
+    virtual QString openFileName(const FileDialogSpec& request) = 0;
+    virtual QString saveFileName(const FileDialogSpec& request) = 0;
+};
+
+// The installed implementation, else the front end's default, else one that writes messages to the
+// error stream and answers every question and prompt with No.
+Dialogs& dialogs();
+// Installs another implementation (not owned); nullptr goes back to the default.
+void setDialogs(Dialogs* implementation);
+// The front end's own prompts (the window's platform dialogs, the terminal's), used when none is installed.
+void setDefaultDialogs(Dialogs* implementation);
+
+// Adds the default extension to a chosen name that has none.
+QString withDefaultExtension(const QString& fileName, const QString& extension);
+
+} // namespace vardex

@@ -1,0 +1,42 @@
+#include "Engine.h"
+
+#include "LegacySerialLayer.h"
+#include "QtSerialLayer.h"
+
+namespace vardex {
+
+Engine::Engine(const BuildProfile& profile, SerialLayer* port, QObject* parent)
+    : QObject(parent), m_profile(profile), m_directory(profile.directoryTableName),
+      m_events(QStringLiteral("EventTable"))
+{
+    if (!port)
+        port = profile.olderSerialLayer ? static_cast<SerialLayer*>(new LegacySerialLayer) : new QtSerialLayer;
+    m_link = new DeviceLink(port, &m_rxLog, this);
+}
+
+void Engine::resetDirectoryTable()
+{
+    DefineDirectoryFields(m_directory, m_profile.resetTableOnDefine);
+    m_directory.open();
+    m_directory.emptyTable();
+}
+
+Engine::Operation::Operation(Engine& engine, const QString& name) : m_engine(engine), m_owner(!engine.busy())
+{
+    if (!m_owner)
+        return;
+    engine.m_operation = name.isEmpty() ? QStringLiteral("Working") : name;
+    engine.m_link->CancelRequested = false;
+    emit engine.busyChanged(true, engine.m_operation);
+}
+
+Engine::Operation::~Operation()
+{
+    if (!m_owner)
+        return;
+    const QString name = m_engine.m_operation;
+    m_engine.m_operation.clear();
+    emit m_engine.busyChanged(false, name);
+}
+
+} // namespace vardex

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "DeviceLink.h"
+#include "ReceiveLog.h"
+#include "builds/BuildProfile.h"
+#include "directory/DirectoryTable.h"
+#include "directory/MemTable.h"
+
+#include <QObject>
+#include <QString>
+
+namespace vardex {
+
+// What a running operation shows besides its messages and questions (those go through `dialogs()`) and
+// the last command sent (DeviceLink::commandSent). The window shows it with widgets, the command line on
+// the error stream; every method has a silent default.
+class Reporter
+{
+public:
+    virtual ~Reporter() = default;
+    // Status panel 0.
+    virtual void status(const QString& text) { Q_UNUSED(text) }
+    // The transfer window.
+    virtual void transfer(bool shown) { Q_UNUSED(shown) }
+    // The hourglass.
+    virtual void waitCursor(bool on) { Q_UNUSED(on) }
+    // A download runs: the lamp blinks and the keep-alive pauses until it ends.
+    virtual void downloading(bool on) { Q_UNUSED(on) }
+    // Items done of `total`; total 0 is a running count with no known end (the download's ticks), done -1
+    // hides the count.
+    virtual void progress(int done, int total)
+    {
+        Q_UNUSED(done)
+        Q_UNUSED(total)
+    }
+};
+
+// The programmer's engine: the link to the unit, the receive log, the directory and event tables and the
+// directory flags, and the rule that one device operation runs at a time. It needs no widget: the window
+// and the command line both drive it, each through its own Reporter and Dialogs.
+class Engine : public QObject
+{
+    Q_OBJECT
+public:
+    Engine(const BuildProfile& profile, SerialLayer* port, QObject* parent = nullptr);
+
+    const BuildProfile& profile() const { return m_profile; }
+    DeviceLink& link() { return *m_link; }
+    ReceiveLog& rxMemo() { return m_rxLog; }
+    MemTable& directoryTable() { return m_directory; }
+    MemTable& eventTable() { return m_events; }
+    DirectoryFlags& flags() { return m_flags; }
+
+    Reporter& reporter() { return m_reporter ? *m_reporter : m_silent; }
+    void setReporter(Reporter* reporter) { m_reporter = reporter; }
+
+    // Defines, opens and empties the directory table, as New, a load and a download begin.
+    void resetDirectoryTable();
+
+    // A device operation for as long as it lives. While one runs, another is refused: the front end
+    // disables every command that could change the table, a page, a file or the link (busyChanged), and a
+    // command that still gets here (a timer, a key) finds `refused()`. Starting one clears an old cancel.
+    class Operation
+    {
+    public:
+        Operation(Engine& engine, const QString& name);
+        ~Operation();
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
+        bool refused() const { return !m_owner; }
+
+    private:
+        Engine& m_engine;
+        bool m_owner;
+    };
+    bool busy() const { return !m_operation.isEmpty(); }
+    QString operation() const { return m_operation; }
+
+    // Ends the running operation at its next wait or send (Log Off, Exit, Ctrl-C).
+    void cancel() { m_link->requestCancel(); }
+
+signals:
+    void busyChanged(bool busy, const QString& operation);
+
+private:
+    const BuildProfile& m_profile;
+    ReceiveLog m_rxLog;
+    DeviceLink* m_link = nullptr;
+    MemTable m_directory;
+    MemTable m_events;
+    DirectoryFlags m_flags;
+    Reporter m_silent;
+    Reporter* m_reporter = nullptr;
+    QString m_operation;
+};
+
+} // namespace vardex

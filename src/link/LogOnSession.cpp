@@ -1,0 +1,157 @@
+#include "LogOnSession.h"
+
+#include "Checksum.h"
+#include "Engine.h"
+#include "Failure.h"
+
+namespace vardex {
+
+namespace {
+constexpr int kDirectCrTries = 6;
+constexpr int kDirectCrUnits = 1000;
+constexpr int kDirectSettleUnits = 2000;
+constexpr int kPinSteps = 50;
+constexpr int kPinStepUnits = 200;
+constexpr int kF9cTries = 3;
+constexpr int kF9cUnits = 1000;
+constexpr int kDialUnits = 200;
+constexpr int kDialAnswerWaits = 10;
+constexpr int kConnectWaits = 60;
+constexpr int kModemPasses = 3;
+constexpr int kModemSends = 4;
+constexpr int kModemReopenUnits = 3000;
+constexpr int kModemSendUnits = 1000;
+constexpr int kModemPassPauseUnits = 500;
+constexpr int kActivityStepUnits = 1000;
+
+LogOnResult outcome(LogOnOutcome o, const QString& detail = {})
+{
+    return {o, detail};
+}
+
+// Direct or through the modem; the port is closed again on every failure.
+LogOnResult reachUnit(DeviceLink& link)
+{
+    if (link.RemoteMode) {
+        if (DialRemote(link))
+            return outcome(LogOnOutcome::Connected);
+        const QString answer = QString::fromLatin1(link.RxMemo().line(1));
+        link.CloseLink();
+        return outcome(LogOnOutcome::RemoteFailed, answer);
+    }
+    link.RxActivity = false;
+    for (int i = 0; i < kDirectCrTries; ++i) {
+        link.SendToDevice(QByteArray(1, CR));
+        link.wait(kDirectCrUnits);
+        if (link.RxActivity)
+            break;
+    }
+    link.wait(kDirectSettleUnits);
+    if (link.RxActivity)
+        return outcome(LogOnOutcome::Connected);
+    link.CloseLink();
+    return outcome(LogOnOutcome::NoResponse);
+}
+
+LogOnResult logOnSteps(Engine& engine, const LogOnRequest& request)
+{
+    DeviceLink& link = engine.link();
+    link.PinText = request.pin;
+    link.RemotePhone = request.phone;
+    link.RemoteMode = request.remote;
+    engine.flags().DirectoryInSync = false;
+    link.CloseLink();
+    if (!link.OpenLink()) {
+        const QString error = link.port()->errorText();
+        link.CloseLink();
+        return outcome(LogOnOutcome::PortNotOpened, error);
+    }
+    const LogOnResult reached = reachUnit(link);
+    if (reached.outcome != LogOnOutcome::Connected)
+        return reached;
+
+    // PIN exchange.
+    link.RxMemo().clear();
+    link.OkSeen = false;
+    link.SendToDevice(QByteArray(1, CR));
+    link.wait(engine.profile().pinPauseUnits);
+    const QByteArray pinCommand = link.PinText + CR;
+    link.SendToDevice(pinCommand, maskedCommand(pinCommand));
+    for (int i = 0; i < kPinSteps && !link.OkSeen; ++i)
+        link.wait(kPinStepUnits);
+    if (!link.OkSeen) {
+        link.CloseLink();
+        link.LoggedOn = false;
+        return outcome(LogOnOutcome::PinRefused);
+    }
+
+    // The "OK" of the PIN reply still counts for "f9c" unless a later batch cleared it.
+    link.LoggedOn = true;
+    for (int i = 0; i < kF9cTries; ++i) {
+        link.SendToDevice(AppendChecksum("f9c") + CR);
+        link.wait(kF9cUnits);
+        if (link.OkSeen)
+            break;
+    }
+    return outcome(link.OkSeen ? LogOnOutcome::Connected : LogOnOutcome::NotConfirmed);
+}
+} // namespace
+
+LogOnResult LogOnUnit(Engine& engine, const LogOnRequest& request)
+{
+    try {
+        return logOnSteps(engine, request);
+    } catch (const Cancelled&) {
+        return outcome(LogOnOutcome::Cancelled);
+    }
+}
+
+bool DialRemote(DeviceLink& link)
+{
+    if (!ResetModem(link))
+        return false;
+    link.RxMemo().clear();
+    link.SendToDevice("atd" + link.RemotePhone + CR);
+    link.wait(kDialUnits);
+    if (link.RxMemo().line(1) != "OK" && WaitActivity(link, kDialAnswerWaits))
+        return false; // an early answer of the modem is a refusal
+    link.RxMemo().clear();
+    return WaitActivity(link, kConnectWaits);
+}
+
+bool ResetModem(DeviceLink& link)
+{
+    for (int pass = 0; pass < kModemPasses; ++pass) {
+        for (int send = 0; send < kModemSends; ++send) {
+            link.RxMemo().clear();
+            if (!link.port()->isOpen()) {
+                link.OpenLink();
+                link.wait(kModemReopenUnits);
+            }
+            link.SendToDevice(QByteArray("ath0") + CR);
+            link.wait(kModemSendUnits);
+            if (!link.RxMemo().text().isEmpty())
+                break;
+        }
+        if (!link.RxMemo().text().isEmpty())
+            return true;
+        link.CloseLink();
+        link.wait(kModemPassPauseUnits);
+    }
+    return false;
+}
+
+bool WaitActivity(DeviceLink& link, int count)
+{
+    link.RxActivity = false;
+    for (int i = 0; i < count + 1 && !link.RxActivity; ++i)
+        link.wait(kActivityStepUnits);
+    return link.RxActivity;
+}
+
+bool KeepAliveProbe(DeviceLink& link)
+{
+    return link.ProbeLink() || link.ProbeLink();
+}
+
+} // namespace vardex

@@ -1,0 +1,356 @@
+#include "SettingsOps.h"
+
+#include "ParameterRecord.h"
+#include "UnitHex.h"
+#include "link/Checksum.h"
+#include "link/DialogSeam.h"
+#include "link/Engine.h"
+#include "link/Failure.h"
+#include "link/VerifiedWrite.h"
+
+namespace vardex {
+
+namespace {
+constexpr int kSettingsFirstUnits = 1000;
+constexpr int kSettingsStepUnits = 300;
+constexpr int kSettingsSteps = 21;
+constexpr int kMessagesReadUnits = 2000;
+constexpr int kMessagesAfterUnits = 300;
+constexpr int kPinPauseUnits = 1000;
+
+// Lines of the settings reply.
+constexpr int kLineParamsA = 10;
+constexpr int kLineParamsB = 11;
+constexpr int kLineSpeedCodes = 12;
+constexpr int kLineIncomingCodes = 13;
+constexpr int kLineGlobalCodes = 15;
+constexpr int kLineFirstSpeedDial = 16;
+
+// Code boxes in the page's order: global 0..2, incoming calls 3..5, speed buttons 6..8.
+constexpr int kGlobalBoxes = 0;
+constexpr int kIncomingBoxes = 3;
+constexpr int kSpeedBoxes = 6;
+
+// The parameter boxes that go into the record (the ring count, box 7, does not).
+constexpr int kRecordParameterBoxes[] = {0, 1, 2, 3, 4, 5, 6, 8};
+
+struct Range
+{
+    int low;
+    int high;
+};
+
+// Characters `from`..`from + count - 1` (counted from 1) of a text; shorter or empty past its end.
+QString slice(const QString& text, int from, int count)
+{
+    return text.mid(from - 1, count);
+}
+
+// A reply line without the two characters the unit puts after a message; empty when too short.
+QString withoutTrailingTwo(const QByteArray& line)
+{
+    return line.size() < 3 ? QString() : QString::fromLatin1(line.left(line.size() - 2));
+}
+
+QString payload(const ReceiveLog& reply, int n)
+{
+    return QString::fromLatin1(FramePayload(reply.line(n)));
+}
+
+void fillCodeRow(const ReceiveLog& reply, int line, int firstBox, UnitSettings& values)
+{
+    const QString data = payload(reply, line);
+    for (int i = 0; i < 3; ++i)
+        values.codes[firstBox + i] = CodeFromDevice(slice(data, 1 + 4 * i, 4));
+}
+
+void fillMessages(const ReceiveLog& reply, UnitSettings& values)
+{
+    for (int n = 0; n < 10; ++n)
+        values.messages[n] = withoutTrailingTwo(reply.line(n));
+}
+
+void fillSpeedDials(const ReceiveLog& reply, UnitSettings& values)
+{
+    for (int n = 1; n <= 8; ++n)
+        values.speedDials[n - 1] = payload(reply, kLineFirstSpeedDial - 1 + n);
+}
+
+// Runs an operation's steps under the one-operation rule; a cancel ends it quietly.
+template <typename Steps> OperationEnd run(Engine& engine, const QString& name, Steps steps)
+{
+    Engine::Operation operation(engine, name);
+    if (operation.refused())
+        return OperationEnd::Refused;
+    try {
+        steps();
+    } catch (const Cancelled&) {
+        return OperationEnd::Cancelled;
+    }
+    return OperationEnd::Done;
+}
+
+void readSettingsReply(Engine& engine)
+{
+    DeviceLink& link = engine.link();
+    link.RxBuffer.clear();
+    link.RxMemo().clear();
+    engine.reporter().transfer(true);
+    // Only the reply to this command may end the wait.
+    link.OkSeen = false;
+    link.SendToDevice(AppendChecksum("ra") + CR);
+    link.wait(kSettingsFirstUnits);
+    for (int i = 0; i < kSettingsSteps && !link.OkSeen; ++i)
+        link.wait(kSettingsStepUnits);
+}
+} // namespace
+
+void ParseParameterBlock(const QString& a, const QString& b, bool corvo1Option, UnitSettings& values)
+{
+    for (int i = 0; i < 7; ++i)
+        values.parameters[i] = DeviceHexToDecimal(slice(a, 1 + 2 * i, 2));
+    values.parameters[7] = DeviceHexToDecimal(slice(b, 3, 2));
+    values.parameters[8] = DeviceHexToDecimal(slice(b, 7, 2));
+    const int flags = StrToInt(DeviceHexToDecimal(slice(b, 9, 2)));
+    values.globalCode = flags & 1;
+    if (corvo1Option)
+        values.corvo1 = flags & 2;
+    const int options = StrToInt(DeviceHexToDecimal(slice(b, 11, 2)));
+    for (int bit = 0; bit < 8; ++bit)
+        values.options[bit] = options & (1 << bit);
+}
+
+OperationEnd ReadSettings(Engine& engine, SettingsRead which, UnitSettings& values, int* filled)
+{
+    *filled = 0;
+    const QString name = which == SettingsRead::Codes        ? QStringLiteral("Reading the gate codes")
+                         : which == SettingsRead::Parameters ? QStringLiteral("Reading the parameters")
+                                                             : QStringLiteral("Reading all settings");
+    return run(engine, name, [&] {
+        Reporter& report = engine.reporter();
+        const bool cursor = which == SettingsRead::Codes;
+        if (cursor)
+            report.waitCursor(true);
+        const ScopeExit always([&] {
+            report.transfer(false);
+            if (cursor)
+                report.waitCursor(false);
+        });
+        readSettingsReply(engine);
+        const ReceiveLog& reply = engine.rxMemo();
+        const bool corvo1 = engine.profile().corvo1Option;
+        auto parameters = [&] {
+            *filled |= ParametersPart | GlobalCodePart;
+            ParseParameterBlock(payload(reply, kLineParamsA), payload(reply, kLineParamsB), corvo1, values);
+        };
+        auto codes = [&] {
+            *filled |= CodesPart;
+            fillCodeRow(reply, kLineSpeedCodes, kSpeedBoxes, values);
+            fillCodeRow(reply, kLineIncomingCodes, kIncomingBoxes, values);
+            // Line 14, the PIN, is passed over.
+            fillCodeRow(reply, kLineGlobalCodes, kGlobalBoxes, values);
+        };
+        auto speedDials = [&] {
+            *filled |= SpeedDialsPart;
+            fillSpeedDials(reply, values);
+        };
+        switch (which) {
+        case SettingsRead::Codes: {
+            codes();
+            *filled |= GlobalCodePart;
+            const int flags = StrToInt(DeviceHexToDecimal(slice(payload(reply, kLineParamsB), 9, 2)));
+            values.globalCode = flags & 1;
+            break;
+        }
+        case SettingsRead::Parameters:
+            parameters();
+            speedDials();
+            break;
+        case SettingsRead::All:
+            *filled |= MessagesPart;
+            fillMessages(reply, values);
+            parameters();
+            codes();
+            speedDials();
+            break;
+        }
+    });
+}
+
+OperationEnd ReadMessages(Engine& engine, UnitSettings& values)
+{
+    return run(engine, QStringLiteral("Reading the messages"), [&] {
+        DeviceLink& link = engine.link();
+        const ScopeExit hide([&] { engine.reporter().transfer(false); });
+        link.RxMemo().clear();
+        engine.reporter().transfer(true);
+        link.SendToDevice(QByteArray("rm") + CR);
+        link.wait(kMessagesReadUnits);
+        fillMessages(link.RxMemo(), values);
+    });
+}
+
+OperationEnd WriteGateCodes(Engine& engine, const UnitSettings& values, int* failures)
+{
+    *failures = 0;
+    return run(engine, QStringLiteral("Writing the gate codes"), [&] {
+        Reporter& report = engine.reporter();
+        report.waitCursor(true);
+        bool cursorShown = true;
+        const ScopeExit restore([&] {
+            if (cursorShown)
+                report.waitCursor(false);
+        });
+        const struct
+        {
+            const char* name;
+            int firstBox;
+        } rows[] = {{"p04", kGlobalBoxes}, {"p02", kIncomingBoxes}, {"p01", kSpeedBoxes}};
+        for (const auto& row : rows) {
+            QString data;
+            for (int i = 0; i < 3; ++i)
+                data += CodeToDevice(values.codes.at(row.firstBox + i));
+            if (!WriteNamedVerified(engine.link(), row.name, data.toLatin1()))
+                ++*failures;
+        }
+        report.waitCursor(false);
+        cursorShown = false;
+        if (*failures > 0)
+            dialogs().message(QStringLiteral("There were %1 Errors").arg(*failures));
+    });
+}
+
+OperationEnd WriteMessages(Engine& engine, const UnitSettings& values, int* failures)
+{
+    *failures = 0;
+    return run(engine, QStringLiteral("Writing the messages"), [&] {
+        DeviceLink& link = engine.link();
+        const ScopeExit hide([&] { engine.reporter().transfer(false); });
+        link.RxMemo().clear();
+        engine.reporter().transfer(true);
+        for (int n = 0; n < 10; ++n) {
+            QString data = values.messages.at(n).left(16);
+            // The unit joins the two halves of a scrolling line at the 17th character.
+            if ((n == 2 || n == 4) && !values.messages.at(n + 1).isEmpty())
+                data = data.leftJustified(16, QLatin1Char(' '));
+            if (!WriteNamedVerified(link, "m" + QByteArray::number(n) + " ", data.toLatin1()))
+                ++*failures;
+        }
+        link.wait(kMessagesAfterUnits);
+        engine.reporter().transfer(false);
+        if (*failures > 0)
+            dialogs().message(QStringLiteral("There were %1 Errors").arg(*failures));
+    });
+}
+
+QString ParameterBlock(const UnitSettings& values)
+{
+    QString block;
+    for (int i = 0; i < 7; ++i)
+        block += DecimalToDeviceHex(values.parameters.at(i));
+    block += QStringLiteral("0000");
+    block += DecimalToDeviceHex(values.parameters.at(7));
+    block += QStringLiteral("00");
+    block += DecimalToDeviceHex(values.parameters.at(8));
+    int flags = values.globalCode ? 1 : 0;
+    if (values.corvo1)
+        flags += 2;
+    block += DecimalToDeviceHex(QString::number(flags));
+    int options = 0;
+    for (int bit = 0; bit < 8; ++bit)
+        options += values.options[bit] ? 1 << bit : 0;
+    block += DecimalToDeviceHex(QString::number(options));
+    return block;
+}
+
+OperationEnd WriteParameters(Engine& engine, UnitSettings& values, bool* failed)
+{
+    *failed = false;
+    return run(engine, QStringLiteral("Writing the parameters"), [&] {
+        DeviceLink& link = engine.link();
+        const BuildProfile& profile = engine.profile();
+        const ScopeExit hide([&] { engine.reporter().transfer(false); });
+        engine.reporter().transfer(true);
+
+        for (int n = 1; n <= 8; ++n) {
+            if (!WriteNamedVerified(link, "s" + QByteArray::number(n), values.speedDials.at(n - 1).toLatin1()))
+                *failed = true;
+        }
+        const Range ranges[] = {{1, 99}, {1, 15}, {1, 99}, {1, 4}, {0, 1}, {0, 9}, {0, profile.lcdSpeedMax},
+                                {1, 35}, {15, 99}};
+        for (int i = 0; i < 9; ++i)
+            values.parameters[i] = ClampText(values.parameters.at(i), ranges[i].low, ranges[i].high);
+        UnitSettings sent = values;
+        if (!profile.corvo1Option)
+            sent.corvo1 = false;
+        const QString block = ParameterBlock(sent);
+
+        link.SendToDevice(AppendChecksum("wp00" + block.toLatin1()) + CR);
+        link.wait(profile.waitAfterWriteParamsUnits);
+        link.RxMemo().clear();
+        link.SendToDevice(AppendChecksum("rp00") + CR);
+        link.wait(profile.waitAfterReadParamsUnits);
+        const QByteArray first = link.RxMemo().line(0);
+        const QByteArray second = link.RxMemo().line(1);
+        const QByteArray readBack =
+            first.left(qMax<qsizetype>(0, first.size() - 2)) + second.left(qMax<qsizetype>(0, second.size() - 6));
+        engine.reporter().transfer(false);
+        if (readBack != block.toLatin1())
+            *failed = true;
+        if (*failed)
+            dialogs().message(QStringLiteral("There was an Error"));
+    });
+}
+
+OperationEnd ChangePin(Engine& engine, const QByteArray& digits, bool* programmed)
+{
+    *programmed = false;
+    return run(engine, QStringLiteral("Changing the PIN"), [&] {
+        DeviceLink& link = engine.link();
+        if (!WriteNamedVerified(link, "p03", digits, true)) {
+            dialogs().message(QStringLiteral("ERROR in Programming"));
+            return;
+        }
+        link.wait(kPinPauseUnits);
+        link.RxMemo().clear();
+        link.SendToDevice(AppendChecksum("rp03") + CR);
+        link.wait(kPinPauseUnits);
+        const QByteArray reply = link.RxMemo().line(0);
+        *programmed = CheckFrame(reply) && reply.left(reply.size() - 2) == digits;
+        dialogs().message(*programmed ? QStringLiteral("NEW PIN Programmed") : QStringLiteral("ERROR in Programming"));
+    });
+}
+
+void PackParameterRecord(const UnitSettings& values, ParameterRecord& record)
+{
+    for (int i = 0; i < 9; ++i)
+        record.setCode(i, values.codes.at(i));
+    for (int i = 0; i < 10; ++i)
+        record.setMessage(i, values.messages.at(i));
+    for (int i = 0; i < 8; ++i)
+        record.setParameter(i, values.parameters.at(kRecordParameterBoxes[i]));
+    for (int i = 0; i < 8; ++i)
+        record.setOption(i, values.options[i]);
+    record.setGlobalCode(values.globalCode);
+    record.setCorvo1(values.corvo1);
+    for (int n = 1; n <= 8; ++n)
+        record.setSpeedDial(n, values.speedDials.at(n - 1));
+}
+
+void UnpackParameterRecord(const ParameterRecord& record, UnitSettings& values)
+{
+    for (int i = 0; i < 9; ++i)
+        values.codes[i] = record.code(i);
+    for (int i = 0; i < 10; ++i)
+        values.messages[i] = record.message(i);
+    for (int i = 0; i < 8; ++i)
+        values.parameters[kRecordParameterBoxes[i]] = record.parameter(i);
+    for (int i = 0; i < 8; ++i)
+        values.options[i] = record.option(i);
+    values.globalCode = record.globalCode();
+    values.corvo1 = record.corvo1();
+    for (int n = 1; n <= 8; ++n)
+        values.speedDials[n - 1] = record.speedDial(n);
+}
+
+} // namespace vardex

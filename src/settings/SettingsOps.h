@@ -1,0 +1,68 @@
+#pragma once
+
+#include "directory/DirectoryOps.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace vardex {
+
+class Engine;
+class ParameterRecord;
+class ReceiveLog;
+
+// The values of the system-controls page as texts and switches, without the widgets: what a read fills,
+// what a write sends and what the parameter file holds.
+struct UnitSettings
+{
+    QStringList codes = QStringList(9, QString());      // g1..g3, ic1..ic3, sd1..sd3
+    QStringList messages = QStringList(10, QString());  // msg0..msg9
+    QStringList parameters = QStringList(9, QString()); // run, but, rt, sl, ml, lt, ls, rc (rings), na
+    bool globalCode = false;
+    bool corvo1 = false;
+    std::array<bool, 8> options{};                      // opt930..opt937
+    QStringList speedDials = QStringList(8, QString()); // spd1..spd8
+};
+
+// The parts of the page a read fills.
+enum SettingsPart {
+    CodesPart = 1,
+    GlobalCodePart = 2,
+    MessagesPart = 4,
+    ParametersPart = 8, // the nine boxes, the flags and the options
+    SpeedDialsPart = 16,
+};
+
+// Which read: "Read" of the gate codes, of the parameters, or "Read All".
+enum class SettingsRead { Codes, Parameters, All };
+
+// "ra" and the 24-line settings reply into `values`, in the order the page fills them: a value that does
+// not convert throws the conversion error, leaving what was filled before it. `filled` gets the parts
+// touched (also when a conversion fails), so the caller can show them.
+OperationEnd ReadSettings(Engine& engine, SettingsRead which, UnitSettings& values, int* filled);
+// "rm": the ten messages; a message line shorter than three characters reads as empty.
+OperationEnd ReadMessages(Engine& engine, UnitSettings& values);
+
+// The two parameter payloads of the reply (lines 10 and 11) into the nine boxes, the flags and the options.
+void ParseParameterBlock(const QString& a, const QString& b, bool corvo1Option, UnitSettings& values);
+
+// "p04", "p02", "p01": returns how many of the three rows did not hold ("There were n Errors").
+OperationEnd WriteGateCodes(Engine& engine, const UnitSettings& values, int* failures);
+// "m0 ".."m9 ".
+OperationEnd WriteMessages(Engine& engine, const UnitSettings& values, int* failures);
+// The eight speed dials, then the nine parameters (each clamped to its range in `values` first), the flags
+// and the options as one block "wp00", read back with "rp00". `failed` when any of it did not hold.
+OperationEnd WriteParameters(Engine& engine, UnitSettings& values, bool* failed);
+// "p03" with the new PIN, read back with "rp03"; says "NEW PIN Programmed" or "ERROR in Programming".
+OperationEnd ChangePin(Engine& engine, const QByteArray& digits, bool* programmed);
+
+// The parameter block of "wp00" from the page's values (which must already be in range).
+QString ParameterBlock(const UnitSettings& values);
+
+// The page's values into the record of the parameter file and back.
+void PackParameterRecord(const UnitSettings& values, ParameterRecord& record);
+void UnpackParameterRecord(const ParameterRecord& record, UnitSettings& values);
+
+} // namespace vardex
