@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+namespace vardex {
+
+// Exit statuses of the command-line programmer.
+enum CliStatus {
+    kCliOk = 0,
+    kCliUsage = 2,       // a malformed command line
+    kCliPort = 3,        // the port cannot be opened
+    kCliNoReply = 4,     // nothing came back from the unit (or the modem did not connect)
+    kCliPin = 5,         // the unit refused the PIN
+    kCliTransfer = 6,    // the transfer had errors or was cut short
+    kCliFile = 7,        // a file cannot be read or written, or holds nothing usable
+    kCliStopped = 8,     // a question was answered No: nothing was changed on the unit
+    kCliCancelled = 130, // Ctrl-C
+};
+
+// The `vardex` program: the window's device operations for scripts and for the laptop at the site.
+int runCommandLine(int argc, char** argv);
+
+} // namespace vardex

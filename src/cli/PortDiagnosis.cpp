@@ -1,0 +1,101 @@
+#include "PortDiagnosis.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSerialPortInfo>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace vardex {
+
+namespace {
+
+QString stablePathFor(const QString& devicePath)
+{
+    const QDir byId(QStringLiteral("/dev/serial/by-id"));
+    if (!byId.exists())
+        return {};
+    const QString target = QFileInfo(devicePath).canonicalFilePath();
+    for (const QFileInfo& link : byId.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+        if (link.canonicalFilePath() == target)
+            return link.absoluteFilePath();
+    }
+    return {};
+}
+
+// The process that holds a device open, found through /proc where the system has it.
+QString holderOf(const QString& devicePath)
+{
+    const QString target = QFileInfo(devicePath).canonicalFilePath();
+    const QDir proc(QStringLiteral("/proc"));
+    if (target.isEmpty() || !proc.exists())
+        return {};
+    for (const QString& pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool numeric = false;
+        pid.toInt(&numeric);
+        if (!numeric)
+            continue;
+        const QDir fds(proc.filePath(pid + QStringLiteral("/fd")));
+        for (const QFileInfo& fd : fds.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+            if (fd.symLinkTarget() == target) {
+                QFile comm(proc.filePath(pid + QStringLiteral("/comm")));
+                const QString name =
+                    comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed() : QString();
+                return QStringLiteral("%1 (process %2)").arg(name, pid);
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QList<PortListing> listSerialPorts()
+{
+    QList<PortListing> out;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        PortListing p;
+        p.name = info.portName();
+        p.path = info.systemLocation();
+        p.stablePath = stablePathFor(p.path);
+        p.description = info.description();
+        p.manufacturer = info.manufacturer();
+        p.serialNumber = info.serialNumber();
+        if (info.hasVendorIdentifier())
+            p.vendorId = info.vendorIdentifier();
+        if (info.hasProductIdentifier())
+            p.productId = info.productIdentifier();
+        out.append(p);
+    }
+    return out;
+}
+
+QString diagnosePortFailure(const QString& devicePath, const QString& portError)
+{
+    const QFileInfo device(devicePath);
+    if (!device.exists()) {
+        QStringList there;
+        for (const PortListing& p : listSerialPorts())
+            there.append(p.path);
+        return QStringLiteral("%1 is not present. Plug in the adapter or choose another port; ports there are: %2")
+            .arg(devicePath, there.isEmpty() ? QStringLiteral("none") : there.join(QStringLiteral(", ")));
+    }
+#ifdef Q_OS_UNIX
+    if (::access(QFile::encodeName(devicePath).constData(), R_OK | W_OK) != 0) {
+        const QString group = device.group().isEmpty() ? QStringLiteral("dialout") : device.group();
+        const QString user = qEnvironmentVariable("USER", QStringLiteral("$USER"));
+        return QStringLiteral("%1: permission denied. Your user is not in the group '%2' that owns it: run "
+                              "'sudo usermod -aG %2 %3', then log out and in again.")
+            .arg(devicePath, group, user);
+    }
+#endif
+    const QString holder = holderOf(devicePath);
+    return QStringLiteral("%1 is busy: another program holds it%2. Close it and try again; on Linux, ModemManager "
+                          "often probes new adapters: 'sudo systemctl stop ModemManager' stops it.%3")
+        .arg(devicePath, holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder),
+             portError.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(portError));
+}
+
+} // namespace vardex
