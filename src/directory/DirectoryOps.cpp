@@ -120,6 +120,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     MemTable& table = engine.directoryTable();
 
     const int n = table.recordCount();
+    result.total = n;
     if (n > kQuestionAbove) {
         const QString question =
             link.RemoteMode
@@ -211,14 +212,18 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
             table.value(QStringLiteral("code2")), table.value(QStringLiteral("code3")),
             table.value(QStringLiteral("Phnumber")), table.value(QStringLiteral("Name")), digitsOnly);
         const QByteArray address = table.value(QStringLiteral("addr")).toLatin1();
-        for (int call = 0; call < kWriteCalls; ++call) {
-            if (WriteAndVerify(link, address, text.toLatin1()))
+        bool held = false;
+        for (int call = 0; call < kWriteCalls && !held; ++call) {
+            held = WriteAndVerify(link, address, text.toLatin1());
+            if (held)
                 break;
             if (call == 0)
                 ++result.errors;
             link.SendToDevice(QByteArray(1, CR));
             link.wait(kAfterFailureUnits);
         }
+        if (!held)
+            ++result.failed;
         table.next();
         ++result.records;
         report.progress(result.records, total);

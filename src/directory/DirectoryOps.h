@@ -26,8 +26,10 @@ struct DirectoryDownload
 struct DirectoryUpload
 {
     OperationEnd end = OperationEnd::Done;
+    int total = 0;   // records in the table
     int records = 0; // records tried
-    int errors = 0;  // records that needed more than one write
+    int errors = 0;  // records that needed more than one write (the count the unit's message gives)
+    int failed = 0;  // records that no write and read-back held
 };
 
 // "GetData": "d", then the reply into the directory table. The table is replaced only after the reply has
