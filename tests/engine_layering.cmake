@@ -1,0 +1,20 @@
+# The engine stays free of widgets: no engine source includes a header of the window (src/app), and the
+# command-line programmer, which links the engine alone, loads neither QtGui nor QtWidgets.
+file(GLOB_RECURSE engine_sources ${SOURCE_DIR}/src/link/* ${SOURCE_DIR}/src/directory/* ${SOURCE_DIR}/src/settings/*
+    ${SOURCE_DIR}/src/events/* ${SOURCE_DIR}/src/cli/*)
+foreach(source ${engine_sources})
+    file(STRINGS ${source} includes REGEX "#include [\"<](app/|QtWidgets|QtGui|QWidget|QApplication|QColor|QImage)")
+    if(includes)
+        message(FATAL_ERROR "${source} reaches into the window: ${includes}")
+    endif()
+endforeach()
+execute_process(COMMAND ldd ${CLI} OUTPUT_VARIABLE libraries RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "ldd ${CLI} failed")
+endif()
+if(libraries MATCHES "libQt6(Gui|Widgets)")
+    message(FATAL_ERROR "the command-line programmer loads QtGui or QtWidgets:\n${libraries}")
+endif()
+if(NOT libraries MATCHES "libQt6SerialPort")
+    message(FATAL_ERROR "unexpected ldd output:\n${libraries}")
+endif()
