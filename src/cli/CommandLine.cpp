@@ -339,8 +339,7 @@ int listPorts(const Options& o)
 class Session
 {
 public:
-    Session(const Options& o, TerminalDialogs& prompts)
-        : m_options(o), m_prompts(prompts), m_engine(*o.profile, nullptr)
+    explicit Session(const Options& o) : m_options(o), m_engine(*o.profile, nullptr)
     {
         m_engine.setReporter(&m_reporter);
         // The port: COMn as it is, COMn=PATH pointed, or a device path (through COM2).
@@ -408,7 +407,6 @@ public:
 
 private:
     const Options& m_options;
-    TerminalDialogs& m_prompts;
     StreamReporter m_reporter;
     Engine m_engine;
     QString m_devicePath;
@@ -579,9 +577,9 @@ int events(Session& s, const Options& o)
     return kCliOk;
 }
 
-int runDeviceCommand(const Options& o, TerminalDialogs& prompts)
+int runDeviceCommand(const Options& o)
 {
-    Session session(o, prompts);
+    Session session(o);
     Engine& engine = session.engine();
 
     // Files are read before the port is touched: a bad file never logs on.
@@ -654,7 +652,7 @@ int runCommandLine(int argc, char** argv)
     g_interrupted = false;
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
-    const int status = runDeviceCommand(options, prompts);
+    const int status = runDeviceCommand(options);
     setDefaultDialogs(nullptr);
     return status;
 }
