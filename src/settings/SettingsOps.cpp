@@ -90,7 +90,9 @@ template <typename Steps> OperationEnd run(Engine& engine, const QString& name, 
     return OperationEnd::Done;
 }
 
-void readSettingsReply(Engine& engine)
+} // namespace
+
+void ReadSettingsReply(Engine& engine)
 {
     DeviceLink& link = engine.link();
     link.RxBuffer.clear();
@@ -103,8 +105,6 @@ void readSettingsReply(Engine& engine)
     for (int i = 0; i < kSettingsSteps && !link.OkSeen; ++i)
         link.wait(kSettingsStepUnits);
 }
-} // namespace
-
 void ParseParameterBlock(const QString& a, const QString& b, bool corvo1Option, UnitSettings& values)
 {
     for (int i = 0; i < 7; ++i)
@@ -136,7 +136,7 @@ OperationEnd ReadSettings(Engine& engine, SettingsRead which, UnitSettings& valu
             if (cursor)
                 report.waitCursor(false);
         });
-        readSettingsReply(engine);
+        ReadSettingsReply(engine);
         const ReceiveLog& reply = engine.rxMemo();
         const bool corvo1 = engine.profile().corvo1Option;
         auto parameters = [&] {

@@ -38,6 +38,10 @@ enum SettingsPart {
 // Which read: "Read" of the gate codes, of the parameters, or "Read All".
 enum class SettingsRead { Codes, Parameters, All };
 
+// Sends "ra" with the transfer window shown and waits for the 24-line settings reply and its "OK"; the reply
+// stays in the receive log. The caller holds the operation.
+void ReadSettingsReply(Engine& engine);
+
 // "ra" and the 24-line settings reply into `values`, in the order the page fills them: a value that does
 // not convert throws the conversion error, leaving what was filled before it. `filled` gets the parts
 // touched (also when a conversion fails), so the caller can show them.
