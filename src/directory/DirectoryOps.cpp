@@ -235,31 +235,25 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     flags.DirectoryInSync = true;
 }
 
-template <typename Result, typename Steps> Result runOperation(Engine& engine, const QString& name, Steps steps)
-{
-    Result result;
-    Engine::Operation operation(engine, name);
-    if (operation.refused()) {
-        result.end = OperationEnd::Refused;
-        return result;
-    }
-    try {
-        steps(engine, result);
-    } catch (const Cancelled&) {
-        result.end = OperationEnd::Cancelled;
-    }
-    return result;
-}
 } // namespace
 
 DirectoryDownload DownloadDirectory(Engine& engine)
 {
-    return runOperation<DirectoryDownload>(engine, QStringLiteral("Downloading the phone list"), downloadSteps);
+    DirectoryDownload result;
+    const OperationEnd end =
+        engine.run(QStringLiteral("Downloading the phone list"), [&] { downloadSteps(engine, result); });
+    if (end != OperationEnd::Done)
+        result.end = end;
+    return result;
 }
 
 DirectoryUpload UploadDirectory(Engine& engine)
 {
-    return runOperation<DirectoryUpload>(engine, QStringLiteral("Writing the phone list"), uploadSteps);
+    DirectoryUpload result;
+    const OperationEnd end = engine.run(QStringLiteral("Writing the phone list"), [&] { uploadSteps(engine, result); });
+    if (end != OperationEnd::Done)
+        result.end = end;
+    return result;
 }
 
 bool WriteRecordThrough(Engine& engine, const QString& address, const QString& text)

@@ -1,19 +1,11 @@
 #pragma once
 
+#include "link/Engine.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace vardex {
-
-class Engine;
-
-// How a device operation ended, besides what it counted.
-enum class OperationEnd {
-    Done,      // ran to its end (it may still have counted errors)
-    Refused,   // another operation was running
-    Cancelled, // Log Off, Exit or Ctrl-C ended it
-    Stopped,   // it stopped on its own: a question answered No, a step the unit did not take
-};
 
 struct DirectoryDownload
 {

@@ -86,30 +86,15 @@ void downloadSteps(Engine& engine, EventDownload& result)
 EventDownload DownloadEvents(Engine& engine)
 {
     EventDownload result;
-    Engine::Operation operation(engine, QStringLiteral("Downloading the events"));
-    if (operation.refused()) {
-        result.end = OperationEnd::Refused;
-        return result;
-    }
-    try {
-        downloadSteps(engine, result);
-    } catch (const Cancelled&) {
-        result.end = OperationEnd::Cancelled;
-    }
+    result.end = engine.run(QStringLiteral("Downloading the events"), [&] { downloadSteps(engine, result); });
     return result;
 }
 
 OperationEnd SetUnitClock(Engine& engine)
 {
-    Engine::Operation operation(engine, QStringLiteral("Setting the clock"));
-    if (operation.refused())
-        return OperationEnd::Refused;
-    try {
+    return engine.run(QStringLiteral("Setting the clock"), [&] {
         engine.link().SendToDevice(AppendChecksum(ClockSetText(QDateTime::currentDateTime())) + CR);
-    } catch (const Cancelled&) {
-        return OperationEnd::Cancelled;
-    }
-    return OperationEnd::Done;
+    });
 }
 
 QByteArray EventFileBytes(const EventClocks& clocks, const MemTable& table, int limit)

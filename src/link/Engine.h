@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cancelled.h"
 #include "DeviceLink.h"
 #include "ReceiveLog.h"
 #include "builds/BuildProfile.h"
@@ -10,6 +11,14 @@
 #include <QString>
 
 namespace vardex {
+
+// How a device operation ended, besides what it counted.
+enum class OperationEnd {
+    Done,      // ran to its end (it may still have counted errors)
+    Refused,   // another operation was running
+    Cancelled, // Log Off, Exit or Ctrl-C ended it
+    Stopped,   // it stopped on its own: a question answered No, a step the unit did not take
+};
 
 // What a running operation shows besides its messages and questions (those go through `dialogs()`) and
 // the last command sent (DeviceLink::commandSent). The window shows it with widgets, the command line on
@@ -75,6 +84,21 @@ public:
     };
     bool busy() const { return !m_operation.isEmpty(); }
     QString operation() const { return m_operation; }
+
+    // Runs `steps` as the operation `name`: Refused when another one runs, Cancelled when a cancel ended it
+    // (the steps' own guards have put everything back), else Done. Other exceptions go to the caller.
+    template <typename Steps> OperationEnd run(const QString& name, Steps steps)
+    {
+        Operation operation(*this, name);
+        if (operation.refused())
+            return OperationEnd::Refused;
+        try {
+            steps();
+        } catch (const Cancelled&) {
+            return OperationEnd::Cancelled;
+        }
+        return OperationEnd::Done;
+    }
 
     // Ends the running operation at its next wait or send (Log Off, Exit, Ctrl-C).
     void cancel() { m_link->requestCancel(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Cancelled.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -25,14 +27,6 @@ private:
 // hexadecimal after "$"), nothing after them, within signed 32 bits. An empty text does not convert.
 bool isWholeNumber(const QString& text, int* value = nullptr);
 int StrToInt(const QString& text); // throws the conversion error
-
-// A device operation ended by Log Off, Exit or closing the window: thrown from its next wait or send, so
-// nothing after the cancel reaches the line. Not an error: the handlers' guards end quietly on it.
-class Cancelled : public std::exception
-{
-public:
-    const char* what() const noexcept override { return "operation cancelled"; }
-};
 
 // Runs `fn` when the scope ends, on every way out.
 template <typename F> class ScopeExit

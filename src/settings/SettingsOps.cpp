@@ -76,20 +76,6 @@ void fillSpeedDials(const ReceiveLog& reply, UnitSettings& values)
         values.speedDials[n - 1] = payload(reply, kLineFirstSpeedDial - 1 + n);
 }
 
-// Runs an operation's steps under the one-operation rule; a cancel ends it quietly.
-template <typename Steps> OperationEnd run(Engine& engine, const QString& name, Steps steps)
-{
-    Engine::Operation operation(engine, name);
-    if (operation.refused())
-        return OperationEnd::Refused;
-    try {
-        steps();
-    } catch (const Cancelled&) {
-        return OperationEnd::Cancelled;
-    }
-    return OperationEnd::Done;
-}
-
 } // namespace
 
 void ReadSettingsReply(Engine& engine)
@@ -126,7 +112,7 @@ OperationEnd ReadSettings(Engine& engine, SettingsRead which, UnitSettings& valu
     const QString name = which == SettingsRead::Codes        ? QStringLiteral("Reading the gate codes")
                          : which == SettingsRead::Parameters ? QStringLiteral("Reading the parameters")
                                                              : QStringLiteral("Reading all settings");
-    return run(engine, name, [&] {
+    return engine.run(name, [&] {
         Reporter& report = engine.reporter();
         const bool cursor = which == SettingsRead::Codes;
         if (cursor)
@@ -179,7 +165,7 @@ OperationEnd ReadSettings(Engine& engine, SettingsRead which, UnitSettings& valu
 
 OperationEnd ReadMessages(Engine& engine, UnitSettings& values)
 {
-    return run(engine, QStringLiteral("Reading the messages"), [&] {
+    return engine.run(QStringLiteral("Reading the messages"), [&] {
         DeviceLink& link = engine.link();
         const ScopeExit hide([&] { engine.reporter().transfer(false); });
         link.RxMemo().clear();
@@ -193,7 +179,7 @@ OperationEnd ReadMessages(Engine& engine, UnitSettings& values)
 OperationEnd WriteGateCodes(Engine& engine, const UnitSettings& values, int* failures)
 {
     *failures = 0;
-    return run(engine, QStringLiteral("Writing the gate codes"), [&] {
+    return engine.run(QStringLiteral("Writing the gate codes"), [&] {
         Reporter& report = engine.reporter();
         report.waitCursor(true);
         bool cursorShown = true;
@@ -223,7 +209,7 @@ OperationEnd WriteGateCodes(Engine& engine, const UnitSettings& values, int* fai
 OperationEnd WriteMessages(Engine& engine, const UnitSettings& values, int* failures)
 {
     *failures = 0;
-    return run(engine, QStringLiteral("Writing the messages"), [&] {
+    return engine.run(QStringLiteral("Writing the messages"), [&] {
         DeviceLink& link = engine.link();
         const ScopeExit hide([&] { engine.reporter().transfer(false); });
         link.RxMemo().clear();
@@ -266,7 +252,7 @@ QString ParameterBlock(const UnitSettings& values)
 OperationEnd WriteParameters(Engine& engine, UnitSettings& values, bool* failed)
 {
     *failed = false;
-    return run(engine, QStringLiteral("Writing the parameters"), [&] {
+    return engine.run(QStringLiteral("Writing the parameters"), [&] {
         DeviceLink& link = engine.link();
         const BuildProfile& profile = engine.profile();
         const ScopeExit hide([&] { engine.reporter().transfer(false); });
@@ -305,7 +291,7 @@ OperationEnd WriteParameters(Engine& engine, UnitSettings& values, bool* failed)
 OperationEnd ChangePin(Engine& engine, const QByteArray& digits, bool* programmed)
 {
     *programmed = false;
-    return run(engine, QStringLiteral("Changing the PIN"), [&] {
+    return engine.run(QStringLiteral("Changing the PIN"), [&] {
         DeviceLink& link = engine.link();
         if (!WriteNamedVerified(link, "p03", digits, true)) {
             dialogs().message(QStringLiteral("ERROR in Programming"));
