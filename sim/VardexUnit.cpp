@@ -97,7 +97,12 @@ QByteArray VardexUnit::feed(const QByteArray& bytes)
     QByteArray out;
     for (char c : bytes) {
         if (c == '\r') {
-            out += command(m_pending);
+            bool silent = false;
+            for (const QByteArray& start : silentTo)
+                silent = silent || (!start.isEmpty() && m_pending.startsWith(start));
+            const QByteArray reply = command(m_pending);
+            if (!silent)
+                out += reply;
             m_pending.clear();
         } else if (c != '\n') {
             m_pending.append(c);
@@ -282,12 +287,17 @@ QByteArray VardexUnit::directoryReply()
     QByteArray out = "Directory\r\n";
     int n = 0;
     for (auto it = m_slots.cbegin(); it != m_slots.cend(); ++it) {
+        if (n == cutDirectoryAfter) {
+            cutDirectoryAfter = -1;
+            return out; // the line went quiet before the end
+        }
         QByteArray line = framed(it.key() + ' ' + it.value());
         if (++n == badDirectoryLine)
             line[line.size() - 3] = line[line.size() - 3] == '0' ? '1' : '0';
         out += line;
     }
     badDirectoryLine = 0;
+    cutDirectoryAfter = -1;
     return out + kOk;
 }
 

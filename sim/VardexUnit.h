@@ -44,6 +44,10 @@ public:
     bool namedReadOkOnly = false;
     // Every data line goes out with a wrong checksum.
     bool corruptChecksums = false;
+    // The next "d" reply stops after N records, without its "OK" (-1: whole).
+    int cutDirectoryAfter = -1;
+    // Commands (as they arrive, checksum included, without the CR) whose start is listed get no answer.
+    QList<QByteArray> silentTo;
 
     // What the modem wrapper needs to know: the unit's answer to the log-off command ends a remote call.
     bool takeLogOffSeen();

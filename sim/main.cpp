@@ -1,7 +1,8 @@
 // vardex-sim: serves a simulated Vardex unit (optionally behind a Hayes modem) on a pseudo-terminal.
 //
 //   vardex-sim [--pin DIGITS] [--residents N] [--load FILE.csv] [--events N] [--modem connect|refuse] [--paced]
-//              [--silent] [--error-writes K] [--bad-line N] [--stop-after M] [--link PATH] [--time-scale F]
+//              [--silent] [--error-writes K] [--bad-line N] [--cut-directory N] [--silent-to TEXT]...
+//              [--refuse-f9c K] [--bad-settings-line N] [--stop-after M] [--link PATH] [--time-scale F]
 //
 // It prints the device path to give the programmer (--port COM2=PATH) and then one line per command it
 // receives, with the time in milliseconds. --link also makes PATH a symbolic link to the device.
@@ -56,14 +57,25 @@ int main(int argc, char** argv)
                                          QStringLiteral("Answer Error to the first K writes."), QStringLiteral("k"));
     const QCommandLineOption badLine(QStringLiteral("bad-line"),
                                      QStringLiteral("Corrupt the checksum of directory line N."), QStringLiteral("n"));
+    const QCommandLineOption cutDirectory(QStringLiteral("cut-directory"),
+                                          QStringLiteral("End the next directory reply after N records, without OK."),
+                                          QStringLiteral("n"));
+    const QCommandLineOption silentTo(QStringLiteral("silent-to"),
+                                      QStringLiteral("Answer nothing to commands that start with TEXT (repeatable)."),
+                                      QStringLiteral("text"));
+    const QCommandLineOption refuseF9c(QStringLiteral("refuse-f9c"), QStringLiteral("Answer Error to K f9c commands."),
+                                       QStringLiteral("k"));
+    const QCommandLineOption badSettingsLine(
+        QStringLiteral("bad-settings-line"),
+        QStringLiteral("Corrupt the checksum of line N of the next settings reply."), QStringLiteral("n"));
     const QCommandLineOption stopAfter(QStringLiteral("stop-after"), QStringLiteral("Stop sending after M bytes."),
                                        QStringLiteral("m"));
     const QCommandLineOption link(QStringLiteral("link"), QStringLiteral("Symbolic link to the device."),
                                   QStringLiteral("path"));
     const QCommandLineOption scale(QStringLiteral("time-scale"), QStringLiteral("Scale of every delay."),
                                    QStringLiteral("factor"));
-    parser.addOptions(
-        {pin, residents, load, events, modem, paced, silent, errorWrites, badLine, stopAfter, link, scale});
+    parser.addOptions({pin, residents, load, events, modem, paced, silent, errorWrites, badLine, cutDirectory, silentTo,
+                       refuseF9c, badSettingsLine, stopAfter, link, scale});
     parser.process(app);
 
     if (parser.isSet(scale))
@@ -97,6 +109,13 @@ int main(int argc, char** argv)
     }
     host.unit().errorWrites = parser.value(errorWrites).toInt();
     host.unit().badDirectoryLine = parser.value(badLine).toInt();
+    if (parser.isSet(cutDirectory))
+        host.unit().cutDirectoryAfter = parser.value(cutDirectory).toInt();
+    for (const QString& start : parser.values(silentTo))
+        host.unit().silentTo.append(start.toLatin1());
+    host.unit().refuseF9c = parser.value(refuseF9c).toInt();
+    if (parser.isSet(badSettingsLine))
+        host.unit().badSettingsLine = parser.value(badSettingsLine).toInt();
 
     QTextStream out(stdout);
     if (parser.isSet(link)) {

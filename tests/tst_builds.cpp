@@ -240,7 +240,10 @@ private slots:
         f.dialogs.fileNames = {path};
         f.form->action(QStringLiteral("FileOpen1"))->trigger();
         QCOMPARE(f.form->directoryTable().recordCount(), isOldest(profile) ? 1000 : 1005);
-        QVERIFY(f.dialogs.messages.isEmpty());
+        // A list longer than the unit's 1000 slots is said to be so where the file brings it whole.
+        QCOMPARE(f.dialogs.messages.size(), isOldest(profile) ? 0 : 1);
+        if (!isOldest(profile))
+            QVERIFY(f.dialogs.messages.first().startsWith(QLatin1String("The list holds 1005 records")));
     }
 
     void aviClip()

@@ -80,7 +80,10 @@ private slots:
         f.form->directoryTable().sortOn(QStringLiteral("Name"));
         f.form->phonePage()->fileNameBox()->setText(QStringLiteral("other.csv"));
         f.form->phonePage()->getDataButton()->click();
-        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("There were 1 ERROR")});
+        // The count of damaged lines, then what arrived: the list is not taken as the unit's.
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages.first().startsWith(QLatin1String("There were 1 ERROR\r\n2 records arrived")));
+        QVERIFY(!f.form->flags().DirectoryInSync);
         const MemTable& table = f.form->directoryTable();
         QCOMPARE(table.recordCount(), 2);
         QCOMPARE(test::tableRows(table).at(0), (QStringList{"Reception", "12", "0123*4#p5", "1234", "", "", "030"}));
@@ -110,10 +113,11 @@ private slots:
         // "Directory" CR LF, then lines of 50 characters: stop in the middle of the fifth.
         f.host->options().stopAfter = f.host->bytesSent() + 11 + 4 * 50 + 20;
         f.form->phonePage()->getDataButton()->click();
-        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("communication error")});
-        // Lines 2 to the last-but-one: the partial fifth line is the last and is dropped.
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages.first().startsWith(QLatin1String("communication error\r\n4 records arrived")));
+        // The partial fifth line is dropped; the list is incomplete and not taken as the unit's.
         QCOMPARE(f.form->directoryTable().recordCount(), 4);
-        QVERIFY(f.form->flags().DirectoryInSync);
+        QVERIFY(!f.form->flags().DirectoryInSync);
         QVERIFY(!f.form->flags().TableLoading);
     }
 

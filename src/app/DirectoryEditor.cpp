@@ -380,7 +380,7 @@ bool DirectoryEditor::storeRecord()
 void DirectoryEditor::writeThrough(const QString& address)
 {
     const QString text =
-        BuildRecordText(m_c.RoomNumber->text(), m_c.Code1->text(), m_c.Code2->text(), m_c.Code3->text(),
+        BuildRecordText(RoomDigits(m_c.RoomNumber->text()), m_c.Code1->text(), m_c.Code2->text(), m_c.Code3->text(),
                         m_c.PHnumber->text(), m_c.Namef->text(), m_form.profile().digitsOnlyPhone);
     WriteRecordThrough(m_form.engine(), address, text);
 }
@@ -400,8 +400,10 @@ void DirectoryEditor::DBNavigator1BeforeAction(NavigatorButton button)
     }
     flags.DeleteConfirmed = true;
     const QString address = m_form.directoryTable().value(QStringLiteral("addr"));
-    // Unlike OK, the delete is written through whether or not the table mirrors the unit.
-    if (!address.isEmpty() && m_form.phonePage()->writeEachChange()->isChecked() && m_form.link().LoggedOn)
+    // Written through under the same conditions as OK: only a table that mirrors the unit says which
+    // resident a slot holds.
+    if (!address.isEmpty() && m_form.phonePage()->writeEachChange()->isChecked() && m_form.link().LoggedOn &&
+        flags.DirectoryInSync)
         EraseRecordThrough(m_form.engine(), address);
 }
 

@@ -30,7 +30,7 @@ void DirectoryTransfer::GetDataClick()
     page.fileNameBox()->setText(QStringLiteral("NewFile.csv"));
     m_form.action(QStringLiteral("FileSave1"))->setEnabled(true);
     m_form.action(QStringLiteral("SaveAs"))->setEnabled(true);
-    page.writeEachChange()->setEnabled(true);
+    page.writeEachChange()->setEnabled(m_form.flags().DirectoryInSync);
 }
 
 void DirectoryTransfer::WriteDataClick()
@@ -38,8 +38,10 @@ void DirectoryTransfer::WriteDataClick()
     const DirectoryUpload result = UploadDirectory(m_form.engine());
     if (result.end != OperationEnd::Done)
         return;
-    m_form.setStatusTip(QStringLiteral("Done"));
-    m_form.phonePage()->writeEachChange()->setEnabled(true);
+    const bool complete = result.complete();
+    if (complete)
+        m_form.setStatusTip(QStringLiteral("Done"));
+    m_form.phonePage()->writeEachChange()->setEnabled(complete);
 }
 
 } // namespace vardex

@@ -493,18 +493,18 @@ int restore(Session& s, const Options& o)
     if (u.end != OperationEnd::Done)
         return endStatus(u.end);
     const int written = u.records - u.failed;
-    const int untried = u.total - u.records;
     printResult(o,
                 {{QStringLiteral("command"), o.command},
                  {QStringLiteral("file"), o.file},
                  {QStringLiteral("records"), written},
                  {QStringLiteral("failed"), u.failed},
-                 {QStringLiteral("untried"), untried},
+                 {QStringLiteral("untried"), u.total - u.records - u.leftOut},
+                 {QStringLiteral("leftOut"), u.leftOut},
                  {QStringLiteral("retried"), u.errors}},
-                QStringLiteral("%1 records written, %2 failed, %3 not tried").arg(written).arg(u.failed).arg(untried));
-    if (u.failed > 0 || untried > 0) {
-        err() << "vardex: the unit does not hold the whole list (" << u.failed << " records failed, " << untried
-              << " not tried); check the line and run restore again." << Qt::endl;
+                UploadCounts(u));
+    if (!u.complete()) {
+        err() << "vardex: the unit does not hold the whole list: " << UploadCounts(u)
+              << " Check the line and run restore again." << Qt::endl;
         return kCliTransfer;
     }
     return kCliOk;

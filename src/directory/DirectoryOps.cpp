@@ -77,7 +77,6 @@ void downloadSteps(Engine& engine, DirectoryDownload& result)
             idle = 0;
         } else if (++idle > kIdleTickLimit) {
             result.communicationError = true;
-            dialogs().message(QStringLiteral("communication error"));
             break;
         }
         ++ticks;
@@ -92,7 +91,11 @@ void downloadSteps(Engine& engine, DirectoryDownload& result)
     const bool digitsOnly = engine.profile().digitsOnlyPhone;
     const QList<QByteArray>& lines = link.RxMemo().lines();
     QList<QStringList> records;
-    for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+    // Every line but the first and the closing "OK". A reply that stopped early has no "OK": its last line
+    // is a record when it ended whole (with CR LF), and the broken piece of one otherwise.
+    const bool closed = !lines.isEmpty() && lines.last() == "OK";
+    const qsizetype end = closed || !link.RxMemo().text().endsWith("\r\n") ? lines.size() - 1 : lines.size();
+    for (qsizetype i = 1; i < end; ++i) {
         const QByteArray& line = lines.at(i);
         if (!CheckFrame(line)) {
             ++result.errors;
@@ -104,12 +107,24 @@ void downloadSteps(Engine& engine, DirectoryDownload& result)
     }
     table.appendRecords(records);
     result.records = static_cast<int>(records.size());
+    result.complete = link.OkSeen && !result.communicationError && result.errors == 0;
+    QStringList said;
+    if (result.communicationError)
+        said << QStringLiteral("communication error");
     if (result.errors > 0)
-        dialogs().message(QStringLiteral("There were %1 ERROR").arg(result.errors));
+        said << QStringLiteral("There were %1 ERROR").arg(result.errors);
+    if (!result.complete) {
+        said << QStringLiteral("%1 records arrived: the list is incomplete. It is not taken as the unit's list, "
+                               "and Write Each Change stays off.")
+                    .arg(result.records);
+    }
+    if (!said.isEmpty())
+        dialogs().message(said.join(QStringLiteral("\r\n")));
 
     flags.TableLoading = false;
     table.first();
-    flags.DirectoryInSync = true;
+    flags.DirectoryInSync = result.complete;
+    flags.ListIncomplete = !result.complete;
 }
 
 void uploadSteps(Engine& engine, DirectoryUpload& result)
@@ -121,6 +136,13 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
 
     const int n = table.recordCount();
     result.total = n;
+    if (flags.ListIncomplete &&
+        !dialogs().question(QStringLiteral("This list came from a download that did not complete: the residents "
+                                           "that did not arrive will be erased from the Vardex.\r\nContinue?"),
+                            QuestionKind::Confirmation)) {
+        result.end = OperationEnd::Stopped;
+        return;
+    }
     if (n > kQuestionAbove) {
         const QString question =
             link.RemoteMode
@@ -156,14 +178,17 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
         return;
     }
 
-    // Renumber in name order from the first slot; records past the last slot keep their addresses.
+    // Renumber in name order from the first slot. Records past the last slot lose their address: an old one
+    // now belongs to another record, and a later OK or Delete would overwrite or erase that resident.
     int slot = kFirstSlot;
     table.first();
-    while (!table.eof() && slot <= kLastSlot) {
+    while (!table.eof()) {
         table.edit();
-        table.setValue(QStringLiteral("addr"), slotAddressText(slot));
+        table.setValue(QStringLiteral("addr"), slot <= kLastSlot ? slotAddressText(slot) : QString());
         table.post();
         table.next();
+        if (slot > kLastSlot)
+            ++result.leftOut;
         slot += kSlotStep;
     }
     table.enableControls();
@@ -207,8 +232,10 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     const bool digitsOnly = engine.profile().digitsOnlyPhone;
     const int total = qMin(table.recordCount(), kMaxRecords);
     do {
+        // An empty room goes back as the unit sent it ("????"), without the number check's message.
+        const QString room = table.value(QStringLiteral("Roomnumber"));
         const QString text = BuildRecordText(
-            NumericOrZero(table.value(QStringLiteral("Roomnumber"))), table.value(QStringLiteral("code1")),
+            room.isEmpty() ? room : RoomDigits(NumericOrZero(room)), table.value(QStringLiteral("code1")),
             table.value(QStringLiteral("code2")), table.value(QStringLiteral("code3")),
             table.value(QStringLiteral("Phnumber")), table.value(QStringLiteral("Name")), digitsOnly);
         const QByteArray address = table.value(QStringLiteral("addr")).toLatin1();
@@ -230,9 +257,14 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     } while (!table.eof() && result.records < kMaxRecords && link.LoggedOn && result.errors <= kMaxErrorRecords);
 
     report.transfer(false);
+    QStringList said;
     if (result.errors > 0)
-        dialogs().message(QStringLiteral("There was %1 error(s)").arg(result.errors));
-    flags.DirectoryInSync = true;
+        said << QStringLiteral("There was %1 error(s)").arg(result.errors);
+    if (!result.complete())
+        said << UploadCounts(result);
+    if (!said.isEmpty())
+        dialogs().message(said.join(QStringLiteral("\r\n")));
+    flags.DirectoryInSync = result.complete();
 }
 
 } // namespace
@@ -268,7 +300,22 @@ bool WriteRecordThrough(Engine& engine, const QString& address, const QString& t
 
 bool EraseRecordThrough(Engine& engine, const QString& address)
 {
-    return WriteAndVerify(engine.link(), address.toLatin1(), QByteArray());
+    if (WriteAndVerify(engine.link(), address.toLatin1(), QByteArray()))
+        return true;
+    dialogs().message(QStringLiteral("Failed to Write"));
+    return false;
+}
+
+QString UploadCounts(const DirectoryUpload& upload)
+{
+    QString text = QStringLiteral("%1 of %2 records written, %3 failed, %4 not tried")
+                       .arg(upload.records - upload.failed)
+                       .arg(upload.total)
+                       .arg(upload.failed)
+                       .arg(upload.total - upload.records - upload.leftOut);
+    if (upload.leftOut > 0)
+        text += QStringLiteral(", %1 left out (the unit holds 1000)").arg(upload.leftOut);
+    return text + QLatin1Char('.');
 }
 
 } // namespace vardex

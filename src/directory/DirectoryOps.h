@@ -13,6 +13,7 @@ struct DirectoryDownload
     int records = 0;
     int errors = 0;                  // lines with a bad checksum
     bool communicationError = false; // the unit fell silent before its "OK"
+    bool complete = false;           // the reply ended with "OK" and every line was sound
 };
 
 struct DirectoryUpload
@@ -22,19 +23,27 @@ struct DirectoryUpload
     int records = 0; // records tried
     int errors = 0;  // records that needed more than one write (the count the unit's message gives)
     int failed = 0;  // records that no write and read-back held
+    int leftOut = 0; // records beyond the unit's 1000 slots, not written
+    // Every record of the table is on the unit.
+    bool complete() const { return failed == 0 && leftOut == 0 && records + leftOut == total; }
 };
 
 // "GetData": "d", then the reply into the directory table. The table is replaced only after the reply has
-// come (a cancel leaves it as it was); "There were n ERROR" for lines with a bad checksum.
+// come (a cancel leaves it as it was). Only a complete reply makes the table mirror the unit; otherwise
+// the message says how many records arrived and that the list is incomplete.
 DirectoryDownload DownloadDirectory(Engine& engine);
 
 // "WriteAllData": the questions, the sort and renumbering, the erase "f5a", and every record written and
-// verified. Stops after 1000 records, more than 20 records with errors, or when the unit logs off.
+// verified. Stops after 1000 records (the rest lose their address), more than 20 records with errors, or
+// when the unit logs off; the table mirrors the unit afterwards only when every record was written.
 DirectoryUpload UploadDirectory(Engine& engine);
 
-// The write-through of one record (five tries; "Failed to Write" when none holds) and of a delete (an
-// empty record text). The caller holds the operation.
+// The write-through of one record (five tries) and of a delete (an empty record text); "Failed to Write"
+// when it did not hold. The caller holds the operation.
 bool WriteRecordThrough(Engine& engine, const QString& address, const QString& text);
 bool EraseRecordThrough(Engine& engine, const QString& address);
+
+// "k of n records written, f failed, u not tried" (and those left out beyond the 1000 slots).
+QString UploadCounts(const DirectoryUpload& upload);
 
 } // namespace vardex

@@ -1,5 +1,6 @@
 #include "DirectoryTable.h"
 
+#include "DirectoryCodec.h"
 #include "link/DialogSeam.h"
 #include "link/Failure.h"
 
@@ -50,6 +51,14 @@ QString NumericOrZero(const QString& text)
         return text;
     dialogs().message(QStringLiteral("Must use Number for RoomNumber and Codes"));
     return QStringLiteral("0");
+}
+
+QString RoomDigits(const QString& text)
+{
+    QString room = StripLeadingSpaces(text);
+    if (room.startsWith(QLatin1Char('+')))
+        room.remove(0, 1);
+    return room;
 }
 
 } // namespace vardex

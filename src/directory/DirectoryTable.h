@@ -31,6 +31,13 @@ struct DirectoryFlags
     bool EditsFollowCursor = true;
     bool DirectoryInSync = false;
     bool DeleteConfirmed = false;
+    // The table came from a download that did not end with the unit's "OK" or had damaged lines: writing
+    // it back would erase the residents that never arrived, so WriteAllData asks first.
+    bool ListIncomplete = false;
 };
+
+// A room number as the record text takes its digits: leading spaces and a plus sign, which the number
+// check lets pass, dropped (" 12" is room 12, not "????").
+QString RoomDigits(const QString& text);
 
 } // namespace vardex

@@ -19,6 +19,7 @@ void Engine::resetDirectoryTable()
     DefineDirectoryFields(m_directory, m_profile.resetTableOnDefine);
     m_directory.open();
     m_directory.emptyTable();
+    m_flags.ListIncomplete = false;
 }
 
 Engine::Operation::Operation(Engine& engine, const QString& name) : m_engine(engine), m_owner(!engine.busy())
