@@ -4,13 +4,18 @@
 #include "UnitFixture.h"
 
 #include "app/DocumentCommands.h"
+#include "app/EnterPin.h"
+#include "app/EventsPage.h"
 #include "app/PhonePage.h"
 #include "app/SystemPage.h"
 #include "directory/DirectoryTable.h"
 #include "directory/PhoneListCsv.h"
 #include "link/Checksum.h"
+#include "link/SettingsFile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -214,6 +219,177 @@ private slots:
         QVERIFY(f.dialogs.messages.isEmpty());
         QCOMPARE(store, before);
         QVERIFY(f.commands().contains(framed("w032????1234????????5550100?????????Lobby")));
+    }
+
+    // A unit that does not answer "rm" leaves the messages as they were, and says so.
+    void silentUnitKeepsTheMessages()
+    {
+        UnitFixture f;
+        f.logOn();
+        SystemPage& page = *f.form->systemPage();
+        page.messageBoxes.at(0)->setText(QStringLiteral("Welcome"));
+        f.host->unit().silentTo = {"rm"};
+        page.findChild<QPushButton*>(QStringLiteral("ReadMsgs"))->click();
+        QCOMPARE(page.messageBoxes.at(0)->text(), QStringLiteral("Welcome"));
+        QCOMPARE(f.dialogs.messages,
+                 QStringList{QStringLiteral("The unit did not answer: the messages were not read.")});
+    }
+
+    // An unanswered "ra" leaves every box as it was; a code box holding no code is refused by the write,
+    // named, and nothing is sent.
+    void failedReadThenWriteKeepsTheCodes()
+    {
+        UnitFixture f;
+        f.logOn();
+        SystemPage& page = *f.form->systemPage();
+        page.codeBoxes.at(0)->setText(QStringLiteral("1234"));
+        page.speedDialBoxes.at(0)->setText(QStringLiteral("5550100"));
+        f.host->unit().silentTo = {"ra"};
+        page.findChild<QPushButton*>(QStringLiteral("ReadAll"))->click();
+        QCOMPARE(f.dialogs.messages,
+                 QStringList{QStringLiteral("The unit did not answer the read: the boxes keep their values.")});
+        QCOMPARE(page.codeBoxes.at(0)->text(), QStringLiteral("1234"));
+        QCOMPARE(page.speedDialBoxes.at(0)->text(), QStringLiteral("5550100"));
+
+        // "ERR" in a box (a file from a failed read, say): refused by name, nothing written.
+        f.dialogs.messages.clear();
+        page.codeBoxes.at(4)->setText(QStringLiteral("ERR"));
+        f.host->clearLog();
+        page.findChild<QPushButton*>(QStringLiteral("WrtCodes"))->click();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages.first().startsWith(QLatin1String("Nothing was written")));
+        QVERIFY(f.dialogs.messages.first().endsWith(QLatin1String("Incomming Calls Gate Codes Relay2")));
+        QVERIFY(f.commands().isEmpty());
+    }
+
+    // Set_time waits for the unit's "OK" and says when it did not come.
+    void setTimeChecksItsReply_data()
+    {
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("confirmed") << true;
+        QTest::newRow("no answer") << false;
+    }
+    void setTimeChecksItsReply()
+    {
+        QFETCH(bool, answers);
+        UnitFixture f;
+        f.logOn();
+        if (!answers)
+            f.host->unit().silentTo = {"t"};
+        f.form->eventsPage()->setTimeButton()->click();
+        QCOMPARE(f.dialogs.messages.isEmpty(), answers);
+        if (!answers)
+            QVERIFY(f.dialogs.messages.first().startsWith(QLatin1String("The unit did not confirm the new time")));
+    }
+
+    // When the unit holds the new PIN (its verified write), the remembered PIN follows it even if the final
+    // check gets no answer; the message says what is known.
+    void pinChangeKeepsTheRememberedPin()
+    {
+        UnitFixture f;
+        f.logOn({.pin = QStringLiteral("1234"), .remember = true});
+        QVERIFY(f.form->link().LoggedOn);
+        int readBacks = 0;
+        QObject::connect(f.host.get(), &sim::SimHost::commandReceived, f.form.get(),
+                         [&f, &readBacks](const QByteArray& c) {
+                             if (c.startsWith("rp03") && ++readBacks == 2)
+                                 f.host->unit().silentTo = {"rp03"}; // the final check only
+                         });
+        f.form->systemPage()->findChild<QLineEdit*>(QStringLiteral("NewPin"))->setText(QStringLiteral("5678"));
+        f.form->systemPage()->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+        QCOMPARE(f.host->unit().pin(), QByteArray("5678"));
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages.first().startsWith(QLatin1String("NEW PIN Programmed\r\n(the write was verified")));
+        SettingsRecord r;
+        QVERIFY(readSettingsFile(&r));
+        QCOMPARE(r.pin, QByteArray("5678"));
+    }
+
+    // A number longer than the settings file keeps is not remembered cut short: the dialog says so and
+    // stays open.
+    void rememberedNumberIsNeverCut()
+    {
+        UnitFixture f;
+        TEnterPin* dialog = f.form->logOnDialog();
+        bool stayedOpen = false;
+        QTimer::singleShot(0, dialog, [&] {
+            dialog->VardexPin->setText(QStringLiteral("1234"));
+            dialog->RChkBox->setChecked(true);
+            dialog->R_ph_num->setText(QStringLiteral("01234567890123456789"));
+            dialog->StrDetail->setChecked(true);
+            dialog->Button1->click();
+            stayedOpen = dialog->isVisible();
+            dialog->Button2->click();
+        });
+        f.form->action(QStringLiteral("OnLine1"))->trigger();
+        QVERIFY(stayedOpen);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages.first().startsWith(QLatin1String("Only 16 digits of the number can be remembered")));
+        QVERIFY(!QFile::exists(kSettingsFileName));
+        QVERIFY(f.commands().isEmpty());
+    }
+
+    // The adapter pulled during an upload: off line at once, the upload ends at its next wait, and the
+    // message names the device and says how far the upload came.
+    void vanishedDeviceTakesTheLinkOffLine()
+    {
+        UnitFixture f;
+        f.host->unit().generateResidents(10);
+        f.logOn();
+        f.form->phonePage()->getDataButton()->click();
+        f.dialogs.answers = {true};
+        // The erase, then four records written and read back, then the device goes.
+        f.host->options().unplugAtCommand = static_cast<int>(f.host->received().size()) + 1 + 2 * 4 + 1;
+        f.form->phonePage()->writeDataButton()->click();
+        QTRY_COMPARE(f.dialogs.messages.size(), 1);
+        const QString text = f.dialogs.messages.first();
+        QVERIFY2(text.startsWith(QStringLiteral("The link to %1 was lost").arg(f.host->devicePath())),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("4 of 10 records written")), qPrintable(text));
+        QVERIFY(!f.form->link().LoggedOn);
+        QVERIFY(!f.form->flags().DirectoryInSync);
+        QVERIFY(!f.form->phonePage()->getDataButton()->isEnabled());
+        QVERIFY(!f.form->operationRunning());
+    }
+
+    // A port command changes the port field in place: a longer file keeps its tail, a read-only one is
+    // left alone.
+    void portCommandPatchesInPlace()
+    {
+        UnitFixture f;
+        QByteArray bytes = SettingsRecord{"1234", "555", true, false, 2}.toBytes() + "tail";
+        QFile file(kSettingsFileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        f.form->action(QStringLiteral("comm31"))->trigger();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray after = file.readAll();
+        file.close();
+        QCOMPARE(after.size(), bytes.size());
+        QCOMPARE(SettingsRecord::fromBytes(after).port, 3);
+        QVERIFY(after.endsWith("tail"));
+
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
+        if (QFileInfo(file).isWritable())
+            QSKIP("running as root: a read-only file is still writable");
+        f.form->action(QStringLiteral("Comm41"))->trigger();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(SettingsRecord::fromBytes(file.readAll()).port, 3);
+        QCOMPARE(file.permissions() & QFileDevice::WriteOwner, QFileDevice::Permissions());
+    }
+
+    // The computer's time in the event file carries no time zone.
+    void eventFileTimeHasNoZone()
+    {
+        QLocale::setDefault(QLocale::c());
+        UnitFixture f;
+        f.logOn();
+        f.form->eventsPage()->downloadButton()->click();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"))
+                     .match(f.form->eventsPage()->Ctime->text())
+                     .hasMatch(),
+                 qPrintable(f.form->eventsPage()->Ctime->text()));
     }
 };
 

@@ -100,7 +100,8 @@ private slots:
         QTest::addColumn<bool>("portOpen");
         QTest::newRow("wrong PIN") << 0 << "Failed to Connect\r\nCheck PIN" << false;
         QTest::newRow("silent line") << 1 << "No Reponse from Vardex" << false;
-        QTest::newRow("f9c refused three times") << 2 << "" << true;
+        QTest::newRow("f9c refused three times")
+            << 2 << "Failed to Connect\r\nThe Vardex took the PIN but did not confirm the log-on; try again." << false;
         QTest::newRow("missing device") << 3 << "Serial Communication Error" << false;
     }
     void failures()
@@ -116,19 +117,22 @@ private slots:
         if (fault == 3)
             setPortOverride(2, f.folder.filePath(QStringLiteral("no-such-device")));
         f.logOn({.pin = fault == 0 ? QStringLiteral("9999") : QStringLiteral("1234")});
-        QCOMPARE(f.dialogs.messages, message.isEmpty() ? QStringList() : QStringList{message});
-        QVERIFY(failedState(*f.form));
+        QCOMPARE(f.dialogs.messages, QStringList{message});
         QCOMPARE(f.form->link().port()->isOpen(), portOpen);
-        QCOMPARE(f.form->link().LoggedOn, fault == 2);
+        QVERIFY(!f.form->link().LoggedOn);
+        if (fault == 2) {
+            // A log-on the unit did not confirm is ended: "x" sent, the port closed, the window off line.
+            QCOMPARE(f.commands().count(framedCommand("f9c")), 3);
+            QTRY_COMPARE(f.commands().last(), QByteArray("x\r"));
+            QVERIFY(offline(*f.form));
+            return;
+        }
+        QVERIFY(failedState(*f.form));
         if (fault == 1)
             QCOMPARE(f.commands(), QList<QByteArray>(6, "\r"));
-        if (fault == 2)
-            QCOMPARE(f.commands().count(framedCommand("f9c")), 3);
         // The next Log On / Log Off resets to off-line; the one after it starts a new log-on.
         f.form->led()->click();
         QVERIFY(offline(*f.form));
-        if (fault == 2)
-            QTRY_COMPARE(f.commands().last(), QByteArray("x\r"));
     }
 
     void cancelInDialogWritesNothing()
@@ -334,11 +338,11 @@ private slots:
         QVERIFY(form.action(QStringLiteral("comm31"))->isChecked());
         QVERIFY(!form.action(QStringLiteral("comm21"))->isChecked());
 
-        // Remember on: PIN and number (cut to 16) stored; the file is private to its owner.
+        // Remember on: PIN and number stored; the file is private to its owner.
         form.action(QStringLiteral("comm21"))->trigger();
         f.logOn({.pin = QStringLiteral("1234"),
                  .remote = false,
-                 .phone = QStringLiteral("01234567890123456789"),
+                 .phone = QStringLiteral("0123456789012345"),
                  .remember = true});
         QVERIFY(form.link().LoggedOn);
         QFile file(kSettingsFileName);

@@ -156,16 +156,18 @@ private slots:
         QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("There were 1 Errors")});
     }
 
-    // A missing line 11 stops the read with the conversion box after the code boxes were filled.
+    // A damaged line 11 (the flags) leaves the code boxes as they were and says so.
     void gateCodesReadWithDamagedFlagsLine()
     {
         UnitFixture f;
         f.logOn();
         f.host->unit().badSettingsLine = 11;
         f.form->action(QStringLiteral("SaveAs"))->setEnabled(false);
+        f.form->systemPage()->codeBoxes.at(0)->setText(QStringLiteral("1111"));
         button(*f.form, "ReadCode")->click();
-        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("'' is not a valid integer value")});
-        QCOMPARE(f.form->systemPage()->codeBoxes.at(0)->text(), QStringLiteral("    "));
+        QCOMPARE(f.dialogs.messages,
+                 QStringList{QStringLiteral("The unit's reply was damaged (line 11): the boxes keep their values.")});
+        QCOMPARE(f.form->systemPage()->codeBoxes.at(0)->text(), QStringLiteral("1111"));
         QVERIFY(f.form->action(QStringLiteral("SaveAs"))->isEnabled());
         QCOMPARE(f.form->statusText(), QStringLiteral("Done"));
     }
@@ -263,7 +265,7 @@ private slots:
         f.host->clearLog();
         button(*f.form, "WrtPara")->click();
         QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("'x' is not a valid integer value")});
-        QCOMPARE(f.commands().size(), 16); // the speed dials were written, the block was not
+        QVERIFY(f.commands().isEmpty()); // checked before anything is sent
         QCOMPARE(f.form->statusText(), QStringLiteral("Done"));
     }
 
@@ -299,7 +301,7 @@ private slots:
         QCOMPARE(f.commands().count(framed("ra")), 1);
     }
 
-    void readAllStopsAtADamagedLine11()
+    void readAllKeepsThePageOnADamagedLine11()
     {
         UnitFixture f;
         f.host->unit().named()["m0 "] = "Hello";
@@ -308,10 +310,12 @@ private slots:
         page.codeBoxes.at(0)->setText(QStringLiteral("keep"));
         page.speedDialBoxes.at(0)->setText(QStringLiteral("keep"));
         f.host->unit().badSettingsLine = 11;
+        const QString ringsBefore = page.parameterBoxes.at(7)->text();
         page.findChild<QPushButton*>(QStringLiteral("ReadAll"))->click();
-        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("'' is not a valid integer value")});
-        QCOMPARE(page.messageBoxes.at(0)->text(), QStringLiteral("Hello"));
-        QCOMPARE(page.parameterBoxes.at(7)->text(), QStringLiteral("Err")); // ring count from "Error"
+        QCOMPARE(f.dialogs.messages,
+                 QStringList{QStringLiteral("The unit's reply was damaged (line 11): the boxes keep their values.")});
+        QCOMPARE(page.messageBoxes.at(0)->text(), QString()); // nothing of the reply is taken
+        QCOMPARE(page.parameterBoxes.at(7)->text(), ringsBefore);
         QCOMPARE(page.codeBoxes.at(0)->text(), QStringLiteral("keep"));
         QCOMPARE(page.speedDialBoxes.at(0)->text(), QStringLiteral("keep"));
         QVERIFY(f.form->action(QStringLiteral("SaveAs"))->isEnabled());

@@ -1,6 +1,7 @@
 #include "DirectoryTransfer.h"
 
 #include "Dialogs.h"
+#include "LogOnController.h"
 #include "PhonePage.h"
 #include "TvardexForm.h"
 #include "directory/DirectoryOps.h"
@@ -36,6 +37,8 @@ void DirectoryTransfer::GetDataClick()
 void DirectoryTransfer::WriteDataClick()
 {
     const DirectoryUpload result = UploadDirectory(m_form.engine());
+    if (result.end == OperationEnd::Cancelled && !m_form.link().LostDevice.isEmpty())
+        m_form.logOn()->addLostLinkDetail(UploadCounts(result));
     if (result.end != OperationEnd::Done)
         return;
     const bool complete = result.complete();

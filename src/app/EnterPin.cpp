@@ -107,6 +107,15 @@ void TEnterPin::RChkBoxClick()
 
 void TEnterPin::Button1Click()
 {
+    // The settings file keeps 16 characters of the number: a longer one would be dialled cut short at the
+    // next log-on, so it is refused rather than remembered wrong.
+    if (StrDetail->isChecked() && R_ph_num->text().size() > SettingsRecord::kStringCapacity) {
+        dialogs().message(QStringLiteral("Only %1 digits of the number can be remembered: shorten it, or untick "
+                                         "\"Remember Details\".")
+                              .arg(SettingsRecord::kStringCapacity));
+        R_ph_num->setFocus();
+        return;
+    }
     SettingsRecord record;
     if (StrDetail->isChecked()) {
         record.pin = VardexPin->text().left(16).toLatin1();

@@ -20,7 +20,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
+
+#include <utility>
 
 namespace vardex {
 
@@ -37,6 +40,15 @@ LogOnController::LogOnController(TvardexForm& form, TEnterPin* dialog) : QObject
             [this] { guarded([this] { OnLine1Click(); }); });
     connect(m_form.led(), &QToolButton::clicked, this, [this] { guarded([this] { OnLine1Click(); }); });
     connect(&m_form.Timer2(), &QTimer::timeout, this, [this] { guarded([this] { Timer2Timer(); }); });
+    connect(&m_form.link(), &DeviceLink::linkLost, this, [this](const QString& device) {
+        m_lostDevice = device;
+        if (!m_form.engine().busy())
+            QTimer::singleShot(0, this, &LogOnController::reportLostLink);
+    });
+    connect(&m_form.engine(), &Engine::busyChanged, this, [this](bool busy) {
+        if (!busy && !m_lostDevice.isEmpty())
+            QTimer::singleShot(0, this, &LogOnController::reportLostLink);
+    });
     const char* names[] = {"Comm11", "comm21", "comm31", "Comm41"};
     for (int n = 1; n <= 4; ++n) {
         connect(m_form.action(QString::fromLatin1(names[n - 1])), &QAction::triggered, this,
@@ -66,6 +78,8 @@ void LogOnController::OnLine1Click()
 
     m_form.setLedHighlighted(true);
     link.CancelRequested = false;
+    m_lostDevice.clear();
+    m_lostDetail.clear();
     if (m_dialog->exec() != QDialog::Accepted) {
         link.CancelRequested = true;
         return;
@@ -105,6 +119,10 @@ void LogOnController::logOn()
         dialogs().message(QStringLiteral("Failed to Connect\r\nCheck PIN"));
         break;
     case LogOnOutcome::NotConfirmed:
+        ResetOnlineUi();
+        dialogs().message(QStringLiteral("Failed to Connect\r\nThe Vardex took the PIN but did not confirm the "
+                                         "log-on; try again."));
+        break;
     case LogOnOutcome::Cancelled:
         break;
     }
@@ -127,6 +145,21 @@ void LogOnController::enterOnlineState()
     m_form.animation()->setToolTip(QStringLiteral("On Line"));
     m_form.animation()->start();
     m_form.setLedHighlighted(false);
+}
+
+void LogOnController::reportLostLink()
+{
+    if (m_lostDevice.isEmpty())
+        return;
+    const QString device = std::exchange(m_lostDevice, QString());
+    const QString detail = std::exchange(m_lostDetail, QString());
+    ResetOnlineUi();
+    QString text = QStringLiteral("The link to %1 was lost: the device went away. Check the adapter and its "
+                                  "cable, then log on again.")
+                       .arg(device);
+    if (!detail.isEmpty())
+        text += QStringLiteral("\r\n") + detail;
+    dialogs().message(text);
 }
 
 void LogOnController::ResetOnlineUi()

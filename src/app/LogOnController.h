@@ -23,15 +23,21 @@ public:
     // Comm11Click, comm21Click, comm31Click, Comm41Click.
     void PortCommand(int number);
     int PortNumber() const { return m_portNumber; }
+    // What the operation that the lost link ended had done, said with the loss (an upload's counts).
+    void addLostLinkDetail(const QString& text) { m_lostDetail = text; }
 
 private:
     void logOn();
     void enterOnlineState();
+    // The device went away: the window goes off line and says which device, once the operation has ended.
+    void reportLostLink();
 
     TvardexForm& m_form;
     TEnterPin* m_dialog;
     int m_portNumber = 0;
     bool m_logOnRunning = false;
+    QString m_lostDevice;
+    QString m_lostDetail;
 };
 
 } // namespace vardex

@@ -150,7 +150,8 @@ void SystemControls::GlbCswDblClick()
 void SystemControls::ReadMsgsClick()
 {
     UnitSettings values = pageValues();
-    if (ReadMessages(m_form.engine(), values) == OperationEnd::Done)
+    bool read = false;
+    if (ReadMessages(m_form.engine(), values, &read) == OperationEnd::Done && read)
         showValues(values, MessagesPart);
 }
 

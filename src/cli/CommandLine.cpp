@@ -389,7 +389,6 @@ public:
             err() << "vardex: the unit refused the PIN. Check it and try again." << Qt::endl;
             return kCliPin;
         case LogOnOutcome::NotConfirmed:
-            m_engine.link().CloseLink();
             err() << "vardex: the unit took the PIN but did not confirm the session; try again." << Qt::endl;
             return kCliNoReply;
         }
@@ -517,8 +516,8 @@ int settingsRead(Session& s, const Options& o)
     const OperationEnd end = ReadSettings(s.engine(), SettingsRead::All, values, &filled);
     if (end != OperationEnd::Done)
         return endStatus(end);
-    if (!s.engine().link().OkSeen) {
-        err() << "vardex: the unit did not answer the settings read; nothing was saved." << Qt::endl;
+    if (filled == 0) {
+        err() << "vardex: the settings read failed; nothing was saved." << Qt::endl;
         return kCliTransfer;
     }
     ParameterRecord record(s.engine().profile().parameterRecordLength);
@@ -618,13 +617,21 @@ int runDeviceCommand(const Options& o)
             status = settingsWrite(session, o, loaded);
         else if (o.command == QLatin1String("events"))
             status = events(session, o);
-        else
+        else {
             status = endStatus(SetUnitClock(engine));
+            if (status == kCliStopped)
+                status = kCliTransfer; // the unit did not confirm the time
+        }
     } catch (const Failure& failure) {
         err() << "vardex: " << TerminalDialogs::oneLine(failure.text()) << Qt::endl;
         status = kCliTransfer;
     }
     session.logOff();
+    if (!engine.link().LostDevice.isEmpty()) {
+        err() << "vardex: the link to " << engine.link().LostDevice
+              << " was lost: the device went away. Check the adapter and its cable, then try again." << Qt::endl;
+        return kCliTransfer;
+    }
     if (g_interrupted) {
         err() << "vardex: cancelled; the unit was logged off." << Qt::endl;
         return kCliCancelled;

@@ -194,6 +194,8 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     table.enableControls();
     linksSuspended = false;
 
+    // Hidden on every way out, a cancel during the erase included.
+    const ScopeExit hideTransfer([&report] { report.transfer(false); });
     report.transfer(true);
     report.status(QStringLiteral("Erasing Current phone List"));
     link.OkSeen = false;

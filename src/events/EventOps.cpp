@@ -3,10 +3,12 @@
 #include "EventCodec.h"
 #include "directory/PhoneListCsv.h"
 #include "link/Checksum.h"
+#include "link/DialogSeam.h"
 #include "link/Engine.h"
 #include "link/Failure.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace vardex {
 
@@ -15,6 +17,8 @@ constexpr int kClockUnits = 500;
 constexpr int kEventsFirstUnits = 500;
 constexpr int kEventsStepUnits = 500;
 constexpr int kEventsSteps = 51;
+constexpr int kClockSetSteps = 20;
+constexpr int kClockSetStepUnits = 100;
 
 QString slice(const QString& text, int from, int count)
 {
@@ -41,7 +45,7 @@ void downloadSteps(Engine& engine, EventDownload& result)
     result.clocks.unitTime = FormatUnitTime(slice(clock, 9, 2) + slice(clock, 7, 2) + slice(clock, 5, 2));
     result.clocks.unitDate = FormatUnitDate(slice(clock, 11, 4));
     const QLocale locale;
-    result.clocks.computerTime = locale.toString(QTime::currentTime(), QLocale::LongFormat);
+    result.clocks.computerTime = locale.toString(QTime::currentTime(), LongTimeFormat(locale));
     result.clocks.computerDate = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
     result.clockRead = true;
 
@@ -92,9 +96,27 @@ EventDownload DownloadEvents(Engine& engine)
 
 OperationEnd SetUnitClock(Engine& engine)
 {
-    return engine.run(QStringLiteral("Setting the clock"), [&] {
-        engine.link().SendToDevice(AppendChecksum(ClockSetText(QDateTime::currentDateTime())) + CR);
+    bool confirmed = false;
+    const OperationEnd end = engine.run(QStringLiteral("Setting the clock"), [&] {
+        DeviceLink& link = engine.link();
+        // The unit answers the clock-set with "OK", as it does a named write: only that reply may count.
+        link.OkSeen = false;
+        link.SendToDevice(AppendChecksum(ClockSetText(QDateTime::currentDateTime())) + CR);
+        for (int i = 0; i < kClockSetSteps && !link.OkSeen; ++i)
+            link.wait(kClockSetStepUnits);
+        confirmed = link.OkSeen;
+        if (!confirmed)
+            dialogs().message(QStringLiteral("The unit did not confirm the new time; it may still show the old one."));
     });
+    return end == OperationEnd::Done && !confirmed ? OperationEnd::Stopped : end;
+}
+
+QString LongTimeFormat(const QLocale& locale)
+{
+    // The long time format without its time zone ("t"): the clock line of the event file carries none.
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b\\s*")));
+    return format.trimmed();
 }
 
 QByteArray EventFileBytes(const EventClocks& clocks, const MemTable& table, int limit)

@@ -3,6 +3,7 @@
 #include "directory/DirectoryOps.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 
 namespace vardex {
@@ -31,8 +32,12 @@ struct EventDownload
 // "Down Load": the unit's clock, then "e" and the event log into the event table. "Not on line" in the
 // receive log when no "OK" came; the table is then left as it was.
 EventDownload DownloadEvents(Engine& engine);
-// "Set_time": the unit's clock from the computer's.
+// "Set_time": the unit's clock from the computer's, confirmed by the unit's "OK" (Stopped, with a message,
+// when it does not come).
 OperationEnd SetUnitClock(Engine& engine);
+
+// The locale's long time format without the time zone.
+QString LongTimeFormat(const QLocale& locale);
 
 // The event file: the two clock lines, then the event table in the phone-list layout.
 QByteArray EventFileBytes(const EventClocks& clocks, const MemTable& table, int limit);

@@ -15,6 +15,13 @@ DeviceLink::DeviceLink(SerialLayer* port, ReceiveLog* rxMemo, QObject* parent)
 {
     m_port->setParent(this);
     connect(m_port, &SerialLayer::received, this, [this](qint64 count) { ComPort1RxChar(count); });
+    connect(m_port, &SerialLayer::lost, this, [this] {
+        // Off line at once, as after failed keep-alive probes: nothing waits on a line that is gone.
+        LostDevice = devicePathForPort(m_port->portName());
+        LoggedOn = false;
+        requestCancel();
+        emit linkLost(LostDevice);
+    });
 }
 
 void DeviceLink::wait(int units)
@@ -116,6 +123,7 @@ bool DeviceLink::OpenLink()
         if (!m_port->open())
             return false;
         opened = true;
+        LostDevice.clear();
     }
     wait(kOpenSettleUnits);
     return opened;

@@ -57,7 +57,13 @@ public:
     QByteArray RemotePhone;
     int IdleTicks = 0;
 
+    // The device that went away while the port was open (empty while it is there): the link went off line
+    // at once and the running operation ended at its next wait.
+    QString LostDevice;
+
 signals:
+    // The port closed by itself (see LostDevice).
+    void linkLost(const QString& device);
     // Status panel 1: the last command written.
     void commandSent(const QString& shownText);
     // A write the port refused; the text is the component's own error.

@@ -93,7 +93,11 @@ LogOnResult logOnSteps(Engine& engine, const LogOnRequest& request)
         if (link.OkSeen)
             break;
     }
-    return outcome(link.OkSeen ? LogOnOutcome::Connected : LogOnOutcome::NotConfirmed);
+    if (link.OkSeen)
+        return outcome(LogOnOutcome::Connected);
+    // The unit took the PIN but not the session: log off rather than stay half on line.
+    link.CloseLink();
+    return outcome(LogOnOutcome::NotConfirmed);
 }
 } // namespace
 

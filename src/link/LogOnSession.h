@@ -22,7 +22,7 @@ enum class LogOnOutcome {
     NoResponse,    // nothing came back from a direct line
     RemoteFailed,  // the modem did not connect; `detail` holds its answer
     PinRefused,    // no "OK" to the PIN
-    NotConfirmed,  // the PIN was taken but "f9c" was not: logged on, the port left open
+    NotConfirmed,  // the PIN was taken but "f9c" was not: logged off again, the port closed
 };
 
 struct LogOnResult

@@ -61,9 +61,11 @@ void bindSerialPort(QSerialPort& port, SerialLayer* layer)
     QObject::connect(&port, &QSerialPort::readyRead, layer,
                      [&port, layer] { emit layer->received(port.bytesAvailable()); });
     // A device that went away (an unplugged adapter) is closed: the link then fails in its own way.
-    QObject::connect(&port, &QSerialPort::errorOccurred, layer, [&port](QSerialPort::SerialPortError error) {
-        if (error == QSerialPort::ResourceError && port.isOpen())
+    QObject::connect(&port, &QSerialPort::errorOccurred, layer, [&port, layer](QSerialPort::SerialPortError error) {
+        if (error == QSerialPort::ResourceError && port.isOpen()) {
             port.close();
+            emit layer->lost();
+        }
     });
 }
 

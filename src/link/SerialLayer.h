@@ -44,6 +44,8 @@ public:
 
 signals:
     void received(qint64 count);
+    // The port closed by itself: the device went away (an unplugged adapter).
+    void lost();
 };
 
 // What both serial components do with the QSerialPort beneath them: announce received characters, close

@@ -8,7 +8,7 @@
 namespace vardex {
 
 namespace {
-constexpr int kStringCapacity = 16;
+constexpr int kStringCapacity = SettingsRecord::kStringCapacity;
 constexpr int kPinOffset = 0;
 constexpr int kPhoneOffset = 17;
 constexpr int kRememberOffset = 34;
@@ -70,15 +70,24 @@ bool writeSettingsFile(const SettingsRecord& record, QString* error, const QStri
 
 void patchSettingsPort(int port, const QString& path)
 {
+    // In place: only the port field changes. A file that cannot be opened for writing (missing, read-only)
+    // is left alone, and a longer file keeps what follows the record.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.exists() || !file.open(QIODevice::ReadWrite))
         return;
-    QByteArray bytes = file.read(SettingsRecord::kSize);
-    file.close();
-    bytes.append(QByteArray(SettingsRecord::kSize - bytes.size(), '\0'));
-    qToLittleEndian<qint32>(port, bytes.data() + SettingsRecord::kPortOffset);
-    QString ignored;
-    saveWholeFile(path, bytes, &ignored, true);
+    QByteArray field(4, '\0');
+    qToLittleEndian<qint32>(port, field.data());
+    if (file.size() < SettingsRecord::kSize) {
+        // A short file reads with zeros: it becomes the whole record, as the reader sees it.
+        QByteArray bytes = file.readAll();
+        bytes.append(QByteArray(SettingsRecord::kSize - bytes.size(), '\0'));
+        bytes.replace(SettingsRecord::kPortOffset, 4, field);
+        file.seek(0);
+        file.write(bytes);
+        return;
+    }
+    if (file.seek(SettingsRecord::kPortOffset))
+        file.write(field);
 }
 
 } // namespace vardex

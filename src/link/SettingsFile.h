@@ -16,6 +16,7 @@ struct SettingsRecord
     qint32 port = 0;
 
     static constexpr int kSize = 40;
+    static constexpr int kStringCapacity = 16; // characters of the PIN and of the number
     static constexpr int kPortOffset = 36;
 
     QByteArray toBytes() const;

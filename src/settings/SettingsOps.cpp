@@ -6,6 +6,7 @@
 #include "link/DialogSeam.h"
 #include "link/Engine.h"
 #include "link/Failure.h"
+#include "link/SettingsFile.h"
 #include "link/VerifiedWrite.h"
 
 namespace vardex {
@@ -25,6 +26,14 @@ constexpr int kLineSpeedCodes = 12;
 constexpr int kLineIncomingCodes = 13;
 constexpr int kLineGlobalCodes = 15;
 constexpr int kLineFirstSpeedDial = 16;
+
+// The code boxes as the page labels them, in its order.
+const QString kCodeBoxNames[] = {
+    QStringLiteral("Global Gate Codes Relay1"),          QStringLiteral("Global Gate Codes Relay2"),
+    QStringLiteral("Global Gate Codes Relay3"),          QStringLiteral("Incomming Calls Gate Codes Relay1"),
+    QStringLiteral("Incomming Calls Gate Codes Relay2"), QStringLiteral("Incomming Calls Gate Codes Relay3"),
+    QStringLiteral("SpeedButtons Gate Codes Relay1"),    QStringLiteral("SpeedButtons Gate Codes Relay2"),
+    QStringLiteral("SpeedButtons Gate Codes Relay3")};
 
 // Code boxes in the page's order: global 0..2, incoming calls 3..5, speed buttons 6..8.
 constexpr int kGlobalBoxes = 0;
@@ -91,6 +100,17 @@ void ReadSettingsReply(Engine& engine)
     for (int i = 0; i < kSettingsSteps && !link.OkSeen; ++i)
         link.wait(kSettingsStepUnits);
 }
+QString SettingsReplyProblem(const DeviceLink& link, const QList<int>& lines)
+{
+    if (!link.OkSeen)
+        return QStringLiteral("The unit did not answer the read: the boxes keep their values.");
+    for (int n : lines) {
+        if (!CheckFrame(link.RxMemo().line(n)))
+            return QStringLiteral("The unit's reply was damaged (line %1): the boxes keep their values.").arg(n);
+    }
+    return {};
+}
+
 void ParseParameterBlock(const QString& a, const QString& b, bool corvo1Option, UnitSettings& values)
 {
     for (int i = 0; i < 7; ++i)
@@ -124,6 +144,22 @@ OperationEnd ReadSettings(Engine& engine, SettingsRead which, UnitSettings& valu
         });
         ReadSettingsReply(engine);
         const ReceiveLog& reply = engine.rxMemo();
+        // A reply that did not come whole, or a damaged line this read takes values from, changes nothing:
+        // its placeholders ("ERR", "Error") would otherwise be written back to the unit by the next Write.
+        QList<int> needed;
+        if (which != SettingsRead::Parameters)
+            needed << kLineParamsB << kLineSpeedCodes << kLineIncomingCodes << kLineGlobalCodes;
+        if (which != SettingsRead::Codes) {
+            needed << kLineParamsA << kLineParamsB;
+            for (int n = 0; n < 8; ++n)
+                needed << kLineFirstSpeedDial + n;
+        }
+        const QString problem = SettingsReplyProblem(engine.link(), needed);
+        if (!problem.isEmpty()) {
+            report.transfer(false);
+            dialogs().message(problem);
+            return;
+        }
         const bool corvo1 = engine.profile().corvo1Option;
         auto parameters = [&] {
             *filled |= ParametersPart | GlobalCodePart;
@@ -163,8 +199,9 @@ OperationEnd ReadSettings(Engine& engine, SettingsRead which, UnitSettings& valu
     });
 }
 
-OperationEnd ReadMessages(Engine& engine, UnitSettings& values)
+OperationEnd ReadMessages(Engine& engine, UnitSettings& values, bool* read)
 {
+    *read = false;
     return engine.run(QStringLiteral("Reading the messages"), [&] {
         DeviceLink& link = engine.link();
         const ScopeExit hide([&] { engine.reporter().transfer(false); });
@@ -172,13 +209,34 @@ OperationEnd ReadMessages(Engine& engine, UnitSettings& values)
         engine.reporter().transfer(true);
         link.SendToDevice(QByteArray("rm") + CR);
         link.wait(kMessagesReadUnits);
+        // Ten lines or nothing: a unit that did not answer leaves the boxes as they were.
+        if (link.RxMemo().lineCount() < 10) {
+            engine.reporter().transfer(false);
+            dialogs().message(QStringLiteral("The unit did not answer: the messages were not read."));
+            *read = false;
+            return;
+        }
         fillMessages(link.RxMemo(), values);
+        *read = true;
     });
 }
 
 OperationEnd WriteGateCodes(Engine& engine, const UnitSettings& values, int* failures)
 {
     *failures = 0;
+    // A box that is not blank but starts with no digit ("ERR" of a failed read, letters, a space before the
+    // digits) would go out as no code at all and erase the unit's: nothing is written until it is mended.
+    QStringList refused;
+    for (int i = 0; i < 9; ++i) {
+        const QString& text = values.codes.at(i);
+        if (!text.trimmed().isEmpty() && CodeToDevice(text) == QLatin1String(">>>>"))
+            refused << kCodeBoxNames[i];
+    }
+    if (!refused.isEmpty()) {
+        dialogs().message(QStringLiteral("Nothing was written: these boxes hold no gate code (it starts with a digit): %1")
+                              .arg(refused.join(QStringLiteral(", "))));
+        return OperationEnd::Stopped;
+    }
     return engine.run(QStringLiteral("Writing the gate codes"), [&] {
         Reporter& report = engine.reporter();
         report.waitCursor(true);
@@ -258,14 +316,16 @@ OperationEnd WriteParameters(Engine& engine, UnitSettings& values, bool* failed)
         const ScopeExit hide([&] { engine.reporter().transfer(false); });
         engine.reporter().transfer(true);
 
-        for (int n = 1; n <= 8; ++n) {
-            if (!WriteNamedVerified(link, "s" + QByteArray::number(n), values.speedDials.at(n - 1).toLatin1()))
-                *failed = true;
-        }
+        // The parameters are checked (and clamped) before anything is sent: a box that holds no number stops
+        // the write with nothing written, not after the speed dials.
         const Range ranges[] = {{1, 99}, {1, 15}, {1, 99}, {1, 4}, {0, 1}, {0, 9}, {0, profile.lcdSpeedMax},
                                 {1, 35}, {15, 99}};
         for (int i = 0; i < 9; ++i)
             values.parameters[i] = ClampText(values.parameters.at(i), ranges[i].low, ranges[i].high);
+        for (int n = 1; n <= 8; ++n) {
+            if (!WriteNamedVerified(link, "s" + QByteArray::number(n), values.speedDials.at(n - 1).toLatin1()))
+                *failed = true;
+        }
         UnitSettings sent = values;
         if (!profile.corvo1Option)
             sent.corvo1 = false;
@@ -297,13 +357,26 @@ OperationEnd ChangePin(Engine& engine, const QByteArray& digits, bool* programme
             dialogs().message(QStringLiteral("ERROR in Programming"));
             return;
         }
+        // The write's own read-back matched: the unit holds the new PIN. The next log-on needs it, so the
+        // remembered one follows at once, whatever the final check says.
+        *programmed = true;
+        link.PinText = digits;
+        SettingsRecord remembered;
+        if (readSettingsFile(&remembered) && remembered.remember && !remembered.pin.isEmpty()) {
+            remembered.pin = digits;
+            QString error;
+            if (!writeSettingsFile(remembered, &error))
+                dialogs().message(QStringLiteral("The new PIN could not be remembered: %1").arg(error));
+        }
         link.wait(kPinPauseUnits);
         link.RxMemo().clear();
         link.SendToDevice(AppendChecksum("rp03") + CR);
         link.wait(kPinPauseUnits);
         const QByteArray reply = link.RxMemo().line(0);
-        *programmed = CheckFrame(reply) && reply.left(reply.size() - 2) == digits;
-        dialogs().message(*programmed ? QStringLiteral("NEW PIN Programmed") : QStringLiteral("ERROR in Programming"));
+        const bool confirmed = CheckFrame(reply) && reply.left(reply.size() - 2) == digits;
+        dialogs().message(confirmed ? QStringLiteral("NEW PIN Programmed")
+                                    : QStringLiteral("NEW PIN Programmed\r\n(the write was verified; the final "
+                                                     "check got no matching answer)"));
     });
 }
 

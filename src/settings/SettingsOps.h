@@ -9,6 +9,7 @@
 
 namespace vardex {
 
+class DeviceLink;
 class Engine;
 class ParameterRecord;
 class ReceiveLog;
@@ -46,13 +47,18 @@ void ReadSettingsReply(Engine& engine);
 // not convert throws the conversion error, leaving what was filled before it. `filled` gets the parts
 // touched (also when a conversion fails), so the caller can show them.
 OperationEnd ReadSettings(Engine& engine, SettingsRead which, UnitSettings& values, int* filled);
-// "rm": the ten messages; a message line shorter than three characters reads as empty.
-OperationEnd ReadMessages(Engine& engine, UnitSettings& values);
+// "rm": the ten messages; a message line shorter than three characters reads as empty. A unit that does not
+// answer leaves `values` as they were (`read` false) and says so.
+OperationEnd ReadMessages(Engine& engine, UnitSettings& values, bool* read);
+
+// Why a settings reply cannot be used: no "OK", or a damaged line among `lines`; empty when it can.
+QString SettingsReplyProblem(const DeviceLink& link, const QList<int>& lines);
 
 // The two parameter payloads of the reply (lines 10 and 11) into the nine boxes, the flags and the options.
 void ParseParameterBlock(const QString& a, const QString& b, bool corvo1Option, UnitSettings& values);
 
-// "p04", "p02", "p01": returns how many of the three rows did not hold ("There were n Errors").
+// "p04", "p02", "p01": `failures` counts the rows that did not hold ("There were n Errors"). A box that
+// holds no gate code stops it before anything is sent (Stopped), naming the boxes.
 OperationEnd WriteGateCodes(Engine& engine, const UnitSettings& values, int* failures);
 // "m0 ".."m9 ".
 OperationEnd WriteMessages(Engine& engine, const UnitSettings& values, int* failures);
@@ -60,6 +66,7 @@ OperationEnd WriteMessages(Engine& engine, const UnitSettings& values, int* fail
 // and the options as one block "wp00", read back with "rp00". `failed` when any of it did not hold.
 OperationEnd WriteParameters(Engine& engine, UnitSettings& values, bool* failed);
 // "p03" with the new PIN, read back with "rp03"; says "NEW PIN Programmed" or "ERROR in Programming".
+// `programmed` when the unit holds the new PIN; the session and a remembered PIN then follow it.
 OperationEnd ChangePin(Engine& engine, const QByteArray& digits, bool* programmed);
 
 // The parameter block of "wp00" from the page's values (which must already be in range).
