@@ -11,10 +11,13 @@
 #include "directory/DirectoryTable.h"
 #include "directory/PhoneListCsv.h"
 #include "link/Checksum.h"
+#include "link/CodePage.h"
 #include "link/SettingsFile.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
@@ -390,6 +393,124 @@ private slots:
                      .match(f.form->eventsPage()->Ctime->text())
                      .hasMatch(),
                  qPrintable(f.form->eventsPage()->Ctime->text()));
+    }
+
+    // One 8-bit code page at every edge: Windows-1252, every byte back as it was.
+    void codePage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("ASCII") << QStringLiteral("Room 12") << QByteArray("Room 12") << true;
+        QTest::newRow("Latin-1 accents") << QStringLiteral("Café Noël") << QByteArray("Caf\xE9 No\xEBl") << true;
+        QTest::newRow("euro, quotes, dashes")
+            << QStringLiteral("€ \u201Cx\u201D \u2026 \u2013") << QByteArray("\x80 \x93x\x94 \x85 \x96") << true;
+        QTest::newRow("a check mark") << QStringLiteral("ok \u2713") << QByteArray("ok ?") << false;
+        QTest::newRow("a C1 control of Latin-1") << QStringLiteral("\u0080") << QByteArray("?") << false;
+    }
+    void codePage()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, fits);
+        QList<qsizetype> unmappable;
+        QCOMPARE(toCodePage(text, &unmappable), bytes);
+        QCOMPARE(fitsCodePage(text), fits);
+        QCOMPARE(unmappable.isEmpty(), fits);
+        if (fits)
+            QCOMPARE(fromCodePage(bytes), text);
+    }
+    void everyByteReadsBack()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all += static_cast<char>(b);
+        QCOMPARE(toCodePage(fromCodePage(all)), all);
+    }
+
+    // A spreadsheet's UTF-8 phone list opens with its accents; one that holds a character the code page
+    // cannot carry says where; saving writes the code page.
+    void utf8PhoneList_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("report");
+        const QByteArray body = "Name,RoomNumber\r\nZo\xC3\xAB \xE2\x82\xAC,1\r\n";
+        QTest::newRow("with a byte-order mark") << QByteArray("\xEF\xBB\xBF") + body << QStringLiteral("Zoë €") << "";
+        QTest::newRow("without one") << body << QStringLiteral("Zoë €") << "";
+        QTest::newRow("the code page itself")
+            << QByteArray("Name,RoomNumber\r\nZo\xEB \x80,1\r\n") << QStringLiteral("Zoë €") << "";
+        QTest::newRow("a character it cannot carry") << QByteArray("Name,RoomNumber\r\nA,1\r\nTick \xE2\x9C\x93,2\r\n")
+                                                     << QStringLiteral("Tick ?") << "line 3 (record 2): '\u2713'";
+    }
+    void utf8PhoneList()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, name);
+        QFETCH(QString, report);
+        UnitFixture f;
+        const QString path = f.folder.filePath(QStringLiteral("sheet.csv"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        QVERIFY(f.form->documents()->loadPhoneList(path));
+        const QList<QStringList> rows = test::tableRows(f.form->directoryTable());
+        QCOMPARE(rows.last().first(), name);
+        if (report.isEmpty()) {
+            QVERIFY(f.dialogs.messages.isEmpty());
+        } else {
+            QCOMPARE(f.dialogs.messages.size(), 1);
+            QVERIFY2(f.dialogs.messages.first().contains(report), qPrintable(f.dialogs.messages.first()));
+        }
+        const QString saved = f.folder.filePath(QStringLiteral("saved.csv"));
+        QVERIFY(f.form->documents()->savePhoneList(saved));
+        QFile in(saved);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QVERIFY(in.readAll().contains(toCodePage(name)));
+    }
+
+    // The name box refuses a character the code page cannot carry, typed or pasted, and takes the others.
+    void typingRefusesWhatTheUnitCannotShow()
+    {
+        UnitFixture f;
+        QLineEdit* name = f.form->phonePage()->nameBox();
+        name->clear();
+        name->setFocus();
+        for (QChar c : QStringLiteral("Zoë\u2713€")) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(name, &press);
+        }
+        QCOMPARE(name->text(), QStringLiteral("Zoë€"));
+        QApplication::clipboard()->setText(QStringLiteral("\u2713"));
+        name->paste();
+        QCOMPARE(name->text(), QStringLiteral("Zoë€"));
+    }
+
+    // A name with "€" reaches the unit as the code page's byte and comes back as "€".
+    void wireCarriesTheCodePage()
+    {
+        UnitFixture f;
+        f.logOn();
+        f.form->directoryTable().appendRecord({QStringLiteral("Caf\u00E9 \u20AC"), QStringLiteral("7"), QString(),
+                                               QString(), QString(), QString(), QStringLiteral("030")});
+        f.dialogs.answers = {true};
+        f.form->phonePage()->writeDataButton()->click();
+        QVERIFY(f.host->unit().directory().value("030").endsWith("Caf\xE9 \x80"));
+        f.form->phonePage()->getDataButton()->click();
+        QCOMPARE(test::tableRows(f.form->directoryTable()).first().first(), QStringLiteral("Caf\u00E9 \u20AC"));
+    }
+
+    // Header columns apply in order: a repeated column's empty piece leaves the field null.
+    void repeatedHeaderColumn()
+    {
+        MemTable table(QStringLiteral("list"));
+        DefineDirectoryFields(table);
+        table.open();
+        const csv::ReadResult read = csv::read("Name,RoomNumber,Name\r\nA,1,\r\nB,2,C\r\n", table);
+        QCOMPARE(read.records.at(0).at(0), QString());
+        QVERIFY(read.records.at(0).at(0).isNull());
+        QCOMPARE(read.records.at(1).at(0), QStringLiteral("C"));
     }
 };
 

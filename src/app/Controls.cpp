@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "Hints.h"
+#include "link/CodePage.h"
 
 #include <QValidator>
 
@@ -44,7 +45,8 @@ public:
     }
     State validate(QString& input, int&) const override
     {
-        if (input.size() > m_max)
+        // A character the unit's code page cannot carry is refused here, where it is typed or pasted.
+        if (input.size() > m_max || !fitsCodePage(input))
             return Invalid;
         for (QChar c : m_forbidden) {
             if (input.contains(c))

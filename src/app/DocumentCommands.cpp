@@ -110,6 +110,8 @@ bool DocumentCommands::loadPhoneList(const QString& path)
     table.first();
     m_form.directoryEditor()->kbmMemTableAfterScroll(); // the edit boxes show the first record
     page.grid()->viewport()->update();
+    if (!read.unmappable.isEmpty())
+        dialogs().message(csv::UnmappableReport(read.unmappable));
     if (table.recordCount() > kDirectorySlots) {
         dialogs().message(QStringLiteral("The list holds %1 records; the unit holds 1000: WriteAllData writes the "
                                          "first 1000 in name order and leaves the rest out.")

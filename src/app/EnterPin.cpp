@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "Hints.h"
 #include "builds/BuildProfile.h"
+#include "link/CodePage.h"
 #include "link/SettingsFile.h"
 
 #include <QApplication>
@@ -81,8 +82,8 @@ void TEnterPin::FormShow()
 {
     SettingsRecord record;
     if (readSettingsFile(&record)) {
-        VardexPin->setText(QString::fromLatin1(record.pin));
-        R_ph_num->setText(QString::fromLatin1(record.phone));
+        VardexPin->setText(fromCodePage(record.pin));
+        R_ph_num->setText(fromCodePage(record.phone));
         StrDetail->setChecked(record.remember);
         RChkBox->setChecked(record.remote);
         RChkBoxClick();
@@ -118,8 +119,8 @@ void TEnterPin::Button1Click()
     }
     SettingsRecord record;
     if (StrDetail->isChecked()) {
-        record.pin = VardexPin->text().left(16).toLatin1();
-        record.phone = R_ph_num->text().left(16).toLatin1();
+        record.pin = toCodePage(VardexPin->text().left(SettingsRecord::kStringCapacity));
+        record.phone = toCodePage(R_ph_num->text());
         record.remember = true;
         record.remote = RChkBox->isChecked();
     }

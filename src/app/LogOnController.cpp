@@ -9,6 +9,7 @@
 #include "Pictures.h"
 #include "SystemPage.h"
 #include "TvardexForm.h"
+#include "link/CodePage.h"
 #include "link/Engine.h"
 #include "link/Failure.h"
 #include "link/LogOnSession.h"
@@ -93,8 +94,8 @@ void LogOnController::logOn()
     if (operation.refused())
         return;
     LogOnRequest request;
-    request.pin = m_dialog->VardexPin->text().toLatin1();
-    request.phone = m_dialog->R_ph_num->text().toLatin1();
+    request.pin = toCodePage(m_dialog->VardexPin->text());
+    request.phone = toCodePage(m_dialog->R_ph_num->text());
     request.remote = m_dialog->RChkBox->isChecked();
     m_form.phonePage()->writeEachChange()->setEnabled(false);
     m_form.setStatusText(QStringLiteral("Loging on Please Wait"));

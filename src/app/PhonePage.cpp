@@ -5,6 +5,7 @@
 #include "TableGrid.h"
 #include "TvardexForm.h"
 #include "VardexEdit.h"
+#include "link/CodePage.h"
 #include "link/PumpWait.h"
 
 #include <QGridLayout>
@@ -33,7 +34,7 @@ QString displayText(const QByteArray& bytes)
 {
     QByteArray shown = bytes;
     shown.replace('\r', QByteArray());
-    return QString::fromLatin1(shown);
+    return fromCodePage(shown);
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "DocumentCommands.h"
 #include "SystemPage.h"
 #include "TvardexForm.h"
+#include "link/CodePage.h"
 #include "link/Failure.h"
 
 #include <QAction>
@@ -191,7 +192,7 @@ void SystemControls::Button1Click()
         }
     }
     bool programmed = false;
-    ChangePin(m_form.engine(), pin.toLatin1(), &programmed);
+    ChangePin(m_form.engine(), toCodePage(pin), &programmed);
 }
 
 void SystemControls::PackParameterRecord()

@@ -5,6 +5,7 @@
 #include "directory/DirectoryOps.h"
 #include "directory/PhoneListCsv.h"
 #include "events/EventOps.h"
+#include "link/CodePage.h"
 #include "link/DialogSeam.h"
 #include "link/Engine.h"
 #include "link/Failure.h"
@@ -245,7 +246,7 @@ int parseArguments(const QStringList& args, Options& o)
             if (arg == QLatin1String("--port")) {
                 o.port = v;
             } else if (arg == QLatin1String("--pin")) {
-                o.pin = v.toLatin1();
+                o.pin = toCodePage(v);
             } else if (arg == QLatin1String("--remote")) {
                 o.remote = v;
             } else if (arg == QLatin1String("--profile")) {
@@ -365,7 +366,7 @@ public:
         LogOnRequest request;
         request.pin = m_options.pin;
         request.remote = !m_options.remote.isEmpty();
-        request.phone = m_options.remote.toLatin1();
+        request.phone = toCodePage(m_options.remote);
         Engine::Operation operation(m_engine, QStringLiteral("Log On"));
         const LogOnResult result = LogOnUnit(m_engine, request);
         switch (result.outcome) {
@@ -480,6 +481,8 @@ int loadPhoneList(Engine& engine, const QString& path)
     const csv::ReadResult read = csv::read(bytes, table, engine.profile().phoneListFileLimit);
     if (read.records.isEmpty())
         return fileError(QStringLiteral("%1 holds no phone-list records (is its first line the header?)").arg(path));
+    if (!read.unmappable.isEmpty())
+        err() << "vardex: " << csv::UnmappableReport(read.unmappable) << Qt::endl;
     table.appendRecords(read.records);
     table.first();
     engine.flags().DirectoryInSync = false;

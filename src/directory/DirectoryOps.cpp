@@ -3,6 +3,7 @@
 #include "DirectoryCodec.h"
 #include "DirectoryTable.h"
 #include "link/Checksum.h"
+#include "link/CodePage.h"
 #include "link/DialogSeam.h"
 #include "link/Engine.h"
 #include "link/Failure.h"
@@ -101,7 +102,7 @@ void downloadSteps(Engine& engine, DirectoryDownload& result)
             ++result.errors;
             continue;
         }
-        const DirectoryLineParts p = ParseDirectoryLine(QString::fromLatin1(line.left(line.size() - 2)));
+        const DirectoryLineParts p = ParseDirectoryLine(fromCodePage(line.left(line.size() - 2)));
         records.append({p.name, DecodeDigits(p.room), digitsOnly ? DecodeDigits(p.phone) : DecodePhone(p.phone),
                         DecodeDigits(p.code1), DecodeDigits(p.code2), DecodeDigits(p.code3), p.address});
     }
@@ -243,7 +244,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
         const QByteArray address = table.value(QStringLiteral("addr")).toLatin1();
         bool held = false;
         for (int call = 0; call < kWriteCalls && !held; ++call) {
-            held = WriteAndVerify(link, address, text.toLatin1());
+            held = WriteAndVerify(link, address, toCodePage(text));
             if (held)
                 break;
             if (call == 0)
@@ -293,7 +294,7 @@ DirectoryUpload UploadDirectory(Engine& engine)
 bool WriteRecordThrough(Engine& engine, const QString& address, const QString& text)
 {
     for (int i = 0; i < kWriteThroughTries; ++i) {
-        if (WriteAndVerify(engine.link(), address.toLatin1(), text.toLatin1()))
+        if (WriteAndVerify(engine.link(), address.toLatin1(), toCodePage(text)))
             return true;
     }
     dialogs().message(QStringLiteral("Failed to Write"));

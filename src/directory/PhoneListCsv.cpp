@@ -1,12 +1,13 @@
 #include "PhoneListCsv.h"
 
 #include "MemTable.h"
+#include "link/CodePage.h"
 
 namespace vardex::csv {
 
 QByteArray escape(const QString& value)
 {
-    const QByteArray bytes = value.toLatin1();
+    const QByteArray bytes = toCodePage(value);
     QByteArray out;
     out.reserve(bytes.size());
     for (char c : bytes) {
@@ -46,7 +47,7 @@ QString unescape(const QByteArray& piece)
         }
         out += c;
     }
-    return QString::fromLatin1(out);
+    return fromCodePage(out);
 }
 
 QByteArray write(const MemTable& table, int limit)
@@ -83,9 +84,16 @@ bool isLineEnd(char c)
 }
 } // namespace
 
-ReadResult read(const QByteArray& bytes, const MemTable& table, int limit)
+ReadResult read(const QByteArray& fileBytes, const MemTable& table, int limit)
 {
     ReadResult result;
+    QList<UnmappableChar> unmappable;
+    const QByteArray bytes = textFileToCodePage(fileBytes, &unmappable);
+    for (const UnmappableChar& u : unmappable) {
+        // Records start on line 2, after the header.
+        result.unmappable.append(
+            QStringLiteral("line %1 (record %2): '%3'").arg(u.line).arg(u.line - 1).arg(u.character));
+    }
     QList<int> columns; // field index of each header column, -1 when it names no field
     bool header = true;
     qsizetype pos = 0;
@@ -112,8 +120,13 @@ ReadResult read(const QByteArray& bytes, const MemTable& table, int limit)
             record.append(QString());
         for (int c = 0; c < columns.size() && c < pieces.size(); ++c) {
             const int field = columns.at(c);
-            if (field < 0 || pieces.at(c).isEmpty())
+            if (field < 0)
                 continue;
+            // Columns apply in order: a repeated column's empty piece leaves its field null.
+            if (pieces.at(c).isEmpty()) {
+                record[field] = QString();
+                continue;
+            }
             const int size = table.fields().at(field).size;
             const QString value = unescape(pieces.at(c));
             record[field] = size > 0 ? value.left(size) : value;
@@ -121,6 +134,16 @@ ReadResult read(const QByteArray& bytes, const MemTable& table, int limit)
         result.records.append(record);
     }
     return result;
+}
+
+QString UnmappableReport(const QStringList& unmappable)
+{
+    constexpr int kShown = 10;
+    QString text = QStringLiteral("The file holds characters the unit cannot show; each became '?': ") +
+                   unmappable.mid(0, kShown).join(QStringLiteral(", "));
+    if (unmappable.size() > kShown)
+        text += QStringLiteral(" and %1 more").arg(unmappable.size() - kShown);
+    return text + QLatin1Char('.');
 }
 
 QList<int> recordsWithComma(const MemTable& table)

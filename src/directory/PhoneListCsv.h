@@ -22,13 +22,19 @@ QString unescape(const QByteArray& piece);
 QByteArray write(const MemTable& table, int limit = 0);
 
 // A file read against the table's fields: one value list per record in field order, null where the file
-// gives nothing or an empty piece. Lines end at any run of CR, LF and NUL; header names match fields
-// without case, in any order; unknown columns are skipped; values are cut to their field's size.
+// gives nothing or an empty piece. A file saved as UTF-8 (a spreadsheet's) is read in the code page first. Lines end at
+// any run of CR, LF and NUL; header names match fields without case, in any order; unknown columns are skipped; values
+// are cut to their field's size.
 struct ReadResult
 {
     QList<QStringList> records;
+    // Characters of a UTF-8 file that the code page cannot carry (now '?'), as "line L (record R): 'c'".
+    QStringList unmappable;
 };
 ReadResult read(const QByteArray& bytes, const MemTable& table, int limit = 0);
+
+// "These characters cannot be kept ... : line 3 (record 2): '✓', ..." (the first ten, and how many more).
+QString UnmappableReport(const QStringList& unmappable);
 
 // Records (by number from 1, in the table's order) whose values hold a comma: the format cannot keep them.
 QList<int> recordsWithComma(const MemTable& table);

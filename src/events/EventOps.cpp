@@ -3,6 +3,7 @@
 #include "EventCodec.h"
 #include "directory/PhoneListCsv.h"
 #include "link/Checksum.h"
+#include "link/CodePage.h"
 #include "link/DialogSeam.h"
 #include "link/Engine.h"
 #include "link/Failure.h"
@@ -41,7 +42,7 @@ void downloadSteps(Engine& engine, EventDownload& result)
 
     link.SendToDevice(QByteArray("t") + CR);
     link.wait(kClockUnits);
-    const QString clock = QString::fromLatin1(link.RxMemo().line(0));
+    const QString clock = fromCodePage(link.RxMemo().line(0));
     result.clocks.unitTime = FormatUnitTime(slice(clock, 9, 2) + slice(clock, 7, 2) + slice(clock, 5, 2));
     result.clocks.unitDate = FormatUnitDate(slice(clock, 11, 4));
     const QLocale locale;
@@ -72,7 +73,7 @@ void downloadSteps(Engine& engine, EventDownload& result)
     const QList<QByteArray>& lines = link.RxMemo().lines();
     QList<QStringList> records;
     for (qsizetype i = 2; i + 1 < lines.size(); ++i) {
-        const QString line = QString::fromLatin1(lines.at(i));
+        const QString line = fromCodePage(lines.at(i));
         const QChar source = line.size() >= 6 ? line.at(5) : QChar();
         records.append({QString::number(i - 1), DecodeEventRoom(slice(line, 1, 4)).left(4), slice(line, 5, 1),
                         FormatUnitDate(slice(line, 7, 4)), FormatUnitTime(slice(line, 11, 6)),
@@ -122,8 +123,8 @@ QString LongTimeFormat(const QLocale& locale)
 QByteArray EventFileBytes(const EventClocks& clocks, const MemTable& table, int limit)
 {
     QByteArray out =
-        "Vardex time when saved was: " + clocks.unitTime.toLatin1() + "  " + clocks.unitDate.toLatin1() + "\r\n";
-    out += "Current time when Loaded was: " + clocks.computerTime.toLatin1() + "  " + clocks.computerDate.toLatin1() +
+        "Vardex time when saved was: " + toCodePage(clocks.unitTime) + "  " + toCodePage(clocks.unitDate) + "\r\n";
+    out += "Current time when Loaded was: " + toCodePage(clocks.computerTime) + "  " + toCodePage(clocks.computerDate) +
            "\r\n";
     return out + csv::write(table, limit);
 }

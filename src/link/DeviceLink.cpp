@@ -1,5 +1,6 @@
 #include "DeviceLink.h"
 
+#include "CodePage.h"
 #include "Failure.h"
 #include "PumpWait.h"
 
@@ -49,7 +50,7 @@ void DeviceLink::SendToDevice(const QByteArray& text, const QByteArray& shown)
 void DeviceLink::writeFramed(const QByteArray& text, const QByteArray& shown, bool cancellable)
 {
     IdleTicks = 0;
-    emit commandSent(QString::fromLatin1(shown.isEmpty() ? text : shown));
+    emit commandSent(fromCodePage(shown.isEmpty() ? text : shown));
     PumpWait(1);
     // A cancel taken in during that pause still stops the command.
     if (cancellable && CancelRequested)

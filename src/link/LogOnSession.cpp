@@ -1,6 +1,7 @@
 #include "LogOnSession.h"
 
 #include "Checksum.h"
+#include "CodePage.h"
 #include "Engine.h"
 #include "Failure.h"
 
@@ -35,7 +36,7 @@ LogOnResult reachUnit(DeviceLink& link)
     if (link.RemoteMode) {
         if (DialRemote(link))
             return outcome(LogOnOutcome::Connected);
-        const QString answer = QString::fromLatin1(link.RxMemo().line(1));
+        const QString answer = fromCodePage(link.RxMemo().line(1));
         link.CloseLink();
         return outcome(LogOnOutcome::RemoteFailed, answer);
     }

@@ -1,5 +1,6 @@
 #include "ParameterRecord.h"
 
+#include "link/CodePage.h"
 #include "link/DialogSeam.h"
 #include "link/WholeFile.h"
 
@@ -20,12 +21,12 @@ bool ParameterRecord::setBytes(const QByteArray& bytes)
 QString ParameterRecord::text(int offset, int capacity) const
 {
     const int n = qMin(static_cast<int>(static_cast<unsigned char>(m_bytes.at(offset))), capacity);
-    return QString::fromLatin1(m_bytes.mid(offset + 1, n));
+    return fromCodePage(m_bytes.mid(offset + 1, n));
 }
 
 void ParameterRecord::setText(int offset, int capacity, const QString& value)
 {
-    const QByteArray bytes = value.toLatin1().left(capacity);
+    const QByteArray bytes = toCodePage(value).left(capacity);
     m_bytes[offset] = static_cast<char>(bytes.size());
     for (int i = 0; i < capacity; ++i)
         m_bytes[offset + 1 + i] = i < bytes.size() ? bytes.at(i) : '\0';

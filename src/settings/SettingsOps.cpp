@@ -3,6 +3,7 @@
 #include "ParameterRecord.h"
 #include "UnitHex.h"
 #include "link/Checksum.h"
+#include "link/CodePage.h"
 #include "link/DialogSeam.h"
 #include "link/Engine.h"
 #include "link/Failure.h"
@@ -58,12 +59,12 @@ QString slice(const QString& text, int from, int count)
 // A reply line without the two characters the unit puts after a message; empty when too short.
 QString withoutTrailingTwo(const QByteArray& line)
 {
-    return line.size() < 3 ? QString() : QString::fromLatin1(line.left(line.size() - 2));
+    return line.size() < 3 ? QString() : fromCodePage(line.left(line.size() - 2));
 }
 
 QString payload(const ReceiveLog& reply, int n)
 {
-    return QString::fromLatin1(FramePayload(reply.line(n)));
+    return fromCodePage(FramePayload(reply.line(n)));
 }
 
 void fillCodeRow(const ReceiveLog& reply, int line, int firstBox, UnitSettings& values)
@@ -233,8 +234,9 @@ OperationEnd WriteGateCodes(Engine& engine, const UnitSettings& values, int* fai
             refused << kCodeBoxNames[i];
     }
     if (!refused.isEmpty()) {
-        dialogs().message(QStringLiteral("Nothing was written: these boxes hold no gate code (it starts with a digit): %1")
-                              .arg(refused.join(QStringLiteral(", "))));
+        dialogs().message(
+            QStringLiteral("Nothing was written: these boxes hold no gate code (it starts with a digit): %1")
+                .arg(refused.join(QStringLiteral(", "))));
         return OperationEnd::Stopped;
     }
     return engine.run(QStringLiteral("Writing the gate codes"), [&] {
@@ -254,7 +256,7 @@ OperationEnd WriteGateCodes(Engine& engine, const UnitSettings& values, int* fai
             QString data;
             for (int i = 0; i < 3; ++i)
                 data += CodeToDevice(values.codes.at(row.firstBox + i));
-            if (!WriteNamedVerified(engine.link(), row.name, data.toLatin1()))
+            if (!WriteNamedVerified(engine.link(), row.name, toCodePage(data)))
                 ++*failures;
         }
         report.waitCursor(false);
@@ -277,7 +279,7 @@ OperationEnd WriteMessages(Engine& engine, const UnitSettings& values, int* fail
             // The unit joins the two halves of a scrolling line at the 17th character.
             if ((n == 2 || n == 4) && !values.messages.at(n + 1).isEmpty())
                 data = data.leftJustified(16, QLatin1Char(' '));
-            if (!WriteNamedVerified(link, "m" + QByteArray::number(n) + " ", data.toLatin1()))
+            if (!WriteNamedVerified(link, "m" + QByteArray::number(n) + " ", toCodePage(data)))
                 ++*failures;
         }
         link.wait(kMessagesAfterUnits);
@@ -323,7 +325,7 @@ OperationEnd WriteParameters(Engine& engine, UnitSettings& values, bool* failed)
         for (int i = 0; i < 9; ++i)
             values.parameters[i] = ClampText(values.parameters.at(i), ranges[i].low, ranges[i].high);
         for (int n = 1; n <= 8; ++n) {
-            if (!WriteNamedVerified(link, "s" + QByteArray::number(n), values.speedDials.at(n - 1).toLatin1()))
+            if (!WriteNamedVerified(link, "s" + QByteArray::number(n), toCodePage(values.speedDials.at(n - 1))))
                 *failed = true;
         }
         UnitSettings sent = values;
