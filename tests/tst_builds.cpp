@@ -292,6 +292,18 @@ private slots:
             QVERIFY(frame.width() <= AviClip::kMaxSide && frame.height() <= AviClip::kMaxSide);
     }
 
+    // A small file that describes large frames is refused before they are decoded.
+    void decodedFramesHaveABudget()
+    {
+        QByteArray big = clipBytes();
+        qToLittleEndian<quint32>(512, big.data() + big.indexOf("strf") + 12); // width
+        qToLittleEndian<quint32>(512, big.data() + big.indexOf("strf") + 16); // height: 8 frames, 8 MB decoded
+        const AviClip clip = AviClip::fromBytes(big);
+        QVERIFY(!clip.isValid());
+        QVERIFY(clip.frames.isEmpty());
+        QVERIFY2(clip.error.startsWith(QLatin1String("frames larger than")), qPrintable(clip.error));
+    }
+
     // Without the clip the oldest build's indicator still shows the on-line state.
     void missingClipFallsBack()
     {

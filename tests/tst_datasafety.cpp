@@ -512,6 +512,33 @@ private slots:
         QVERIFY(read.records.at(0).at(0).isNull());
         QCOMPARE(read.records.at(1).at(0), QStringLiteral("C"));
     }
+
+    // The navigator's buttons that cannot act are disabled: Delete on an empty table, First and Prior on the
+    // first record, Next and Last on the last.
+    void navigatorButtonsThatCannotAct()
+    {
+        UnitFixture f;
+        QWidget* navigator = f.form->phonePage()->editor().navigator;
+        auto enabled = [navigator] {
+            QStringList on;
+            for (const char* name : {"First", "Prior", "Next", "Last", "Insert", "Delete", "Refresh"}) {
+                if (navigator->findChild<QToolButton*>(QStringLiteral("DBNavigator1") + QString::fromLatin1(name))
+                        ->isEnabled())
+                    on << QString::fromLatin1(name);
+            }
+            return on;
+        };
+        QCOMPARE(enabled(), (QStringList{"Insert", "Refresh"}));
+        MemTable& table = f.form->directoryTable();
+        for (const char* name : {"A", "B", "C"})
+            table.appendRecord({QString::fromLatin1(name), QStringLiteral("1")});
+        table.first();
+        QCOMPARE(enabled(), (QStringList{"Next", "Last", "Insert", "Delete", "Refresh"}));
+        table.next();
+        QCOMPARE(enabled(), (QStringList{"First", "Prior", "Next", "Last", "Insert", "Delete", "Refresh"}));
+        table.last();
+        QCOMPARE(enabled(), (QStringList{"First", "Prior", "Insert", "Delete", "Refresh"}));
+    }
 };
 
 QTEST_MAIN(DataSafetyTest)

@@ -210,6 +210,13 @@ AviClip AviClip::fromBytes(const QByteArray& bytes)
         clip.error = QStringLiteral("no frames");
         return clip;
     }
+    // Every frame is decoded whole: a small RLE file can describe many large frames, so the decoded size has
+    // a budget of its own.
+    const qint64 decodedBytes = static_cast<qint64>(parser.frameChunks.size()) * f.width * qAbs(f.height) * 4;
+    if (decodedBytes > kMaxDecodedBytes) {
+        clip.error = QStringLiteral("frames larger than %1 bytes decoded").arg(kMaxDecodedBytes);
+        return clip;
+    }
     QImage canvas(f.width, f.height, QImage::Format_RGB32);
     canvas.fill(f.palette.isEmpty() ? qRgb(255, 255, 255) : f.palette.first());
     for (const QByteArray& chunk : parser.frameChunks) {

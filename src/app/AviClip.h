@@ -25,6 +25,8 @@ struct AviClip
     static constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
     static constexpr int kMaxSide = 512;
     static constexpr int kMaxFrames = 500;
+    // The decoded frames together (32-bit pixels): an on-line indicator needs a small fraction of it.
+    static constexpr qint64 kMaxDecodedBytes = 4 * 1024 * 1024;
 };
 
 inline const QString kAviClipName = QStringLiteral("orvane.avi");

@@ -55,6 +55,30 @@ DirectoryEditor::DirectoryEditor(TvardexForm& form) : QObject(&form), m_form(for
             [this](int column) { guarded([this, column] { DBGrid1TitleClick(column); }); });
     bindBoxes();
     bindNavigator();
+    for (auto signal : {&MemTable::cursorMoved, &MemTable::changed, &MemTable::afterScroll})
+        connect(&table, signal, this, &DirectoryEditor::updateNavigator);
+    updateNavigator();
+}
+
+void DirectoryEditor::updateNavigator()
+{
+    // A button that cannot act is disabled, as the platform's navigator does: nothing to delete in an empty
+    // table, no record before the first or after the last.
+    const MemTable& table = m_form.directoryTable();
+    const int count = table.isOpen() ? table.recordCount() : 0;
+    const int at = table.recNo();
+    auto button = [this](const char* name) {
+        return m_c.navigator->findChild<QToolButton*>(QStringLiteral("DBNavigator1") + QString::fromLatin1(name));
+    };
+    const bool backward = count > 0 && at != 1;
+    const bool forward = count > 0 && (at == -1 || at < count);
+    button("First")->setEnabled(backward);
+    button("Prior")->setEnabled(backward);
+    button("Next")->setEnabled(forward);
+    button("Last")->setEnabled(forward);
+    button("Delete")->setEnabled(count > 0 && at != -1);
+    button("Insert")->setEnabled(table.isOpen());
+    button("Refresh")->setEnabled(table.isOpen());
 }
 
 void DirectoryEditor::bindBoxes()

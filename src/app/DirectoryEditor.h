@@ -42,6 +42,7 @@ private:
     bool storeRecord();
     void writeThrough(const QString& address);
     void setEditButtons(bool on);
+    void updateNavigator();
 
     TvardexForm& m_form;
     const EditorControls& m_c;
