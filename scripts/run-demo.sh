@@ -7,11 +7,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
 PROGRAM=${PROGRAM:-Vardexprj33}
 PIN=${VARDEX_DEMO_PIN:-1234}
-device="${TMPDIR:-/tmp}/vardex-demo-com2"
+# Only what the demo runs: the programmer, the simulator and the oldest program's clip.
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target "$PROGRAM" vardex-sim orvane_clip
+# A link of this run's own, so two demos do not clash.
+device="$(mktemp -u "${TMPDIR:-/tmp}/vardex-demo-com2.XXXXXX")"
 "$BUILD_DIR/sim/vardex-sim" --pin "$PIN" --residents 25 --events 40 --link "$device" &
 sim=$!
 trap 'kill $sim 2>/dev/null || true' EXIT

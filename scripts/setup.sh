@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs everything the programmer, its simulator, tests and benchmarks need on Debian 12.
 set -euo pipefail
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libqt6serialport6-dev libgl-dev libjpeg62-turbo-dev)
+# The names dpkg reports once installed (a second run then needs neither root nor the network).
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-serialport-dev libgl-dev libjpeg62-turbo-dev
+    dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

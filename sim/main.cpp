@@ -38,9 +38,12 @@ QByteArray shown(QByteArray command)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("vardex-sim"));
+    app.setApplicationVersion(QStringLiteral("1.33"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Simulated Vardex unit on a pseudo-terminal"));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption pin(QStringLiteral("pin"), QStringLiteral("The unit's PIN (default 1234)."),
                                  QStringLiteral("digits"), QStringLiteral("1234"));
     const QCommandLineOption residents(QStringLiteral("residents"), QStringLiteral("Fill N directory slots."),

@@ -15,37 +15,67 @@
 
 namespace vardex {
 
-bool applyProgramOptions(const QStringList& arguments, QString* error)
+namespace {
+const char* const kProgramUsage = R"(Usage: %1 [--port COMn=PATH]... [--time-scale F] [Qt options]
+
+The Vardex Programmer %2: edits the unit's directory, settings and events, keeps them in files, and
+transfers them to and from the unit over a serial line.
+
+  --port COMn=PATH   point COM1 to COM4 at a device (a USB adapter: --port COM2=/dev/ttyUSB0)
+  --time-scale F     multiply every wait and timer by F (1.0 is the unit's own timing)
+  --help, --version
+
+Qt's own options (-platform, -style, ...) are accepted as well. VARDEX_TIME_SCALE sets the time scale too.
+)";
+} // namespace
+
+int applyProgramOptions(const QStringList& arguments, const BuildProfile& profile, QString* output)
 {
     if (!applyTimeScaleFromEnvironment()) {
-        *error = QStringLiteral("VARDEX_TIME_SCALE must be a positive number");
-        return false;
+        *output = QStringLiteral("VARDEX_TIME_SCALE must be a positive number");
+        return 2;
     }
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& arg = arguments.at(i);
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            *output = QString::fromLatin1(kProgramUsage).arg(profile.programName, profile.versionTag);
+            return 0;
+        }
+        if (arg == QLatin1String("--version")) {
+            *output = QStringLiteral("%1 %2").arg(profile.programName, profile.versionTag.mid(1));
+            return 0;
+        }
         QString value;
         if ((arg == QLatin1String("--port") || arg == QLatin1String("--time-scale")) && i + 1 < arguments.size())
             value = arguments.at(++i);
         else if (arg.startsWith(QLatin1String("--port=")) || arg.startsWith(QLatin1String("--time-scale=")))
             value = arg.mid(arg.indexOf(QLatin1Char('=')) + 1);
-        else
-            continue; // options of the platform (-platform, -style, ...) are Qt's own
+        else {
+            // Qt has taken its own options out of the list already: anything left that looks like an
+            // option is a mistake worth saying.
+            *output = QStringLiteral("%1: unknown option '%2' (try --help)").arg(profile.programName, arg);
+            return 2;
+        }
         if (arg.startsWith(QLatin1String("--port"))) {
-            if (!parsePortOverride(value)) {
-                *error = QStringLiteral("--port takes COMn=PATH, not '%1'").arg(value);
-                return false;
+            const qsizetype eq = value.indexOf(QLatin1Char('='));
+            const QString name = value.left(eq).toUpper();
+            const bool known = name.size() == 4 && name.startsWith(QLatin1String("COM")) &&
+                               name.at(3) >= QLatin1Char('1') && name.at(3) <= QLatin1Char('4');
+            if (!known || !parsePortOverride(value)) {
+                *output = QStringLiteral("--port takes COMn=PATH with n from 1 to 4, not '%1'").arg(value);
+                return 2;
             }
         } else {
             bool ok = false;
             const double factor = value.toDouble(&ok);
             if (!ok || !(factor > 0.0)) {
-                *error = QStringLiteral("--time-scale takes a positive number, not '%1'").arg(value);
-                return false;
+                *output = QStringLiteral("--time-scale takes a positive number, not '%1'").arg(value);
+                return 2;
             }
             setTimeScale(factor);
         }
     }
-    return true;
+    return -1;
 }
 
 TvardexForm* createProgramWindows(const BuildProfile& profile, SerialLayer* port)
@@ -61,10 +91,11 @@ int runProgram(int argc, char** argv, const BuildProfile& profile)
 {
     QApplication app(argc, argv);
     app.setApplicationName(profile.programName);
-    QString error;
-    if (!applyProgramOptions(app.arguments(), &error)) {
-        QTextStream(stderr) << error << '\n';
-        return 2;
+    QString output;
+    const int status = applyProgramOptions(app.arguments(), profile, &output);
+    if (status >= 0) {
+        QTextStream(status == 0 ? stdout : stderr) << output << '\n';
+        return status;
     }
     // Deleted only after the message loop has ended: an operation interrupted by closing the window still
     // runs its remaining waits on the stack above the loop and must find its window there.
