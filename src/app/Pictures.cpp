@@ -140,18 +140,30 @@ QList<QPixmap> onlineAnimationFrames()
     return frames;
 }
 
-QIcon programIcon()
+QImage drawProgramIcon(int size)
 {
-    QPixmap pm = blank(32, 32);
-    QPainter p(&pm);
+    // The shapes of packaging/vardex.svg on its 32-unit grid, drawn at any size.
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
     p.setBrush(QColor(0, 70, 140));
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(QRectF(2, 2, 28, 28), 5, 5);
-    p.setPen(QPen(Qt::white, 3));
-    p.drawLine(QPointF(9, 9), QPointF(16, 24));
-    p.drawLine(QPointF(16, 24), QPointF(23, 9));
-    return QIcon(pm);
+    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const QPointF v[] = {QPointF(9, 9), QPointF(16, 24), QPointF(23, 9)};
+    p.drawPolyline(v, 3);
+    return image;
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(drawProgramIcon(size)));
+    return icon;
 }
 
 } // namespace vardex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
 
@@ -19,7 +20,9 @@ constexpr int kImageGreyLamp = 22;
 // The seven 30 x 32 frames of the on-line animation (an emblem whose beam turns), white transparent.
 QList<QPixmap> onlineAnimationFrames();
 
-// The program icon and the About box's logo.
+// The program's icon (a white V on a blue tile) at `size` pixels, and the window icon (with the About box's
+// logo) in every size.
+QImage drawProgramIcon(int size);
 QIcon programIcon();
 
 } // namespace vardex

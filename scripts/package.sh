@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the Debian package of the programs (build-package/vardex-programmer_*.deb): the three programs,
+# vardex, vardex-sim, desktop entries, icon, man pages, README and the udev rule for USB serial adapters.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+BUILD_DIR=${PACKAGE_BUILD_DIR:-build-package}
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target Vardexprj33 Vardexprj31 Vardexprj2 vardex vardex-sim \
+    program_icons
+(cd "$BUILD_DIR" && cpack -G DEB >/dev/null)
+ls "$BUILD_DIR"/vardex-programmer_*.deb
