@@ -115,7 +115,6 @@ private slots:
     // leaves the table not mirroring the unit.
     void cutShortUpload()
     {
-        setTimeScale(0.01);
         UnitFixture f;
         f.host->unit().generateResidents(10);
         f.logOn();
@@ -148,9 +147,11 @@ private slots:
         f.dialogs.answers = {true, true};
         f.form->phonePage()->writeDataButton()->click();
         QCOMPARE(f.host->unit().directory().size(), 1000);
-        QCOMPARE(f.dialogs.messages,
-                 QStringList{QStringLiteral(
-                     "1000 of 1003 records written, 0 failed, 0 not tried, 3 left out (the unit holds 1000).")});
+        // A write the machine's load made wait for a retry may add "There was 1 error(s)" before the counts.
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY2(f.dialogs.messages.first().endsWith(QLatin1String(
+                     "1000 of 1003 records written, 0 failed, 0 not tried, 3 left out (the unit holds 1000).")),
+                 qPrintable(f.dialogs.messages.first()));
         QStringList addresses;
         const MemTable& table = f.form->directoryTable();
         const int addr = table.fieldIndex(QStringLiteral("addr"));

@@ -3,6 +3,7 @@
 #include "Hints.h"
 #include "link/CodePage.h"
 
+#include <QAccessibleWidget>
 #include <QValidator>
 
 namespace vardex {
@@ -64,6 +65,41 @@ private:
 void limitTyping(QLineEdit* edit, int maxLength, const QString& forbidden)
 {
     edit->setValidator(new TypingValidator(maxLength, forbidden, edit));
+}
+
+namespace {
+// A part of a control that speaks for it (the labels of the record counter): reported invisible, so a
+// screen reader reads the control's phrase once and not its pieces.
+class HiddenPart final : public QAccessibleWidget
+{
+public:
+    explicit HiddenPart(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
+const char* const kHiddenProperty = "vardexAccessibleHidden";
+
+QAccessibleInterface* hiddenPartFactory(const QString&, QObject* object)
+{
+    if (object && object->isWidgetType() && object->property(kHiddenProperty).toBool())
+        return new HiddenPart(static_cast<QWidget*>(object));
+    return nullptr;
+}
+} // namespace
+
+void hideFromAccessibility(QWidget* widget)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(hiddenPartFactory);
+        return true;
+    }();
+    Q_UNUSED(installed)
+    widget->setProperty(kHiddenProperty, true);
 }
 
 QLineEdit* makeEdit(QWidget* parent, const QString& name, int typingLimit, const QString& label, const QString& hint)

@@ -15,6 +15,8 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text);
 // Unlike QLineEdit's own limit it leaves texts set by the program alone: a read from the unit or a file
 // may show a longer text (the conversion result "Err" in a two-character box, a long message).
 void limitTyping(QLineEdit* edit, int maxLength, const QString& forbidden = {});
+// Leaves a widget out of what a screen reader reads (its holder speaks for it).
+void hideFromAccessibility(QWidget* widget);
 
 // A one-line edit box; `label` names it for screen readers when it has no hint.
 QLineEdit* makeEdit(QWidget* parent, const QString& name, int typingLimit, const QString& label,

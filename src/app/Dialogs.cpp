@@ -12,13 +12,14 @@ namespace vardex {
 namespace {
 
 QPointer<QWidget> g_parent;
+const QString kTitle = QStringLiteral("Vardex Programmer");
 
 class PlatformDialogs final : public Dialogs
 {
 public:
     void message(const QString& text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, g_parent);
+        QMessageBox box(QMessageBox::Information, kTitle, text, QMessageBox::Ok, g_parent);
         box.setAccessibleName(text);
         box.exec();
     }

@@ -194,6 +194,7 @@ void DirectoryEditor::kbmMemTableAfterScroll()
     setEditButtons(false);
     m_c.recordno->setText(QString::number(table.recNo()));
     m_c.totrec->setText(QString::number(table.recordCount()));
+    m_c.counter->setAccessibleName(QStringLiteral("Record %1 of %2").arg(m_c.recordno->text(), m_c.totrec->text()));
 }
 
 void DirectoryEditor::kbmMemTableBeforeDelete(bool* refuse)

@@ -183,15 +183,25 @@ void PhonePage::buildEditor(QWidget* box)
     // A comma would split the record in the phone-list file, which other programs read as it is.
     limitTyping(e.Namef, 16, QStringLiteral(","));
 
-    auto* counter = new QHBoxLayout;
-    counter->addWidget(makeLabel(box, QString(), QStringLiteral("Record # ")));
-    e.recordno = makeLabel(box, QStringLiteral("recordno"), QStringLiteral("0"));
+    // Four labels on screen, one phrase for a screen reader ("Record 12 of 300"): the holder carries the
+    // phrase and the labels inside it are left out of the accessibility tree.
+    e.counter = new QWidget(box);
+    e.counter->setObjectName(QStringLiteral("RecordCounter"));
+    auto* counter = new QHBoxLayout(e.counter);
+    counter->setContentsMargins(0, 0, 0, 0);
+    auto* recordLabel = makeLabel(e.counter, QString(), QStringLiteral("Record # "));
+    counter->addWidget(recordLabel);
+    e.recordno = makeLabel(e.counter, QStringLiteral("recordno"), QStringLiteral("0"));
     counter->addWidget(e.recordno);
-    counter->addWidget(makeLabel(box, QString(), QStringLiteral("of")));
-    e.totrec = makeLabel(box, QStringLiteral("totrec"), QStringLiteral("0"));
+    auto* ofLabel = makeLabel(e.counter, QString(), QStringLiteral("of"));
+    counter->addWidget(ofLabel);
+    e.totrec = makeLabel(e.counter, QStringLiteral("totrec"), QStringLiteral("0"));
     counter->addWidget(e.totrec);
     counter->addStretch();
-    grid->addLayout(counter, row++, 0, 1, 2);
+    for (QLabel* part : {recordLabel, e.recordno, ofLabel, e.totrec})
+        hideFromAccessibility(part);
+    e.counter->setAccessibleName(QStringLiteral("Record 0 of 0"));
+    grid->addWidget(e.counter, row++, 0, 1, 2);
 
     e.buttons = new QWidget(box);
     e.buttons->setObjectName(QStringLiteral("EditButtons"));

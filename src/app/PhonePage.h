@@ -28,6 +28,7 @@ struct EditorControls
     QPushButton* Undo = nullptr;
     QLabel* recordno = nullptr;
     QLabel* totrec = nullptr;
+    QWidget* counter = nullptr; // holds the four labels of "Record # 12 of 300"
     QWidget* navigator = nullptr;
     QWidget* buttons = nullptr; // holds Insert, OK and Undo
 };

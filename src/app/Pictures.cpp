@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -9,9 +10,13 @@ namespace vardex {
 
 namespace {
 
+// A transparent picture of w x h logical pixels, drawn at the screen's pixel ratio so that nothing is
+// blurred on a high-density display; painters on it work in logical pixels.
 QPixmap blank(int w = 16, int h = 16)
 {
-    QPixmap pm(w, h);
+    const qreal ratio = qMax<qreal>(1.0, qApp ? qApp->devicePixelRatio() : 1.0);
+    QPixmap pm(qCeil(w * ratio), qCeil(h * ratio));
+    pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
     return pm;
 }

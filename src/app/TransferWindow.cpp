@@ -83,6 +83,11 @@ void TTransferF::FormHide()
     m_status(QStringLiteral("Done"));
 }
 
+void TTransferF::setProgress(int done, int total)
+{
+    setAccessibleDescription(QStringLiteral("%1 of %2").arg(done).arg(total));
+}
+
 void TTransferF::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -92,6 +97,7 @@ void TTransferF::showEvent(QShowEvent* event)
 void TTransferF::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    setAccessibleDescription(QString());
     if (!event->spontaneous())
         FormHide();
 }

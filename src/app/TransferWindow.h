@@ -16,6 +16,9 @@ class TTransferF : public QWidget
 {
     Q_OBJECT
 public:
+    // How far a counted transfer came, as the window's accessible description ("12 of 300"); cleared when
+    // the window hides.
+    void setProgress(int done, int total);
     explicit TTransferF(std::function<void(const QString&)> statusPanel, QWidget* parent = nullptr);
 
     QLabel* Image1 = nullptr;

@@ -367,16 +367,17 @@ void TvardexForm::buildStatusBar()
     bar->setSizeGripEnabled(false);
     m_panel0 = new QLabel(bar);
     m_panel0->setObjectName(QStringLiteral("StatusPanel0"));
-    m_panel0->setAccessibleName(QStringLiteral("Status"));
+    // No fixed name: a label without one is read by its text, and every change of it is announced.
+    m_panel0->setAccessibleDescription(QStringLiteral("Status"));
     m_panel0->setFixedWidth(320);
     m_panel0->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_panel1 = new QLabel(bar);
     m_panel1->setObjectName(QStringLiteral("StatusPanel1"));
-    m_panel1->setAccessibleName(QStringLiteral("Last command"));
-    m_panel1->setFixedWidth(50);
+    m_panel1->setAccessibleDescription(QStringLiteral("Last command"));
+    m_panel1->setMinimumWidth(50);
     m_panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bar->addWidget(m_panel0);
-    bar->addWidget(m_panel1);
+    bar->addWidget(m_panel1, 1); // the rest of the bar: a long command is not cut
 }
 
 bool TvardexForm::event(QEvent* event)
@@ -447,8 +448,12 @@ void TvardexForm::downloading(bool on)
 
 void TvardexForm::progress(int done, int total)
 {
-    if (total > 0)
-        return; // counted transfers show the transfer window; the box counts the download's ticks
+    if (total > 0) {
+        // Counted transfers show the transfer window; a screen reader hears how far it came.
+        if (m_transfer)
+            m_transfer->setProgress(done, total);
+        return;
+    }
     QLineEdit* ticks = m_phonePage->ticksBox();
     if (done < 0) {
         ticks->hide();
