@@ -100,6 +100,9 @@ void hideFromAccessibility(QWidget* widget)
     }();
     Q_UNUSED(installed)
     widget->setProperty(kHiddenProperty, true);
+    // An interface made before (setting a name makes one) is dropped, so the next query comes to the factory.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 QLineEdit* makeEdit(QWidget* parent, const QString& name, int typingLimit, const QString& label, const QString& hint)

@@ -1,0 +1,125 @@
+// What a screen reader gets: the status panels read by their text and announced when it changes, the
+// record counter as one phrase, the transfer's progress, and message boxes with their text.
+#include "UnitFixture.h"
+
+#include "app/PhonePage.h"
+#include "app/TransferWindow.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+
+using namespace vardex;
+using test::UnitFixture;
+
+namespace {
+// Qt announces a label's text change (NameChanged) only while the label has no fixed accessible name; the
+// offscreen platform has no accessibility bridge to receive the announcement, so the tests check the
+// condition and read the names as a screen reader would.
+QString nameOf(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+QLabel* panel(TvardexForm& form, int n)
+{
+    return form.findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(n));
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        setTimeScale(test::kUnitTimeScale);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void statusAndProgressDuringTransfers()
+    {
+        UnitFixture f;
+        TvardexForm& form = *f.form;
+        f.host->unit().generateResidents(10);
+        QVERIFY(panel(form, 0)->accessibleName().isEmpty());
+        QVERIFY(panel(form, 1)->accessibleName().isEmpty());
+
+        // Log-on: what the panel says while it waits, and the outcome.
+        QString duringLogOn;
+        QObject::connect(f.host.get(), &sim::SimHost::commandReceived, &form, [&](const QByteArray& c) {
+            if (c == "1234\r")
+                duringLogOn = nameOf(panel(form, 0));
+        });
+        f.logOn();
+        QCOMPARE(duringLogOn, QStringLiteral("Loging on Please Wait"));
+        QCOMPARE(nameOf(panel(form, 0)), QStringLiteral("Connected"));
+        QAccessibleInterface* status = QAccessible::queryAccessibleInterface(panel(form, 0));
+        QCOMPARE(status->text(QAccessible::Description), QStringLiteral("Status"));
+
+        // Download: the status, the tick counter's value; afterwards the counter as one phrase.
+        QString duringDownload;
+        QString ticks;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, &form, [&] {
+            if (form.operationRunning() && form.phonePage()->ticksBox()->isVisible()) {
+                duringDownload = nameOf(panel(form, 0));
+                ticks = QAccessible::queryAccessibleInterface(form.phonePage()->ticksBox())->text(QAccessible::Value);
+            }
+        });
+        tick.start(1);
+        form.phonePage()->getDataButton()->click();
+        tick.stop();
+        QCOMPARE(duringDownload, QStringLiteral("DownLoading."));
+        bool number = false;
+        ticks.toInt(&number);
+        QVERIFY2(number, qPrintable(ticks));
+        QCOMPARE(nameOf(form.phonePage()->editor().counter), QStringLiteral("Record 1 of 10"));
+        QAccessibleInterface* part = QAccessible::queryAccessibleInterface(form.phonePage()->editor().recordno);
+        QVERIFY(part->state().invisible); // the phrase is read once, not its pieces
+
+        // Upload: the status and how far the transfer window came.
+        QString duringUpload;
+        QString progress;
+        QObject::connect(f.host.get(), &sim::SimHost::commandReceived, &form, [&](const QByteArray& c) {
+            if (c.startsWith("w036")) { // the fourth record
+                duringUpload = nameOf(panel(form, 0));
+                progress = QAccessible::queryAccessibleInterface(form.transferWindow())->text(QAccessible::Description);
+            }
+        });
+        f.dialogs.answers = {true};
+        form.phonePage()->writeDataButton()->click();
+        QCOMPARE(duringUpload, QStringLiteral("Rewriting Phone List"));
+        QCOMPARE(progress, QStringLiteral("3 of 10"));
+        // The last command, read by its text.
+        QCOMPARE(nameOf(panel(form, 1)), form.lastCommandText());
+    }
+
+    // A message box is read with its text, and has an icon and a readable title.
+    void messageBoxesAreReadWithTheirText()
+    {
+        TvardexForm form(BuildProfile::v133());
+        form.show();
+        QString read;
+        QString title;
+        bool icon = false;
+        QTimer::singleShot(0, &form, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            read = nameOf(box);
+            title = box->windowTitle();
+            icon = box->icon() != QMessageBox::NoIcon;
+            box->accept();
+        });
+        dialogs().message(QStringLiteral("communication error"));
+        QCOMPARE(read, QStringLiteral("communication error"));
+        QCOMPARE(title, QStringLiteral("Vardex Programmer"));
+        QVERIFY(icon);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
