@@ -95,7 +95,7 @@ void DirectoryEditor::bindBoxes()
             return discard;
         };
     };
-    auto exit = [this](VardexEdit* box, const std::function<void()>& handler) {
+    auto exit = [](VardexEdit* box, const std::function<void()>& handler) {
         box->exited = [handler] { guarded(handler); };
     };
     exit(m_c.Code1, [this] { CodeExit(1); });
