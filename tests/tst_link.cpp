@@ -102,7 +102,7 @@ private slots:
         QTest::newRow("silent line") << 1 << "No Reponse from Vardex" << false;
         QTest::newRow("f9c refused three times")
             << 2 << "Failed to Connect\r\nThe Vardex took the PIN but did not confirm the log-on; try again." << false;
-        QTest::newRow("missing device") << 3 << "Serial Communication Error" << false;
+        QTest::newRow("missing device") << 3 << "Serial Communication Error\r\n%1 is not present" << false;
     }
     void failures()
     {
@@ -117,7 +117,14 @@ private slots:
         if (fault == 3)
             setPortOverride(2, f.folder.filePath(QStringLiteral("no-such-device")));
         f.logOn({.pin = fault == 0 ? QStringLiteral("9999") : QStringLiteral("1234")});
-        QCOMPARE(f.dialogs.messages, QStringList{message});
+        if (fault == 3) {
+            // The device, why it cannot be opened, and the way out.
+            QCOMPARE(f.dialogs.messages.size(), 1);
+            const QString expected = message.arg(f.folder.filePath(QStringLiteral("no-such-device")));
+            QVERIFY2(f.dialogs.messages.first().startsWith(expected), qPrintable(f.dialogs.messages.first()));
+        } else {
+            QCOMPARE(f.dialogs.messages, QStringList{message});
+        }
         QCOMPARE(f.form->link().port()->isOpen(), portOpen);
         QVERIFY(!f.form->link().LoggedOn);
         if (fault == 2) {

@@ -13,6 +13,7 @@
 #include "link/Engine.h"
 #include "link/Failure.h"
 #include "link/LogOnSession.h"
+#include "link/PortDiagnosis.h"
 #include "link/SettingsFile.h"
 
 #include <QAction>
@@ -108,7 +109,9 @@ void LogOnController::logOn()
         enterOnlineState();
         break;
     case LogOnOutcome::PortNotOpened:
-        dialogs().message(QStringLiteral("Serial Communication Error"));
+        // The message names the device, why it cannot be opened and the way out, as the command line does.
+        dialogs().message(QStringLiteral("Serial Communication Error\r\n") +
+                          diagnosePortFailure(devicePathForPort(m_form.link().port()->portName()), result.detail));
         break;
     case LogOnOutcome::NoResponse:
         dialogs().message(QStringLiteral("No Reponse from Vardex"));

@@ -1,6 +1,5 @@
 #include "CommandLine.h"
 
-#include "PortDiagnosis.h"
 #include "builds/BuildProfile.h"
 #include "directory/DirectoryOps.h"
 #include "directory/PhoneListCsv.h"
@@ -10,6 +9,7 @@
 #include "link/Engine.h"
 #include "link/Failure.h"
 #include "link/LogOnSession.h"
+#include "link/PortDiagnosis.h"
 #include "link/PumpWait.h"
 #include "link/QtSerialLayer.h"
 #include "link/WholeFile.h"
