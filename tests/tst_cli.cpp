@@ -96,6 +96,22 @@ private slots:
         QVERIFY(readFile(cliFile).count("\r\n") == 26);
     }
 
+    // --trace writes every byte of the job, the PIN masked.
+    void traceFile()
+    {
+        UnitFixture f;
+        f.host->unit().generateResidents(2);
+        const QString trace = f.folder.filePath(QStringLiteral("trace.txt"));
+        const Run run = runCli(device(f) + QStringList{QStringLiteral("--trace"), trace, QStringLiteral("backup"),
+                                                       f.folder.filePath(QStringLiteral("list.csv"))});
+        QVERIFY2(run.status == kCliOk, qPrintable(run.err));
+        const QByteArray text = readFile(trace);
+        QVERIFY(text.contains(">  ****\\r"));
+        QVERIFY(text.contains(">  d\\r"));
+        QVERIFY(text.contains(">  x\\r"));
+        QVERIFY(!text.contains("1234"));
+    }
+
     // restore then backup gives back a 1000-record file byte for byte (in name order, slots from 030).
     void restoreThenBackupRoundTrips()
     {

@@ -6,9 +6,11 @@
 #include "app/Pictures.h"
 #include "app/SystemPage.h"
 #include "link/Checksum.h"
+#include "link/SerialTrace.h"
 #include "link/SettingsFile.h"
 #include "link/VerifiedWrite.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QTest>
 #include <QToolButton>
@@ -389,6 +391,49 @@ private slots:
             QCOMPARE(form.logOn()->PortNumber(), stored == 4 ? 4 : 2);
         }
         QVERIFY(form.action(QStringLiteral("Comm41"))->isChecked());
+    }
+
+    // The trace of a log-on holds the exact bytes with the PIN masked, also in the settings reply's PIN
+    // line; Window > Serial Trace shows it and saves it.
+    void serialTrace()
+    {
+        UnitFixture f;
+        f.logOn();
+        const SerialTrace& trace = f.form->link().trace();
+        QList<QByteArray> sent;
+        for (const SerialTrace::Entry& e : trace.entries()) {
+            if (e.direction == SerialTrace::Direction::Sent)
+                sent.append(e.bytes);
+        }
+        QCOMPARE(sent, (QList<QByteArray>{"\r", "\r", "****\r", "f9c6;\r"}));
+        QVERIFY(trace.text().contains(QLatin1String("<  OK\\r\\n  [4f 4b 0d 0a]  (to f9c6;\\r)")));
+        f.form->systemPage()->findChild<QPushButton*>(QStringLiteral("ReadAll"))->click();
+        QVERIFY(!trace.text().contains(QLatin1String("1234")));
+
+        const QString path = f.folder.filePath(QStringLiteral("trace.txt"));
+        f.dialogs.fileNames = {path};
+        f.form->action(QStringLiteral("SerialTraceShow"))->trigger();
+        auto* window = f.form->findChild<QDialog*>(QStringLiteral("SerialTrace"));
+        QVERIFY(window && window->isVisible());
+        window->findChild<QPushButton*>(QStringLiteral("TraceSave"))->click();
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(saved.readAll()), trace.text());
+    }
+
+    // The trace keeps the newest bytes within its bound.
+    void serialTraceIsBounded()
+    {
+        SerialTrace trace;
+        trace.restart();
+        const QByteArray chunk(64 * 1024, 'a');
+        for (int i = 0; i < 100; ++i)
+            trace.received(chunk + QByteArray::number(i));
+        qsizetype kept = 0;
+        for (const SerialTrace::Entry& e : trace.entries())
+            kept += e.bytes.size();
+        QVERIFY(kept <= SerialTrace::kLimitBytes);
+        QVERIFY(trace.entries().last().bytes.endsWith("99"));
     }
 
     void openLinkTogglesAnOpenPort()

@@ -15,6 +15,7 @@
 #include "OnlineAnimation.h"
 #include "PhonePage.h"
 #include "Pictures.h"
+#include "SerialTraceWindow.h"
 #include "SystemControls.h"
 #include "SystemPage.h"
 #include "TransferWindow.h"
@@ -193,6 +194,8 @@ void TvardexForm::buildActions()
         {"Parab", "Parameter", "Display Parameter Page", QKeySequence(), 15},
         {"Eventb", "Events", "Display Event Page", QKeySequence(), 18},
         {"OnLine1", "Log On", "Log On", QKeySequence(), -1},
+        {"SerialTraceShow", "Serial Trace", "Serial Trace|Show the bytes sent to and received from the unit",
+         QKeySequence(), -1},
     };
     for (const Item& s : specs) {
         const QString caption = s.caption ? QString::fromLatin1(s.caption) : m_profile.phoneListMenuCaption;
@@ -216,6 +219,12 @@ void TvardexForm::buildActions()
     guard("phlistb", &TvardexForm::PHButClick);
     guard("Parab", &TvardexForm::PbuttClick);
     guard("Eventb", &TvardexForm::EbuttClick);
+    connect(action(QStringLiteral("SerialTraceShow")), &QAction::triggered, this, [this] {
+        if (!m_trace)
+            m_trace = new SerialTraceWindow(link(), this);
+        m_trace->show();
+        m_trace->raise();
+    });
 
     // Cut, Copy and Paste act on the focused edit box.
     auto editAction = [this](const char* name, const std::function<void(QLineEdit*)>& op) {
@@ -257,6 +266,8 @@ void TvardexForm::buildMenus()
     window->addAction(action(QStringLiteral("phlistb")));
     window->addAction(action(QStringLiteral("Parab")));
     window->addAction(action(QStringLiteral("Eventb")));
+    window->addSeparator();
+    window->addAction(action(QStringLiteral("SerialTraceShow")));
 
     bar->addAction(action(QStringLiteral("HelpAbout1")));
 

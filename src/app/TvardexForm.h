@@ -32,6 +32,7 @@ class SystemControls;
 class EventsController;
 class LogOnController;
 class CommandLock;
+class SerialTraceWindow;
 
 // The main window: the frame that owns the pages, menus, actions, tool bar, status bar, both timers and the
 // engine (the link and both tables). The pages hold their own handlers; the form wires them together and
@@ -128,6 +129,7 @@ private:
     const BuildProfile& m_profile;
     Engine* m_engine = nullptr;
     CommandLock* m_lock = nullptr;
+    SerialTraceWindow* m_trace = nullptr;
     QTimer m_timer1;
     QTimer m_timer2;
 

@@ -58,6 +58,7 @@ Options:
   --yes                   answer Yes to every question (otherwise they are asked on the terminal)
   --json                  results on standard output as JSON
   --time-scale F          multiply every wait by F (1.0 is the unit's own timing)
+  --trace FILE            write every byte sent and received (the PIN masked) to FILE
   --help, --version
 
 Progress and messages go to standard error, results to standard output. Ctrl-C ends the transfer as Log Off
@@ -173,6 +174,7 @@ struct Options
     QByteArray pin;
     QString remote;
     const BuildProfile* profile = &BuildProfile::v133();
+    QString trace;
     bool yes = false;
     bool json = false;
 };
@@ -239,7 +241,7 @@ int parseArguments(const QStringList& args, Options& o)
             o.json = true;
         } else if (arg == QLatin1String("--port") || arg == QLatin1String("--pin") ||
                    arg == QLatin1String("--remote") || arg == QLatin1String("--profile") ||
-                   arg == QLatin1String("--time-scale")) {
+                   arg == QLatin1String("--time-scale") || arg == QLatin1String("--trace")) {
             QString v;
             if (!takeValue(&v) || v.isEmpty())
                 return usageError(QStringLiteral("%1 needs a value").arg(arg));
@@ -249,6 +251,8 @@ int parseArguments(const QStringList& args, Options& o)
                 o.pin = toCodePage(v);
             } else if (arg == QLatin1String("--remote")) {
                 o.remote = v;
+            } else if (arg == QLatin1String("--trace")) {
+                o.trace = v;
             } else if (arg == QLatin1String("--profile")) {
                 o.profile = profileNamed(v);
                 if (!o.profile)
@@ -579,6 +583,16 @@ int events(Session& s, const Options& o)
     return kCliOk;
 }
 
+// The trace of the whole job, when asked for; a trace that cannot be written is said, not fatal.
+void writeTrace(const Options& o, Engine& engine)
+{
+    if (o.trace.isEmpty())
+        return;
+    QString error;
+    if (!saveWholeFile(o.trace, engine.link().trace().text().toUtf8(), &error))
+        err() << "vardex: the trace was not written: " << error << Qt::endl;
+}
+
 int runDeviceCommand(const Options& o)
 {
     Session session(o);
@@ -607,8 +621,10 @@ int runDeviceCommand(const Options& o)
     interruptWatch.start();
 
     int status = session.logOn();
-    if (status >= 0)
+    if (status >= 0) {
+        writeTrace(o, engine);
         return g_interrupted ? kCliCancelled : status;
+    }
     try {
         if (o.command == QLatin1String("backup"))
             status = backup(session, o);
@@ -630,6 +646,7 @@ int runDeviceCommand(const Options& o)
         status = kCliTransfer;
     }
     session.logOff();
+    writeTrace(o, engine);
     if (!engine.link().LostDevice.isEmpty()) {
         err() << "vardex: the link to " << engine.link().LostDevice
               << " was lost: the device went away. Check the adapter and its cable, then try again." << Qt::endl;

@@ -55,6 +55,8 @@ void DeviceLink::writeFramed(const QByteArray& text, const QByteArray& shown, bo
     // A cancel taken in during that pause still stops the command.
     if (cancellable && CancelRequested)
         throw Cancelled();
+    if (m_port->isOpen())
+        m_trace.sent(shown.isEmpty() ? text : shown);
     if (m_port->isOpen() && !m_port->write(text)) {
         const QString error = m_port->errorText();
         emit writeFailed(error);
@@ -74,6 +76,7 @@ void DeviceLink::acceptBatch(const QByteArray& batch)
     if (batch.isEmpty())
         return;
     RxActivity = true;
+    m_trace.received(batch);
     RxBuffer.append(batch);
     if (!EchoOff)
         m_rxMemo->append(batch);

@@ -2,6 +2,7 @@
 
 #include "ReceiveLog.h"
 #include "SerialLayer.h"
+#include "SerialTrace.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -61,6 +62,9 @@ public:
     // at once and the running operation ended at its next wait.
     QString LostDevice;
 
+    // What went over the wire since the last log-on began (secrets masked).
+    SerialTrace& trace() { return m_trace; }
+
 signals:
     // The port closed by itself (see LostDevice).
     void linkLost(const QString& device);
@@ -74,6 +78,7 @@ private:
 
     SerialLayer* m_port;
     ReceiveLog* m_rxMemo;
+    SerialTrace m_trace;
 };
 
 // Shows a secret in status panel 1: every character but the trailing CR as '*'.

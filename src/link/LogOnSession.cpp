@@ -57,6 +57,8 @@ LogOnResult reachUnit(DeviceLink& link)
 LogOnResult logOnSteps(Engine& engine, const LogOnRequest& request)
 {
     DeviceLink& link = engine.link();
+    link.trace().restart();
+    link.trace().setSecrets({request.pin});
     link.PinText = request.pin;
     link.RemotePhone = request.phone;
     link.RemoteMode = request.remote;

@@ -355,6 +355,7 @@ OperationEnd ChangePin(Engine& engine, const QByteArray& digits, bool* programme
     *programmed = false;
     return engine.run(QStringLiteral("Changing the PIN"), [&] {
         DeviceLink& link = engine.link();
+        link.trace().setSecrets({link.PinText, digits});
         if (!WriteNamedVerified(link, "p03", digits, true)) {
             dialogs().message(QStringLiteral("ERROR in Programming"));
             return;

@@ -1,0 +1,70 @@
+#include "SerialTraceWindow.h"
+
+#include "Controls.h"
+#include "Dialogs.h"
+#include "link/DeviceLink.h"
+#include "link/WholeFile.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vardex {
+
+namespace {
+const FileDialogSpec kTraceDialog{QStringLiteral("Text (*.txt)|*.txt|All Files (*.*)|*.*"), QStringLiteral("txt"),
+                                  QStringLiteral("VardexTrace")};
+} // namespace
+
+SerialTraceWindow::SerialTraceWindow(DeviceLink& link, QWidget* parent) : QDialog(parent), m_link(link)
+{
+    setObjectName(QStringLiteral("SerialTrace"));
+    setWindowTitle(QStringLiteral("Serial Trace"));
+    setAccessibleName(QStringLiteral("Serial Trace"));
+    resize(760, 420);
+    auto* column = new QVBoxLayout(this);
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("TraceText"));
+    m_text->setAccessibleName(QStringLiteral("Bytes sent and received"));
+    m_text->setReadOnly(true);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    column->addWidget(m_text, 1);
+    auto* row = new QHBoxLayout;
+    auto* refreshButton = makeButton(this, QStringLiteral("TraceRefresh"), QStringLiteral("Refresh"));
+    auto* saveButton = makeButton(this, QStringLiteral("TraceSave"), QStringLiteral("Save..."));
+    auto* closeButton = makeButton(this, QStringLiteral("TraceClose"), QStringLiteral("Close"));
+    row->addWidget(refreshButton);
+    row->addWidget(saveButton);
+    row->addStretch();
+    row->addWidget(closeButton);
+    column->addLayout(row);
+    connect(refreshButton, &QPushButton::clicked, this, &SerialTraceWindow::refresh);
+    connect(saveButton, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void SerialTraceWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    refresh();
+}
+
+void SerialTraceWindow::refresh()
+{
+    m_text->setPlainText(m_link.trace().text());
+}
+
+void SerialTraceWindow::save()
+{
+    const QString path = dialogs().saveFileName(kTraceDialog);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!saveWholeFile(path, m_link.trace().text().toUtf8(), &error))
+        dialogs().message(error);
+}
+
+} // namespace vardex

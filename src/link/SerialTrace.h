@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
+
+namespace vardex {
+
+// Every byte sent to and received from the unit, for seeing what went over the wire: the time since the
+// log-on began, the direction, the bytes as text and hex, and for received bytes the command they answer.
+// Secrets (the PIN, a new PIN) are masked before they are kept. Bounded: the oldest entries go once the
+// kept bytes pass the limit.
+class SerialTrace
+{
+public:
+    enum class Direction { Sent, Received };
+    struct Entry
+    {
+        qint64 ms = 0;
+        Direction direction = Direction::Sent;
+        QByteArray bytes;
+        QByteArray answers; // for received bytes: the command sent last (as shown, secrets masked)
+    };
+
+    static constexpr qsizetype kLimitBytes = 4 * 1024 * 1024;
+
+    // Empties the trace and starts its clock (each log-on).
+    void restart();
+    void sent(const QByteArray& shownBytes);
+    void received(const QByteArray& bytes);
+    // Texts that are masked wherever they stand in received bytes answering "ra" or "rp03" (the PIN is
+    // line 14 of the settings reply and the read-back of a PIN change).
+    void setSecrets(const QList<QByteArray>& secrets) { m_secrets = secrets; }
+
+    const QList<Entry>& entries() const { return m_entries; }
+    // One line an entry: "    1234 ms  >  text  [hex]", received ones with the command they answer.
+    QString text() const;
+    static QString printable(const QByteArray& bytes);
+
+private:
+    void keep(Entry entry);
+
+    QElapsedTimer m_clock;
+    QList<Entry> m_entries;
+    qsizetype m_bytes = 0;
+    QByteArray m_lastSent;
+    QList<QByteArray> m_secrets;
+};
+
+} // namespace vardex
