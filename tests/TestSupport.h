@@ -35,12 +35,21 @@ public:
         return fileNames.isEmpty() ? QString() : withDefaultExtension(fileNames.takeFirst(), request.defaultExtension);
     }
     QString saveFileName(const FileDialogSpec& request) override { return openFileName(request); }
+    int choose(const QString& title, const QStringList& items) override
+    {
+        chooseTitles.append(title);
+        choiceItems = items;
+        return choices.isEmpty() ? -1 : choices.takeFirst();
+    }
 
     QStringList messages;
     QStringList questions;
     QList<bool> answers;
     QStringList fileNames;
     QList<FileDialogSpec> fileSpecs;
+    QStringList chooseTitles;
+    QStringList choiceItems;
+    QList<int> choices;
     std::function<void(const QString&)> onMessage;
 };
 

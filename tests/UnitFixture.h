@@ -35,6 +35,8 @@ struct UnitFixture
         : previousDir(QDir::currentPath())
     {
         QDir::setCurrent(folder.path());
+        // Automatic backups go to this test's folder, not the user's.
+        qputenv("VARDEX_BACKUP_DIR", folder.filePath(QStringLiteral("backups")).toLocal8Bit());
         host = std::make_unique<sim::SimHost>(options);
         setPortOverride(2, host->devicePath());
         form.reset(createProgramWindows(profile));
@@ -44,6 +46,7 @@ struct UnitFixture
     {
         form.reset();
         clearPortOverrides();
+        qunsetenv("VARDEX_BACKUP_DIR");
         QDir::setCurrent(previousDir);
     }
 

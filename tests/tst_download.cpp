@@ -1,10 +1,12 @@
 #include "UnitFixture.h"
 
+#include "app/DocumentCommands.h"
 #include "app/JpegDecoder.h"
 #include "app/PhonePage.h"
 #include "app/Pictures.h"
 #include "app/TransferFrames.h"
 #include "app/TransferWindow.h"
+#include "link/Backups.h"
 #include "link/Checksum.h"
 
 #include <QLineEdit>
@@ -148,6 +150,48 @@ private slots:
         f.form->phonePage()->getDataButton()->click();
         QCOMPARE(f.commands().count("d\r"), 1);
         QCOMPARE(f.form->directoryTable().recordCount(), 3);
+    }
+
+    // A complete download keeps a backup with the bytes Save writes; Restore Backup opens it; an upload
+    // keeps the list it replaces first; a unit keeps its newest 50 files.
+    void backups()
+    {
+        UnitFixture f;
+        f.host->unit().generateResidents(5);
+        f.logOn();
+        f.form->phonePage()->getDataButton()->click();
+        const QList<Backups::Entry> kept = Backups::list({Backups::Kind::PhoneList});
+        QCOMPARE(kept.size(), 1);
+        const QString saved = f.folder.filePath(QStringLiteral("saved.csv"));
+        QVERIFY(f.form->documents()->savePhoneList(saved));
+        QFile backup(kept.first().path);
+        QFile save(saved);
+        QVERIFY(backup.open(QIODevice::ReadOnly) && save.open(QIODevice::ReadOnly));
+        QCOMPARE(backup.readAll(), save.readAll());
+        const QList<QStringList> rows = test::tableRows(f.form->directoryTable());
+
+        f.form->FileNew1Execute();
+        QCOMPARE(f.form->directoryTable().recordCount(), 0);
+        f.dialogs.choices = {0};
+        f.form->action(QStringLiteral("RestoreBackup"))->trigger();
+        QCOMPARE(f.dialogs.choiceItems.size(), 1);
+        QVERIFY2(f.dialogs.choiceItems.first().contains(QLatin1String("5 records")),
+                 qPrintable(f.dialogs.choiceItems.first()));
+        QCOMPARE(test::tableRows(f.form->directoryTable()), rows);
+        QCOMPARE(f.form->phonePage()->fileNameBox()->text(), QStringLiteral("NewFile.csv"));
+
+        f.dialogs.answers = {true};
+        f.form->phonePage()->writeDataButton()->click();
+        QCOMPARE(Backups::list({Backups::Kind::BeforeUpload}).size(), 1);
+
+        QString error;
+        for (int i = 0; i < Backups::kKeepPerUnit + 5; ++i)
+            QVERIFY(!Backups::save(QStringLiteral("other"), Backups::Kind::Events, QByteArray::number(i), &error)
+                         .isEmpty());
+        int other = 0;
+        for (const Backups::Entry& e : Backups::list())
+            other += e.unit == QLatin1String("other") ? 1 : 0;
+        QCOMPARE(other, Backups::kKeepPerUnit);
     }
 };
 

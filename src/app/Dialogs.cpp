@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -31,6 +32,19 @@ public:
                         text, QMessageBox::Yes | QMessageBox::No, g_parent);
         box.setAccessibleName(text);
         return box.exec() == QMessageBox::Yes;
+    }
+
+    int choose(const QString& title, const QStringList& items) override
+    {
+        QInputDialog dialog(g_parent);
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(title);
+        dialog.setAccessibleName(title);
+        dialog.setComboBoxItems(items);
+        dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+        if (dialog.exec() != QDialog::Accepted)
+            return -1;
+        return static_cast<int>(items.indexOf(dialog.textValue()));
     }
 
     QString openFileName(const FileDialogSpec& request) override

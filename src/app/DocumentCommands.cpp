@@ -8,6 +8,7 @@
 #include "TableGrid.h"
 #include "TvardexForm.h"
 #include "directory/PhoneListCsv.h"
+#include "link/Backups.h"
 #include "link/Failure.h"
 #include "link/WholeFile.h"
 
@@ -31,6 +32,8 @@ DocumentCommands::DocumentCommands(TvardexForm& form) : QObject(&form), m_form(f
             [this] { guarded([this] { FileSave1Execute(); }); });
     connect(form.action(QStringLiteral("SaveAs")), &QAction::triggered, this,
             [this] { guarded([this] { SaveAsClick(); }); });
+    connect(form.action(QStringLiteral("RestoreBackup")), &QAction::triggered, this,
+            [this] { guarded([this] { RestoreBackupExecute(); }); });
 }
 
 void DocumentCommands::FileOpen1Execute()
@@ -67,6 +70,33 @@ void DocumentCommands::SaveAsClick()
     } else if (page == m_form.systemPage()) {
         if (saveParametersAs)
             saveParametersAs();
+    }
+}
+
+void DocumentCommands::RestoreBackupExecute()
+{
+    const QList<Backups::Entry> found = Backups::list({Backups::Kind::PhoneList, Backups::Kind::BeforeUpload});
+    if (found.isEmpty()) {
+        dialogs().message(QStringLiteral("There are no backups yet: every complete GetData keeps one."));
+        return;
+    }
+    QStringList items;
+    for (const Backups::Entry& e : found) {
+        QFile file(e.path);
+        const qsizetype lines = file.open(QIODevice::ReadOnly) ? file.readAll().count("\r\n") : 1;
+        items.append(
+            QStringLiteral("%1   %2   %3 records%4")
+                .arg(e.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), e.unit)
+                .arg(qMax<qsizetype>(0, lines - 1))
+                .arg(e.kind == Backups::Kind::BeforeUpload ? QStringLiteral(" (before an upload)") : QString()));
+    }
+    const int chosen = dialogs().choose(QStringLiteral("Restore Backup"), items);
+    if (chosen < 0)
+        return;
+    m_form.PHButClick();
+    if (loadPhoneList(found.at(chosen).path)) {
+        // Save must not write over the backup: the list is a new file until saved under a name.
+        m_form.phonePage()->fileNameBox()->setText(QStringLiteral("NewFile.csv"));
     }
 }
 

@@ -20,6 +20,8 @@ public:
     void FileOpen1Execute();
     void FileSave1Execute();
     void SaveAsClick();
+    // File > "Restore Backup...": the phone lists kept automatically, newest first, opened as Open does.
+    void RestoreBackupExecute();
 
     // The phone list: read whole and checked before anything on screen changes; written atomically.
     bool loadPhoneList(const QString& path);

@@ -2,6 +2,8 @@
 
 #include "DirectoryCodec.h"
 #include "DirectoryTable.h"
+#include "PhoneListCsv.h"
+#include "link/Backups.h"
 #include "link/Checksum.h"
 #include "link/CodePage.h"
 #include "link/DialogSeam.h"
@@ -126,6 +128,11 @@ void downloadSteps(Engine& engine, DirectoryDownload& result)
     table.first();
     flags.DirectoryInSync = result.complete;
     flags.ListIncomplete = !result.complete;
+    if (result.complete) {
+        // Kept as the window's Save would write it, and as what a later upload replaces.
+        engine.lastDownload = csv::write(table, engine.profile().phoneListFileLimit);
+        engine.backup(static_cast<int>(Backups::Kind::PhoneList), engine.lastDownload);
+    }
 }
 
 void uploadSteps(Engine& engine, DirectoryUpload& result)
@@ -194,6 +201,10 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     }
     table.enableControls();
     linksSuspended = false;
+
+    // What the unit holds now, as this session last read it, is kept before the erase.
+    if (!engine.lastDownload.isEmpty())
+        engine.backup(static_cast<int>(Backups::Kind::BeforeUpload), engine.lastDownload);
 
     // Hidden on every way out, a cancel during the erase included.
     const ScopeExit hideTransfer([&report] { report.transfer(false); });

@@ -2,6 +2,7 @@
 
 #include "EventCodec.h"
 #include "directory/PhoneListCsv.h"
+#include "link/Backups.h"
 #include "link/Checksum.h"
 #include "link/CodePage.h"
 #include "link/DialogSeam.h"
@@ -85,6 +86,8 @@ void downloadSteps(Engine& engine, EventDownload& result)
     table.first();
     result.online = true;
     result.events = static_cast<int>(records.size());
+    engine.backup(static_cast<int>(Backups::Kind::Events),
+                  EventFileBytes(result.clocks, table, engine.profile().eventFileLimit));
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vardex {
 
@@ -28,6 +29,13 @@ public:
     // Empty when the user cancels.
     virtual QString openFileName(const FileDialogSpec& request) = 0;
     virtual QString saveFileName(const FileDialogSpec& request) = 0;
+    // One of `items`, by index; -1 when the user cancels (or nobody can be asked).
+    virtual int choose(const QString& title, const QStringList& items)
+    {
+        Q_UNUSED(title)
+        Q_UNUSED(items)
+        return -1;
+    }
 };
 
 // The installed implementation, else the front end's default, else one that writes messages to the

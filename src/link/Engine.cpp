@@ -1,5 +1,7 @@
 #include "Engine.h"
 
+#include "Backups.h"
+#include "DialogSeam.h"
 #include "LegacySerialLayer.h"
 #include "QtSerialLayer.h"
 
@@ -12,6 +14,15 @@ Engine::Engine(const BuildProfile& profile, SerialLayer* port, QObject* parent)
     if (!port)
         port = profile.olderSerialLayer ? static_cast<SerialLayer*>(new LegacySerialLayer) : new QtSerialLayer;
     m_link = new DeviceLink(port, &m_rxLog, this);
+}
+
+void Engine::backup(int kind, const QByteArray& bytes)
+{
+    const QString unit =
+        Backups::unitName(devicePathForPort(m_link->port()->portName()), m_link->RemoteMode, m_link->RemotePhone);
+    QString error;
+    if (Backups::save(unit, static_cast<Backups::Kind>(kind), bytes, &error).isEmpty())
+        dialogs().message(QStringLiteral("The automatic backup was not written: %1").arg(error));
 }
 
 void Engine::resetDirectoryTable()

@@ -100,6 +100,12 @@ public:
         return OperationEnd::Done;
     }
 
+    // Keeps a backup of the unit just read (Backups), in the folder of the unit the link reaches; a backup
+    // that cannot be written is said, and the operation goes on.
+    void backup(int kind, const QByteArray& bytes);
+    // The phone list of this session's last complete download (what an upload is about to replace).
+    QByteArray lastDownload;
+
     // Ends the running operation at its next wait or send (Log Off, Exit, Ctrl-C).
     void cancel() { m_link->requestCancel(); }
 

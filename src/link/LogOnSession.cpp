@@ -58,6 +58,7 @@ LogOnResult logOnSteps(Engine& engine, const LogOnRequest& request)
 {
     DeviceLink& link = engine.link();
     link.trace().restart();
+    engine.lastDownload.clear(); // the unit may be another one
     link.trace().setSecrets({request.pin});
     link.PinText = request.pin;
     link.RemotePhone = request.phone;

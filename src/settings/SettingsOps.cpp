@@ -2,6 +2,7 @@
 
 #include "ParameterRecord.h"
 #include "UnitHex.h"
+#include "link/Backups.h"
 #include "link/Checksum.h"
 #include "link/CodePage.h"
 #include "link/DialogSeam.h"
@@ -189,13 +190,17 @@ OperationEnd ReadSettings(Engine& engine, SettingsRead which, UnitSettings& valu
             parameters();
             speedDials();
             break;
-        case SettingsRead::All:
+        case SettingsRead::All: {
             *filled |= MessagesPart;
             fillMessages(reply, values);
             parameters();
             codes();
             speedDials();
+            ParameterRecord record(engine.profile().parameterRecordLength);
+            PackParameterRecord(values, record);
+            engine.backup(static_cast<int>(Backups::Kind::Settings), record.bytes());
             break;
+        }
         }
     });
 }
