@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 using namespace vardex;
@@ -118,6 +119,25 @@ private slots:
         QCOMPARE(read, QStringLiteral("communication error"));
         QCOMPARE(title, QStringLiteral("Vardex Programmer"));
         QVERIFY(icon);
+    }
+
+    // The question before the unit's directory is erased warns, and No is its default answer.
+    void destructiveQuestionWarns()
+    {
+        TvardexForm form(BuildProfile::v133());
+        form.show();
+        bool warns = false;
+        bool noByDefault = false;
+        QTimer::singleShot(0, &form, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            warns = box->icon() == QMessageBox::Warning;
+            noByDefault = box->defaultButton() == box->button(QMessageBox::No);
+            box->defaultButton()->click();
+        });
+        QVERIFY(!dialogs().question(QStringLiteral("This will replace ALL numbers"), QuestionKind::Destructive));
+        QVERIFY(warns);
+        QVERIFY(noByDefault);
     }
 };
 

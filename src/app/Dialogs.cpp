@@ -27,10 +27,15 @@ public:
 
     bool question(const QString& text, QuestionKind kind) override
     {
-        QMessageBox box(kind == QuestionKind::Information ? QMessageBox::Information : QMessageBox::Question,
+        const QMessageBox::Icon icon = kind == QuestionKind::Information   ? QMessageBox::Information
+                                       : kind == QuestionKind::Destructive ? QMessageBox::Warning
+                                                                           : QMessageBox::Question;
+        QMessageBox box(icon,
                         kind == QuestionKind::Information ? QStringLiteral("Information") : QStringLiteral("Confirm"),
                         text, QMessageBox::Yes | QMessageBox::No, g_parent);
         box.setAccessibleName(text);
+        if (kind == QuestionKind::Destructive)
+            box.setDefaultButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     }
 

@@ -147,7 +147,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     if (flags.ListIncomplete &&
         !dialogs().question(QStringLiteral("This list came from a download that did not complete: the residents "
                                            "that did not arrive will be erased from the Vardex.\r\nContinue?"),
-                            QuestionKind::Confirmation)) {
+                            QuestionKind::Destructive)) {
         result.end = OperationEnd::Stopped;
         return;
     }
@@ -164,7 +164,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     }
     if (!dialogs().question(
             QStringLiteral("This will replace ALL numbers currently\r\nstored in the Vardex, Continue?"),
-            QuestionKind::Information)) {
+            QuestionKind::Destructive)) {
         result.end = OperationEnd::Stopped;
         return;
     }

@@ -14,7 +14,9 @@ struct FileDialogSpec
     QString proposedName;
 };
 
-enum class QuestionKind { Information, Confirmation };
+// Destructive: Yes erases something the user cannot get back (the unit's directory); shown with a warning
+// icon and No as the default answer.
+enum class QuestionKind { Information, Confirmation, Destructive };
 
 // Every message, question and file-name prompt of the programmer goes through this seam, so the engine
 // never needs a widget: the window shows the platform dialogs, the command line asks on the terminal,
