@@ -27,7 +27,6 @@ class CommandLock : public QObject
 public:
     explicit CommandLock(TvardexForm& form);
 
-    bool locked() const { return m_locked; }
     // Commands that do not come from a control the lock can disable (Enter in the record editor's last box)
     // ask this first.
     bool allows() const { return !m_locked; }

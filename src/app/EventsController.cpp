@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 namespace vardex {

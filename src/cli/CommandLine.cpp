@@ -101,11 +101,7 @@ class TerminalDialogs final : public Dialogs
 {
 public:
     explicit TerminalDialogs(bool yes) : m_yes(yes) {}
-    void message(const QString& text) override
-    {
-        err() << oneLine(text) << Qt::endl;
-        messages.append(text);
-    }
+    void message(const QString& text) override { err() << oneLine(text) << Qt::endl; }
     bool question(const QString& text, QuestionKind) override
     {
         err() << oneLine(text);
@@ -123,10 +119,8 @@ public:
 
     static QString oneLine(const QString& text)
     {
-        return text.simplified().replace(QLatin1String("\r\n"), QLatin1String(" "));
+        return text.simplified(); // CR LF and runs of spaces become one space
     }
-
-    QStringList messages;
 
 private:
     bool m_yes;
@@ -361,7 +355,6 @@ public:
     }
 
     Engine& engine() { return m_engine; }
-    bool cancelled() const { return g_interrupted; }
 
     // Logs on; the exit status when it failed, -1 when logged on.
     int logOn()

@@ -83,7 +83,6 @@ public:
         bool m_owner;
     };
     bool busy() const { return !m_operation.isEmpty(); }
-    QString operation() const { return m_operation; }
 
     // Runs `steps` as the operation `name`: Refused when another one runs, Cancelled when a cancel ended it
     // (the steps' own guards have put everything back), else Done. Other exceptions go to the caller.
