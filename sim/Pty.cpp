@@ -47,7 +47,7 @@ void Pty::unplug()
     m_master = -1;
 }
 
-void Pty::writeToProgram(const QByteArray& bytes)
+qsizetype Pty::writeToProgram(const QByteArray& bytes)
 {
     qsizetype done = 0;
     while (m_master >= 0 && done < bytes.size()) {
@@ -56,6 +56,7 @@ void Pty::writeToProgram(const QByteArray& bytes)
             break;
         done += n;
     }
+    return done;
 }
 
 QByteArray Pty::readFromProgram()

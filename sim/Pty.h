@@ -18,7 +18,8 @@ public:
     bool isOpen() const { return m_master >= 0; }
     int masterFd() const { return m_master; }
     QString slavePath() const { return m_slavePath; }
-    void writeToProgram(const QByteArray& bytes);
+    // The bytes the terminal took; fewer than given when its buffer is full (the program has not read yet).
+    qsizetype writeToProgram(const QByteArray& bytes);
     // Takes the device away, as an unplugged USB adapter does: the programmer's port sees its line fail.
     void unplug();
     // What the programmer wrote so far (non-blocking).

@@ -124,13 +124,17 @@ void SimHost::pump()
             m_queue.clear(); // unplugged: the rest never reaches the line
     }
     if (n > 0) {
-        m_pty.writeToProgram(m_queue.left(n));
+        // A full terminal buffer takes only part: the rest waits for the program to read, as a unit's
+        // output waits for the line.
+        n = m_pty.writeToProgram(m_queue.left(n));
         m_sent += n;
         m_burstSent += n;
         m_queue.remove(0, n);
     }
     if (m_queue.isEmpty())
         m_pace.stop();
+    else if (!m_pace.isActive())
+        m_pace.start(1);
 }
 
 } // namespace vardex::sim
