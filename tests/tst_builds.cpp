@@ -238,12 +238,16 @@ private slots:
         file.close();
         f.form->PHButClick();
         f.dialogs.fileNames = {path};
+        f.dialogs.answers = {true}; // open it despite its report
         f.form->action(QStringLiteral("FileOpen1"))->trigger();
         QCOMPARE(f.form->directoryTable().recordCount(), isOldest(profile) ? 1000 : 1005);
-        // A list longer than the unit's 1000 slots is said to be so where the file brings it whole.
-        QCOMPARE(f.dialogs.messages.size(), isOldest(profile) ? 0 : 1);
-        if (!isOldest(profile))
-            QVERIFY(f.dialogs.messages.first().startsWith(QLatin1String("The list holds 1005 records")));
+        // The report says what the build's limit leaves out, or that the list is longer than the unit's 1000
+        // slots where the file brings it whole.
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QVERIFY2(f.dialogs.questions.first().contains(
+                     isOldest(profile) ? QLatin1String("5 records beyond this program's limit are not read")
+                                       : QLatin1String("1005 records: the unit holds 1000")),
+                 qPrintable(f.dialogs.questions.first()));
     }
 
     void aviClip()

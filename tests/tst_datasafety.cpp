@@ -139,11 +139,12 @@ private slots:
         setTimeScale(0.01);
         UnitFixture f;
         f.logOn();
+        f.dialogs.answers = {true}; // open it despite its report
         openList(f, 1003);
-        QCOMPARE(f.dialogs.messages.size(), 1);
-        QVERIFY(
-            f.dialogs.messages.first().startsWith(QLatin1String("The list holds 1003 records; the unit holds 1000")));
-        f.dialogs.messages.clear();
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QVERIFY2(f.dialogs.questions.first().contains(
+                     QLatin1String("1003 records: the unit holds 1000; WriteAllData leaves 3 out")),
+                 qPrintable(f.dialogs.questions.first()));
         f.dialogs.answers = {true, true};
         f.form->phonePage()->writeDataButton()->click();
         QCOMPARE(f.host->unit().directory().size(), 1000);
@@ -455,14 +456,15 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(file);
         out.close();
+        f.dialogs.answers = {true}; // open it despite its report
         QVERIFY(f.form->documents()->loadPhoneList(path));
         const QList<QStringList> rows = test::tableRows(f.form->directoryTable());
         QCOMPARE(rows.last().first(), name);
         if (report.isEmpty()) {
-            QVERIFY(f.dialogs.messages.isEmpty());
+            QVERIFY(f.dialogs.questions.isEmpty());
         } else {
-            QCOMPARE(f.dialogs.messages.size(), 1);
-            QVERIFY2(f.dialogs.messages.first().contains(report), qPrintable(f.dialogs.messages.first()));
+            QCOMPARE(f.dialogs.questions.size(), 1);
+            QVERIFY2(f.dialogs.questions.first().contains(report), qPrintable(f.dialogs.questions.first()));
         }
         const QString saved = f.folder.filePath(QStringLiteral("saved.csv"));
         QVERIFY(f.form->documents()->savePhoneList(saved));

@@ -7,6 +7,8 @@
 #include "SystemPage.h"
 #include "TableGrid.h"
 #include "TvardexForm.h"
+#include "directory/DirectoryTable.h"
+#include "directory/ListCheck.h"
 #include "directory/PhoneListCsv.h"
 #include "link/Backups.h"
 #include "link/Failure.h"
@@ -34,6 +36,22 @@ DocumentCommands::DocumentCommands(TvardexForm& form) : QObject(&form), m_form(f
             [this] { guarded([this] { SaveAsClick(); }); });
     connect(form.action(QStringLiteral("RestoreBackup")), &QAction::triggered, this,
             [this] { guarded([this] { RestoreBackupExecute(); }); });
+    connect(form.action(QStringLiteral("ImportSpreadsheet")), &QAction::triggered, this,
+            [this] { guarded([this] { ImportSpreadsheetExecute(); }); });
+}
+
+void DocumentCommands::ImportSpreadsheetExecute()
+{
+    const QString path =
+        dialogs().openFileName({QStringLiteral("Spreadsheet CSV (*.csv;*.txt)|*.csv;*.txt|All Files (*.*)|*.*"),
+                                QStringLiteral("csv"), QString()});
+    if (path.isEmpty())
+        return;
+    m_form.PHButClick();
+    if (loadPhoneList(path, ListFormat::Spreadsheet)) {
+        // Save writes the program's own format: not over the spreadsheet's file.
+        m_form.phonePage()->fileNameBox()->setText(QStringLiteral("NewFile.csv"));
+    }
 }
 
 void DocumentCommands::FileOpen1Execute()
@@ -100,9 +118,10 @@ void DocumentCommands::RestoreBackupExecute()
     }
 }
 
-bool DocumentCommands::loadPhoneList(const QString& path)
+bool DocumentCommands::loadPhoneList(const QString& path, ListFormat format)
 {
-    // The file is read whole before the table is touched: an Open that fails changes nothing.
+    // The file is read whole and checked before the table is touched: an Open that fails or is declined
+    // changes nothing.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         dialogs().message(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
@@ -115,6 +134,24 @@ bool DocumentCommands::loadPhoneList(const QString& path)
     }
     file.close();
 
+    MemTable fields(QStringLiteral("Fields"));
+    DefineDirectoryFields(fields);
+    const int limit = m_form.profile().phoneListFileLimit;
+    const csv::ReadResult read = format == ListFormat::Spreadsheet ? csv::readSpreadsheet(bytes, fields, limit)
+                                                                   : csv::read(bytes, fields, limit);
+    const ListReport report = CheckReadList(read, fields, m_form.profile().digitsOnlyPhone);
+    if (format == ListFormat::Spreadsheet) {
+        if (!dialogs().question(SpreadsheetPreview(read, report), QuestionKind::Confirmation))
+            return false;
+    } else if (!report.problems.isEmpty()) {
+        const QString question = QStringLiteral("\"%1\" has %2 problem(s):\r\n%3\r\n\r\nOpen it anyway?")
+                                     .arg(path)
+                                     .arg(report.problems.size())
+                                     .arg(report.text());
+        if (!dialogs().question(question, QuestionKind::Confirmation))
+            return false;
+    }
+
     DirectoryFlags& flags = m_form.flags();
     PhonePage& page = *m_form.phonePage();
     MemTable& table = m_form.directoryTable();
@@ -126,7 +163,6 @@ bool DocumentCommands::loadPhoneList(const QString& path)
     });
     page.fileNameBox()->setText(path);
     page.resetDirectory();
-    const csv::ReadResult read = csv::read(bytes, table, m_form.profile().phoneListFileLimit);
     table.appendRecords(read.records);
     table.first();
     page.SetupDirectoryGrid();
@@ -140,13 +176,6 @@ bool DocumentCommands::loadPhoneList(const QString& path)
     table.first();
     m_form.directoryEditor()->kbmMemTableAfterScroll(); // the edit boxes show the first record
     page.grid()->viewport()->update();
-    if (!read.unmappable.isEmpty())
-        dialogs().message(csv::UnmappableReport(read.unmappable));
-    if (table.recordCount() > kDirectorySlots) {
-        dialogs().message(QStringLiteral("The list holds %1 records; the unit holds 1000: WriteAllData writes the "
-                                         "first 1000 in name order and leaves the rest out.")
-                              .arg(table.recordCount()));
-    }
     return true;
 }
 

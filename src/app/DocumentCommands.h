@@ -22,9 +22,13 @@ public:
     void SaveAsClick();
     // File > "Restore Backup...": the phone lists kept automatically, newest first, opened as Open does.
     void RestoreBackupExecute();
+    // File > "Import from Spreadsheet...": a CSV a spreadsheet saved, previewed with its report first.
+    void ImportSpreadsheetExecute();
 
-    // The phone list: read whole and checked before anything on screen changes; written atomically.
-    bool loadPhoneList(const QString& path);
+    // The phone list: read whole and checked before anything on screen changes (a file with problems
+    // opens only when the user says so, a spreadsheet only after its preview); written atomically.
+    enum class ListFormat { PhoneList, Spreadsheet };
+    bool loadPhoneList(const QString& path, ListFormat format = ListFormat::PhoneList);
     bool savePhoneList(const QString& path);
 
     // The parameter and event kinds, provided by their pages.

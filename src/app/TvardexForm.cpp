@@ -182,6 +182,8 @@ void TvardexForm::buildActions()
         {"FileOpen1", "&Open", "Open|Open a file", QKeySequence(Qt::CTRL | Qt::Key_O), 7},
         {"FileSave1", "&Save", "Save|Save current file", QKeySequence(Qt::CTRL | Qt::Key_S), 8},
         {"SaveAs", "Save &As...", "Save As|Save current file with different name", QKeySequence(), -1},
+        {"ImportSpreadsheet", "Import from Spreadsheet...",
+         "Import from Spreadsheet|Read a phone list saved as CSV by a spreadsheet", QKeySequence(), -1},
         {"RestoreBackup", "Restore Backup...", "Restore Backup|Open a phone list kept automatically from a unit",
          QKeySequence(), -1},
         {"FileExit1", "E&xit", "Exit|Exit application", QKeySequence(), -1},
@@ -251,6 +253,7 @@ void TvardexForm::buildMenus()
     file->addAction(action(QStringLiteral("FileOpen1")));
     file->addAction(action(QStringLiteral("FileSave1")));
     file->addAction(action(QStringLiteral("SaveAs")));
+    file->addAction(action(QStringLiteral("ImportSpreadsheet")));
     file->addAction(action(QStringLiteral("RestoreBackup")));
     file->addSeparator();
     file->addAction(action(QStringLiteral("FileExit1")));

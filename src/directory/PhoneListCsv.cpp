@@ -82,24 +82,83 @@ bool isLineEnd(char c)
 {
     return c == '\r' || c == '\n' || c == '\0';
 }
-} // namespace
 
-ReadResult read(const QByteArray& fileBytes, const MemTable& table, int limit)
+// One record of a file: the line it starts on and its values, column by column.
+struct Row
+{
+    int line = 0;
+    QStringList values;
+};
+
+ReadResult startRead(const QByteArray& fileBytes, QByteArray* bytes)
 {
     ReadResult result;
     QList<UnmappableChar> unmappable;
-    const QByteArray bytes = textFileToCodePage(fileBytes, &unmappable);
+    *bytes = textFileToCodePage(fileBytes, &unmappable);
     for (const UnmappableChar& u : unmappable) {
         // Records start on line 2, after the header.
         result.unmappable.append(
             QStringLiteral("line %1 (record %2): '%3'").arg(u.line).arg(u.line - 1).arg(u.character));
     }
+    return result;
+}
+
+// Maps the header's columns to fields and the rows' values into records, cut to their field's size.
+void fill(ReadResult& result, const MemTable& table, const QStringList& header, const QList<Row>& rows, int limit)
+{
     QList<int> columns; // field index of each header column, -1 when it names no field
-    bool header = true;
+    for (const QString& name : header) {
+        const int field = table.fieldIndex(name);
+        columns.append(field);
+        if (field < 0)
+            result.unknownColumns.append(name);
+    }
+    const auto& fields = table.fields();
+    for (const Row& row : rows) {
+        if (limit > 0 && result.records.size() >= limit) {
+            ++result.leftOut;
+            continue;
+        }
+        QStringList record;
+        for (int f = 0; f < fields.size(); ++f)
+            record.append(QString());
+        for (int c = 0; c < columns.size() && c < row.values.size(); ++c) {
+            const int field = columns.at(c);
+            if (field < 0)
+                continue;
+            // Columns apply in order: a repeated column's empty piece leaves its field null.
+            const QString& value = row.values.at(c);
+            if (value.isEmpty()) {
+                record[field] = QString();
+                continue;
+            }
+            const int size = fields.at(field).size;
+            if (size > 0 && value.size() > size)
+                result.cut.append({static_cast<int>(result.records.size()), field, static_cast<int>(value.size())});
+            record[field] = size > 0 ? value.left(size) : value;
+        }
+        result.records.append(record);
+        result.lines.append(row.line);
+    }
+}
+} // namespace
+
+ReadResult read(const QByteArray& fileBytes, const MemTable& table, int limit)
+{
+    QByteArray bytes;
+    ReadResult result = startRead(fileBytes, &bytes);
+    QStringList header;
+    QList<Row> rows;
+    bool inHeader = true;
+    int line = 1;
     qsizetype pos = 0;
     while (pos < bytes.size()) {
-        while (pos < bytes.size() && isLineEnd(bytes[pos]))
+        // A run of line ends: CR LF, a lone CR or a lone LF each end one line.
+        while (pos < bytes.size() && isLineEnd(bytes[pos])) {
+            if (bytes[pos] == '\n' || (bytes[pos] == '\r' && (pos + 1 >= bytes.size() || bytes[pos + 1] != '\n')))
+                ++line;
             ++pos;
+        }
         if (pos >= bytes.size())
             break;
         qsizetype end = pos;
@@ -107,32 +166,98 @@ ReadResult read(const QByteArray& fileBytes, const MemTable& table, int limit)
             ++end;
         const QList<QByteArray> pieces = bytes.mid(pos, end - pos).split(',');
         pos = end;
-        if (header) {
-            for (const QByteArray& name : pieces)
-                columns.append(table.fieldIndex(unescape(name)));
-            header = false;
-            continue;
+        QStringList values;
+        for (const QByteArray& piece : pieces)
+            values.append(piece.isEmpty() ? QString() : unescape(piece));
+        if (inHeader) {
+            header = values;
+            inHeader = false;
+        } else {
+            rows.append({line, values});
         }
-        if (limit > 0 && result.records.size() >= limit)
-            break;
-        QStringList record;
-        for (int f = 0; f < table.fields().size(); ++f)
-            record.append(QString());
-        for (int c = 0; c < columns.size() && c < pieces.size(); ++c) {
-            const int field = columns.at(c);
-            if (field < 0)
-                continue;
-            // Columns apply in order: a repeated column's empty piece leaves its field null.
-            if (pieces.at(c).isEmpty()) {
-                record[field] = QString();
-                continue;
-            }
-            const int size = table.fields().at(field).size;
-            const QString value = unescape(pieces.at(c));
-            record[field] = size > 0 ? value.left(size) : value;
-        }
-        result.records.append(record);
     }
+    fill(result, table, header, rows, limit);
+    return result;
+}
+
+ReadResult readSpreadsheet(const QByteArray& fileBytes, const MemTable& table, int limit)
+{
+    QByteArray bytes;
+    ReadResult result = startRead(fileBytes, &bytes);
+    const QString text = fromCodePage(bytes);
+
+    // The separator the header line uses outside quotes: semicolon when it has more of them than commas.
+    char separator = ',';
+    {
+        int commas = 0;
+        int semicolons = 0;
+        bool quoted = false;
+        for (QChar c : text) {
+            if (c == QLatin1Char('"'))
+                quoted = !quoted;
+            else if (!quoted && (c == QLatin1Char('\n') || c == QLatin1Char('\r')))
+                break;
+            else if (!quoted && c == QLatin1Char(','))
+                ++commas;
+            else if (!quoted && c == QLatin1Char(';'))
+                ++semicolons;
+        }
+        separator = semicolons > commas ? ';' : ',';
+    }
+
+    QList<Row> rows;
+    Row row{1, {}};
+    QString value;
+    bool quoted = false;
+    bool any = false; // the current line holds something
+    int line = 1;
+    auto endRow = [&] {
+        if (any) {
+            row.values.append(value);
+            rows.append(row);
+        }
+        row = Row{line, {}};
+        value.clear();
+        any = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                    value += c;
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                if (c == QLatin1Char('\n'))
+                    ++line;
+                value += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+            any = true;
+        } else if (c == QLatin1Char(separator)) {
+            row.values.append(value);
+            value.clear();
+            any = true;
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\n') || i + 1 >= text.size() || text.at(i + 1) != QLatin1Char('\n'))
+                ++line;
+            endRow();
+        } else {
+            value += c;
+            any = true;
+        }
+    }
+    endRow();
+    if (rows.isEmpty())
+        return result;
+    QStringList header;
+    for (const QString& name : rows.takeFirst().values)
+        header.append(name.trimmed());
+    fill(result, table, header, rows, limit);
     return result;
 }
 

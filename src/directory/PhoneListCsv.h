@@ -28,10 +28,30 @@ QByteArray write(const MemTable& table, int limit = 0);
 struct ReadResult
 {
     QList<QStringList> records;
+    // The file line (from 1) each record starts on.
+    QList<int> lines;
     // Characters of a UTF-8 file that the code page cannot carry (now '?'), as "line L (record R): 'c'".
     QStringList unmappable;
+    // Header names that match no field: their columns are not read.
+    QStringList unknownColumns;
+    // Values longer than their field, now cut: the record's index, the field and the length the file gave.
+    struct Cut
+    {
+        int record = 0;
+        int field = 0;
+        int length = 0;
+    };
+    QList<Cut> cut;
+    // Records after `limit`, not read.
+    int leftOut = 0;
 };
 ReadResult read(const QByteArray& bytes, const MemTable& table, int limit = 0);
+
+// What spreadsheets write when they save CSV: UTF-8 with or without a byte-order mark (or the code page),
+// comma or semicolon separators (whichever the header line uses outside quotes), fields in double quotes
+// that may hold separators, doubled quotes and line breaks, no "%" escapes. Read into the table's fields
+// as `read` does.
+ReadResult readSpreadsheet(const QByteArray& bytes, const MemTable& table, int limit = 0);
 
 // "These characters cannot be kept ... : line 3 (record 2): '✓', ..." (the first ten, and how many more).
 QString UnmappableReport(const QStringList& unmappable);

@@ -1,0 +1,200 @@
+#include "ListCheck.h"
+
+#include "DirectoryTable.h"
+#include "MemTable.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace vardex {
+
+namespace {
+
+bool allDigits(const QString& text)
+{
+    for (QChar c : text) {
+        if (!c.isDigit() || c.unicode() > 0x7F)
+            return false;
+    }
+    return true;
+}
+
+// The characters the unit's telephone field takes; any other one ends the number there.
+bool dialable(QChar c, bool digitsOnly)
+{
+    if (c.unicode() <= 0x7F && c.isDigit())
+        return true;
+    return !digitsOnly && QStringLiteral("*#:Pp").contains(c);
+}
+
+struct Columns
+{
+    int name, room, phone, code1, code2, code3;
+    explicit Columns(const MemTable& t)
+        : name(t.fieldIndex(QStringLiteral("Name"))), room(t.fieldIndex(QStringLiteral("RoomNumber"))),
+          phone(t.fieldIndex(QStringLiteral("PHnumber"))), code1(t.fieldIndex(QStringLiteral("Code1"))),
+          code2(t.fieldIndex(QStringLiteral("Code2"))), code3(t.fieldIndex(QStringLiteral("Code3")))
+    {
+    }
+};
+
+QString valueAt(const QStringList& values, int field)
+{
+    return field >= 0 && field < values.size() ? values.at(field) : QString();
+}
+
+// The checks of one record; rooms are collected for the duplicate check.
+void checkRecord(const QStringList& values, const Columns& c, const QString& place, bool digitsOnly,
+                 QHash<QString, QStringList>& rooms, QList<ListProblem>& out)
+{
+    const QString room = valueAt(values, c.room);
+    if (!room.isEmpty()) {
+        const QString digits = RoomDigits(room);
+        if (digits.isEmpty() || !allDigits(digits))
+            out.append({place, true, QStringLiteral("room \"%1\" is not a number").arg(room)});
+        else
+            rooms[QString::number(digits.toInt())].append(place);
+    }
+    const QString phone = valueAt(values, c.phone);
+    for (qsizetype i = 0; i < phone.size(); ++i) {
+        if (!dialable(phone.at(i), digitsOnly)) {
+            out.append({place, true,
+                        QStringLiteral("phone \"%1\": the unit cannot dial \"%2\"; only \"%3\" is written")
+                            .arg(phone, phone.at(i), phone.left(i))});
+            break;
+        }
+    }
+    const int codes[] = {c.code1, c.code2, c.code3};
+    for (int k = 0; k < 3; ++k) {
+        const QString code = valueAt(values, codes[k]);
+        if (!code.isEmpty() && !allDigits(code))
+            out.append({place, true, QStringLiteral("code %1 \"%2\" is not a number").arg(k + 1).arg(code)});
+    }
+}
+
+void checkDuplicates(const QHash<QString, QStringList>& rooms, QList<ListProblem>& out)
+{
+    QStringList keys = rooms.keys();
+    std::sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    for (const QString& room : keys) {
+        const QStringList& places = rooms.value(room);
+        if (places.size() > 1) {
+            out.append(
+                {places.first(), false,
+                 QStringLiteral("room %1 is also given on %2").arg(room, places.mid(1).join(QStringLiteral(", ")))});
+        }
+    }
+}
+
+// What concerns the whole list is said first: it is cut off last when the report is long.
+void wholeListFirst(QList<ListProblem>& problems)
+{
+    std::stable_partition(problems.begin(), problems.end(), [](const ListProblem& p) { return p.place.isEmpty(); });
+}
+
+} // namespace
+
+bool ListReport::hasErrors() const
+{
+    return std::any_of(problems.begin(), problems.end(), [](const ListProblem& p) { return p.error; });
+}
+
+QString ListReport::text(int shown) const
+{
+    QStringList lines;
+    for (int i = 0; i < problems.size() && i < shown; ++i) {
+        const ListProblem& p = problems.at(i);
+        lines.append((p.place.isEmpty() ? QString() : p.place + QStringLiteral(": ")) + p.text);
+    }
+    if (problems.size() > shown)
+        lines.append(QStringLiteral("and %1 more").arg(problems.size() - shown));
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+ListReport CheckReadList(const csv::ReadResult& read, const MemTable& fields, bool digitsOnlyPhone)
+{
+    ListReport report;
+    QList<ListProblem>& out = report.problems;
+    for (const QString& name : read.unknownColumns) {
+        QString shown = name;
+        if (shown.startsWith(QChar(0xEF)) || shown.startsWith(QChar(0xFEFF)))
+            shown = QStringLiteral("%1 (a byte-order mark glued to the name)").arg(name);
+        out.append({QStringLiteral("line 1"), true,
+                    QStringLiteral("the column \"%1\" names no field: its values are not read").arg(shown)});
+    }
+    const Columns c(fields);
+    QHash<QString, QStringList> rooms;
+    QHash<int, QList<const csv::ReadResult::Cut*>> cuts;
+    for (const csv::ReadResult::Cut& cut : read.cut)
+        cuts[cut.record].append(&cut);
+    for (int r = 0; r < read.records.size(); ++r) {
+        const QString place = QStringLiteral("line %1").arg(read.lines.value(r));
+        checkRecord(read.records.at(r), c, place, digitsOnlyPhone, rooms, out);
+        for (const csv::ReadResult::Cut* cut : cuts.value(r)) {
+            const MemTable::Field& f = fields.fields().at(cut->field);
+            out.append(
+                {place, false,
+                 QStringLiteral("%1 is cut to %2 characters (it has %3)").arg(f.name).arg(f.size).arg(cut->length)});
+        }
+    }
+    checkDuplicates(rooms, out);
+    for (const QString& u : read.unmappable)
+        out.append(
+            {QString(), false, QStringLiteral("the unit cannot show the character at %1; it becomes '?'").arg(u)});
+    if (read.leftOut > 0)
+        out.append(
+            {QString(), true, QStringLiteral("%1 records beyond this program's limit are not read").arg(read.leftOut)});
+    if (read.records.size() > kDirectorySlots) {
+        out.append({QString(), true,
+                    QStringLiteral("%1 records: the unit holds 1000; WriteAllData leaves %2 out")
+                        .arg(read.records.size())
+                        .arg(read.records.size() - kDirectorySlots)});
+    }
+    wholeListFirst(out);
+    return report;
+}
+
+ListReport CheckTableList(const MemTable& table, bool digitsOnlyPhone)
+{
+    ListReport report;
+    const Columns c(table);
+    QHash<QString, QStringList> rooms;
+    int number = 0;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (table.isPendingRow(row))
+            continue;
+        ++number;
+        QStringList values;
+        for (int f = 0; f < table.fields().size(); ++f)
+            values.append(table.cell(row, f));
+        checkRecord(values, c, QStringLiteral("record %1").arg(number), digitsOnlyPhone, rooms, report.problems);
+    }
+    checkDuplicates(rooms, report.problems);
+    if (number > kDirectorySlots) {
+        report.problems.append({QString(), true,
+                                QStringLiteral("%1 records: the unit holds 1000; %2 are left out")
+                                    .arg(number)
+                                    .arg(number - kDirectorySlots)});
+    }
+    wholeListFirst(report.problems);
+    return report;
+}
+
+QString SpreadsheetPreview(const csv::ReadResult& read, const ListReport& report, int rows)
+{
+    QStringList lines{QStringLiteral("%1 records read. The first ones:").arg(read.records.size()),
+                      QStringLiteral("Name | RoomNumber | PHnumber | Code1 | Code2 | Code3")};
+    for (int r = 0; r < read.records.size() && r < rows; ++r)
+        lines.append(read.records.at(r).mid(0, 6).join(QStringLiteral(" | ")));
+    lines.append(QString());
+    if (report.problems.isEmpty())
+        lines.append(QStringLiteral("No problems found."));
+    else
+        lines.append(QStringLiteral("%1 problem(s):\r\n%2").arg(report.problems.size()).arg(report.text()));
+    lines.append(QString());
+    lines.append(QStringLiteral("Replace the table with these records?"));
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+} // namespace vardex

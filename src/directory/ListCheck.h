@@ -1,0 +1,39 @@
+#pragma once
+
+#include "PhoneListCsv.h"
+
+#include <QList>
+#include <QString>
+
+namespace vardex {
+
+class MemTable;
+
+// What a phone list holds that the unit will not take as it stands: found before anything replaces the table
+// or the unit's directory, so the user sees it while they can still say no.
+struct ListProblem
+{
+    QString place;      // "line 7" of a file, "record 7" of a table, empty for the whole list
+    bool error = false; // something will be lost or written wrong; else worth a look
+    QString text;
+};
+
+struct ListReport
+{
+    QList<ListProblem> problems;
+    bool hasErrors() const;
+    // One line a problem, the first `shown` of them and how many more.
+    QString text(int shown = 25) const;
+};
+
+// A file just read: header columns that name no field, values cut to their field, characters the code page
+// cannot carry, records beyond the unit's 1000 or the build's limit, and every record's checks.
+ListReport CheckReadList(const csv::ReadResult& read, const MemTable& fields, bool digitsOnlyPhone);
+// The table as WriteAllData or Sync would write it, record by record in its current order.
+ListReport CheckTableList(const MemTable& table, bool digitsOnlyPhone);
+
+// The preview of a spreadsheet import: how many records, the first `rows` of them field by field, the
+// report, and the question whether they replace the table.
+QString SpreadsheetPreview(const csv::ReadResult& read, const ListReport& report, int rows = 5);
+
+} // namespace vardex
