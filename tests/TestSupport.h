@@ -35,6 +35,14 @@ public:
         return fileNames.isEmpty() ? QString() : withDefaultExtension(fileNames.takeFirst(), request.defaultExtension);
     }
     QString saveFileName(const FileDialogSpec& request) override { return openFileName(request); }
+    // Every review is kept; the answers come from `reviewAnswers`, Yes when it is empty (an upload test
+    // that is not about the review goes on), and the offered download is taken when `downloadFirst`.
+    bool reviewUpload(const UploadReview& review, bool* takeDownload) override
+    {
+        reviews.append(review);
+        *takeDownload = review.offerDownload && downloadFirst;
+        return reviewAnswers.isEmpty() ? true : reviewAnswers.takeFirst();
+    }
     int choose(const QString& title, const QStringList& items) override
     {
         chooseTitles.append(title);
@@ -50,6 +58,9 @@ public:
     QStringList chooseTitles;
     QStringList choiceItems;
     QList<int> choices;
+    QList<UploadReview> reviews;
+    QList<bool> reviewAnswers;
+    bool downloadFirst = false;
     std::function<void(const QString&)> onMessage;
 };
 

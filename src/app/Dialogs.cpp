@@ -2,11 +2,13 @@
 
 #include "link/Failure.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 namespace vardex {
 
@@ -37,6 +39,27 @@ public:
         if (kind == QuestionKind::Destructive)
             box.setDefaultButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
+    }
+
+    bool reviewUpload(const UploadReview& review, bool* downloadFirst) override
+    {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Look before you write"), review.summary,
+                        QMessageBox::Yes | QMessageBox::No, g_parent);
+        box.setAccessibleName(review.summary);
+        box.setDetailedText(review.details);
+        box.setDefaultButton(QMessageBox::No);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("Continue"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("Cancel"));
+        QCheckBox* download = nullptr;
+        if (review.offerDownload) {
+            download = new QCheckBox(QStringLiteral("Download the unit's list and keep a backup first"));
+            download->setAccessibleName(download->text());
+            download->setChecked(true);
+            box.setCheckBox(download);
+        }
+        const bool go = box.exec() == QMessageBox::Yes;
+        *downloadFirst = download && download->isChecked();
+        return go;
     }
 
     int choose(const QString& title, const QStringList& items) override

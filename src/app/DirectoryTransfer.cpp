@@ -19,6 +19,20 @@ DirectoryTransfer::DirectoryTransfer(TvardexForm& form) : QObject(&form), m_form
             [this] { guarded([this] { GetDataClick(); }); });
     connect(form.phonePage()->writeDataButton(), &QPushButton::clicked, this,
             [this] { guarded([this] { WriteDataClick(); }); });
+    connect(form.phonePage()->syncButton(), &QPushButton::clicked, this, [this] { guarded([this] { SyncClick(); }); });
+}
+
+void DirectoryTransfer::SyncClick()
+{
+    const DirectorySync result = SyncDirectory(m_form.engine());
+    if (result.end == OperationEnd::Cancelled && !m_form.link().LostDevice.isEmpty())
+        m_form.logOn()->addLostLinkDetail(SyncCounts(result));
+    if (result.end != OperationEnd::Done)
+        return;
+    PhonePage& page = *m_form.phonePage();
+    page.SetupDirectoryGrid();
+    m_form.setStatusTip(SyncCounts(result));
+    page.writeEachChange()->setEnabled(result.complete());
 }
 
 void DirectoryTransfer::GetDataClick()

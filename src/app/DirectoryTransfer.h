@@ -6,7 +6,8 @@ namespace vardex {
 
 class TvardexForm;
 
-// The phone-list page's transfer buttons: "GetData" (download) and "WriteAllData" (upload), run by the engine;
+// The phone-list page's transfer buttons: "GetData" (download), "WriteAllData" (upload) and "Sync to Unit"
+// (only the slots that differ), run by the engine;
 // this side sets up the grid, the file name and the commands afterwards.
 class DirectoryTransfer : public QObject
 {
@@ -16,6 +17,7 @@ public:
 
     void GetDataClick();
     void WriteDataClick();
+    void SyncClick();
 
 private:
     TvardexForm& m_form;

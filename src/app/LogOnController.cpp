@@ -134,9 +134,10 @@ void LogOnController::logOn()
 
 void LogOnController::enterOnlineState()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             m_form.eventsPage()->downloadButton(), m_form.eventsPage()->setTimeButton(),
-             m_form.phonePage()->getDataButton(), m_form.phonePage()->writeDataButton(), m_form.systemPage()->panel()})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_form.eventsPage()->downloadButton(), m_form.eventsPage()->setTimeButton(),
+                                         m_form.phonePage()->getDataButton(), m_form.phonePage()->writeDataButton(),
+                                         m_form.phonePage()->syncButton(), m_form.systemPage()->panel()})
         w->setEnabled(true);
     m_form.setLedImage(kImageGreenLamp);
     setHint(m_form.led(), kLogOff);
@@ -183,7 +184,8 @@ void LogOnController::ResetOnlineUi()
     m_form.animation()->setToolTip(QStringLiteral("OFF Line"));
     for (QWidget* w :
          std::initializer_list<QWidget*>{m_form.eventsPage()->downloadButton(), m_form.eventsPage()->setTimeButton(),
-                                         m_form.phonePage()->getDataButton(), m_form.phonePage()->writeDataButton()})
+                                         m_form.phonePage()->getDataButton(), m_form.phonePage()->writeDataButton(),
+                                         m_form.phonePage()->syncButton()})
         w->setEnabled(false);
     m_form.Timer2().stop();
     m_form.animation()->stop();

@@ -80,10 +80,14 @@ PhonePage::PhonePage(TvardexForm& form) : QWidget(&form), m_form(form)
     m_getData = makeButton(m_transferButtons, QStringLiteral("GetData"), QStringLiteral("GetData"),
                            QStringLiteral("|Retrive All Vardex data"));
     m_writeData = makeButton(m_transferButtons, QStringLiteral("WriteData"), QStringLiteral("WriteAllData"));
+    m_sync = makeButton(m_transferButtons, QStringLiteral("SyncData"), QStringLiteral("Sync to Unit"),
+                        QStringLiteral("|Write only the records that differ from the unit's; nothing is erased first"));
     m_getData->setEnabled(false);
     m_writeData->setEnabled(false);
+    m_sync->setEnabled(false);
     buttons->addWidget(m_getData);
     buttons->addWidget(m_writeData);
+    buttons->addWidget(m_sync);
     column->addWidget(m_transferButtons);
 
     m_wrtChg = makeCheck(right, QStringLiteral("WrtChg"), QStringLiteral("Write Each Change"), true);

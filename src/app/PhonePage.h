@@ -46,6 +46,7 @@ public:
     QCheckBox* writeEachChange() const { return m_wrtChg; }
     QPushButton* getDataButton() const { return m_getData; }
     QPushButton* writeDataButton() const { return m_writeData; }
+    QPushButton* syncButton() const { return m_sync; }
     QWidget* transferButtons() const { return m_transferButtons; }
     QLineEdit* nameBox() const;
     const EditorControls& editor() const { return m_editor; }
@@ -65,6 +66,7 @@ private:
     QCheckBox* m_wrtChg = nullptr;
     QPushButton* m_getData = nullptr;
     QPushButton* m_writeData = nullptr;
+    QPushButton* m_sync = nullptr;
     QWidget* m_transferButtons = nullptr;
     QLineEdit* m_edit2 = nullptr;
     EditorControls m_editor;

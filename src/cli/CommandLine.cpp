@@ -114,6 +114,15 @@ public:
         const QString answer = in.readLine().trimmed().toLower();
         return answer == QLatin1String("y") || answer == QLatin1String("yes");
     }
+    bool reviewUpload(const UploadReview& review, bool* downloadFirst) override
+    {
+        err() << QString(review.summary).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << Qt::endl
+              << QString(review.details).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << Qt::endl;
+        *downloadFirst =
+            review.offerDownload &&
+            question(QStringLiteral("Download the unit's list and keep a backup first?"), QuestionKind::Confirmation);
+        return *downloadFirst || question(QStringLiteral("Go on?"), QuestionKind::Confirmation);
+    }
     QString openFileName(const FileDialogSpec&) override { return {}; }
     QString saveFileName(const FileDialogSpec&) override { return {}; }
 

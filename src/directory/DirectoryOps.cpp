@@ -1,7 +1,9 @@
 #include "DirectoryOps.h"
 
 #include "DirectoryCodec.h"
+#include "DirectoryDiff.h"
 #include "DirectoryTable.h"
+#include "ListCheck.h"
 #include "PhoneListCsv.h"
 #include "link/Backups.h"
 #include "link/Checksum.h"
@@ -10,6 +12,9 @@
 #include "link/Engine.h"
 #include "link/Failure.h"
 #include "link/VerifiedWrite.h"
+
+#include <QFile>
+#include <QSet>
 
 namespace vardex {
 
@@ -33,12 +38,13 @@ constexpr int kMaxRecords = 1000;
 constexpr int kMaxErrorRecords = 20;
 constexpr int kWriteThroughTries = 5;
 
-void downloadSteps(Engine& engine, DirectoryDownload& result)
+// Sends "d" and reads the reply into records (field order, the address last); says nothing. The table is
+// not touched.
+QList<QStringList> receiveDirectory(Engine& engine, DirectoryDownload& result)
 {
     DeviceLink& link = engine.link();
     DirectoryFlags& flags = engine.flags();
     Reporter& report = engine.reporter();
-    MemTable& table = engine.directoryTable();
 
     link.EchoOff = true;
     flags.TableLoading = true;
@@ -89,7 +95,6 @@ void downloadSteps(Engine& engine, DirectoryDownload& result)
 
     report.progress(-1, 0);
     link.RxMemo().setText(link.RxBuffer);
-    engine.resetDirectoryTable();
 
     const bool digitsOnly = engine.profile().digitsOnlyPhone;
     const QList<QByteArray>& lines = link.RxMemo().lines();
@@ -108,9 +113,32 @@ void downloadSteps(Engine& engine, DirectoryDownload& result)
         records.append({p.name, DecodeDigits(p.room), digitsOnly ? DecodeDigits(p.phone) : DecodePhone(p.phone),
                         DecodeDigits(p.code1), DecodeDigits(p.code2), DecodeDigits(p.code3), p.address});
     }
-    table.appendRecords(records);
     result.records = static_cast<int>(records.size());
     result.complete = link.OkSeen && !result.communicationError && result.errors == 0;
+    return records;
+}
+
+// A complete download is what the unit holds: kept as the window's Save would write it, in a backup and as
+// what a later upload replaces.
+void keepDownload(Engine& engine, const QList<QStringList>& records)
+{
+    MemTable copy(QStringLiteral("Download"));
+    DefineDirectoryFields(copy);
+    copy.open();
+    copy.appendRecords(records);
+    engine.lastDownload = csv::write(copy, engine.profile().phoneListFileLimit);
+    engine.backup(static_cast<int>(Backups::Kind::PhoneList), engine.lastDownload);
+}
+
+void downloadSteps(Engine& engine, DirectoryDownload& result)
+{
+    DirectoryFlags& flags = engine.flags();
+    MemTable& table = engine.directoryTable();
+    const QList<QStringList> records = receiveDirectory(engine, result);
+    flags.TableLoading = true;
+    engine.resetDirectoryTable();
+    table.appendRecords(records);
+    flags.TableLoading = false;
     QStringList said;
     if (result.communicationError)
         said << QStringLiteral("communication error");
@@ -124,15 +152,103 @@ void downloadSteps(Engine& engine, DirectoryDownload& result)
     if (!said.isEmpty())
         dialogs().message(said.join(QStringLiteral("\r\n")));
 
-    flags.TableLoading = false;
     table.first();
     flags.DirectoryInSync = result.complete;
     flags.ListIncomplete = !result.complete;
-    if (result.complete) {
-        // Kept as the window's Save would write it, and as what a later upload replaces.
-        engine.lastDownload = csv::write(table, engine.profile().phoneListFileLimit);
-        engine.backup(static_cast<int>(Backups::Kind::PhoneList), engine.lastDownload);
+    if (result.complete)
+        keepDownload(engine, records);
+}
+
+QList<QStringList> phoneListRecords(const QByteArray& bytes)
+{
+    MemTable fields(QStringLiteral("Fields"));
+    DefineDirectoryFields(fields);
+    return csv::read(bytes, fields).records;
+}
+
+// The unit's list as this program last knew it: this session's download, else the newest backup of the unit.
+struct KnownList
+{
+    bool found = false;
+    QString source;
+    QList<QStringList> records;
+};
+
+KnownList knownUnitList(Engine& engine)
+{
+    if (!engine.lastDownload.isEmpty())
+        return {true, QStringLiteral("the unit's list as downloaded in this session"),
+                phoneListRecords(engine.lastDownload)};
+    const QString unit = engine.unitName();
+    for (const Backups::Entry& e : Backups::list({Backups::Kind::PhoneList, Backups::Kind::BeforeUpload})) {
+        if (e.unit != unit)
+            continue;
+        QFile file(e.path);
+        if (file.open(QIODevice::ReadOnly)) {
+            return {true,
+                    QStringLiteral("the newest backup of this unit (%1)")
+                        .arg(e.when.toString(QStringLiteral("yyyy-MM-dd hh:mm"))),
+                    phoneListRecords(file.readAll())};
+        }
     }
+    return {};
+}
+
+// The review of a write: the counts, the first problems of the list, and every change and problem in the
+// details.
+UploadReview withProblems(QStringList summary, QStringList details, const ListReport& problems)
+{
+    if (!problems.problems.isEmpty()) {
+        summary.append(QStringLiteral("The list has %1 problem(s):").arg(problems.problems.size()));
+        summary.append(problems.text(10));
+        details.append(QStringLiteral("Problems:"));
+        details.append(problems.text(static_cast<int>(problems.problems.size())));
+    }
+    return {summary.join(QStringLiteral("\r\n")), details.join(QStringLiteral("\r\n")), false};
+}
+
+UploadReview reviewOf(Engine& engine, const QString& what)
+{
+    const MemTable& table = engine.directoryTable();
+    const KnownList known = knownUnitList(engine);
+    const ListReport problems = CheckTableList(table, engine.profile().digitsOnlyPhone);
+    QStringList summary{what.arg(table.recordCount())};
+    QStringList details;
+    if (known.found) {
+        const ListDiff diff = CompareLists(known.records, TableRecords(table));
+        summary.append(QStringLiteral("Against %1 (%2 records): %3.")
+                           .arg(known.source)
+                           .arg(known.records.size())
+                           .arg(diff.summary()));
+        details = diff.lines;
+    } else {
+        summary.append(QStringLiteral("There is no download or backup of this unit to compare with."));
+    }
+    UploadReview review = withProblems(summary, details, problems);
+    review.offerDownload = engine.lastDownload.isEmpty();
+    return review;
+}
+
+// Shows what the upload does before anything is erased; with the user's leave, downloads the unit's list
+// first (kept as a backup) and shows the comparison with it. False when the user stops.
+bool lookBeforeWriting(Engine& engine, const QString& what)
+{
+    bool downloadFirst = false;
+    if (!dialogs().reviewUpload(reviewOf(engine, what), &downloadFirst))
+        return false;
+    if (!downloadFirst)
+        return true;
+    engine.reporter().status(QStringLiteral("Downloading the unit's list first"));
+    DirectoryDownload download;
+    const QList<QStringList> records = receiveDirectory(engine, download);
+    if (!download.complete) {
+        dialogs().message(QStringLiteral("The unit's list did not download completely (%1 records arrived): "
+                                         "nothing was written.")
+                              .arg(download.records));
+        return false;
+    }
+    keepDownload(engine, records);
+    return dialogs().reviewUpload(reviewOf(engine, what), &downloadFirst);
 }
 
 void uploadSteps(Engine& engine, DirectoryUpload& result)
@@ -144,6 +260,12 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
 
     const int n = table.recordCount();
     result.total = n;
+    if (!lookBeforeWriting(
+            engine,
+            QStringLiteral("WriteAllData erases the unit's directory and writes the %1 records of this list."))) {
+        result.end = OperationEnd::Stopped;
+        return;
+    }
     if (flags.ListIncomplete &&
         !dialogs().question(QStringLiteral("This list came from a download that did not complete: the residents "
                                            "that did not arrive will be erased from the Vardex.\r\nContinue?"),
@@ -279,9 +401,158 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     if (!said.isEmpty())
         dialogs().message(said.join(QStringLiteral("\r\n")));
     flags.DirectoryInSync = result.complete();
+    if (result.complete()) // the unit now holds the table
+        engine.lastDownload = csv::write(table, engine.profile().phoneListFileLimit);
+}
+
+// The record text a record would be stored as; a room that is not a number goes as the upload sends it
+// ("0"), without the upload's message (the look before the sync lists it).
+QString storedText(const QStringList& r, bool digitsOnly)
+{
+    const QString room = r.value(1);
+    return BuildRecordText(room.isEmpty() ? room : RoomDigits(isWholeNumber(room) ? room : QStringLiteral("0")),
+                           r.value(3), r.value(4), r.value(5), r.value(2), r.value(0), digitsOnly);
+}
+
+void syncSteps(Engine& engine, DirectorySync& result)
+{
+    DeviceLink& link = engine.link();
+    DirectoryFlags& flags = engine.flags();
+    Reporter& report = engine.reporter();
+    MemTable& table = engine.directoryTable();
+    const bool digitsOnly = engine.profile().digitsOnlyPhone;
+    constexpr int kAddr = 6;
+
+    QList<QStringList> list = TableRecords(table);
+    report.status(QStringLiteral("Downloading the unit's list"));
+    DirectoryDownload download;
+    const QList<QStringList> unit = receiveDirectory(engine, download);
+    if (!download.complete) {
+        dialogs().message(QStringLiteral("The unit's list did not download completely (%1 records arrived): "
+                                         "nothing was written. Check the line and Sync again.")
+                              .arg(download.records));
+        result.end = OperationEnd::Stopped;
+        return;
+    }
+    keepDownload(engine, unit);
+
+    QStringList unitKeys;
+    for (const QStringList& r : unit)
+        unitKeys.append(storedText(r, digitsOnly));
+    QStringList listKeys;
+    for (const QStringList& r : list)
+        listKeys.append(storedText(r, digitsOnly));
+    const RecordMatch match = MatchRecords(unit, list, unitKeys, listKeys);
+
+    // The writes, in the order that never leaves a staying resident missing: records into slots they own
+    // or take over, then into free slots, the empty writes last.
+    struct Write
+    {
+        QString address;
+        int record; // index in `list`, -1 for the empty write
+    };
+    QList<Write> writes;
+    for (const auto& [u, l] : match.same)
+        list[l][kAddr] = unit.at(u).value(kAddr);
+    for (const auto& [u, l] : match.changed)
+        writes.append({unit.at(u).value(kAddr), l});
+    QList<int> freed = match.removed;
+    QList<int> added = match.added;
+    while (!freed.isEmpty() && !added.isEmpty())
+        writes.append({unit.at(freed.takeFirst()).value(kAddr), added.takeFirst()});
+    QSet<QString> taken;
+    for (const QStringList& r : unit)
+        taken.insert(r.value(kAddr));
+    for (int slot = kFirstSlot; slot <= kLastSlot && !added.isEmpty(); slot += kSlotStep) {
+        if (!taken.contains(slotAddressText(slot)))
+            writes.append({slotAddressText(slot), added.takeFirst()});
+    }
+    result.leftOut = static_cast<int>(added.size());
+    for (int u : freed)
+        writes.append({unit.at(u).value(kAddr), -1});
+    for (const Write& w : writes) {
+        if (w.record >= 0)
+            list[w.record][kAddr] = w.address;
+    }
+    for (int l : added)
+        list[l][kAddr] = QString();
+    result.unchanged = static_cast<int>(match.same.size());
+
+    // Look before writing: the exact changes against the list just downloaded, and the list's problems.
+    const ListDiff diff = CompareLists(unit, list);
+    const ListReport problems = CheckTableList(table, digitsOnly);
+    QStringList summary{
+        QStringLiteral("Sync writes %1 of the unit's slots (nothing is erased first).").arg(writes.size()),
+        QStringLiteral("Against the unit's list just downloaded (%1 records): %2.")
+            .arg(unit.size())
+            .arg(diff.summary())};
+    QStringList details = diff.lines;
+    if (result.leftOut > 0)
+        summary.append(QStringLiteral("%1 records find no free slot and are left out.").arg(result.leftOut));
+    const UploadReview review = withProblems(summary, details, problems);
+    bool unused = false;
+    if (!writes.isEmpty() && !dialogs().reviewUpload(review, &unused)) {
+        result.end = OperationEnd::Stopped;
+        return;
+    }
+
+    report.transfer(true);
+    report.status(QStringLiteral("Writing the changed slots"));
+    const ScopeExit hide([&report] {
+        report.transfer(false);
+        report.progress(-1, 0);
+    });
+    int done = 0;
+    for (const Write& w : writes) {
+        if (!link.LoggedOn) {
+            result.failed += static_cast<int>(writes.size()) - done;
+            break;
+        }
+        const QByteArray text = w.record >= 0 ? toCodePage(listKeys.at(w.record)) : QByteArray();
+        bool held = false;
+        for (int i = 0; i < kWriteThroughTries && !held; ++i)
+            held = WriteAndVerify(link, w.address.toLatin1(), text);
+        if (held)
+            ++result.written;
+        else
+            ++result.failed;
+        report.progress(++done, static_cast<int>(writes.size()));
+    }
+
+    flags.TableLoading = true;
+    engine.resetDirectoryTable();
+    table.appendRecords(list);
+    flags.TableLoading = false;
+    table.first();
+    flags.DirectoryInSync = result.complete();
+    if (result.complete()) {
+        engine.lastDownload = csv::write(table, engine.profile().phoneListFileLimit);
+    } else {
+        dialogs().message(SyncCounts(result) + QStringLiteral(" The unit's list differs from the table: Sync again."));
+    }
 }
 
 } // namespace
+
+DirectorySync SyncDirectory(Engine& engine)
+{
+    DirectorySync result;
+    const OperationEnd end = engine.run(QStringLiteral("Syncing the phone list"), [&] { syncSteps(engine, result); });
+    if (end != OperationEnd::Done)
+        result.end = end;
+    return result;
+}
+
+QString SyncCounts(const DirectorySync& sync)
+{
+    QString text = QStringLiteral("Sync: %1 written, %2 unchanged, %3 failed")
+                       .arg(sync.written)
+                       .arg(sync.unchanged)
+                       .arg(sync.failed);
+    if (sync.leftOut > 0)
+        text += QStringLiteral(", %1 left out (no free slot)").arg(sync.leftOut);
+    return text + QLatin1Char('.');
+}
 
 DirectoryDownload DownloadDirectory(Engine& engine)
 {

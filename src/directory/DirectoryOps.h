@@ -33,6 +33,26 @@ struct DirectoryUpload
 // the message says how many records arrived and that the list is incomplete.
 DirectoryDownload DownloadDirectory(Engine& engine);
 
+struct DirectorySync
+{
+    OperationEnd end = OperationEnd::Done;
+    int written = 0;   // slots written and read back: changed, added, emptied
+    int unchanged = 0; // records the unit already held as they are
+    int failed = 0;    // slots that no write and read-back held
+    int leftOut = 0;   // records with no free slot left for them
+    bool complete() const { return end == OperationEnd::Done && failed == 0 && leftOut == 0; }
+};
+
+// "Sync to Unit": downloads the unit's directory, pairs the table's records with the unit's slots (see
+// MatchRecords), shows what changes, and writes only the slots that differ with the verified write: changed
+// records in their slot, added ones into the slots of removed ones and then into free slots, and last the
+// empty write of slots whose record is gone. Nothing is erased first, so an interruption leaves every slot
+// holding its old record or its new one and no resident missing who is meant to stay. When every write held,
+// the table mirrors the unit (records keep the table's order, with the slots they went to).
+DirectorySync SyncDirectory(Engine& engine);
+// "Sync: w written, u unchanged, f failed" (and those without a slot).
+QString SyncCounts(const DirectorySync& sync);
+
 // "WriteAllData": the questions, the sort and renumbering, the erase "f5a", and every record written and
 // verified. Stops after 1000 records (the rest lose their address), more than 20 records with errors, or
 // when the unit logs off; the table mirrors the unit afterwards only when every record was written.

@@ -18,6 +18,16 @@ struct FileDialogSpec
 // icon and No as the default answer.
 enum class QuestionKind { Information, Confirmation, Destructive };
 
+// What an upload is about to do to the unit, shown before anything is erased: `summary` holds the counts
+// and the list's problems, `details` every change and problem line by line. `offerDownload`: the session has
+// no download of this unit, so the user is offered one (ticked by default) to compare with and keep first.
+struct UploadReview
+{
+    QString summary;
+    QString details;
+    bool offerDownload = false;
+};
+
 // Every message, question and file-name prompt of the programmer goes through this seam, so the engine
 // never needs a widget: the window shows the platform dialogs, the command line asks on the terminal,
 // tests install a scripted answerer that records every text.
@@ -31,6 +41,13 @@ public:
     // Empty when the user cancels.
     virtual QString openFileName(const FileDialogSpec& request) = 0;
     virtual QString saveFileName(const FileDialogSpec& request) = 0;
+    // True to go on; `downloadFirst` gets the offered download's tick (false when none was offered).
+    virtual bool reviewUpload(const UploadReview& review, bool* downloadFirst)
+    {
+        *downloadFirst = false;
+        return question(review.summary + QStringLiteral("\r\n\r\n") + review.details + QStringLiteral("\r\n\r\nGo on?"),
+                        QuestionKind::Confirmation);
+    }
     // One of `items`, by index; -1 when the user cancels (or nobody can be asked).
     virtual int choose(const QString& title, const QStringList& items)
     {

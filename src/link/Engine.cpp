@@ -16,12 +16,15 @@ Engine::Engine(const BuildProfile& profile, SerialLayer* port, QObject* parent)
     m_link = new DeviceLink(port, &m_rxLog, this);
 }
 
+QString Engine::unitName() const
+{
+    return Backups::unitName(devicePathForPort(m_link->port()->portName()), m_link->RemoteMode, m_link->RemotePhone);
+}
+
 void Engine::backup(int kind, const QByteArray& bytes)
 {
-    const QString unit =
-        Backups::unitName(devicePathForPort(m_link->port()->portName()), m_link->RemoteMode, m_link->RemotePhone);
     QString error;
-    if (Backups::save(unit, static_cast<Backups::Kind>(kind), bytes, &error).isEmpty())
+    if (Backups::save(unitName(), static_cast<Backups::Kind>(kind), bytes, &error).isEmpty())
         dialogs().message(QStringLiteral("The automatic backup was not written: %1").arg(error));
 }
 

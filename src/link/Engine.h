@@ -102,7 +102,10 @@ public:
     // Keeps a backup of the unit just read (Backups), in the folder of the unit the link reaches; a backup
     // that cannot be written is said, and the operation goes on.
     void backup(int kind, const QByteArray& bytes);
-    // The phone list of this session's last complete download (what an upload is about to replace).
+    // The backup folder name of the unit the link reaches (Backups::unitName).
+    QString unitName() const;
+    // The unit's phone list as this session last knew it whole: its last complete download, or the list a
+    // complete upload wrote (what an upload is about to replace, and what the look before it compares with).
     QByteArray lastDownload;
 
     // Ends the running operation at its next wait or send (Log Off, Exit, Ctrl-C).

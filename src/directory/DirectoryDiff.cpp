@@ -1,0 +1,153 @@
+#include "DirectoryDiff.h"
+
+#include "MemTable.h"
+
+#include <QHash>
+
+#include <array>
+#include <functional>
+
+namespace vardex {
+
+namespace {
+constexpr int kName = 0;
+constexpr int kRoom = 1;
+constexpr int kAddr = 6;
+constexpr int kEditedFields = 6;
+const char* const kFieldNames[kEditedFields] = {"Name", "RoomNumber", "PHnumber", "Code1", "Code2", "Code3"};
+
+QString field(const QStringList& record, int f)
+{
+    return f < record.size() ? record.at(f) : QString();
+}
+
+// Pairs the records still free on both sides whose `key` is equal and not empty, first with first.
+void pairBy(const QList<QStringList>& before, const QList<QStringList>& after, QList<bool>& beforeFree,
+            QList<bool>& afterFree, const std::function<QString(int side, int index)>& key,
+            QList<QPair<int, int>>& into)
+{
+    QHash<QString, QList<int>> waiting;
+    for (int b = 0; b < before.size(); ++b) {
+        if (beforeFree.at(b)) {
+            const QString k = key(0, b);
+            if (!k.isEmpty())
+                waiting[k].append(b);
+        }
+    }
+    for (int a = 0; a < after.size(); ++a) {
+        if (!afterFree.at(a))
+            continue;
+        const QString k = key(1, a);
+        auto it = waiting.find(k);
+        if (k.isEmpty() || it == waiting.end() || it->isEmpty())
+            continue;
+        const int b = it->takeFirst();
+        beforeFree[b] = false;
+        afterFree[a] = false;
+        into.append({b, a});
+    }
+}
+
+QString describe(const QStringList& record)
+{
+    QStringList parts{QStringLiteral("\"%1\"").arg(field(record, kName))};
+    if (!field(record, kRoom).isEmpty())
+        parts.append(QStringLiteral("room %1").arg(field(record, kRoom)));
+    if (!field(record, 2).isEmpty())
+        parts.append(field(record, 2));
+    return parts.join(QStringLiteral(", "));
+}
+} // namespace
+
+RecordMatch MatchRecords(const QList<QStringList>& before, const QList<QStringList>& after,
+                         const QStringList& beforeKeys, const QStringList& afterKeys)
+{
+    RecordMatch match;
+    QList<bool> beforeFree(before.size(), true);
+    QList<bool> afterFree(after.size(), true);
+    pairBy(
+        before, after, beforeFree, afterFree,
+        [&](int side, int i) { return side == 0 ? beforeKeys.at(i) : afterKeys.at(i); }, match.same);
+    const auto& lists = std::array<const QList<QStringList>*, 2>{&before, &after};
+    pairBy(
+        before, after, beforeFree, afterFree,
+        [&](int side, int i) { return field(lists[side]->at(i), kName).trimmed().toCaseFolded(); }, match.changed);
+    pairBy(
+        before, after, beforeFree, afterFree,
+        [&](int side, int i) { return field(lists[side]->at(i), kRoom).trimmed(); }, match.changed);
+    pairBy(
+        before, after, beforeFree, afterFree,
+        [&](int side, int i) { return field(lists[side]->at(i), kAddr).trimmed().toUpper(); }, match.changed);
+    for (int b = 0; b < before.size(); ++b) {
+        if (beforeFree.at(b))
+            match.removed.append(b);
+    }
+    for (int a = 0; a < after.size(); ++a) {
+        if (afterFree.at(a))
+            match.added.append(a);
+    }
+    return match;
+}
+
+QString RecordValuesKey(const QStringList& record)
+{
+    return record.mid(0, kEditedFields).join(QChar(0x1F)) + QChar(0x1E);
+}
+
+QString ListDiff::summary() const
+{
+    return QStringLiteral("%1 added, %2 changed, %3 removed, %4 unchanged")
+        .arg(added)
+        .arg(changed)
+        .arg(removed)
+        .arg(unchanged);
+}
+
+ListDiff CompareLists(const QList<QStringList>& before, const QList<QStringList>& after)
+{
+    QStringList beforeKeys;
+    for (const QStringList& r : before)
+        beforeKeys.append(RecordValuesKey(r));
+    QStringList afterKeys;
+    for (const QStringList& r : after)
+        afterKeys.append(RecordValuesKey(r));
+    const RecordMatch match = MatchRecords(before, after, beforeKeys, afterKeys);
+
+    ListDiff diff;
+    diff.unchanged = static_cast<int>(match.same.size());
+    diff.added = static_cast<int>(match.added.size());
+    diff.removed = static_cast<int>(match.removed.size());
+    for (int a : match.added)
+        diff.lines.append(QStringLiteral("added: %1").arg(describe(after.at(a))));
+    for (const auto& [b, a] : match.changed) {
+        QStringList fields;
+        for (int f = 0; f < kEditedFields; ++f) {
+            if (field(before.at(b), f) != field(after.at(a), f)) {
+                fields.append(QStringLiteral("%1 \"%2\" -> \"%3\"")
+                                  .arg(QLatin1String(kFieldNames[f]), field(before.at(b), f), field(after.at(a), f)));
+            }
+        }
+        ++diff.changed;
+        diff.lines.append(
+            QStringLiteral("changed: \"%1\": %2").arg(field(before.at(b), kName), fields.join(QStringLiteral("; "))));
+    }
+    for (int b : match.removed)
+        diff.lines.append(QStringLiteral("removed: %1").arg(describe(before.at(b))));
+    return diff;
+}
+
+QList<QStringList> TableRecords(const MemTable& table)
+{
+    QList<QStringList> out;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (table.isPendingRow(row))
+            continue;
+        QStringList record;
+        for (int f = 0; f < table.fields().size(); ++f)
+            record.append(table.cell(row, f));
+        out.append(record);
+    }
+    return out;
+}
+
+} // namespace vardex

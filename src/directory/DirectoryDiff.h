@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+namespace vardex {
+
+class MemTable;
+
+// Records of two directory lists paired up, each record a value list in the directory's field order
+// (Name, RoomNumber, PHnumber, Code1, Code2, Code3, Addr). Pairs are found in four passes, each over the
+// records the earlier ones left: the same content key, the same name (case and outer spaces aside), the
+// same room, the same address. What is left is removed (before) or added (after).
+struct RecordMatch
+{
+    QList<QPair<int, int>> same;    // (before, after) with equal keys
+    QList<QPair<int, int>> changed; // (before, after) paired by name, room or address
+    QList<int> removed;             // before
+    QList<int> added;               // after
+};
+RecordMatch MatchRecords(const QList<QStringList>& before, const QList<QStringList>& after,
+                         const QStringList& beforeKeys, const QStringList& afterKeys);
+
+// The content key the diff compares: the six fields a user edits, as they stand.
+QString RecordValuesKey(const QStringList& record);
+
+// What an upload changes on the unit, for the user to look at before anything is erased.
+struct ListDiff
+{
+    int added = 0;
+    int changed = 0;
+    int removed = 0;
+    int unchanged = 0;
+    // "added: ...", "changed: Name: field "old" -> "new"; ...", "removed: ..." in that order.
+    QStringList lines;
+    QString summary() const;
+};
+ListDiff CompareLists(const QList<QStringList>& before, const QList<QStringList>& after);
+
+// The records of a table (the one being entered left out), each as its field values.
+QList<QStringList> TableRecords(const MemTable& table);
+
+} // namespace vardex
