@@ -139,12 +139,54 @@ private slots:
         QVERIFY(restore.out.contains(QLatin1String("\"records\":1000")));
         QCOMPARE(f.host->unit().directory().size(), 1000);
 
-        // A reply this long needs the line's own pace: the pseudo-terminal holds only a few KB at a time.
-        f.host->options().paced = true;
         const QString copy = f.folder.filePath(QStringLiteral("copy.csv"));
         const Run backup = runCli(device(f) + QStringList{QStringLiteral("backup"), copy});
         QVERIFY2(backup.status == kCliOk, qPrintable(backup.err));
         QCOMPARE(readFile(copy), readFile(source));
+    }
+
+    // sync writes the two records that differ and reports the rest unchanged; check names each problem with
+    // its line and fails only on errors, without a port.
+    void syncAndCheck()
+    {
+        UnitFixture f;
+        f.host->unit().generateResidents(20);
+        f.logOn();
+        f.form->phonePage()->getDataButton()->click();
+        f.form->action(QStringLiteral("OnLine1"))->trigger(); // log off: the port is the command line's
+        MemTable& table = f.form->directoryTable();
+        table.first();
+        for (int k = 0; k < 2; ++k) {
+            table.edit();
+            table.setValue(QStringLiteral("PHnumber"), QStringLiteral("777%1").arg(k));
+            table.post();
+            table.next();
+        }
+        const QString list = f.folder.filePath(QStringLiteral("edited.csv"));
+        QVERIFY(f.form->documents()->savePhoneList(list));
+        f.host->clearLog();
+        const Run sync = runCli(
+            device(f) + QStringList{QStringLiteral("--yes"), QStringLiteral("--json"), QStringLiteral("sync"), list});
+        QVERIFY2(sync.status == kCliOk, qPrintable(sync.err));
+        QVERIFY2(sync.out.contains(QLatin1String("\"written\":2")) &&
+                     sync.out.contains(QLatin1String("\"unchanged\":18")),
+                 qPrintable(sync.out));
+        const QList<QByteArray> commands = f.commands();
+        QCOMPARE(std::count_if(commands.begin(), commands.end(), [](const QByteArray& c) { return c.startsWith('w'); }),
+                 2);
+
+        const QString bad = f.folder.filePath(QStringLiteral("bad.csv"));
+        {
+            QFile file(bad);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Name,RoomNumber,PHnumber\r\nAnn,1,555\r\nBob,2b,555-1\r\n");
+        }
+        const Run check = runCli({QStringLiteral("check"), bad});
+        QCOMPARE(check.status, static_cast<int>(kCliListErrors));
+        QVERIFY2(check.out.contains(QLatin1String("error: line 3: room \"2b\" is not a number")),
+                 qPrintable(check.out));
+        QVERIFY2(check.out.contains(QLatin1String("error: line 3: phone \"555-1\"")), qPrintable(check.out));
+        QCOMPARE(runCli({QStringLiteral("check"), list}).status, static_cast<int>(kCliOk));
     }
 
     void failures_data()

@@ -2,6 +2,8 @@
 
 #include "builds/BuildProfile.h"
 #include "directory/DirectoryOps.h"
+#include "directory/DirectoryTable.h"
+#include "directory/ListCheck.h"
 #include "directory/PhoneListCsv.h"
 #include "events/EventOps.h"
 #include "link/CodePage.h"
@@ -44,6 +46,8 @@ Commands:
   ports                   list the serial ports the system has (with --json as JSON)
   backup FILE.csv         log on, download the directory, save it as a phone list, log off
   restore FILE.csv        upload a phone list: the whole WriteAllData (the unit's directory is replaced)
+  sync FILE.csv           write only the records that differ from the unit's (no erase)
+  check FILE.csv          report what in a phone list the unit will not take as it stands; no port needed
   settings-read FILE.sys  Read All, then save the parameter file
   settings-write FILE.sys open the parameter file, then write the gate codes, messages and parameters
   events FILE.Evt         download the event log and save it
@@ -59,13 +63,15 @@ Options:
   --json                  results on standard output as JSON
   --time-scale F          multiply every wait by F (1.0 is the unit's own timing)
   --trace FILE            write every byte sent and received (the PIN masked) to FILE
+  --spreadsheet           read FILE.csv as a spreadsheet writes it (quotes, ';' or ',', UTF-8)
   --help, --version
 
 Progress and messages go to standard error, results to standard output. Ctrl-C ends the transfer as Log Off
 does: the unit is told ("x") and the port closed.
 
 Exit status: 0 done; 2 bad command line; 3 the port cannot be opened; 4 no reply from the unit or the modem;
-5 PIN refused; 6 transfer errors; 7 a file cannot be read or written; 8 a question answered No; 130 Ctrl-C.
+5 PIN refused; 6 transfer errors; 7 a file cannot be read or written; 8 a question answered No; 9 check
+found errors in the list; 130 Ctrl-C.
 )";
 
 std::atomic<bool> g_interrupted{false};
@@ -180,6 +186,7 @@ struct Options
     QString trace;
     bool yes = false;
     bool json = false;
+    bool spreadsheet = false;
 };
 
 const BuildProfile* profileNamed(const QString& name)
@@ -197,6 +204,7 @@ const BuildProfile* profileNamed(const QString& name)
 bool commandTakesFile(const QString& command)
 {
     return command == QLatin1String("backup") || command == QLatin1String("restore") ||
+           command == QLatin1String("sync") || command == QLatin1String("check") ||
            command == QLatin1String("settings-read") || command == QLatin1String("settings-write") ||
            command == QLatin1String("events");
 }
@@ -242,6 +250,8 @@ int parseArguments(const QStringList& args, Options& o)
             o.yes = true;
         } else if (arg == QLatin1String("--json")) {
             o.json = true;
+        } else if (arg == QLatin1String("--spreadsheet")) {
+            o.spreadsheet = true;
         } else if (arg == QLatin1String("--port") || arg == QLatin1String("--pin") ||
                    arg == QLatin1String("--remote") || arg == QLatin1String("--profile") ||
                    arg == QLatin1String("--time-scale") || arg == QLatin1String("--trace")) {
@@ -276,10 +286,10 @@ int parseArguments(const QStringList& args, Options& o)
     if (positional.isEmpty())
         return usageError(QStringLiteral("no command given"));
     o.command = positional.takeFirst();
-    static const QStringList commands{QStringLiteral("ports"),          QStringLiteral("backup"),
-                                      QStringLiteral("restore"),        QStringLiteral("settings-read"),
-                                      QStringLiteral("settings-write"), QStringLiteral("events"),
-                                      QStringLiteral("set-time")};
+    static const QStringList commands{
+        QStringLiteral("ports"),         QStringLiteral("backup"),         QStringLiteral("restore"),
+        QStringLiteral("settings-read"), QStringLiteral("settings-write"), QStringLiteral("events"),
+        QStringLiteral("set-time"),      QStringLiteral("sync"),           QStringLiteral("check")};
     if (!commands.contains(o.command))
         return usageError(QStringLiteral("unknown command '%1'").arg(o.command));
     if (commandTakesFile(o.command)) {
@@ -289,7 +299,7 @@ int parseArguments(const QStringList& args, Options& o)
     }
     if (!positional.isEmpty())
         return usageError(QStringLiteral("unexpected '%1'").arg(positional.first()));
-    if (o.command != QLatin1String("ports")) {
+    if (o.command != QLatin1String("ports") && o.command != QLatin1String("check")) {
         if (o.port.isEmpty())
             return usageError(QStringLiteral("%1 needs --port").arg(o.command));
         if (o.pin.isEmpty())
@@ -474,25 +484,91 @@ int backup(Session& s, const Options& o)
 }
 
 // Reads a phone list as the window's Open does; the exit status when it cannot be used, else -1.
-int loadPhoneList(Engine& engine, const QString& path)
+// Reads FILE as the program's phone list or, with --spreadsheet, as a spreadsheet's CSV; -1 when read.
+int readList(const Options& o, MemTable& fields, csv::ReadResult* read)
 {
-    QFile file(path);
+    QFile file(o.file);
     if (!file.open(QIODevice::ReadOnly))
-        return fileError(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
+        return fileError(QStringLiteral("cannot open %1: %2").arg(o.file, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return fileError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        return fileError(QStringLiteral("cannot read %1: %2").arg(o.file, file.errorString()));
+    const int limit = o.profile->phoneListFileLimit;
+    *read = o.spreadsheet ? csv::readSpreadsheet(bytes, fields, limit) : csv::read(bytes, fields, limit);
+    if (read->records.isEmpty())
+        return fileError(QStringLiteral("%1 holds no phone-list records (is its first line the header?)").arg(o.file));
+    return -1;
+}
+
+// The list goes into the table as it is; what the unit will not take is shown, with the changes, before
+// anything is written.
+int loadPhoneList(Engine& engine, const Options& o)
+{
     engine.resetDirectoryTable();
+    csv::ReadResult read;
+    const int status = readList(o, engine.directoryTable(), &read);
+    if (status >= 0)
+        return status;
     MemTable& table = engine.directoryTable();
-    const csv::ReadResult read = csv::read(bytes, table, engine.profile().phoneListFileLimit);
-    if (read.records.isEmpty())
-        return fileError(QStringLiteral("%1 holds no phone-list records (is its first line the header?)").arg(path));
-    if (!read.unmappable.isEmpty())
-        err() << "vardex: " << csv::UnmappableReport(read.unmappable) << Qt::endl;
+    for (const ListProblem& p : CheckReadList(read, table, engine.profile().digitsOnlyPhone).problems)
+        err() << "vardex: " << o.file << (p.place.isEmpty() ? QString() : QLatin1Char(' ') + p.place) << ": " << p.text
+              << Qt::endl;
     table.appendRecords(read.records);
     table.first();
     engine.flags().DirectoryInSync = false;
     return -1;
+}
+
+// "check": the report of Open, one problem a line; exit 9 when any is an error.
+int checkList(const Options& o)
+{
+    MemTable fields(QStringLiteral("Fields"));
+    DefineDirectoryFields(fields);
+    csv::ReadResult read;
+    const int status = readList(o, fields, &read);
+    if (status >= 0)
+        return status;
+    const ListReport report = CheckReadList(read, fields, o.profile->digitsOnlyPhone);
+    if (o.json) {
+        QJsonArray problems;
+        for (const ListProblem& p : report.problems) {
+            problems.append(QJsonObject{{QStringLiteral("place"), p.place},
+                                        {QStringLiteral("error"), p.error},
+                                        {QStringLiteral("text"), p.text}});
+        }
+        printResult(o,
+                    {{QStringLiteral("command"), o.command},
+                     {QStringLiteral("file"), o.file},
+                     {QStringLiteral("records"), static_cast<int>(read.records.size())},
+                     {QStringLiteral("problems"), problems}},
+                    QString());
+    } else {
+        out() << QStringLiteral("%1: %2 records, %3 problem(s)")
+                     .arg(o.file)
+                     .arg(read.records.size())
+                     .arg(report.problems.size())
+              << Qt::endl;
+        for (const ListProblem& p : report.problems)
+            out() << (p.error ? "error: " : "note: ")
+                  << (p.place.isEmpty() ? QString() : p.place + QStringLiteral(": ")) << p.text << Qt::endl;
+    }
+    return report.hasErrors() ? kCliListErrors : kCliOk;
+}
+
+int sync(Session& s, const Options& o)
+{
+    const DirectorySync r = SyncDirectory(s.engine());
+    if (r.end != OperationEnd::Done)
+        return endStatus(r.end);
+    printResult(o,
+                {{QStringLiteral("command"), o.command},
+                 {QStringLiteral("file"), o.file},
+                 {QStringLiteral("written"), r.written},
+                 {QStringLiteral("unchanged"), r.unchanged},
+                 {QStringLiteral("failed"), r.failed},
+                 {QStringLiteral("leftOut"), r.leftOut}},
+                SyncCounts(r));
+    return r.complete() ? kCliOk : kCliTransfer;
 }
 
 int restore(Session& s, const Options& o)
@@ -602,8 +678,8 @@ int runDeviceCommand(const Options& o)
 
     // Files are read before the port is touched: a bad file never logs on.
     UnitSettings loaded;
-    if (o.command == QLatin1String("restore")) {
-        const int status = loadPhoneList(engine, o.file);
+    if (o.command == QLatin1String("restore") || o.command == QLatin1String("sync")) {
+        const int status = loadPhoneList(engine, o);
         if (status >= 0)
             return status;
     } else if (o.command == QLatin1String("settings-write")) {
@@ -632,6 +708,8 @@ int runDeviceCommand(const Options& o)
             status = backup(session, o);
         else if (o.command == QLatin1String("restore"))
             status = restore(session, o);
+        else if (o.command == QLatin1String("sync"))
+            status = sync(session, o);
         else if (o.command == QLatin1String("settings-read"))
             status = settingsRead(session, o);
         else if (o.command == QLatin1String("settings-write"))
@@ -675,6 +753,8 @@ int runCommandLine(int argc, char** argv)
         return parsed;
     if (options.command == QLatin1String("ports"))
         return listPorts(options);
+    if (options.command == QLatin1String("check"))
+        return checkList(options);
 
     TerminalDialogs prompts(options.yes);
     setDefaultDialogs(&prompts);
