@@ -9,12 +9,17 @@
 #include "directory/PhoneListCsv.h"
 #include "link/Checksum.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSerialPort>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+
+#include <grp.h>
+#include <unistd.h>
 
 using namespace vardex;
 using test::UnitFixture;
@@ -30,11 +35,30 @@ struct Run
 
 constexpr double kCliScale = 0.05;
 
-// Runs `vardex` while this process's event loop keeps the simulated unit answering.
-Run runCli(const QStringList& args, const std::function<void(QProcess&)>& during = {})
+// Runs `vardex` while this process's event loop keeps the simulated unit answering; `asNobody` runs a copy of
+// it as the user nobody (a root test's way to meet a device it may not open).
+Run runCli(const QStringList& args, const std::function<void(QProcess&)>& during = {}, bool asNobody = false)
 {
     QProcess process;
     process.setProgram(QStringLiteral(VARDEX_CLI_PATH));
+    QTemporaryDir copyFolder;
+    if (asNobody) {
+        const QString copy = copyFolder.filePath(QStringLiteral("vardex"));
+        QFile::copy(QStringLiteral(VARDEX_CLI_PATH), copy);
+        QFile::setPermissions(copyFolder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                     QFileDevice::ExeOther);
+        process.setProgram(copy);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("USER"), QStringLiteral("nobody"));
+        env.insert(QStringLiteral("HOME"), QDir::tempPath());
+        process.setProcessEnvironment(env);
+        process.setChildProcessModifier([] {
+            constexpr gid_t kNobody = 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                ::_exit(99);
+        });
+    }
     process.setArguments(QStringList{QStringLiteral("--time-scale"), QString::number(kCliScale)} + args);
     process.start();
     process.closeWriteChannel(); // a question asked on the terminal reads the end of input: No
@@ -196,6 +220,8 @@ private slots:
         QTest::addColumn<QString>("says");
         QTest::newRow("no such port") << "missing" << int(kCliPort) << "is not present";
         QTest::newRow("port held by another program") << "busy" << int(kCliPort) << "is busy";
+        QTest::newRow("permission denied")
+            << "denied" << int(kCliPort) << "permission denied. Your user is not in the group";
         QTest::newRow("PIN refused") << "pin" << int(kCliPin) << "refused the PIN";
         QTest::newRow("silent unit") << "silent" << int(kCliNoReply) << "no reply from the unit";
         QTest::newRow("damaged reply") << "checksums" << int(kCliTransfer) << "incomplete";
@@ -221,6 +247,19 @@ private slots:
             holder.setPortName(f.host->devicePath());
             QVERIFY(holder.open(QIODevice::ReadWrite));
         }
+        // A device the user may not open: as root, the command runs as nobody against a node of the group
+        // dialout, as USB adapters are; otherwise the node loses every permission.
+        const bool denied = fault == QLatin1String("denied");
+        const bool asNobody = denied && ::geteuid() == 0;
+        const group* dialout = ::getgrnam("dialout");
+        if (asNobody) {
+            QVERIFY(dialout);
+            QCOMPARE(::chown(QFile::encodeName(f.host->devicePath()).constData(), 0, dialout->gr_gid), 0);
+            QVERIFY(QFile::setPermissions(f.host->devicePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                    QFileDevice::ReadGroup | QFileDevice::WriteGroup));
+        } else if (denied) {
+            QVERIFY(QFile::setPermissions(f.host->devicePath(), QFileDevice::Permissions()));
+        }
         if (fault == QLatin1String("silent"))
             f.host->options().silent = true;
         if (fault == QLatin1String("checksums"))
@@ -236,7 +275,7 @@ private slots:
         if (fault == QLatin1String("usage"))
             args = QStringList{QStringLiteral("--port"), f.host->devicePath()};
 
-        const Run run = runCli(args);
+        const Run run = runCli(args, {}, asNobody);
         QCOMPARE(run.status, status);
         const QStringList lines = run.err.trimmed().split(QLatin1Char('\n'));
         if (!says.isEmpty()) {
@@ -244,6 +283,8 @@ private slots:
             const QString& reason = fault == QLatin1String("usage") ? lines.first() : lines.last();
             QVERIFY2(reason.startsWith(QLatin1String("vardex: ")) && reason.contains(says), qPrintable(run.err));
         }
+        if (asNobody) // the group that opens the device, and the command that joins it
+            QVERIFY2(run.err.contains(QLatin1String("'sudo usermod -aG dialout nobody'")), qPrintable(run.err));
         if (fault == QLatin1String("nofile") || fault == QLatin1String("junkfile") || fault == QLatin1String("usage"))
             QVERIFY(f.commands().isEmpty()); // nothing is sent before the file and the command line are good
         if (fault == QLatin1String("no")) {

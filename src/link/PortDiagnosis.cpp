@@ -84,11 +84,19 @@ QString diagnosePortFailure(const QString& devicePath, const QString& portError)
     }
 #ifdef Q_OS_UNIX
     if (::access(QFile::encodeName(devicePath).constData(), R_OK | W_OK) != 0) {
-        const QString group = device.group().isEmpty() ? QStringLiteral("dialout") : device.group();
         const QString user = qEnvironmentVariable("USER", QStringLiteral("$USER"));
-        return QStringLiteral("%1: permission denied. Your user is not in the group '%2' that owns it: run "
-                              "'sudo usermod -aG %2 %3', then log out and in again.")
-            .arg(devicePath, group, user);
+        const QFileDevice::Permissions groupRw = QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+        if ((device.permissions() & groupRw) == groupRw && !device.group().isEmpty()) {
+            return QStringLiteral("%1: permission denied. Your user is not in the group '%2' that owns it: run "
+                                  "'sudo usermod -aG %2 %3', then log out and in again.")
+                .arg(devicePath, device.group(), user);
+        }
+        // Joining its group would not help: the group may not open it either.
+        return QStringLiteral(
+                   "%1: permission denied. Only %2 may open it: give the group dialout access ('sudo chgrp "
+                   "dialout %1 && sudo chmod 660 %1', or the package's udev rule for USB adapters), then run "
+                   "'sudo usermod -aG dialout %3' and log out and in again.")
+            .arg(devicePath, device.owner().isEmpty() ? QStringLiteral("its owner") : device.owner(), user);
     }
 #endif
     const QString holder = holderOf(devicePath);
