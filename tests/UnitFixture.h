@@ -37,6 +37,8 @@ struct UnitFixture
         QDir::setCurrent(folder.path());
         // Automatic backups go to this test's folder, not the user's.
         qputenv("VARDEX_BACKUP_DIR", folder.filePath(QStringLiteral("backups")).toLocal8Bit());
+        // So is the program's own settings file.
+        qputenv("VARDEX_CONFIG_DIR", folder.filePath(QStringLiteral("config")).toLocal8Bit());
         host = std::make_unique<sim::SimHost>(options);
         setPortOverride(2, host->devicePath());
         form.reset(createProgramWindows(profile));
@@ -47,6 +49,7 @@ struct UnitFixture
         form.reset();
         clearPortOverrides();
         qunsetenv("VARDEX_BACKUP_DIR");
+        qunsetenv("VARDEX_CONFIG_DIR");
         QDir::setCurrent(previousDir);
     }
 

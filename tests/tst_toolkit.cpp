@@ -3,16 +3,24 @@
 #include "UnitFixture.h"
 
 #include "app/DocumentCommands.h"
+#include "app/LogOnController.h"
 #include "app/PhonePage.h"
+#include "app/PortFinder.h"
 #include "directory/DirectoryDiff.h"
 #include "directory/DirectoryTable.h"
 #include "directory/ListCheck.h"
 #include "directory/PhoneListCsv.h"
 #include "link/Backups.h"
 #include "link/Failure.h"
+#include "link/PortDiagnosis.h"
+#include "link/SettingsFile.h"
 
+#include <QAction>
 #include <QFile>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace vardex;
 using test::UnitFixture;
@@ -302,6 +310,40 @@ private slots:
                 ++renewed;
         }
         QCOMPARE(renewed, 4);
+    }
+
+    // "Other port...": the finder lists the system's ports and takes a typed path; the log-on goes through
+    // that device, the choice outlives the window in the program's own settings, and the 40-byte settings
+    // file keeps its COM port until a COM port is chosen again.
+    void otherPortIsUsedAndRemembered()
+    {
+        UnitFixture f;
+        f.form->action(QStringLiteral("Comm11"))->trigger(); // away from the simulated unit's COM2
+        PortFinder* finder = f.form->logOn()->portFinder();
+        int listed = -1;
+        QTimer::singleShot(0, finder, [&] {
+            listed = finder->list()->rowCount();
+            finder->pathBox()->setText(f.host->devicePath());
+            finder->accept();
+        });
+        f.form->action(QStringLiteral("OtherPort"))->trigger();
+        QCOMPARE(listed, static_cast<int>(listSerialPorts().size()));
+        QVERIFY(f.form->action(QStringLiteral("OtherPort"))->isChecked());
+        QVERIFY(!f.form->action(QStringLiteral("Comm11"))->isChecked());
+        f.logOn();
+        QVERIFY(f.form->link().LoggedOn);
+        SettingsRecord record;
+        QVERIFY(readSettingsFile(&record));
+        QCOMPARE(record.port, 1);
+        QCOMPARE(QFileInfo(kSettingsFileName).size(), qint64(40));
+        f.form->action(QStringLiteral("OnLine1"))->trigger();
+
+        std::unique_ptr<TvardexForm> again(createProgramWindows(BuildProfile::v133()));
+        QCOMPARE(again->logOn()->otherPort(), f.host->devicePath());
+        QCOMPARE(again->link().port()->portName(), f.host->devicePath());
+        again->action(QStringLiteral("comm31"))->trigger();
+        QVERIFY(rememberedPort().isEmpty());
+        QVERIFY(!again->action(QStringLiteral("OtherPort"))->isChecked());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "OnlineAnimation.h"
 #include "PhonePage.h"
 #include "Pictures.h"
+#include "PortFinder.h"
 #include "SystemPage.h"
 #include "TvardexForm.h"
 #include "link/CodePage.h"
@@ -36,7 +37,11 @@ const QString kLogOff = QStringLiteral("Log Off");
 
 LogOnController::LogOnController(TvardexForm& form, TEnterPin* dialog) : QObject(&form), m_form(form), m_dialog(dialog)
 {
-    m_dialog->portCommand = [this](int n) { PortCommand(n); };
+    // The settings file's COM port applies unless a port of another name was chosen.
+    m_dialog->portCommand = [this](int n) {
+        if (m_otherPort.isEmpty())
+            PortCommand(n);
+    };
     m_dialog->portNumber = [this] { return m_portNumber; };
     connect(m_form.action(QStringLiteral("OnLine1")), &QAction::triggered, this,
             [this] { guarded([this] { OnLine1Click(); }); });
@@ -56,6 +61,12 @@ LogOnController::LogOnController(TvardexForm& form, TEnterPin* dialog) : QObject
         connect(m_form.action(QString::fromLatin1(names[n - 1])), &QAction::triggered, this,
                 [this, n] { guarded([this, n] { PortCommand(n); }); });
     }
+    m_finder = new PortFinder(&m_form);
+    connect(m_form.action(QStringLiteral("OtherPort")), &QAction::triggered, this,
+            [this] { guarded([this] { OtherPortCommand(); }); });
+    const QString remembered = rememberedPort();
+    if (!remembered.isEmpty())
+        useOtherPort(remembered);
 }
 
 void LogOnController::OnLine1Click()
@@ -217,10 +228,46 @@ void LogOnController::PortCommand(int number)
     const char* names[] = {"Comm11", "comm21", "comm31", "Comm41"};
     for (const char* name : names)
         m_form.action(QString::fromLatin1(name))->setChecked(false);
+    if (!m_otherPort.isEmpty()) {
+        m_otherPort.clear();
+        rememberPort(QString());
+        m_form.action(QStringLiteral("OtherPort"))->setChecked(false);
+        m_form.action(QStringLiteral("OtherPort"))->setText(QStringLiteral("Other port..."));
+    }
     patchSettingsPort(number);
     m_form.action(QString::fromLatin1(names[number - 1]))->setChecked(true);
+    m_form.link().port()->selectPort(number);
+    reopenPort();
+}
+
+void LogOnController::OtherPortCommand()
+{
+    // The menu item checks itself when clicked: it shows the port in use until a port is chosen.
+    m_form.action(QStringLiteral("OtherPort"))->setChecked(!m_otherPort.isEmpty());
+    m_finder->pathBox()->setText(m_otherPort.isEmpty() ? devicePathForPort(m_form.link().port()->portName())
+                                                       : m_otherPort);
+    if (m_finder->exec() != QDialog::Accepted)
+        return;
+    const QString path = m_finder->chosenPath();
+    rememberPort(path);
+    useOtherPort(path);
+}
+
+void LogOnController::useOtherPort(const QString& path)
+{
+    m_otherPort = path;
+    for (const char* name : {"Comm11", "comm21", "comm31", "Comm41"})
+        m_form.action(QString::fromLatin1(name))->setChecked(false);
+    QAction* other = m_form.action(QStringLiteral("OtherPort"));
+    other->setChecked(true);
+    other->setText(QStringLiteral("Other port... (%1)").arg(path));
+    m_form.link().port()->setPortName(path);
+    reopenPort();
+}
+
+void LogOnController::reopenPort()
+{
     SerialLayer* port = m_form.link().port();
-    port->selectPort(number);
     if (port->isOpen()) {
         port->close();
         if (!port->open())

@@ -6,6 +6,7 @@ class QAction;
 
 namespace vardex {
 
+class PortFinder;
 class TEnterPin;
 class TvardexForm;
 
@@ -23,6 +24,12 @@ public:
     // Comm11Click, comm21Click, comm31Click, Comm41Click.
     void PortCommand(int number);
     int PortNumber() const { return m_portNumber; }
+    // Connect > Port > "Other port...": a device path chosen in the port finder, remembered in the
+    // program's own settings and used instead of COM1-COM4 until one of those is chosen again.
+    void OtherPortCommand();
+    void useOtherPort(const QString& path);
+    QString otherPort() const { return m_otherPort; }
+    PortFinder* portFinder() const { return m_finder; }
     // What the operation that the lost link ended had done, said with the loss (an upload's counts).
     void addLostLinkDetail(const QString& text) { m_lostDetail = text; }
 
@@ -31,10 +38,14 @@ private:
     void enterOnlineState();
     // The device went away: the window goes off line and says which device, once the operation has ended.
     void reportLostLink();
+    // Reopens the port under its new name when it was open.
+    void reopenPort();
 
     TvardexForm& m_form;
     TEnterPin* m_dialog;
     int m_portNumber = 0;
+    QString m_otherPort;
+    PortFinder* m_finder = nullptr;
     bool m_logOnRunning = false;
     QString m_lostDevice;
     QString m_lostDetail;

@@ -198,6 +198,8 @@ void TvardexForm::buildActions()
         {"Parab", "Parameter", "Display Parameter Page", QKeySequence(), 15},
         {"Eventb", "Events", "Display Event Page", QKeySequence(), 18},
         {"OnLine1", "Log On", "Log On", QKeySequence(), -1},
+        {"OtherPort", "Other port...", "Other port|Choose a serial port by its device, maker or serial number",
+         QKeySequence(), -1},
         {"SerialTraceShow", "Serial Trace", "Serial Trace|Show the bytes sent to and received from the unit",
          QKeySequence(), -1},
     };
@@ -213,6 +215,7 @@ void TvardexForm::buildActions()
         // Only the oldest build shows the tool bar's pictures in its menus.
         a->setIconVisibleInMenu(m_profile.aviAnimation);
     }
+    action(QStringLiteral("OtherPort"))->setCheckable(true);
     auto guard = [this](const char* name, void (TvardexForm::*handler)()) {
         connect(action(QString::fromLatin1(name)), &QAction::triggered, this,
                 [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
@@ -290,6 +293,8 @@ void TvardexForm::buildMenus()
         item->setCheckable(true);
         item->setChecked(n == 2);
     }
+    port->addSeparator();
+    port->addAction(action(QStringLiteral("OtherPort")));
 }
 
 void TvardexForm::buildToolBar(QWidget* band)
