@@ -158,6 +158,30 @@ private slots:
         QVERIFY(read.unknownColumns.isEmpty());
     }
 
+    // File > Import from Spreadsheet: the preview shows the first records and the report, No leaves the
+    // table as it was, Yes fills it (as a new file: Save writes the program's own format elsewhere).
+    void importFromSpreadsheetPreviewsFirst()
+    {
+        UnitFixture f;
+        const QString path =
+            writeFile(f.folder, QStringLiteral("sheet.csv"),
+                      "\xEF\xBB\xBFName;RoomNumber;PHnumber\r\n\"Smith; J\";12;555\r\nZo\xC3\xAB;x;556\r\n");
+        for (bool take : {false, true}) {
+            f.dialogs.questions.clear();
+            f.dialogs.fileNames = {path};
+            f.dialogs.answers = {take};
+            f.form->action(QStringLiteral("ImportSpreadsheet"))->trigger();
+            QCOMPARE(f.dialogs.questions.size(), 1);
+            const QString preview = f.dialogs.questions.first();
+            for (const char* part : {"2 records read", "Smith; J | 12 | 555", "line 3: room \"x\" is not a number"})
+                QVERIFY2(preview.contains(QString::fromUtf8(part)), qPrintable(preview));
+            QCOMPARE(f.form->directoryTable().recordCount(), take ? 2 : 0);
+        }
+        QCOMPARE(test::tableRows(f.form->directoryTable()).last().mid(0, 3),
+                 (QStringList{QStringLiteral("Zoë"), QStringLiteral("x"), QStringLiteral("556")}));
+        QCOMPARE(f.form->phonePage()->fileNameBox()->text(), QStringLiteral("NewFile.csv"));
+    }
+
     // One added, one changed, one removed: exactly those are listed, the change field by field.
     void diffListsExactlyTheChanges()
     {
