@@ -1,5 +1,7 @@
-// The phone-list reader against any bytes: it must read every record within its fields' sizes.
+// The phone-list and spreadsheet readers against any bytes: each must read every record within its fields'
+// sizes, with the line it starts on, and the list check must take whatever they read.
 #include "directory/DirectoryTable.h"
+#include "directory/ListCheck.h"
 #include "directory/MemTable.h"
 #include "directory/PhoneListCsv.h"
 
@@ -14,13 +16,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DefineDirectoryFields(table);
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const csv::ReadResult result = csv::read(bytes, table, size % 2 ? 1000 : 0);
-    for (const QStringList& record : result.records) {
-        if (record.size() != table.fields().size())
+    const csv::ReadResult sheet = csv::readSpreadsheet(bytes, table, size % 2 ? 1000 : 0);
+    for (const csv::ReadResult* read : {&result, &sheet}) {
+        if (read->lines.size() != read->records.size())
             std::abort();
-        for (int f = 0; f < record.size(); ++f) {
-            if (record.at(f).size() > table.fields().at(f).size)
+        for (const QStringList& record : read->records) {
+            if (record.size() != table.fields().size())
                 std::abort();
+            for (int f = 0; f < record.size(); ++f) {
+                if (record.at(f).size() > table.fields().at(f).size)
+                    std::abort();
+            }
         }
+        CheckReadList(*read, table, size % 3 == 0);
     }
     // What was read writes back in the format and reads again to the same records.
     table.open();

@@ -301,6 +301,24 @@ private slots:
         QCOMPARE(test::tableRows(f.form->directoryTable()), list);
     }
 
+    // A list from a download that stopped early would remove the residents that never arrived: Sync asks
+    // first, and No writes nothing.
+    void syncOfAnIncompleteListAsksFirst()
+    {
+        UnitFixture f;
+        f.host->unit().generateResidents(6);
+        f.host->unit().cutDirectoryAfter = 3;
+        f.logOn();
+        f.form->phonePage()->getDataButton()->click();
+        QVERIFY(f.form->flags().ListIncomplete);
+        f.host->clearLog();
+        f.form->phonePage()->syncButton()->click();
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QVERIFY(f.dialogs.questions.first().contains(QLatin1String("did not complete")));
+        QVERIFY(f.commands().isEmpty());
+        QCOMPARE(f.host->unit().directory().size(), 6);
+    }
+
     // Cut off half-way, Sync leaves every slot with its old record or its new one: no resident who stays
     // is missing, and only records that are gone from the list may be gone from the unit.
     void interruptedSyncLeavesNoSlotEmpty()

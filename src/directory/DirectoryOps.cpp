@@ -38,6 +38,10 @@ constexpr int kMaxRecords = 1000;
 constexpr int kMaxErrorRecords = 20;
 constexpr int kWriteThroughTries = 5;
 
+const QString kIncompleteListQuestion = QStringLiteral(
+    "This list came from a download that did not complete: the residents that did not arrive will be erased "
+    "from the Vardex.\r\nContinue?");
+
 // Sends "d" and reads the reply into records (field order, the address last); says nothing. The table is
 // not touched.
 QList<QStringList> receiveDirectory(Engine& engine, DirectoryDownload& result)
@@ -266,10 +270,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
         result.end = OperationEnd::Stopped;
         return;
     }
-    if (flags.ListIncomplete &&
-        !dialogs().question(QStringLiteral("This list came from a download that did not complete: the residents "
-                                           "that did not arrive will be erased from the Vardex.\r\nContinue?"),
-                            QuestionKind::Destructive)) {
+    if (flags.ListIncomplete && !dialogs().question(kIncompleteListQuestion, QuestionKind::Destructive)) {
         result.end = OperationEnd::Stopped;
         return;
     }
@@ -423,6 +424,10 @@ void syncSteps(Engine& engine, DirectorySync& result)
     const bool digitsOnly = engine.profile().digitsOnlyPhone;
     constexpr int kAddr = 6;
 
+    if (flags.ListIncomplete && !dialogs().question(kIncompleteListQuestion, QuestionKind::Destructive)) {
+        result.end = OperationEnd::Stopped;
+        return;
+    }
     QList<QStringList> list = TableRecords(table);
     report.status(QStringLiteral("Downloading the unit's list"));
     DirectoryDownload download;
