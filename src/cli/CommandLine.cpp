@@ -122,8 +122,14 @@ public:
     }
     bool reviewUpload(const UploadReview& review, bool* downloadFirst) override
     {
-        err() << QString(review.summary).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << Qt::endl
-              << QString(review.details).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << Qt::endl;
+        // The first lines of the details: a thousand "added" lines would scroll the question away.
+        constexpr int kDetailLines = 40;
+        const QStringList details = review.details.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        err() << QString(review.summary).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << Qt::endl;
+        for (const QString& line : details.mid(0, kDetailLines))
+            err() << "  " << line << Qt::endl;
+        if (details.size() > kDetailLines)
+            err() << "  and " << details.size() - kDetailLines << " more" << Qt::endl;
         *downloadFirst =
             review.offerDownload &&
             question(QStringLiteral("Download the unit's list and keep a backup first?"), QuestionKind::Confirmation);
