@@ -31,15 +31,6 @@ QByteArray framed(const QByteArray& text)
     return AppendChecksum(text) + '\r';
 }
 
-bool sentAny(const QList<QByteArray>& commands, const QByteArray& start)
-{
-    for (const QByteArray& c : commands) {
-        if (c.startsWith(start))
-            return true;
-    }
-    return false;
-}
-
 // Writes a phone list of `n` records (names in order, rooms 1..n) and opens it in the window.
 void openList(UnitFixture& f, int n)
 {
