@@ -75,8 +75,11 @@ PhonePage::PhonePage(TvardexForm& form) : QWidget(&form), m_form(form)
 
     m_transferButtons = new QWidget(right);
     m_transferButtons->setObjectName(QStringLiteral("TransferButtons"));
-    auto* buttons = new QHBoxLayout(m_transferButtons);
-    buttons->setContentsMargins(0, 0, 0, 0);
+    // GetData and WriteAllData side by side as they always were, Sync to Unit on a row of its own below.
+    auto* transferRows = new QVBoxLayout(m_transferButtons);
+    transferRows->setContentsMargins(0, 0, 0, 0);
+    auto* buttons = new QHBoxLayout;
+    transferRows->addLayout(buttons);
     m_getData = makeButton(m_transferButtons, QStringLiteral("GetData"), QStringLiteral("GetData"),
                            QStringLiteral("|Retrive All Vardex data"));
     m_writeData = makeButton(m_transferButtons, QStringLiteral("WriteData"), QStringLiteral("WriteAllData"));
@@ -87,7 +90,7 @@ PhonePage::PhonePage(TvardexForm& form) : QWidget(&form), m_form(form)
     m_sync->setEnabled(false);
     buttons->addWidget(m_getData);
     buttons->addWidget(m_writeData);
-    buttons->addWidget(m_sync);
+    transferRows->addWidget(m_sync);
     column->addWidget(m_transferButtons);
 
     m_wrtChg = makeCheck(right, QStringLiteral("WrtChg"), QStringLiteral("Write Each Change"), true);
