@@ -32,7 +32,8 @@ constexpr double kUnitTimeScale = 0.05;
 struct UnitFixture
 {
     explicit UnitFixture(const BuildProfile& profile = BuildProfile::v133(), sim::SimHost::Options options = {})
-        : previousDir(QDir::currentPath())
+        : previousDir(QDir::currentPath()), previousBackups(qgetenv("VARDEX_BACKUP_DIR")),
+          previousConfig(qgetenv("VARDEX_CONFIG_DIR"))
     {
         QDir::setCurrent(folder.path());
         // Automatic backups go to this test's folder, not the user's.
@@ -48,8 +49,8 @@ struct UnitFixture
     {
         form.reset();
         clearPortOverrides();
-        qunsetenv("VARDEX_BACKUP_DIR");
-        qunsetenv("VARDEX_CONFIG_DIR");
+        qputenv("VARDEX_BACKUP_DIR", previousBackups);
+        qputenv("VARDEX_CONFIG_DIR", previousConfig);
         QDir::setCurrent(previousDir);
     }
 
@@ -88,6 +89,8 @@ struct UnitFixture
     QList<QByteArray> commands() const { return host->commands(); }
 
     QString previousDir;
+    QByteArray previousBackups;
+    QByteArray previousConfig;
     QTemporaryDir folder;
     ScriptedDialogs dialogs;
     std::unique_ptr<sim::SimHost> host;
