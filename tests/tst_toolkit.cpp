@@ -380,12 +380,18 @@ private slots:
         QCOMPARE(QFileInfo(kSettingsFileName).size(), qint64(40));
         f.form->action(QStringLiteral("OnLine1"))->trigger();
 
-        std::unique_ptr<TvardexForm> again(createProgramWindows(BuildProfile::v133()));
-        QCOMPARE(again->logOn()->otherPort(), f.host->devicePath());
-        QCOMPARE(again->link().port()->portName(), f.host->devicePath());
-        again->action(QStringLiteral("comm31"))->trigger();
+        // The next start logs on through the remembered device, and the settings file keeps COM1.
+        f.form.reset(createProgramWindows(BuildProfile::v133()));
+        f.form->show();
+        QCOMPARE(f.form->logOn()->otherPort(), f.host->devicePath());
+        f.logOn();
+        QVERIFY(f.form->link().LoggedOn);
+        QVERIFY(readSettingsFile(&record));
+        QCOMPARE(record.port, 1);
+        f.form->action(QStringLiteral("OnLine1"))->trigger();
+        f.form->action(QStringLiteral("comm31"))->trigger();
         QVERIFY(rememberedPort().isEmpty());
-        QVERIFY(!again->action(QStringLiteral("OtherPort"))->isChecked());
+        QVERIFY(!f.form->action(QStringLiteral("OtherPort"))->isChecked());
     }
 };
 

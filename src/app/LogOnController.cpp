@@ -37,10 +37,13 @@ const QString kLogOff = QStringLiteral("Log Off");
 
 LogOnController::LogOnController(TvardexForm& form, TEnterPin* dialog) : QObject(&form), m_form(form), m_dialog(dialog)
 {
-    // The settings file's COM port applies unless a port of another name was chosen.
+    // The settings file's COM port applies unless a port of another name was chosen; its number is kept
+    // either way, so the file keeps it when the log-on writes it back.
     m_dialog->portCommand = [this](int n) {
         if (m_otherPort.isEmpty())
             PortCommand(n);
+        else
+            m_portNumber = n;
     };
     m_dialog->portNumber = [this] { return m_portNumber; };
     connect(m_form.action(QStringLiteral("OnLine1")), &QAction::triggered, this,
