@@ -25,6 +25,8 @@
 using namespace vardex;
 using test::UnitFixture;
 
+Q_DECLARE_METATYPE(const BuildProfile*)
+
 namespace {
 
 MemTable& fieldsTable()
@@ -357,9 +359,16 @@ private slots:
     // "Other port...": the finder lists the system's ports and takes a typed path; the log-on goes through
     // that device, the choice outlives the window in the program's own settings, and the 40-byte settings
     // file keeps its COM port until a COM port is chosen again.
+    void otherPortIsUsedAndRemembered_data()
+    {
+        QTest::addColumn<const BuildProfile*>("profile");
+        QTest::newRow("V1.33") << &BuildProfile::v133();
+        QTest::newRow("V1.2.1, the older serial component") << &BuildProfile::v121();
+    }
     void otherPortIsUsedAndRemembered()
     {
-        UnitFixture f;
+        QFETCH(const BuildProfile*, profile);
+        UnitFixture f(*profile);
         f.form->action(QStringLiteral("Comm11"))->trigger(); // away from the simulated unit's COM2
         PortFinder* finder = f.form->logOn()->portFinder();
         int listed = -1;
@@ -381,7 +390,7 @@ private slots:
         f.form->action(QStringLiteral("OnLine1"))->trigger();
 
         // The next start logs on through the remembered device, and the settings file keeps COM1.
-        f.form.reset(createProgramWindows(BuildProfile::v133()));
+        f.form.reset(createProgramWindows(*profile));
         f.form->show();
         QCOMPARE(f.form->logOn()->otherPort(), f.host->devicePath());
         f.logOn();

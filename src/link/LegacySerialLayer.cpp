@@ -14,10 +14,18 @@ LegacySerialLayer::LegacySerialLayer(QObject* parent) : SerialLayer(parent)
 
 void LegacySerialLayer::setPortName(const QString& name)
 {
+    const QString upper = name.trimmed().toUpper();
+    if (!upper.startsWith(QLatin1String("COM"))) {
+        if (!upper.isEmpty())
+            m_path = name.trimmed();
+        return;
+    }
     bool ok = false;
-    const int n = name.trimmed().toUpper().mid(3).toInt(&ok);
-    if (ok && n >= 1 && n <= 8)
+    const int n = upper.mid(3).toInt(&ok);
+    if (ok && n >= 1 && n <= 8) {
         m_number = n;
+        m_path.clear();
+    }
 }
 
 bool LegacySerialLayer::open()

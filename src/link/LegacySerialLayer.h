@@ -6,9 +6,9 @@
 
 namespace vardex {
 
-// The oldest build's serial component: ports chosen by number (COM1..COM4), stored settings COM2 with DTR
-// off and RTS on (the open sets both on and two stop bits, as in the other builds), and a write that waits
-// until the text is on the line, at most 100 ms a character plus 1000 ms.
+// The oldest build's serial component: ports chosen by number (COM1..COM4), or by a device path (the port
+// finder's "Other port..."), stored settings COM2 with DTR off and RTS on (the open sets both on and two stop bits, as
+// in the other builds), and a write that waits until the text is on the line, at most 100 ms a character plus 1000 ms.
 class LegacySerialLayer final : public SerialLayer
 {
     Q_OBJECT
@@ -16,8 +16,12 @@ public:
     explicit LegacySerialLayer(QObject* parent = nullptr);
 
     void setPortName(const QString& name) override;
-    QString portName() const override { return QStringLiteral("COM%1").arg(m_number); }
-    void selectPort(int number) override { m_number = number; }
+    QString portName() const override { return m_path.isEmpty() ? QStringLiteral("COM%1").arg(m_number) : m_path; }
+    void selectPort(int number) override
+    {
+        m_number = number;
+        m_path.clear();
+    }
     int portNumber() const { return m_number; }
     LineSettings& settings() override { return m_settings; }
     bool open() override;
@@ -33,6 +37,7 @@ public:
 private:
     QSerialPort m_port;
     int m_number = 2;
+    QString m_path; // a device path in place of the numbered port
     LineSettings m_settings;
 };
 
