@@ -122,9 +122,13 @@ public:
     }
     bool reviewUpload(const UploadReview& review, bool* downloadFirst) override
     {
-        // The first lines of the details: a thousand "added" lines would scroll the question away.
+        // The first changes of the details: a thousand "added" lines would scroll the question away. The
+        // problems are in the summary already (all of them: vardex check).
         constexpr int kDetailLines = 40;
-        const QStringList details = review.details.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QStringList details = review.details.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const qsizetype problems = details.indexOf(QStringLiteral("Problems:"));
+        if (problems >= 0)
+            details = details.mid(0, problems);
         err() << QString(review.summary).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << Qt::endl;
         for (const QString& line : details.mid(0, kDetailLines))
             err() << "  " << line << Qt::endl;

@@ -448,6 +448,9 @@ void syncSteps(Engine& engine, DirectorySync& result)
     for (const QStringList& r : list)
         listKeys.append(storedText(r, digitsOnly));
     const RecordMatch match = MatchRecords(unit, list, unitKeys, listKeys);
+    // What changes, record by record, for the look before writing: taken before the records get the slots
+    // they go to, so a newcomer in a departed resident's slot reads as one added and one removed.
+    const ListDiff diff = CompareLists(unit, list);
 
     // The writes, in the order that never leaves a staying resident missing: records into slots they own
     // or take over, then into free slots, the empty writes last.
@@ -483,8 +486,7 @@ void syncSteps(Engine& engine, DirectorySync& result)
         list[l][kAddr] = QString();
     result.unchanged = static_cast<int>(match.same.size());
 
-    // Look before writing: the exact changes against the list just downloaded, and the list's problems.
-    const ListDiff diff = CompareLists(unit, list);
+    // Look before writing: the changes against the list just downloaded, and the list's problems.
     const ListReport problems = CheckTableList(table, digitsOnly);
     QStringList summary{
         QStringLiteral("Sync writes %1 of the unit's slots (nothing is erased first).").arg(writes.size()),
