@@ -30,11 +30,11 @@ bool dialable(QChar c, bool digitsOnly)
 
 struct Columns
 {
-    int name, room, phone, code1, code2, code3;
+    int room, phone, code1, code2, code3;
     explicit Columns(const MemTable& t)
-        : name(t.fieldIndex(QStringLiteral("Name"))), room(t.fieldIndex(QStringLiteral("RoomNumber"))),
-          phone(t.fieldIndex(QStringLiteral("PHnumber"))), code1(t.fieldIndex(QStringLiteral("Code1"))),
-          code2(t.fieldIndex(QStringLiteral("Code2"))), code3(t.fieldIndex(QStringLiteral("Code3")))
+        : room(t.fieldIndex(QStringLiteral("RoomNumber"))), phone(t.fieldIndex(QStringLiteral("PHnumber"))),
+          code1(t.fieldIndex(QStringLiteral("Code1"))), code2(t.fieldIndex(QStringLiteral("Code2"))),
+          code3(t.fieldIndex(QStringLiteral("Code3")))
     {
     }
 };

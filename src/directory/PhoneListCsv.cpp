@@ -261,16 +261,6 @@ ReadResult readSpreadsheet(const QByteArray& fileBytes, const MemTable& table, i
     return result;
 }
 
-QString UnmappableReport(const QStringList& unmappable)
-{
-    constexpr int kShown = 10;
-    QString text = QStringLiteral("The file holds characters the unit cannot show; each became '?': ") +
-                   unmappable.mid(0, kShown).join(QStringLiteral(", "));
-    if (unmappable.size() > kShown)
-        text += QStringLiteral(" and %1 more").arg(unmappable.size() - kShown);
-    return text + QLatin1Char('.');
-}
-
 QList<int> recordsWithComma(const MemTable& table)
 {
     QList<int> found;

@@ -53,9 +53,6 @@ ReadResult read(const QByteArray& bytes, const MemTable& table, int limit = 0);
 // as `read` does.
 ReadResult readSpreadsheet(const QByteArray& bytes, const MemTable& table, int limit = 0);
 
-// "These characters cannot be kept ... : line 3 (record 2): '✓', ..." (the first ten, and how many more).
-QString UnmappableReport(const QStringList& unmappable);
-
 // Records (by number from 1, in the table's order) whose values hold a comma: the format cannot keep them.
 QList<int> recordsWithComma(const MemTable& table);
 
