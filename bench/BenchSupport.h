@@ -2,9 +2,12 @@
 
 // What the benchmarks and the soak share: process figures, a log-on through the real dialog, a dialog
 // answerer that says Yes, and the simulator started as a process of its own.
+#include "app/Application.h"
 #include "app/Dialogs.h"
 #include "app/EnterPin.h"
 #include "app/TvardexForm.h"
+#include "builds/BuildProfile.h"
+#include "link/SerialLayer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,6 +19,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace vardex::bench {
 
@@ -48,6 +52,18 @@ inline bool logOn(TvardexForm& form)
     if (!form.link().LoggedOn)
         std::printf("log-on failed\n");
     return form.link().LoggedOn;
+}
+
+// The V1.33 window with COM2 pointed at `device`, shown and logged on; null (and a line saying so) when
+// the log-on failed.
+inline std::unique_ptr<TvardexForm> loggedOnWindow(const QString& device)
+{
+    setPortOverride(2, device);
+    std::unique_ptr<TvardexForm> form(createProgramWindows(BuildProfile::v133()));
+    form->show();
+    if (!logOn(*form))
+        form.reset();
+    return form;
 }
 
 // Answers Yes to every question and keeps every text shown.

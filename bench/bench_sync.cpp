@@ -6,13 +6,10 @@
 // Usage: bench_sync [changed]     (default 10)
 #include "BenchSupport.h"
 
-#include "app/Application.h"
 #include "app/PhonePage.h"
 #include "app/TvardexForm.h"
-#include "builds/BuildProfile.h"
 #include "directory/DirectoryTable.h"
 #include "link/PumpWait.h"
-#include "link/SerialLayer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -40,10 +37,8 @@ int main(int argc, char** argv)
     if (!bench::startSimulator(simulator, device,
                                {QStringLiteral("--paced"), QStringLiteral("--residents"), QString::number(kRecords)}))
         return 1;
-    setPortOverride(2, device);
-    std::unique_ptr<TvardexForm> form(createProgramWindows(BuildProfile::v133()));
-    form->show();
-    if (!bench::logOn(*form))
+    const std::unique_ptr<TvardexForm> form = bench::loggedOnWindow(device);
+    if (!form)
         return 1;
 
     // The unit's residents as the simulator makes them, `changed` of them with a new telephone number.
@@ -81,7 +76,8 @@ int main(int argc, char** argv)
         (10 + 1) * kMsPerWaitUnit + qMax(300 * kMsPerWaitUnit, replyChars * bench::kMsPerChar) + 100 * kMsPerWaitUnit;
     const double floor = downloadFloor + changed * 302 * kMsPerWaitUnit + writeReplyMs;
     // WriteAllData of the same list: the sorting pauses, the erase, and every record's verified write.
-    const double uploadFloor = (200 + 1 + 1000 + 1000) * kMsPerWaitUnit + kRecords * 302 * kMsPerWaitUnit + uploadReplyMs;
+    const double uploadFloor =
+        (200 + 1 + 1000 + 1000) * kMsPerWaitUnit + kRecords * 302 * kMsPerWaitUnit + uploadReplyMs;
     std::printf("sync of %d changed records on a %d-record unit: %.1f s, floor %.1f s (download %.1f s), ratio "
                 "%.4f; status \"%s\"; in sync: %s\n",
                 changed, kRecords, ms / 1000.0, floor / 1000.0, downloadFloor / 1000.0, ms / floor,

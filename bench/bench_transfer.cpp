@@ -7,17 +7,14 @@
 // Usage: bench_transfer [records]     (default 1000; the download then takes about a minute)
 #include "BenchSupport.h"
 
-#include "app/Application.h"
 #include "app/DocumentCommands.h"
 #include "app/EnterPin.h"
 #include "app/PhonePage.h"
 #include "app/TvardexForm.h"
-#include "builds/BuildProfile.h"
 #include "directory/DirectoryTable.h"
 #include "directory/PhoneListCsv.h"
 #include "link/Checksum.h"
 #include "link/PumpWait.h"
-#include "link/SerialLayer.h"
 #include "link/VerifiedWrite.h"
 
 #include <QAction>
@@ -124,10 +121,8 @@ int main(int argc, char** argv)
         std::printf("vardex-sim did not start\n");
         return 1;
     }
-    setPortOverride(2, device);
-    std::unique_ptr<TvardexForm> form(createProgramWindows(BuildProfile::v133()));
-    form->show();
-    if (!bench::logOn(*form))
+    const std::unique_ptr<TvardexForm> form = bench::loggedOnWindow(device);
+    if (!form)
         return 1;
     benchDownload(*form, records);
     benchVerifiedWrite(*form);

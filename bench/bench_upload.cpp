@@ -6,15 +6,12 @@
 // Usage: bench_upload [records]     (default 1000)
 #include "BenchSupport.h"
 
-#include "app/Application.h"
 #include "app/Dialogs.h"
 #include "app/EnterPin.h"
 #include "app/PhonePage.h"
 #include "app/TvardexForm.h"
-#include "builds/BuildProfile.h"
 #include "directory/DirectoryCodec.h"
 #include "link/PumpWait.h"
-#include "link/SerialLayer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,10 +44,8 @@ int main(int argc, char** argv)
     QProcess simulator;
     if (!bench::startSimulator(simulator, device, {QStringLiteral("--paced")}))
         return 1;
-    setPortOverride(2, device);
-    std::unique_ptr<TvardexForm> form(createProgramWindows(BuildProfile::v133()));
-    form->show();
-    if (!bench::logOn(*form))
+    const std::unique_ptr<TvardexForm> form = bench::loggedOnWindow(device);
+    if (!form)
         return 1;
 
     QList<QStringList> rows;

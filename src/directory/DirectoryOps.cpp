@@ -539,15 +539,21 @@ void syncSteps(Engine& engine, DirectorySync& result)
     }
 }
 
+// Runs `steps` on a fresh result as the operation `name`; a refusal or a cancel becomes the result's end.
+template <typename Result> Result runOperation(Engine& engine, const QString& name, void (*steps)(Engine&, Result&))
+{
+    Result result;
+    const OperationEnd end = engine.run(name, [&] { steps(engine, result); });
+    if (end != OperationEnd::Done)
+        result.end = end;
+    return result;
+}
+
 } // namespace
 
 DirectorySync SyncDirectory(Engine& engine)
 {
-    DirectorySync result;
-    const OperationEnd end = engine.run(QStringLiteral("Syncing the phone list"), [&] { syncSteps(engine, result); });
-    if (end != OperationEnd::Done)
-        result.end = end;
-    return result;
+    return runOperation<DirectorySync>(engine, QStringLiteral("Syncing the phone list"), syncSteps);
 }
 
 QString SyncCounts(const DirectorySync& sync)
@@ -563,21 +569,12 @@ QString SyncCounts(const DirectorySync& sync)
 
 DirectoryDownload DownloadDirectory(Engine& engine)
 {
-    DirectoryDownload result;
-    const OperationEnd end =
-        engine.run(QStringLiteral("Downloading the phone list"), [&] { downloadSteps(engine, result); });
-    if (end != OperationEnd::Done)
-        result.end = end;
-    return result;
+    return runOperation<DirectoryDownload>(engine, QStringLiteral("Downloading the phone list"), downloadSteps);
 }
 
 DirectoryUpload UploadDirectory(Engine& engine)
 {
-    DirectoryUpload result;
-    const OperationEnd end = engine.run(QStringLiteral("Writing the phone list"), [&] { uploadSteps(engine, result); });
-    if (end != OperationEnd::Done)
-        result.end = end;
-    return result;
+    return runOperation<DirectoryUpload>(engine, QStringLiteral("Writing the phone list"), uploadSteps);
 }
 
 bool WriteRecordThrough(Engine& engine, const QString& address, const QString& text)
