@@ -96,7 +96,7 @@ void SimHost::deliver(const QByteArray& bytes)
     if (bytes.isEmpty())
         return;
     m_queue.append(bytes);
-    if (!m_options.paced) {
+    if (!m_options.paced && m_options.splitMax <= 0) {
         pump();
         return;
     }
@@ -117,6 +117,19 @@ void SimHost::pump()
         const double charMs = kMsPerChar * timeScale();
         const qint64 due = static_cast<qint64>(m_burst.nsecsElapsed() / 1e6 / charMs) + 1;
         n = qMin<qsizetype>(n, qMax<qint64>(0, due - m_burstSent));
+    }
+    if (m_options.splitMax > 0) {
+        // One small batch a tick, so the program reads the reply in as many pieces.
+        m_random = m_random * 1103515245u + 12345u;
+        n = qMin<qsizetype>(n, 1 + static_cast<qsizetype>((m_random >> 16) % static_cast<unsigned>(m_options.splitMax)));
+    }
+    if (m_options.hangUpAfter >= 0 && n >= m_options.hangUpAfter - m_sent) {
+        n = qMax<qint64>(0, m_options.hangUpAfter - m_sent);
+        if (n > 0)
+            m_sent += m_pty.writeToProgram(m_queue.left(n));
+        unplug();
+        emit hungUp();
+        return;
     }
     if (m_options.stopAfter >= 0 && n > m_options.stopAfter - m_sent) {
         n = qMax<qint64>(0, m_options.stopAfter - m_sent);

@@ -32,6 +32,8 @@ public:
         bool garbage = false;      // answer every command with random bytes
         bool shortGarbage = false; // answer every command with a short line that means nothing
         int unplugAtCommand = -1;  // take the device away when this many commands have arrived
+        int splitMax = 0;          // replies in batches of 1 to splitMax bytes, one batch a millisecond (0: whole)
+        qint64 hangUpAfter = -1;   // close the device for good after this many bytes sent (a hang-up)
     };
     struct Received
     {
@@ -58,6 +60,8 @@ public:
 
 signals:
     void commandReceived(const QByteArray& command);
+    // The device was closed for good (hangUpAfter).
+    void hungUp();
 
 private:
     void readMaster();

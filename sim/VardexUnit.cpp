@@ -6,6 +6,8 @@
 #include "link/Checksum.h"
 #include "link/VerifiedWrite.h"
 
+#include <QStringList>
+
 namespace vardex::sim {
 
 namespace {
@@ -85,6 +87,19 @@ int VardexUnit::loadPhoneList(const QByteArray& csvBytes)
     return stored;
 }
 
+QByteArray VardexUnit::dump() const
+{
+    QByteArray out;
+    for (auto it = m_slots.cbegin(); it != m_slots.cend(); ++it)
+        out += "slot " + it.key() + ' ' + it.value() + '\n';
+    for (auto it = m_named.cbegin(); it != m_named.cend(); ++it)
+        out += "named " + it.key().trimmed() + ' ' + it.value() + '\n';
+    out += "pin " + m_pin + '\n';
+    out += "events " + QByteArray::number(m_events.size()) + '\n';
+    out += "clock " + clockLine() + '\n';
+    return out;
+}
+
 bool VardexUnit::takeLogOffSeen()
 {
     const bool seen = m_logOffSeen;
@@ -100,7 +115,7 @@ QByteArray VardexUnit::feed(const QByteArray& bytes)
             bool silent = false;
             for (const QByteArray& start : silentTo)
                 silent = silent || (!start.isEmpty() && m_pending.startsWith(start));
-            const QByteArray reply = command(m_pending);
+            const QByteArray reply = damaged(m_pending, command(m_pending));
             if (!silent)
                 out += reply;
             m_pending.clear();
@@ -109,6 +124,70 @@ QByteArray VardexUnit::feed(const QByteArray& bytes)
         }
     }
     return out;
+}
+
+bool VardexUnit::addDamage(const QString& text)
+{
+    static const QMap<QString, Damage::Kind> kinds{{QStringLiteral("drop"), Damage::Drop},
+                                                   {QStringLiteral("double"), Damage::Double},
+                                                   {QStringLiteral("merge"), Damage::Merge},
+                                                   {QStringLiteral("extra-ok"), Damage::ExtraOk},
+                                                   {QStringLiteral("short"), Damage::Short}};
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() < 2 || !kinds.contains(parts.at(0)) || parts.at(1).isEmpty())
+        return false;
+    Damage d;
+    d.kind = kinds.value(parts.at(0));
+    d.command = parts.at(1).toLatin1();
+    const bool needsLine = d.kind == Damage::Drop || d.kind == Damage::Double || d.kind == Damage::Merge;
+    if (needsLine != (parts.size() == 3))
+        return false;
+    bool ok = true;
+    if (needsLine)
+        d.line = parts.at(2).toInt(&ok);
+    if (!ok || d.line < 0)
+        return false;
+    damages.append(d);
+    return true;
+}
+
+QByteArray VardexUnit::damaged(const QByteArray& line, QByteArray reply)
+{
+    for (qsizetype i = 0; i < damages.size(); ++i) {
+        const Damage d = damages.at(i);
+        const bool named = line == d.command || (line.size() == d.command.size() + 2 && line.startsWith(d.command));
+        if (!named)
+            continue;
+        damages.removeAt(i);
+        QList<QByteArray> lines = reply.split('\n');
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        for (QByteArray& l : lines)
+            l.append('\n');
+        switch (d.kind) {
+        case Damage::Drop:
+            if (d.line < lines.size())
+                lines.removeAt(d.line);
+            break;
+        case Damage::Double:
+            if (d.line < lines.size())
+                lines.insert(d.line, lines.at(d.line));
+            break;
+        case Damage::Merge:
+            if (d.line < lines.size())
+                lines[d.line].chop(2);
+            break;
+        case Damage::ExtraOk:
+            lines.insert(qMax<qsizetype>(0, lines.size() - 1), kOk);
+            break;
+        case Damage::Short:
+            if (lines.size() >= 2)
+                lines.removeAt(lines.size() - 2);
+            break;
+        }
+        return lines.join();
+    }
+    return reply;
 }
 
 QByteArray VardexUnit::framed(const QByteArray& payload) const

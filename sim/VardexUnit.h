@@ -30,6 +30,9 @@ public:
     // Stores the records of a phone-list file in their slots (records without a valid address are skipped);
     // returns how many were stored.
     int loadPhoneList(const QByteArray& csvBytes);
+    // The whole store as text, one item a line ("slot 030 TEXT", "named p01 VALUE", "pin 1234", "clock ..."),
+    // so a test can compare the unit before and after from outside.
+    QByteArray dump() const;
     // Fills slots 030, 032, ... with n generated residents.
     void generateResidents(int n);
 
@@ -48,6 +51,19 @@ public:
     int cutDirectoryAfter = -1;
     // Commands (as they arrive, checksum included, without the CR) whose start is listed get no answer.
     QList<QByteArray> silentTo;
+    // A damaged reply, once, to the next command named `command` (its text without the checksum): line
+    // `line` (from 0, the closing "OK" counted) dropped, doubled or run into the next one (its CR LF lost),
+    // an extra "OK" line before the last, or the last line before the "OK" missing.
+    struct Damage
+    {
+        enum Kind { Drop, Double, Merge, ExtraOk, Short };
+        Kind kind = Drop;
+        QByteArray command;
+        int line = 0;
+    };
+    QList<Damage> damages;
+    // Parses "drop:ra:3", "double:rm:2", "merge:rm:4", "extra-ok:rm", "short:ra"; false when malformed.
+    bool addDamage(const QString& text);
 
     // What the modem wrapper needs to know: the unit's answer to the log-off command ends a remote call.
     bool takeLogOffSeen();
@@ -56,6 +72,7 @@ public:
 
 private:
     QByteArray command(const QByteArray& line);
+    QByteArray damaged(const QByteArray& line, QByteArray reply);
     QByteArray settingsReply();
     QByteArray directoryReply();
     QByteArray framed(const QByteArray& payload) const;

@@ -3,6 +3,7 @@
 //   vardex-sim [--pin DIGITS] [--residents N] [--load FILE.csv] [--events N] [--modem connect|refuse] [--paced]
 //              [--silent] [--error-writes K] [--bad-line N] [--cut-directory N] [--silent-to TEXT]...
 //              [--refuse-f9c K] [--bad-settings-line N] [--stop-after M] [--link PATH] [--time-scale F]
+//              [--split N] [--hang-up-after M] [--damage KIND:COMMAND[:LINE]]... [--save-on-exit FILE]
 //
 // It prints the device path to give the programmer (--port COM2=PATH) and then one line per command it
 // receives, with the time in milliseconds. --link also makes PATH a symbolic link to the device.
@@ -13,19 +14,18 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
+#include <QTimer>
 
 #include <csignal>
 
 using namespace vardex;
 
 namespace {
-QString g_link;
+volatile std::sig_atomic_t g_stop = 0;
 
-void removeLink(int)
+void onStop(int)
 {
-    if (!g_link.isEmpty())
-        QFile::remove(g_link);
-    std::_Exit(0);
+    g_stop = 1;
 }
 
 QByteArray shown(QByteArray command)
@@ -77,8 +77,22 @@ int main(int argc, char** argv)
                                   QStringLiteral("path"));
     const QCommandLineOption scale(QStringLiteral("time-scale"), QStringLiteral("Scale of every delay."),
                                    QStringLiteral("factor"));
+    const QCommandLineOption split(QStringLiteral("split"),
+                                   QStringLiteral("Send replies in batches of 1 to N bytes (1: byte by byte)."),
+                                   QStringLiteral("n"));
+    const QCommandLineOption hangUpAfter(QStringLiteral("hang-up-after"),
+                                         QStringLiteral("Close the device and end after sending M bytes."),
+                                         QStringLiteral("m"));
+    const QCommandLineOption damage(
+        QStringLiteral("damage"),
+        QStringLiteral("Damage the next reply to COMMAND: drop:COMMAND:LINE, double:COMMAND:LINE, "
+                       "merge:COMMAND:LINE (its CR LF lost), extra-ok:COMMAND, short:COMMAND (repeatable)."),
+        QStringLiteral("spec"));
+    const QCommandLineOption saveOnExit(QStringLiteral("save-on-exit"),
+                                        QStringLiteral("Write the unit's store to FILE when ending."),
+                                        QStringLiteral("file"));
     parser.addOptions({pin, residents, load, events, modem, paced, silent, errorWrites, badLine, cutDirectory, silentTo,
-                       refuseF9c, badSettingsLine, stopAfter, link, scale});
+                       refuseF9c, badSettingsLine, stopAfter, link, scale, split, hangUpAfter, damage, saveOnExit});
     parser.process(app);
 
     if (parser.isSet(scale))
@@ -90,6 +104,9 @@ int main(int argc, char** argv)
     options.silent = parser.isSet(silent);
     if (parser.isSet(stopAfter))
         options.stopAfter = parser.value(stopAfter).toLongLong();
+    options.splitMax = parser.value(split).toInt();
+    if (parser.isSet(hangUpAfter))
+        options.hangUpAfter = parser.value(hangUpAfter).toLongLong();
     sim::SimHost host(options);
     if (!host.isOpen()) {
         QTextStream(stderr) << "vardex-sim: cannot open a pseudo-terminal\n";
@@ -119,19 +136,44 @@ int main(int argc, char** argv)
     host.unit().refuseF9c = parser.value(refuseF9c).toInt();
     if (parser.isSet(badSettingsLine))
         host.unit().badSettingsLine = parser.value(badSettingsLine).toInt();
-
-    QTextStream out(stdout);
-    if (parser.isSet(link)) {
-        g_link = parser.value(link);
-        QFile::remove(g_link);
-        if (!QFile::link(host.devicePath(), g_link)) {
-            QTextStream(stderr) << "vardex-sim: cannot create " << g_link << '\n';
+    for (const QString& spec : parser.values(damage)) {
+        if (!host.unit().addDamage(spec)) {
+            QTextStream(stderr) << "vardex-sim: --damage takes KIND:COMMAND[:LINE], not " << spec << '\n';
             return 1;
         }
-        std::signal(SIGINT, removeLink);
-        std::signal(SIGTERM, removeLink);
     }
-    out << "device " << (g_link.isEmpty() ? host.devicePath() : g_link) << '\n' << "PIN " << host.unit().pin() << '\n';
+
+    QTextStream out(stdout);
+    const QString linkPath = parser.value(link);
+    if (!linkPath.isEmpty()) {
+        QFile::remove(linkPath);
+        if (!QFile::link(host.devicePath(), linkPath)) {
+            QTextStream(stderr) << "vardex-sim: cannot create " << linkPath << '\n';
+            return 1;
+        }
+    }
+    // The end, by a signal or a hang-up: the store saved when asked, the link removed.
+    const QString savePath = parser.value(saveOnExit);
+    auto finish = [&] {
+        if (!savePath.isEmpty()) {
+            QFile file(savePath);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(host.unit().dump());
+        }
+        if (!linkPath.isEmpty())
+            QFile::remove(linkPath);
+        app.quit();
+    };
+    std::signal(SIGINT, onStop);
+    std::signal(SIGTERM, onStop);
+    QTimer stopWatch;
+    QObject::connect(&stopWatch, &QTimer::timeout, &app, [&] {
+        if (g_stop)
+            finish();
+    });
+    stopWatch.start(20);
+    QObject::connect(&host, &sim::SimHost::hungUp, &app, finish);
+    out << "device " << (linkPath.isEmpty() ? host.devicePath() : linkPath) << '\n' << "PIN " << host.unit().pin() << '\n';
     out.flush();
     QObject::connect(&host, &sim::SimHost::commandReceived, &app, [&host, &out](const QByteArray& command) {
         out << host.received().last().ms << " ms  " << shown(command) << '\n';
