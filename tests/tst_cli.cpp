@@ -252,7 +252,11 @@ private slots:
         const bool denied = fault == QLatin1String("denied");
         const bool asNobody = denied && ::geteuid() == 0;
         const group* dialout = ::getgrnam("dialout");
+        QTemporaryDir open(QDir::temp().filePath(QStringLiteral("vardex-XXXXXX")));
         if (asNobody) {
+            // The output file is checked before the port: nobody gets a folder it may write in.
+            QVERIFY(QFile::setPermissions(open.path(), QFileDevice::Permissions(0x7777)));
+            args.last() = QDir(open.path()).filePath(QStringLiteral("list.csv"));
             QVERIFY(dialout);
             QCOMPARE(::chown(QFile::encodeName(f.host->devicePath()).constData(), 0, dialout->gr_gid), 0);
             QVERIFY(QFile::setPermissions(f.host->devicePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |

@@ -292,7 +292,14 @@ private slots:
         QVERIFY(!form.link().port()->isOpen());
         QVERIFY(!form.link().LoggedOn);
         QVERIFY(!dialogReopened);
-        QVERIFY(f.dialogs.messages.isEmpty());
+        if (upload && trigger == "w0") {
+            // Cut after the erase: the one message says what the unit now holds, never "Done".
+            QCOMPARE(f.dialogs.messages.size(), 1);
+            QVERIFY2(f.dialogs.messages.first().contains(QLatin1String("The unit now holds ")),
+                     qPrintable(f.dialogs.messages.first()));
+        } else {
+            QVERIFY(f.dialogs.messages.isEmpty());
+        }
     }
 
     // A Log Off while the keep-alive's probe waits: the probe ends, and no log-on dialog opens.

@@ -65,6 +65,7 @@ int applyProgramOptions(const QStringList& arguments, const BuildProfile& profil
                 *output = QStringLiteral("--port takes COMn=PATH with n from 1 to 4, not '%1'").arg(value);
                 return 2;
             }
+            notePortsFromCommandLine();
         } else {
             bool ok = false;
             const double factor = value.toDouble(&ok);

@@ -25,8 +25,14 @@ DirectoryTransfer::DirectoryTransfer(TvardexForm& form) : QObject(&form), m_form
 void DirectoryTransfer::SyncClick()
 {
     const DirectorySync result = SyncDirectory(m_form.engine());
-    if (result.end == OperationEnd::Cancelled && !m_form.link().LostDevice.isEmpty())
-        m_form.logOn()->addLostLinkDetail(SyncCounts(result));
+    if (result.end == OperationEnd::Cancelled) {
+        // Log Off during the writes: what was written holds, the rest of the unit is as it was.
+        if (!m_form.link().LostDevice.isEmpty())
+            m_form.logOn()->addLostLinkDetail(SyncCounts(result));
+        else if (result.written + result.failed > 0)
+            dialogs().message(QStringLiteral("Sync was stopped. ") + SyncCounts(result) +
+                              QStringLiteral(" Every other slot holds what it held: Sync again to finish."));
+    }
     if (result.end != OperationEnd::Done)
         return;
     PhonePage& page = *m_form.phonePage();
@@ -51,8 +57,15 @@ void DirectoryTransfer::GetDataClick()
 void DirectoryTransfer::WriteDataClick()
 {
     const DirectoryUpload result = UploadDirectory(m_form.engine());
-    if (result.end == OperationEnd::Cancelled && !m_form.link().LostDevice.isEmpty())
-        m_form.logOn()->addLostLinkDetail(UploadCounts(result));
+    if (result.end == OperationEnd::Cancelled) {
+        // Cut by Log Off or a lost line: say what the unit now holds, never "Done".
+        if (!m_form.link().LostDevice.isEmpty()) {
+            m_form.logOn()->addLostLinkDetail(UploadCounts(result) + QLatin1Char(' ') + UploadCutText(result));
+        } else if (result.erased) {
+            m_form.setStatusText(QStringLiteral("WriteAllData was stopped"));
+            dialogs().message(QStringLiteral("WriteAllData was stopped. ") + UploadCutText(result));
+        }
+    }
     if (result.end != OperationEnd::Done)
         return;
     const bool complete = result.complete();

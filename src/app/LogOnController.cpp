@@ -67,8 +67,9 @@ LogOnController::LogOnController(TvardexForm& form, TEnterPin* dialog) : QObject
     m_finder = new PortFinder(&m_form);
     connect(m_form.action(QStringLiteral("OtherPort")), &QAction::triggered, this,
             [this] { guarded([this] { OtherPortCommand(); }); });
+    // What the command line says (--port COMn=PATH) wins over the port remembered from an earlier run.
     const QString remembered = rememberedPort();
-    if (!remembered.isEmpty())
+    if (!remembered.isEmpty() && !portsFromCommandLine())
         useOtherPort(remembered);
 }
 
@@ -106,8 +107,10 @@ void LogOnController::OnLine1Click()
 void LogOnController::logOn()
 {
     Engine::Operation operation(m_form.engine(), QStringLiteral("Log On"));
-    if (operation.refused())
+    if (operation.refused()) {
+        m_form.setLedHighlighted(false);
         return;
+    }
     LogOnRequest request;
     request.pin = toCodePage(m_dialog->VardexPin->text());
     request.phone = toCodePage(m_dialog->R_ph_num->text());
@@ -136,6 +139,13 @@ void LogOnController::logOn()
     case LogOnOutcome::PinRefused:
         dialogs().message(QStringLiteral("Failed to Connect\r\nCheck PIN"));
         break;
+    case LogOnOutcome::StillLoggedOn:
+    case LogOnOutcome::PinUnanswered: {
+        QString text = PinOutcomeText(result);
+        text[0] = text.at(0).toUpper();
+        dialogs().message(QStringLiteral("Failed to Connect\r\n") + text);
+        break;
+    }
     case LogOnOutcome::NotConfirmed:
         ResetOnlineUi();
         dialogs().message(QStringLiteral("Failed to Connect\r\nThe Vardex took the PIN but did not confirm the "

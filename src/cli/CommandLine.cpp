@@ -19,7 +19,10 @@
 #include "settings/SettingsOps.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,6 +30,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 
@@ -64,14 +68,18 @@ Options:
   --time-scale F          multiply every wait by F (1.0 is the unit's own timing)
   --trace FILE            write every byte sent and received (the PIN masked) to FILE
   --spreadsheet           read FILE.csv as a spreadsheet writes it (quotes, ';' or ',', UTF-8)
+  --force                 restore or sync a list that check finds errors in (they are written as the unit
+                          takes them)
+  --partial               backup: save what arrived of an incomplete download (never over an existing file)
   --help, --version
 
 Progress and messages go to standard error, results to standard output. Ctrl-C ends the transfer as Log Off
 does: the unit is told ("x") and the port closed.
 
-Exit status: 0 done; 2 bad command line; 3 the port cannot be opened; 4 no reply from the unit or the modem;
-5 PIN refused; 6 transfer errors; 7 a file cannot be read or written; 8 a question answered No; 9 check
-found errors in the list; 130 Ctrl-C.
+Exit status: 0 done; 2 bad command line; 3 the port cannot be opened or the device went away; 4 no reply
+from the unit or the modem; 5 PIN refused; 6 transfer errors (the message says what the unit may now hold);
+7 a file cannot be read or written; 8 a question answered No; 9 the file holds values the unit will not
+take (check's errors, a bad parameter file); 130 Ctrl-C.
 )";
 
 std::atomic<bool> g_interrupted{false};
@@ -79,6 +87,50 @@ std::atomic<bool> g_interrupted{false};
 extern "C" void onInterrupt(int)
 {
     g_interrupted = true;
+}
+
+// Ctrl-C and termination raise the flag and interrupt a read of the terminal (no SA_RESTART), so a
+// question being asked ends at once.
+void catchInterrupts()
+{
+#ifdef Q_OS_UNIX
+    struct sigaction action = {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+#else
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
+#endif
+}
+
+// One line of standard input; false at its end or when Ctrl-C came.
+bool readAnswer(QString* answer)
+{
+    QByteArray line;
+#ifdef Q_OS_UNIX
+    for (;;) {
+        if (g_interrupted)
+            return false;
+        char c = 0;
+        const ssize_t n = ::read(STDIN_FILENO, &c, 1);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        if (c == '\n')
+            break;
+        line.append(c);
+    }
+    if (g_interrupted)
+        return false;
+#else
+    line = QTextStream(stdin).readLine().toLocal8Bit();
+#endif
+    *answer = QString::fromLocal8Bit(line).trimmed().toLower();
+    return true;
 }
 
 QTextStream& err()
@@ -107,19 +159,35 @@ class TerminalDialogs final : public Dialogs
 {
 public:
     explicit TerminalDialogs(bool yes) : m_yes(yes) {}
-    void message(const QString& text) override { err() << oneLine(text) << Qt::endl; }
-    bool question(const QString& text, QuestionKind) override
+    void message(const QString& text) override
     {
+        m_last = oneLine(text);
+        err() << m_last << Qt::endl;
+    }
+    bool question(const QString& text, QuestionKind) override { return ask(text, false); }
+    // Asks on the terminal; an empty answer (or the end of input) takes `byDefault`. Ctrl-C answers No at
+    // once, and every later question too.
+    bool ask(const QString& text, bool byDefault)
+    {
+        if (g_interrupted)
+            return false;
         err() << oneLine(text);
         if (m_yes) {
             err() << " yes" << Qt::endl;
             return true;
         }
-        err() << " [y/N] " << Qt::flush;
-        QTextStream in(stdin);
-        const QString answer = in.readLine().trimmed().toLower();
+        err() << (byDefault ? " [Y/n] " : " [y/N] ") << Qt::flush;
+        QString answer;
+        if (!readAnswer(&answer)) {
+            err() << Qt::endl;
+            return g_interrupted ? false : byDefault;
+        }
+        if (answer.isEmpty())
+            return byDefault;
         return answer == QLatin1String("y") || answer == QLatin1String("yes");
     }
+    // The last message the engine gave: the cause a failure's one line names.
+    QString lastMessage() const { return m_last; }
     bool reviewUpload(const UploadReview& review, bool* downloadFirst) override
     {
         // The first changes of the details: a thousand "added" lines would scroll the question away. The
@@ -134,9 +202,9 @@ public:
             err() << "  " << line << Qt::endl;
         if (details.size() > kDetailLines)
             err() << "  and " << details.size() - kDetailLines << " more" << Qt::endl;
+        // As in the window, downloading and comparing first is the default.
         *downloadFirst =
-            review.offerDownload &&
-            question(QStringLiteral("Download the unit's list and keep a backup first?"), QuestionKind::Confirmation);
+            review.offerDownload && ask(QStringLiteral("Download the unit's list and keep a backup first?"), true);
         return *downloadFirst || question(QStringLiteral("Go on?"), QuestionKind::Confirmation);
     }
     QString openFileName(const FileDialogSpec&) override { return {}; }
@@ -149,7 +217,16 @@ public:
 
 private:
     bool m_yes;
+    QString m_last;
 };
+
+TerminalDialogs* g_prompts = nullptr;
+
+// The engine's last message, to end a failure's line with its cause.
+QString lastMessage()
+{
+    return g_prompts ? g_prompts->lastMessage() : QString();
+}
 
 // Status and progress on the error stream; a terminal gets one updating line for counts.
 class StreamReporter final : public Reporter
@@ -197,6 +274,8 @@ struct Options
     bool yes = false;
     bool json = false;
     bool spreadsheet = false;
+    bool force = false;
+    bool partial = false;
 };
 
 const BuildProfile* profileNamed(const QString& name)
@@ -262,6 +341,10 @@ int parseArguments(const QStringList& args, Options& o)
             o.json = true;
         } else if (arg == QLatin1String("--spreadsheet")) {
             o.spreadsheet = true;
+        } else if (arg == QLatin1String("--force")) {
+            o.force = true;
+        } else if (arg == QLatin1String("--partial")) {
+            o.partial = true;
         } else if (arg == QLatin1String("--port") || arg == QLatin1String("--pin") ||
                    arg == QLatin1String("--remote") || arg == QLatin1String("--profile") ||
                    arg == QLatin1String("--time-scale") || arg == QLatin1String("--trace")) {
@@ -395,6 +478,8 @@ public:
         request.phone = toCodePage(m_options.remote);
         Engine::Operation operation(m_engine, QStringLiteral("Log On"));
         const LogOnResult result = LogOnUnit(m_engine, request);
+        if (!m_engine.link().LostDevice.isEmpty())
+            return lostDevice(QString());
         switch (result.outcome) {
         case LogOnOutcome::Connected:
             return -1;
@@ -413,8 +498,12 @@ public:
                   << "). Check the number and the modem." << Qt::endl;
             return kCliNoReply;
         case LogOnOutcome::PinRefused:
-            err() << "vardex: the unit refused the PIN. Check it and try again." << Qt::endl;
+            err() << "vardex: " << PinOutcomeText(result) << Qt::endl;
             return kCliPin;
+        case LogOnOutcome::StillLoggedOn:
+        case LogOnOutcome::PinUnanswered:
+            err() << "vardex: " << PinOutcomeText(result) << Qt::endl;
+            return kCliNoReply;
         case LogOnOutcome::NotConfirmed:
             err() << "vardex: the unit took the PIN but did not confirm the session; try again." << Qt::endl;
             return kCliNoReply;
@@ -423,6 +512,16 @@ public:
     }
 
     void logOff() { m_engine.link().CloseLink(); }
+
+    // The device went away: one line with what the operation had done, exit 3.
+    int lostDevice(const QString& counts)
+    {
+        err() << "vardex: the link to " << m_engine.link().LostDevice
+              << " was lost: the device went away (unplugged, or its other end closed)."
+              << (counts.isEmpty() ? QString() : QLatin1Char(' ') + counts)
+              << " Check the adapter and its cable, then try again." << Qt::endl;
+        return kCliPort;
+    }
 
     void cancel()
     {
@@ -461,36 +560,78 @@ int endStatus(OperationEnd end)
         return kCliCancelled;
     case OperationEnd::Stopped:
         return kCliStopped;
+    case OperationEnd::Failed:
     case OperationEnd::Refused:
         break;
     }
     return kCliTransfer;
 }
 
-int backup(Session& s, const Options& o)
+// What a command leaves for the end of the job: its status, the counts a cut operation reached and the one
+// line that says why it failed.
+struct Outcome
+{
+    int status = kCliOk;
+    QString counts; // "k of n records written, ..." when the device went away or Ctrl-C came mid-way
+    QString cause;  // the failure's one line, without "vardex: "
+};
+
+Outcome failed(int status, const QString& cause, const QString& counts = {})
+{
+    return {status, counts, cause};
+}
+
+// The failure line for an operation that did not end Done: Failed and Stopped name the engine's message.
+Outcome ended(OperationEnd end, const QString& what, const QString& counts = {})
+{
+    const int status = endStatus(end);
+    if (end == OperationEnd::Cancelled)
+        return {status, counts, {}};
+    const QString said = lastMessage();
+    if (end == OperationEnd::Stopped)
+        return failed(status, QStringLiteral("%1 stopped: a question was answered No; nothing was changed.").arg(what));
+    return failed(status, QStringLiteral("%1 failed: %2").arg(what, said.isEmpty() ? QStringLiteral("the unit did not answer") : said),
+                  counts);
+}
+
+Outcome backup(Session& s, const Options& o)
 {
     const DirectoryDownload d = DownloadDirectory(s.engine());
     if (d.end != OperationEnd::Done)
-        return endStatus(d.end);
+        return ended(d.end, QStringLiteral("the download"));
     const BuildProfile& profile = s.engine().profile();
+    const bool complete = d.complete;
+    QJsonObject result{{QStringLiteral("command"), o.command},
+                       {QStringLiteral("file"), o.file},
+                       {QStringLiteral("records"), d.records},
+                       {QStringLiteral("errors"), d.errors},
+                       {QStringLiteral("complete"), complete},
+                       {QStringLiteral("saved"), false}};
+    if (!complete) {
+        // An incomplete list never takes the place of a good file; --partial keeps what arrived beside none.
+        const QString why = QStringLiteral("the download was incomplete: %1 records arrived (%2)")
+                                .arg(d.records)
+                                .arg(d.errors > 0                ? QStringLiteral("%1 damaged lines").arg(d.errors)
+                                     : d.communicationError ? QStringLiteral("the unit fell silent")
+                                                                 : QStringLiteral("the reply was still coming at the time limit"));
+        if (!o.partial || QFile::exists(o.file)) {
+            printResult(o, result, QString());
+            return failed(kCliTransfer, why + (o.partial ? QStringLiteral("; %1 exists and was left as it is.").arg(o.file)
+                                                         : QStringLiteral("; nothing was saved (--partial saves what arrived).")));
+        }
+        QString error;
+        if (!saveWholeFile(o.file, csv::write(s.engine().directoryTable(), profile.phoneListFileLimit), &error))
+            return failed(kCliFile, error);
+        result.insert(QStringLiteral("saved"), true);
+        printResult(o, result, QString());
+        return failed(kCliTransfer, why + QStringLiteral("; what arrived was saved to %1.").arg(o.file));
+    }
     QString error;
     if (!saveWholeFile(o.file, csv::write(s.engine().directoryTable(), profile.phoneListFileLimit), &error))
-        return fileError(error);
-    const bool complete = !d.communicationError && d.errors == 0;
-    printResult(o,
-                {{QStringLiteral("command"), o.command},
-                 {QStringLiteral("file"), o.file},
-                 {QStringLiteral("records"), d.records},
-                 {QStringLiteral("errors"), d.errors},
-                 {QStringLiteral("complete"), complete}},
-                QStringLiteral("%1 records saved to %2").arg(d.records).arg(o.file));
-    if (!complete) {
-        err() << "vardex: the download was incomplete (" << d.errors << " damaged lines"
-              << (d.communicationError ? ", the unit fell silent" : "") << "); the file holds what arrived."
-              << Qt::endl;
-        return kCliTransfer;
-    }
-    return kCliOk;
+        return failed(kCliFile, error);
+    result.insert(QStringLiteral("saved"), true);
+    printResult(o, result, QStringLiteral("%1 records saved to %2").arg(d.records).arg(o.file));
+    return {};
 }
 
 // Reads a phone list as the window's Open does; the exit status when it cannot be used, else -1.
@@ -510,8 +651,9 @@ int readList(const Options& o, MemTable& fields, csv::ReadResult* read)
     return -1;
 }
 
-// The list goes into the table as it is; what the unit will not take is shown, with the changes, before
-// anything is written.
+// The list goes into the table as it is, once checked: a list with errors (what the unit would store
+// otherwise than the file says) is refused before the log-on unless --force; its problems are listed, and
+// the changes are shown before anything is written.
 int loadPhoneList(Engine& engine, const Options& o)
 {
     engine.resetDirectoryTable();
@@ -520,9 +662,20 @@ int loadPhoneList(Engine& engine, const Options& o)
     if (status >= 0)
         return status;
     MemTable& table = engine.directoryTable();
-    for (const ListProblem& p : CheckReadList(read, table, engine.profile().digitsOnlyPhone).problems)
-        err() << "vardex: " << o.file << (p.place.isEmpty() ? QString() : QLatin1Char(' ') + p.place) << ": " << p.text
+    const ListReport report = CheckReadList(read, table, engine.profile().digitsOnlyPhone);
+    for (const ListProblem& p : report.problems)
+        err() << "  " << o.file << (p.place.isEmpty() ? QString() : QLatin1Char(' ') + p.place) << ": "
+              << (p.error ? "error: " : "note: ") << p.text << Qt::endl;
+    if (report.hasErrors() && !o.force) {
+        int errors = 0;
+        for (const ListProblem& p : report.problems)
+            errors += p.error ? 1 : 0;
+        err() << "vardex: " << o.file << " holds " << errors
+              << " value(s) the unit will not take as they stand (listed above); nothing was sent. Mend them, or "
+                 "--force to write the list as the unit takes it."
               << Qt::endl;
+        return kCliListErrors;
+    }
     table.appendRecords(read.records);
     table.first();
     engine.flags().DirectoryInSync = false;
@@ -565,11 +718,11 @@ int checkList(const Options& o)
     return report.hasErrors() ? kCliListErrors : kCliOk;
 }
 
-int sync(Session& s, const Options& o)
+Outcome sync(Session& s, const Options& o)
 {
     const DirectorySync r = SyncDirectory(s.engine());
     if (r.end != OperationEnd::Done)
-        return endStatus(r.end);
+        return ended(r.end, QStringLiteral("Sync"), r.written + r.failed > 0 ? SyncCounts(r) : QString());
     printResult(o,
                 {{QStringLiteral("command"), o.command},
                  {QStringLiteral("file"), o.file},
@@ -578,14 +731,28 @@ int sync(Session& s, const Options& o)
                  {QStringLiteral("failed"), r.failed},
                  {QStringLiteral("leftOut"), r.leftOut}},
                 SyncCounts(r));
-    return r.complete() ? kCliOk : kCliTransfer;
+    if (!r.complete())
+        return failed(kCliTransfer, SyncCounts(r) + QStringLiteral(" The unit's list differs from the file: sync again."));
+    return {};
 }
 
-int restore(Session& s, const Options& o)
+Outcome restore(Session& s, const Options& o)
 {
     const DirectoryUpload u = UploadDirectory(s.engine());
-    if (u.end != OperationEnd::Done)
-        return endStatus(u.end);
+    const QString counts = UploadCounts(u) + QLatin1Char(' ') + UploadCutText(u);
+    if (u.end != OperationEnd::Done) {
+        if (u.end == OperationEnd::Failed && !u.erased) {
+            // The erase was sent but never confirmed: the unit may hold anything from nothing to all it held.
+            if (u.eraseSent) {
+                return failed(kCliTransfer,
+                              QStringLiteral("the unit did not confirm the erase: its directory may be whole, part "
+                                             "erased or empty.%1 Run restore again.")
+                                  .arg(u.backup.isEmpty() ? QString()
+                                                          : QStringLiteral(" The list it held is kept in %1.").arg(u.backup)));
+            }
+        }
+        return ended(u.end, QStringLiteral("the upload"), u.erased ? counts : QString());
+    }
     const int written = u.records - u.failed;
     printResult(o,
                 {{QStringLiteral("command"), o.command},
@@ -596,47 +763,69 @@ int restore(Session& s, const Options& o)
                  {QStringLiteral("leftOut"), u.leftOut},
                  {QStringLiteral("retried"), u.errors}},
                 UploadCounts(u));
-    if (!u.complete()) {
-        err() << "vardex: the unit does not hold the whole list: " << UploadCounts(u)
-              << " Check the line and run restore again." << Qt::endl;
-        return kCliTransfer;
-    }
-    return kCliOk;
+    if (!u.complete())
+        return failed(kCliTransfer, QStringLiteral("the unit does not hold the whole list: %1 Check the line and run "
+                                                   "restore again.")
+                                        .arg(counts));
+    return {};
 }
 
-int settingsRead(Session& s, const Options& o)
+Outcome settingsRead(Session& s, const Options& o)
 {
     UnitSettings values;
     int filled = 0;
     const OperationEnd end = ReadSettings(s.engine(), SettingsRead::All, values, &filled);
     if (end != OperationEnd::Done)
-        return endStatus(end);
-    if (filled == 0) {
-        err() << "vardex: the settings read failed; nothing was saved." << Qt::endl;
-        return kCliTransfer;
-    }
+        return ended(end, QStringLiteral("the settings read"));
+    if (filled == 0)
+        return failed(kCliTransfer, QStringLiteral("the settings read failed (%1); nothing was saved.").arg(lastMessage()));
     ParameterRecord record(s.engine().profile().parameterRecordLength);
     PackParameterRecord(values, record);
-    if (!SaveParameterFile(record, o.file))
-        return kCliFile; // the file routine has said why
+    QString error;
+    if (!saveWholeFile(o.file, record.bytes(), &error))
+        return failed(kCliFile, error);
     printResult(o, {{QStringLiteral("command"), o.command}, {QStringLiteral("file"), o.file}},
                 QStringLiteral("settings saved to %1").arg(o.file));
-    return kCliOk;
+    return {};
 }
 
-int settingsWrite(Session& s, const Options& o, const UnitSettings& loaded)
+// The file's values over the unit's: the parameter file carries no ring count, so the unit's stays.
+UnitSettings settingsToWrite(const UnitSettings& unit, const UnitSettings& file)
 {
-    UnitSettings values = loaded;
+    constexpr int kRingCount = 7;
+    UnitSettings values = file;
+    values.parameters[kRingCount] = unit.parameters.at(kRingCount);
+    return values;
+}
+
+Outcome settingsWrite(Session& s, const Options& o, const UnitSettings& loaded)
+{
+    // The unit's settings first: what the file does not carry keeps the unit's value, and nothing is sent
+    // unless every value can be written.
+    UnitSettings current;
+    int filled = 0;
+    OperationEnd end = ReadSettings(s.engine(), SettingsRead::All, current, &filled);
+    if (end != OperationEnd::Done)
+        return ended(end, QStringLiteral("the settings read before the write"));
+    if (filled == 0) {
+        return failed(kCliTransfer,
+                      QStringLiteral("the unit's settings could not be read first (%1); nothing was written.").arg(lastMessage()));
+    }
+    UnitSettings values = settingsToWrite(current, loaded);
+    const QStringList problems = SettingsProblems(values, s.engine().profile());
+    if (!problems.isEmpty())
+        return failed(kCliListErrors, QStringLiteral("the unit would not take: %1; nothing was written.")
+                                          .arg(problems.join(QStringLiteral("; "))));
     int codeFailures = 0;
     int messageFailures = 0;
     bool parametersFailed = false;
-    OperationEnd end = WriteGateCodes(s.engine(), values, &codeFailures);
+    end = WriteGateCodes(s.engine(), values, &codeFailures);
     if (end == OperationEnd::Done)
         end = WriteMessages(s.engine(), values, &messageFailures);
     if (end == OperationEnd::Done)
         end = WriteParameters(s.engine(), values, &parametersFailed);
     if (end != OperationEnd::Done)
-        return endStatus(end);
+        return ended(end, QStringLiteral("the settings write"));
     const bool ok = codeFailures == 0 && messageFailures == 0 && !parametersFailed;
     printResult(o,
                 {{QStringLiteral("command"), o.command},
@@ -644,31 +833,75 @@ int settingsWrite(Session& s, const Options& o, const UnitSettings& loaded)
                  {QStringLiteral("codeErrors"), codeFailures},
                  {QStringLiteral("messageErrors"), messageFailures},
                  {QStringLiteral("parametersFailed"), parametersFailed}},
-                ok ? QStringLiteral("settings written") : QStringLiteral("settings written with errors"));
-    return ok ? kCliOk : kCliTransfer;
+                ok ? QStringLiteral("settings written") : QString());
+    if (!ok) {
+        return failed(kCliTransfer, QStringLiteral("the settings were written with errors: %1 code row(s), %2 "
+                                                   "message(s)%3 did not hold. Run settings-write again.")
+                                        .arg(codeFailures)
+                                        .arg(messageFailures)
+                                        .arg(parametersFailed ? QStringLiteral(" and the parameters") : QString()));
+    }
+    return {};
 }
 
-int events(Session& s, const Options& o)
+Outcome events(Session& s, const Options& o)
 {
     const EventDownload d = DownloadEvents(s.engine());
     if (d.end != OperationEnd::Done)
-        return endStatus(d.end);
-    if (!d.online) {
-        err() << "vardex: the event log did not come (Not on line); nothing was saved." << Qt::endl;
-        return kCliTransfer;
-    }
+        return ended(d.end, QStringLiteral("the event download"));
+    if (!d.online)
+        return failed(kCliTransfer, QStringLiteral("the event log did not come (Not on line); nothing was saved."));
+    const int limit = s.engine().profile().eventFileLimit;
+    const int saved = limit > 0 ? qMin(d.events, limit) : d.events;
     QString error;
-    if (!saveWholeFile(o.file, EventFileBytes(d.clocks, s.engine().eventTable(), s.engine().profile().eventFileLimit),
-                       &error))
-        return fileError(error);
+    if (!saveWholeFile(o.file, EventFileBytes(d.clocks, s.engine().eventTable(), limit), &error))
+        return failed(kCliFile, error);
     printResult(o,
                 {{QStringLiteral("command"), o.command},
                  {QStringLiteral("file"), o.file},
-                 {QStringLiteral("events"), d.events},
+                 {QStringLiteral("events"), saved},
+                 {QStringLiteral("read"), d.events},
                  {QStringLiteral("unitTime"), d.clocks.unitTime},
                  {QStringLiteral("unitDate"), d.clocks.unitDate}},
-                QStringLiteral("%1 events saved to %2").arg(d.events).arg(o.file));
-    return kCliOk;
+                QStringLiteral("%1 events saved to %2").arg(saved).arg(o.file));
+    return {};
+}
+
+Outcome setTime(Session& s, const Options& o)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const OperationEnd end = SetUnitClock(s.engine());
+    if (end != OperationEnd::Done)
+        return ended(end, QStringLiteral("setting the clock"));
+    const QString set = now.toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    printResult(o, {{QStringLiteral("command"), o.command}, {QStringLiteral("time"), set}},
+                QStringLiteral("the unit's clock was set to %1").arg(set));
+    return {};
+}
+
+// Where a file is to be written, checked before the log-on: its folder is there and takes a new file.
+bool checkWritable(const QString& path, QString* error)
+{
+    const QFileInfo info(path);
+    const QDir folder = info.absoluteDir();
+    if (!folder.exists()) {
+        *error = QStringLiteral("cannot write %1: the folder %2 does not exist").arg(path, folder.path());
+        return false;
+    }
+    if (info.isDir()) {
+        *error = QStringLiteral("cannot write %1: it is a folder").arg(path);
+        return false;
+    }
+    QTemporaryFile probe(folder.filePath(QStringLiteral(".vardex-XXXXXX")));
+    if (!probe.open()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, probe.errorString());
+        return false;
+    }
+    if (info.exists() && !info.isWritable()) {
+        *error = QStringLiteral("cannot write %1: it is read-only").arg(path);
+        return false;
+    }
+    return true;
 }
 
 // The trace of the whole job, when asked for; a trace that cannot be written is said, not fatal.
@@ -683,20 +916,42 @@ void writeTrace(const Options& o, Engine& engine)
 
 int runDeviceCommand(const Options& o)
 {
+    // Files are read and checked, and the files to write are checked, before the port is touched: a bad or
+    // unwritable file never logs on.
+    const bool writesFile = o.command == QLatin1String("backup") || o.command == QLatin1String("settings-read") ||
+                            o.command == QLatin1String("events");
+    QString error;
+    if (writesFile && !checkWritable(o.file, &error))
+        return fileError(error);
+    if (!o.trace.isEmpty() && !checkWritable(o.trace, &error))
+        return fileError(error);
+
     Session session(o);
     Engine& engine = session.engine();
-
-    // Files are read before the port is touched: a bad file never logs on.
     UnitSettings loaded;
     if (o.command == QLatin1String("restore") || o.command == QLatin1String("sync")) {
         const int status = loadPhoneList(engine, o);
         if (status >= 0)
             return status;
     } else if (o.command == QLatin1String("settings-write")) {
+        QFile file(o.file);
+        if (!file.open(QIODevice::ReadOnly))
+            return fileError(QStringLiteral("cannot open %1: %2").arg(o.file, file.errorString()));
         ParameterRecord record(o.profile->parameterRecordLength);
-        if (!LoadParameterFile(record, o.file))
-            return kCliFile;
+        if (!record.setBytes(file.readAll())) {
+            return fileError(QStringLiteral("%1 is no parameter file: it is shorter than the %2 bytes of one")
+                                 .arg(o.file)
+                                 .arg(o.profile->parameterRecordLength));
+        }
         UnpackParameterRecord(record, loaded);
+        UnitSettings checked = loaded;
+        checked.parameters[7] = QStringLiteral("1"); // the ring count is not in the file: the unit's is kept
+        const QStringList problems = SettingsProblems(checked, *o.profile);
+        if (!problems.isEmpty()) {
+            err() << "vardex: " << o.file << " holds values the unit will not take: "
+                  << problems.join(QStringLiteral("; ")) << "; nothing was sent." << Qt::endl;
+            return kCliListErrors;
+        }
     }
 
     // Ctrl-C: the signal handler only raises a flag; this timer turns it into a Log Off.
@@ -713,40 +968,38 @@ int runDeviceCommand(const Options& o)
         writeTrace(o, engine);
         return g_interrupted ? kCliCancelled : status;
     }
+    Outcome outcome;
     try {
         if (o.command == QLatin1String("backup"))
-            status = backup(session, o);
+            outcome = backup(session, o);
         else if (o.command == QLatin1String("restore"))
-            status = restore(session, o);
+            outcome = restore(session, o);
         else if (o.command == QLatin1String("sync"))
-            status = sync(session, o);
+            outcome = sync(session, o);
         else if (o.command == QLatin1String("settings-read"))
-            status = settingsRead(session, o);
+            outcome = settingsRead(session, o);
         else if (o.command == QLatin1String("settings-write"))
-            status = settingsWrite(session, o, loaded);
+            outcome = settingsWrite(session, o, loaded);
         else if (o.command == QLatin1String("events"))
-            status = events(session, o);
-        else {
-            status = endStatus(SetUnitClock(engine));
-            if (status == kCliStopped)
-                status = kCliTransfer; // the unit did not confirm the time
-        }
+            outcome = events(session, o);
+        else
+            outcome = setTime(session, o);
     } catch (const Failure& failure) {
-        err() << "vardex: " << TerminalDialogs::oneLine(failure.text()) << Qt::endl;
-        status = kCliTransfer;
+        outcome = failed(kCliTransfer, TerminalDialogs::oneLine(failure.text()));
     }
     session.logOff();
     writeTrace(o, engine);
-    if (!engine.link().LostDevice.isEmpty()) {
-        err() << "vardex: the link to " << engine.link().LostDevice
-              << " was lost: the device went away. Check the adapter and its cable, then try again." << Qt::endl;
-        return kCliTransfer;
-    }
+    // One line names the cause: the device gone, Ctrl-C, or the command's own failure.
+    if (!engine.link().LostDevice.isEmpty())
+        return session.lostDevice(outcome.counts);
     if (g_interrupted) {
-        err() << "vardex: cancelled; the unit was logged off." << Qt::endl;
+        err() << "vardex: cancelled; the unit was logged off."
+              << (outcome.counts.isEmpty() ? QString() : QLatin1Char(' ') + outcome.counts) << Qt::endl;
         return kCliCancelled;
     }
-    return status;
+    if (!outcome.cause.isEmpty())
+        err() << "vardex: " << outcome.cause << Qt::endl;
+    return outcome.status;
 }
 
 } // namespace
@@ -768,11 +1021,12 @@ int runCommandLine(int argc, char** argv)
 
     TerminalDialogs prompts(options.yes);
     setDefaultDialogs(&prompts);
+    g_prompts = &prompts;
     g_interrupted = false;
-    std::signal(SIGINT, onInterrupt);
-    std::signal(SIGTERM, onInterrupt);
+    catchInterrupts();
     const int status = runDeviceCommand(options);
     setDefaultDialogs(nullptr);
+    g_prompts = nullptr;
     return status;
 }
 

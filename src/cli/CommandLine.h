@@ -14,7 +14,7 @@ enum CliStatus {
     kCliTransfer = 6,    // the transfer had errors or was cut short
     kCliFile = 7,        // a file cannot be read or written, or holds nothing usable
     kCliStopped = 8,     // a question was answered No: nothing was changed on the unit
-    kCliListErrors = 9,  // check: the list has errors (records that would be lost or written wrong)
+    kCliListErrors = 9,  // the file holds values the unit will not take (check, restore, sync, settings-write)
     kCliCancelled = 130, // Ctrl-C
 };
 

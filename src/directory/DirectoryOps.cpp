@@ -234,14 +234,15 @@ UploadReview reviewOf(Engine& engine, const QString& what)
 }
 
 // Shows what the upload does before anything is erased; with the user's leave, downloads the unit's list
-// first (kept as a backup) and shows the comparison with it. False when the user stops.
-bool lookBeforeWriting(Engine& engine, const QString& what)
+// first (kept as a backup) and shows the comparison with it. Done to go on; Stopped when the user says no,
+// Failed when the download first did not complete (nothing was written).
+OperationEnd lookBeforeWriting(Engine& engine, const QString& what)
 {
     bool downloadFirst = false;
     if (!dialogs().reviewUpload(reviewOf(engine, what), &downloadFirst))
-        return false;
+        return OperationEnd::Stopped;
     if (!downloadFirst)
-        return true;
+        return OperationEnd::Done;
     engine.reporter().status(QStringLiteral("Downloading the unit's list first"));
     DirectoryDownload download;
     const QList<QStringList> records = receiveDirectory(engine, download);
@@ -249,10 +250,10 @@ bool lookBeforeWriting(Engine& engine, const QString& what)
         dialogs().message(QStringLiteral("The unit's list did not download completely (%1 records arrived): "
                                          "nothing was written.")
                               .arg(download.records));
-        return false;
+        return OperationEnd::Failed;
     }
     keepDownload(engine, records);
-    return dialogs().reviewUpload(reviewOf(engine, what), &downloadFirst);
+    return dialogs().reviewUpload(reviewOf(engine, what), &downloadFirst) ? OperationEnd::Done : OperationEnd::Stopped;
 }
 
 void uploadSteps(Engine& engine, DirectoryUpload& result)
@@ -264,12 +265,10 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
 
     const int n = table.recordCount();
     result.total = n;
-    if (!lookBeforeWriting(
-            engine,
-            QStringLiteral("WriteAllData erases the unit's directory and writes the %1 records of this list."))) {
-        result.end = OperationEnd::Stopped;
+    result.end = lookBeforeWriting(
+        engine, QStringLiteral("WriteAllData erases the unit's directory and writes the %1 records of this list."));
+    if (result.end != OperationEnd::Done)
         return;
-    }
     if (flags.ListIncomplete && !dialogs().question(kIncompleteListQuestion, QuestionKind::Destructive)) {
         result.end = OperationEnd::Stopped;
         return;
@@ -327,7 +326,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
 
     // What the unit holds now, as this session last read it, is kept before the erase.
     if (!engine.lastDownload.isEmpty())
-        engine.backup(static_cast<int>(Backups::Kind::BeforeUpload), engine.lastDownload);
+        result.backup = engine.backup(static_cast<int>(Backups::Kind::BeforeUpload), engine.lastDownload);
 
     // Hidden on every way out, a cancel during the erase included.
     const ScopeExit hideTransfer([&report] { report.transfer(false); });
@@ -338,6 +337,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
         // Cleared just before the send, not after the first wait, so a quick erase is not missed.
         link.OkSeen = false;
         link.RxActivity = false;
+        result.eraseSent = true;
         link.SendToDevice(AppendChecksum("f5a") + CR);
         link.wait(kEraseFirstUnits);
         for (int step = 0; step < kEraseSteps; ++step) {
@@ -349,10 +349,11 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     report.transfer(false);
     if (!link.OkSeen) {
         dialogs().message(QStringLiteral("Could not clear All\r\nRecheck connection"));
-        result.end = OperationEnd::Stopped;
+        result.end = OperationEnd::Failed;
         return;
     }
 
+    result.erased = true;
     report.transfer(true);
     report.status(QStringLiteral("Rewriting Phone List"));
     report.waitCursor(true);
@@ -436,7 +437,7 @@ void syncSteps(Engine& engine, DirectorySync& result)
         dialogs().message(QStringLiteral("The unit's list did not download completely (%1 records arrived): "
                                          "nothing was written. Check the line and Sync again.")
                               .arg(download.records));
-        result.end = OperationEnd::Stopped;
+        result.end = OperationEnd::Failed;
         return;
     }
     keepDownload(engine, unit);
@@ -593,6 +594,18 @@ bool EraseRecordThrough(Engine& engine, const QString& address)
         return true;
     dialogs().message(QStringLiteral("Failed to Write"));
     return false;
+}
+
+QString UploadCutText(const DirectoryUpload& upload)
+{
+    if (!upload.erased)
+        return QStringLiteral("Nothing was erased or written: the unit holds its list as before.");
+    QString text = QStringLiteral("The unit now holds %1 of the %2 records of the list.")
+                       .arg(upload.records - upload.failed)
+                       .arg(upload.total);
+    if (!upload.backup.isEmpty())
+        text += QStringLiteral(" The list it held before is kept in %1.").arg(upload.backup);
+    return text;
 }
 
 QString UploadCounts(const DirectoryUpload& upload)

@@ -24,6 +24,9 @@ struct DirectoryUpload
     int errors = 0;  // records that needed more than one write (the count the unit's message gives)
     int failed = 0;  // records that no write and read-back held
     int leftOut = 0; // records beyond the unit's 1000 slots, not written
+    bool eraseSent = false; // the erase went out (confirmed or not: the unit may be part erased)
+    bool erased = false;    // the unit confirmed the erase: it holds only what was written since
+    QString backup;      // where the list the upload replaced was kept, when it was known
     // Every record of the table is on the unit.
     bool complete() const { return failed == 0 && leftOut == 0 && records + leftOut == total; }
 };
@@ -65,5 +68,8 @@ bool EraseRecordThrough(Engine& engine, const QString& address);
 
 // "k of n records written, f failed, u not tried" (and those left out beyond the 1000 slots).
 QString UploadCounts(const DirectoryUpload& upload);
+// What the unit holds after an upload that did not complete (cut, cancelled, or not erased), and where the
+// list it held before was kept.
+QString UploadCutText(const DirectoryUpload& upload);
 
 } // namespace vardex

@@ -112,7 +112,7 @@ OperationEnd SetUnitClock(Engine& engine)
         if (!confirmed)
             dialogs().message(QStringLiteral("The unit did not confirm the new time; it may still show the old one."));
     });
-    return end == OperationEnd::Done && !confirmed ? OperationEnd::Stopped : end;
+    return end == OperationEnd::Done && !confirmed ? OperationEnd::Failed : end;
 }
 
 QString LongTimeFormat(const QLocale& locale)

@@ -21,11 +21,13 @@ QString Engine::unitName() const
     return Backups::unitName(devicePathForPort(m_link->port()->portName()), m_link->RemoteMode, m_link->RemotePhone);
 }
 
-void Engine::backup(int kind, const QByteArray& bytes)
+QString Engine::backup(int kind, const QByteArray& bytes)
 {
     QString error;
-    if (Backups::save(unitName(), static_cast<Backups::Kind>(kind), bytes, &error).isEmpty())
+    const QString path = Backups::save(unitName(), static_cast<Backups::Kind>(kind), bytes, &error);
+    if (path.isEmpty())
         dialogs().message(QStringLiteral("The automatic backup was not written: %1").arg(error));
+    return path;
 }
 
 void Engine::resetDirectoryTable()

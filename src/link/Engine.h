@@ -17,7 +17,9 @@ enum class OperationEnd {
     Done,      // ran to its end (it may still have counted errors)
     Refused,   // another operation was running
     Cancelled, // Log Off, Exit or Ctrl-C ended it
-    Stopped,   // it stopped on its own: a question answered No, a step the unit did not take
+    Stopped,   // a question was answered No, or the values were refused before anything was sent
+    Failed,    // a step the unit did not take or a transfer that did not complete; a message said what the unit
+               // may now hold
 };
 
 // What a running operation shows besides its messages and questions (those go through `dialogs()`) and
@@ -101,7 +103,8 @@ public:
 
     // Keeps a backup of the unit just read (Backups), in the folder of the unit the link reaches; a backup
     // that cannot be written is said, and the operation goes on.
-    void backup(int kind, const QByteArray& bytes);
+    // Returns the file's path, empty when it was not written.
+    QString backup(int kind, const QByteArray& bytes);
     // The backup folder name of the unit the link reaches (Backups::unitName).
     QString unitName() const;
     // The unit's phone list as this session last knew it whole: its last complete download, or the list a

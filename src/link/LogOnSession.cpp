@@ -84,9 +84,24 @@ LogOnResult logOnSteps(Engine& engine, const LogOnRequest& request)
     for (int i = 0; i < kPinSteps && !link.OkSeen; ++i)
         link.wait(kPinStepUnits);
     if (!link.OkSeen) {
+        // Only the unit's own refusal means a wrong PIN. Anything else (the rest of an earlier download, a
+        // modem's answer, a unit still logged on from a program that died) is said as it came.
+        const QList<QByteArray> lines = link.RxMemo().lines();
+        // A unit off line greets the empty line; one still logged on refuses it, and the PIN after it.
+        const bool stillOn = !lines.isEmpty() && lines.first() == "Error";
+        const bool refused = lines.contains("Error");
+        QStringList came;
+        for (const QByteArray& line : lines) {
+            if (!line.isEmpty() && came.size() < 3)
+                came.append(fromCodePage(line).left(40));
+        }
         link.CloseLink();
         link.LoggedOn = false;
-        return outcome(LogOnOutcome::PinRefused);
+        if (stillOn)
+            return outcome(LogOnOutcome::StillLoggedOn);
+        if (refused)
+            return outcome(LogOnOutcome::PinRefused);
+        return outcome(LogOnOutcome::PinUnanswered, came.join(QStringLiteral(" | ")));
     }
 
     // The "OK" of the PIN reply still counts for "f9c" unless a later batch cleared it.
@@ -111,6 +126,26 @@ LogOnResult LogOnUnit(Engine& engine, const LogOnRequest& request)
         return logOnSteps(engine, request);
     } catch (const Cancelled&) {
         return outcome(LogOnOutcome::Cancelled);
+    }
+}
+
+QString PinOutcomeText(const LogOnResult& result)
+{
+    switch (result.outcome) {
+    case LogOnOutcome::PinRefused:
+        return QStringLiteral("the unit refused the PIN. Check it and try again.");
+    case LogOnOutcome::StillLoggedOn:
+        return QStringLiteral("the unit was still logged on from an earlier session (a program that ended without "
+                              "logging off); it has been logged off now: log on again.");
+    case LogOnOutcome::PinUnanswered:
+        return result.detail.isEmpty()
+                   ? QStringLiteral("the unit did not answer the PIN. Check the cable and the unit's power, then "
+                                    "try again.")
+                   : QStringLiteral("the unit answered the PIN with \"%1\", not OK or Error: it may still be sending "
+                                    "an earlier reply, or a modem is on the line (log on through the modem). Try again.")
+                         .arg(result.detail);
+    default:
+        return {};
     }
 }
 

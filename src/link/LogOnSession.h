@@ -21,7 +21,9 @@ enum class LogOnOutcome {
     PortNotOpened, // the serial port could not be opened
     NoResponse,    // nothing came back from a direct line
     RemoteFailed,  // the modem did not connect; `detail` holds its answer
-    PinRefused,    // no "OK" to the PIN
+    PinRefused,    // the unit answered the PIN with its refusal ("Error")
+    StillLoggedOn, // the unit answered the empty line with "Error": a session of before was still open (now ended)
+    PinUnanswered, // neither "OK" nor "Error" to the PIN; `detail` holds what came back (empty: nothing)
     NotConfirmed,  // the PIN was taken but "f9c" was not: logged off again, the port closed
 };
 
@@ -35,6 +37,9 @@ struct LogOnResult
 // PIN and "f9c". Shows nothing; the caller says what the outcome means. A cancel ends it at its next wait,
 // and nothing afterwards reopens the port, dials or sends.
 LogOnResult LogOnUnit(Engine& engine, const LogOnRequest& request);
+
+// What a failed PIN exchange means, in words for the user (the window and the command line say the same).
+QString PinOutcomeText(const LogOnResult& result);
 
 // The modem steps of a remote log-on.
 bool DialRemote(DeviceLink& link);

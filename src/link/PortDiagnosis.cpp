@@ -5,6 +5,7 @@
 #include <QSerialPortInfo>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -97,6 +98,16 @@ QString diagnosePortFailure(const QString& devicePath, const QString& portError)
                    "dialout %1 && sudo chmod 660 %1', or the package's udev rule for USB adapters), then run "
                    "'sudo usermod -aG dialout %3' and log out and in again.")
             .arg(devicePath, device.owner().isEmpty() ? QStringLiteral("its owner") : device.owner(), user);
+    }
+    // A file or a device that is no terminal (/dev/null, a disk): no serial port, whatever holds it.
+    const int fd = ::open(QFile::encodeName(devicePath).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    if (fd >= 0) {
+        const bool terminal = ::isatty(fd);
+        ::close(fd);
+        if (!terminal) {
+            return QStringLiteral("%1 is not a serial device. Choose the adapter's port (vardex ports lists them).")
+                .arg(devicePath);
+        }
     }
 #endif
     const QString holder = holderOf(devicePath);

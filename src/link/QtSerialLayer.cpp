@@ -56,13 +56,30 @@ void clearPortOverrides()
     overrides().clear();
 }
 
+namespace {
+bool g_portsFromCommandLine = false;
+}
+
+void notePortsFromCommandLine()
+{
+    g_portsFromCommandLine = true;
+}
+
+bool portsFromCommandLine()
+{
+    return g_portsFromCommandLine;
+}
+
 void bindSerialPort(QSerialPort& port, SerialLayer* layer)
 {
     QObject::connect(&port, &QSerialPort::readyRead, layer,
                      [&port, layer] { emit layer->received(port.bytesAvailable()); });
-    // A device that went away (an unplugged adapter) is closed: the link then fails in its own way.
+    // A device that went away is closed at once. An unplugged adapter reports a resource error; the far end
+    // of a line that closed (a pseudo-terminal's other side, a hung-up device) makes reads return end of
+    // file, which QSerialPort reports as a read error and keeps polling: left open, the port would spin on
+    // empty reads until the next write failed.
     QObject::connect(&port, &QSerialPort::errorOccurred, layer, [&port, layer](QSerialPort::SerialPortError error) {
-        if (error == QSerialPort::ResourceError && port.isOpen()) {
+        if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && port.isOpen()) {
             port.close();
             emit layer->lost();
         }

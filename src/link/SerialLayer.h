@@ -60,5 +60,9 @@ void setPortOverride(int number, const QString& path);
 // Parses "COMn=PATH"; false when the text has another form.
 bool parsePortOverride(const QString& text);
 void clearPortOverrides();
+// The program's command line pointed a port at a path (`--port COMn=PATH`): that wins over a port
+// remembered from an earlier run.
+void notePortsFromCommandLine();
+bool portsFromCommandLine();
 
 } // namespace vardex

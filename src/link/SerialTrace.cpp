@@ -1,5 +1,7 @@
 #include "SerialTrace.h"
 
+#include <algorithm>
+
 namespace vardex {
 
 void SerialTrace::restart()
@@ -7,25 +9,50 @@ void SerialTrace::restart()
     m_entries.clear();
     m_bytes = 0;
     m_lastSent.clear();
+    m_reply.clear();
+    m_replyStarts.clear();
+    m_firstReplyEntry = 0;
+    m_dropped = 0;
     m_clock.start();
 }
 
 void SerialTrace::sent(const QByteArray& shownBytes)
 {
     m_lastSent = shownBytes;
+    m_reply.clear();
+    m_replyStarts.clear();
     keep({m_clock.isValid() ? m_clock.elapsed() : 0, Direction::Sent, shownBytes, {}});
+    m_firstReplyEntry = m_dropped + m_entries.size();
 }
 
 void SerialTrace::received(const QByteArray& bytes)
 {
-    QByteArray kept = bytes;
-    if (m_lastSent.startsWith("ra") || m_lastSent.startsWith("rp03")) {
-        for (const QByteArray& secret : m_secrets) {
-            if (!secret.isEmpty())
-                kept.replace(secret, QByteArray(secret.size(), '*'));
+    m_replyStarts.append(m_reply.size());
+    m_reply.append(bytes);
+    keep({m_clock.isValid() ? m_clock.elapsed() : 0, Direction::Received, bytes, m_lastSent});
+    // The PIN stands in the settings reply and in the read-back of a PIN change; a modem in command mode
+    // echoes the PIN command itself (shown masked, as stars and its CR).
+    const bool echoOfSecret = m_lastSent.size() > 1 && m_lastSent.count('*') == m_lastSent.size() - 1;
+    if (m_lastSent.startsWith("ra") || m_lastSent.startsWith("rp03") || echoOfSecret)
+        maskReply();
+}
+
+void SerialTrace::maskReply()
+{
+    for (const QByteArray& secret : m_secrets) {
+        if (secret.isEmpty())
+            continue;
+        for (qsizetype at = m_reply.indexOf(secret); at >= 0; at = m_reply.indexOf(secret, at + 1)) {
+            for (qsizetype i = at; i < at + secret.size(); ++i) {
+                // The entry holding reply byte i: the last one that starts at or before it.
+                const auto start = std::upper_bound(m_replyStarts.cbegin(), m_replyStarts.cend(), i) - 1;
+                const qsizetype part = start - m_replyStarts.cbegin();
+                const qsizetype entry = m_firstReplyEntry + part - m_dropped;
+                if (entry >= 0 && entry < m_entries.size())
+                    m_entries[entry].bytes[i - *start] = '*';
+            }
         }
     }
-    keep({m_clock.isValid() ? m_clock.elapsed() : 0, Direction::Received, kept, m_lastSent});
 }
 
 void SerialTrace::keep(Entry entry)
@@ -35,6 +62,7 @@ void SerialTrace::keep(Entry entry)
     while (m_bytes > kLimitBytes && !m_entries.isEmpty()) {
         m_bytes -= m_entries.first().bytes.size();
         m_entries.removeFirst();
+        ++m_dropped;
     }
 }
 

@@ -40,12 +40,21 @@ public:
 
 private:
     void keep(Entry entry);
+    // Masks every secret in the reply received so far, in whichever entries its bytes arrived.
+    void maskReply();
+
 
     QElapsedTimer m_clock;
     QList<Entry> m_entries;
     qsizetype m_bytes = 0;
     QByteArray m_lastSent;
     QList<QByteArray> m_secrets;
+    // The reply to the last command as received (unmasked), and where each of its entries begins in it: a
+    // secret split over several batches is found and masked in all of them.
+    QByteArray m_reply;
+    QList<qsizetype> m_replyStarts;
+    qsizetype m_firstReplyEntry = 0; // counted from the first entry ever kept
+    qsizetype m_dropped = 0;         // entries that went over the limit
 };
 
 } // namespace vardex

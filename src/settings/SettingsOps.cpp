@@ -21,7 +21,8 @@ constexpr int kMessagesReadUnits = 2000;
 constexpr int kMessagesAfterUnits = 300;
 constexpr int kPinPauseUnits = 1000;
 
-// Lines of the settings reply.
+// Lines of the settings reply: 24 and the "OK".
+constexpr int kSettingsReplyLines = 24;
 constexpr int kLineParamsA = 10;
 constexpr int kLineParamsB = 11;
 constexpr int kLineSpeedCodes = 12;
@@ -56,6 +57,16 @@ QString slice(const QString& text, int from, int count)
 {
     return text.mid(from - 1, count);
 }
+
+// The nine parameter boxes' ranges, in the page's order.
+QList<Range> parameterRanges(const BuildProfile& profile)
+{
+    return {{1, 99}, {1, 15}, {1, 99}, {1, 4}, {0, 1}, {0, 9}, {0, profile.lcdSpeedMax}, {1, 35}, {15, 99}};
+}
+
+const QString kParameterNames[] = {
+    QStringLiteral("run"), QStringLiteral("but"), QStringLiteral("rt"), QStringLiteral("sl"), QStringLiteral("ml"),
+    QStringLiteral("lt"),  QStringLiteral("ls"),  QStringLiteral("rc"), QStringLiteral("na")};
 
 // A reply line without the two characters the unit puts after a message; empty when too short.
 QString withoutTrailingTwo(const QByteArray& line)
@@ -106,6 +117,14 @@ QString SettingsReplyProblem(const DeviceLink& link, const QList<int>& lines)
 {
     if (!link.OkSeen)
         return QStringLiteral("The unit did not answer the read: the boxes keep their values.");
+    // Values are taken by line number: a line missing, doubled or run into the next shifts every one after
+    // it (the PIN would land in the code boxes), so the reply must have its full count.
+    const ReceiveLog& reply = link.RxMemo();
+    if (reply.lineCount() != kSettingsReplyLines + 1 || reply.line(kSettingsReplyLines) != "OK") {
+        return QStringLiteral("The unit's reply had %1 lines where %2 and OK belong: the boxes keep their values.")
+            .arg(reply.lineCount() - 1)
+            .arg(kSettingsReplyLines);
+    }
     for (int n : lines) {
         if (!CheckFrame(link.RxMemo().line(n)))
             return QStringLiteral("The unit's reply was damaged (line %1): the boxes keep their values.").arg(n);
@@ -149,6 +168,10 @@ OperationEnd ReadSettings(Engine& engine, SettingsRead which, UnitSettings& valu
         // A reply that did not come whole, or a damaged line this read takes values from, changes nothing:
         // its placeholders ("ERR", "Error") would otherwise be written back to the unit by the next Write.
         QList<int> needed;
+        if (which == SettingsRead::All) {
+            for (int n = 0; n < kSettingsReplyLines; ++n)
+                needed << n;
+        }
         if (which != SettingsRead::Parameters)
             needed << kLineParamsB << kLineSpeedCodes << kLineIncomingCodes << kLineGlobalCodes;
         if (which != SettingsRead::Codes) {
@@ -215,10 +238,27 @@ OperationEnd ReadMessages(Engine& engine, UnitSettings& values, bool* read)
         engine.reporter().transfer(true);
         link.SendToDevice(QByteArray("rm") + CR);
         link.wait(kMessagesReadUnits);
-        // Ten lines or nothing: a unit that did not answer leaves the boxes as they were.
-        if (link.RxMemo().lineCount() < 10) {
+        // Ten sound message lines and the "OK", or nothing: a unit that did not answer, a line lost, doubled
+        // or run into the next, leaves the boxes as they were.
+        const ReceiveLog& reply = link.RxMemo();
+        QString problem;
+        if (reply.lineCount() == 0) {
+            problem = QStringLiteral("The unit did not answer: the messages were not read.");
+        } else if (reply.lineCount() != 11 || reply.line(10) != "OK") {
+            problem = QStringLiteral("The unit's reply had %1 lines where 10 messages and OK belong: the messages "
+                                     "were not read.")
+                          .arg(reply.lineCount() - (reply.line(reply.lineCount() - 1) == "OK" ? 1 : 0));
+        } else {
+            for (int n = 0; n < 10 && problem.isEmpty(); ++n) {
+                if (!CheckFrame(reply.line(n)))
+                    problem = QStringLiteral("The unit's reply was damaged (message %1): the messages were not "
+                                             "read.")
+                                  .arg(n);
+            }
+        }
+        if (!problem.isEmpty()) {
             engine.reporter().transfer(false);
-            dialogs().message(QStringLiteral("The unit did not answer: the messages were not read."));
+            dialogs().message(problem);
             *read = false;
             return;
         }
@@ -294,6 +334,28 @@ OperationEnd WriteMessages(Engine& engine, const UnitSettings& values, int* fail
     });
 }
 
+QStringList SettingsProblems(const UnitSettings& values, const BuildProfile& profile)
+{
+    QStringList problems;
+    for (int i = 0; i < 9; ++i) {
+        const QString& text = values.codes.at(i);
+        if (!text.trimmed().isEmpty() && CodeToDevice(text) == QLatin1String(">>>>"))
+            problems << QStringLiteral("%1: \"%2\" is no gate code (it starts with a digit)").arg(kCodeBoxNames[i], text);
+    }
+    const QList<Range> ranges = parameterRanges(profile);
+    for (int i = 0; i < 9; ++i) {
+        bool ok = false;
+        const int v = values.parameters.at(i).trimmed().toInt(&ok);
+        if (!ok || v < ranges.at(i).low || v > ranges.at(i).high) {
+            problems << QStringLiteral("%1: \"%2\" is not a whole number from %3 to %4")
+                            .arg(kParameterNames[i], values.parameters.at(i))
+                            .arg(ranges.at(i).low)
+                            .arg(ranges.at(i).high);
+        }
+    }
+    return problems;
+}
+
 QString ParameterBlock(const UnitSettings& values)
 {
     QString block;
@@ -325,8 +387,7 @@ OperationEnd WriteParameters(Engine& engine, UnitSettings& values, bool* failed)
 
         // The parameters are checked (and clamped) before anything is sent: a box that holds no number stops
         // the write with nothing written, not after the speed dials.
-        const Range ranges[] = {{1, 99}, {1, 15}, {1, 99}, {1, 4}, {0, 1}, {0, 9}, {0, profile.lcdSpeedMax},
-                                {1, 35}, {15, 99}};
+        const QList<Range> ranges = parameterRanges(profile);
         for (int i = 0; i < 9; ++i)
             values.parameters[i] = ClampText(values.parameters.at(i), ranges[i].low, ranges[i].high);
         for (int n = 1; n <= 8; ++n) {
