@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+
+#include <functional>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -114,6 +116,9 @@ public:
 private:
     void collect()
     {
+        // What the running unit has printed so far (it prints each command as it arrives).
+        while (m_process.state() == QProcess::Running && m_process.waitForReadyRead(100))
+            m_out += m_process.readAllStandardOutput();
         m_out += m_process.readAllStandardOutput();
         m_commands.clear();
         for (const QByteArray& line : m_out.split('\n')) {
@@ -151,7 +156,7 @@ struct Run
 // Runs `vardex` with the given arguments; `input` is its standard input (closed after it), `env` extra
 // variables, `during` runs once it has started.
 inline Run runVardex(const QStringList& args, const QByteArray& input = {}, const QStringList& env = {},
-                  const std::function<void(QProcess&)>& during = {})
+                     const std::function<void(QProcess&)>& during = {}, bool keepInputOpen = false)
 {
     QProcess process;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
@@ -167,7 +172,8 @@ inline Run runVardex(const QStringList& args, const QByteArray& input = {}, cons
         return run;
     if (!input.isEmpty())
         process.write(input);
-    process.closeWriteChannel();
+    if (!keepInputOpen)
+        process.closeWriteChannel();
     if (during)
         during(process);
     if (!process.waitForFinished(kRunMs)) {

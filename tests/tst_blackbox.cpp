@@ -9,7 +9,10 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QElapsedTimer>
 #include <QTest>
+
+#include <signal.h>
 
 using namespace blackbox;
 using namespace vardex;
@@ -44,6 +47,13 @@ bool inShard(const QByteArray& name)
     if (slash <= 0)
         return true;
     return place % shard.mid(slash + 1).toInt() == shard.left(slash).toInt();
+}
+
+// The cases outside the matrix run in part k of the three (all of them when the matrix is not split).
+bool inPart(int k)
+{
+    const QByteArray shard = qgetenv("BLACKBOX_SHARD");
+    return shard.isEmpty() || shard.startsWith(QByteArray::number(k) + '/');
 }
 
 } // namespace
@@ -221,6 +231,8 @@ private slots:
     // What the writing commands leave on the unit, read back from outside by another command.
     void writesReadBack()
     {
+        if (!inPart(0))
+            QSKIP("run by another part");
         Sim sim(kUnitSetUp);
         QVERIFY(runVardex(device(sim) + QStringList{QStringLiteral("--yes"), QStringLiteral("restore"), m_list}).status ==
                 kCliOk);
@@ -236,6 +248,302 @@ private slots:
         const QList<QByteArray> named = sim.stateLines("named");
         QVERIFY(named.contains("m0 Message 0"));
         QVERIFY(named.contains("m9 Message 9"));
+    }
+
+    // Every file writer gives the same bytes in every locale; only the event file's computer time differs,
+    // and that holds nothing the code page lacks, and no empty brackets.
+    void filesUnderLocales_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char* name : {"en_US", "de_DE", "es_ES", "ca_ES", "hr_HR", "fa_IR", "ja_JP"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void filesUnderLocales()
+    {
+        if (!inPart(1))
+            QSKIP("run by another part");
+        QFETCH(QString, locale);
+        auto files = [this](const QString& lc) {
+            QTemporaryDir folder;
+            QList<QByteArray> bytes;
+            for (const QString& command : {QStringLiteral("backup"), QStringLiteral("settings-read"),
+                                           QStringLiteral("events")}) {
+                Sim sim(kUnitSetUp);
+                const QString file = folder.filePath(command);
+                const Run run = runVardex(device(sim) + QStringList{command, file}, {},
+                                          {QStringLiteral("LC_ALL=%1.UTF-8").arg(lc), QStringLiteral("LANG=")});
+                bytes.append(run.status == kCliOk ? readAll(file) : QByteArray());
+            }
+            return bytes;
+        };
+        const QList<QByteArray> plain = files(QStringLiteral("C"));
+        const QList<QByteArray> local = files(locale);
+        QCOMPARE(local.size(), 3);
+        QVERIFY(!plain.at(0).isEmpty() && !plain.at(1).isEmpty() && !plain.at(2).isEmpty());
+        QCOMPARE(local.at(0), plain.at(0));
+        QCOMPARE(local.at(1), plain.at(1));
+        QList<QByteArray> events = local.at(2).split('\n');
+        QList<QByteArray> plainEvents = plain.at(2).split('\n');
+        QCOMPARE(events.size(), plainEvents.size());
+        const QByteArray computer = events.at(1);
+        QVERIFY2(computer.startsWith("Current time when Loaded was: "), computer.constData());
+        for (const char* leftover : {"()", "[]", "?", " ,", "  \r"})
+            QVERIFY2(!computer.contains(leftover), computer.constData());
+        for (char c : computer)
+            QVERIFY2(static_cast<unsigned char>(c) >= 0x20 || c == '\r', computer.constData());
+        events.removeAt(1);
+        plainEvents.removeAt(1);
+        QCOMPARE(events, plainEvents);
+    }
+
+    // The PIN never stands in the trace, however the reply is cut into batches.
+    void pinMaskedInEveryBatch()
+    {
+        if (!inPart(2))
+            QSKIP("run by another part");
+        Sim sim(kUnitSetUp + QStringList{QStringLiteral("--split"), QStringLiteral("1"), QStringLiteral("--pin"),
+                                         QStringLiteral("4711")});
+        const QString trace = path(QStringLiteral("pin.trace"));
+        const Run run = runVardex(QStringList{QStringLiteral("--port"), sim.device(), QStringLiteral("--pin"),
+                                              QStringLiteral("4711"), QStringLiteral("--trace"), trace,
+                                              QStringLiteral("settings-read"), path(QStringLiteral("pin.sys"))});
+        QCOMPARE(run.status, int(kCliOk));
+        // The received text, batch after batch, joined again.
+        QByteArray received;
+        int batches = 0;
+        for (const QByteArray& line : readAll(trace).split('\n')) {
+            const qsizetype at = line.indexOf(" ms  <  ");
+            if (at < 0)
+                continue;
+            const qsizetype end = line.lastIndexOf("  [");
+            received += line.mid(at + 8, end - at - 8);
+            ++batches;
+        }
+        QVERIFY2(batches > 100, "the reply came in one piece: the test proves nothing");
+        QVERIFY(received.contains("****"));
+        QVERIFY(!received.contains("4711"));
+    }
+
+    // A damaged settings reply, whatever the damage, fills nothing and saves nothing; the message names it.
+    void damagedSettingsReply_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("line 5 missing") << QStringLiteral("drop:ra:5");
+        QTest::newRow("line 5 doubled") << QStringLiteral("double:ra:5");
+        QTest::newRow("lines 3 and 4 run together") << QStringLiteral("merge:ra:3");
+        QTest::newRow("an extra OK") << QStringLiteral("extra-ok:ra");
+        QTest::newRow("one line short") << QStringLiteral("short:ra");
+    }
+    void damagedSettingsReply()
+    {
+        if (!inPart(2))
+            QSKIP("run by another part");
+        QFETCH(QString, damage);
+        Sim sim(kUnitSetUp + QStringList{QStringLiteral("--damage"), damage});
+        const QString file = path(QStringLiteral("damaged.sys"));
+        QFile::remove(file);
+        const Run run = runVardex(device(sim) + QStringList{QStringLiteral("settings-read"), file});
+        QCOMPARE(run.status, int(kCliTransfer));
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(run.errorLines().size(), 1);
+        QVERIFY2(run.errorLines().first().contains("reply"), run.err.constData());
+    }
+
+    // The field's faults, one case each, from outside.
+    void restoreWithErrorsIsRefusedFirst()
+    {
+        if (!inPart(0))
+            QSKIP("run by another part");
+        const QString bad = path(QStringLiteral("bad.csv"));
+        QVERIFY(writeAll(bad, "Name,RoomNumber,PhNumber,code1,code2,code3,addr\r\nAnna,abc,555-1234,,,,\r\n"
+                              "Ben,101,5551,,,,\r\nCleo,101,5552,,,,\r\n"));
+        Sim sim(kUnitSetUp);
+        const Run refused = runVardex(device(sim) + QStringList{QStringLiteral("--yes"), QStringLiteral("restore"), bad});
+        QCOMPARE(refused.status, int(kCliListErrors));
+        QCOMPARE(refused.errorLines().size(), 1);
+        QVERIFY(refused.err.contains("room \"abc\" is not a number"));
+        const Run forced = runVardex(device(sim) + QStringList{QStringLiteral("--yes"), QStringLiteral("--force"),
+                                                               QStringLiteral("restore"), bad});
+        QCOMPARE(forced.status, int(kCliOk));
+        // The refused run sent nothing: the one log-on is --force's.
+        const QList<QByteArray> commands = sim.commands();
+        QCOMPARE(commands.count("x<CR>"), 1);
+        QCOMPARE(sim.stateLines("slot").size(), 3);
+    }
+
+    void checkReportsWhatTheUnitCannotStore_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a line break in a cell") << QByteArray("Name;RoomNumber\r\n\"Anna\r\nSmith\";101\r\n")
+                                                << int(kCliListErrors) << QStringLiteral("line break");
+        QTest::newRow("a character the unit lacks") << QByteArray("Name;RoomNumber\r\n\xc5\x81ukasz;101\r\n")
+                                                    << int(kCliListErrors) << QStringLiteral("line 2: '\u0141'");
+        QTest::newRow("a trailing empty column") << QByteArray("Name;RoomNumber;\r\nAnna;101;\r\n") << int(kCliOk)
+                                                 << QStringLiteral("1 records, 0 problem(s)");
+        QTest::newRow("a repeated column keeps its value")
+            << QByteArray("Name;RoomNumber;Name\r\nAnna;101;\r\n") << int(kCliOk)
+            << QStringLiteral("given twice");
+        QTest::newRow("CR-only line ends count lines")
+            << QByteArray("Name;RoomNumber\r\"A\rB\";1\rZo\xc3\xab \xe2\x9c\x93;2\r") << int(kCliListErrors)
+            << QStringLiteral("line 4: '\u2713'");
+    }
+    void checkReportsWhatTheUnitCannotStore()
+    {
+        if (!inPart(2))
+            QSKIP("run by another part");
+        QFETCH(QByteArray, file);
+        QFETCH(int, status);
+        QFETCH(QString, says);
+        const QString list = path(QStringLiteral("sheet.csv"));
+        QVERIFY(writeAll(list, file));
+        const Run run = runVardex({QStringLiteral("--spreadsheet"), QStringLiteral("check"), list});
+        QVERIFY2(run.status == status, run.out.constData());
+        QVERIFY2(QString::fromUtf8(run.out).contains(says), run.out.constData());
+    }
+
+    void backupNeverReplacesAGoodFile()
+    {
+        if (!inPart(0))
+            QSKIP("run by another part");
+        const QString good = path(QStringLiteral("good.csv"));
+        {
+            Sim sim(kUnitSetUp);
+            QCOMPARE(runVardex(device(sim) + QStringList{QStringLiteral("backup"), good}).status, int(kCliOk));
+        }
+        const QByteArray before = readAll(good);
+        // A reply still arriving at the time limit: 200 residents at the line's real rate, the program's
+        // waits cut to a hundredth.
+        Sim sim({QStringLiteral("--residents"), QStringLiteral("200"), QStringLiteral("--paced")}, 1.0);
+        const QStringList slow{QStringLiteral("--time-scale"), QStringLiteral("0.01"), QStringLiteral("--json")};
+        const Run run = runVardex(slow + device(sim) + QStringList{QStringLiteral("backup"), good});
+        QCOMPARE(run.status, int(kCliTransfer));
+        QCOMPARE(readAll(good), before);
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        QCOMPARE(json.value(QStringLiteral("complete")).toBool(true), false);
+        QVERIFY2(run.errorLines().value(0).contains("time limit"), run.err.constData());
+        // --partial keeps what arrived, in a new file only.
+        const QString partial = path(QStringLiteral("partial.csv"));
+        QFile::remove(partial);
+        Sim again({QStringLiteral("--residents"), QStringLiteral("200"), QStringLiteral("--paced")}, 1.0);
+        QCOMPARE(runVardex(slow + device(again) + QStringList{QStringLiteral("--partial"), QStringLiteral("backup"),
+                                                              partial})
+                     .status,
+                 int(kCliTransfer));
+        QVERIFY(readAll(partial).count("\r\n") > 1);
+    }
+
+    void restoreSaysWhatTheUnitHolds()
+    {
+        if (!inPart(2))
+            QSKIP("run by another part");
+        // The erase is never confirmed: a transfer error that says the unit may be part erased (not exit 8).
+        {
+            Sim sim(kUnitSetUp + QStringList{QStringLiteral("--silent-to"), QStringLiteral("f5a")});
+            const Run run = runVardex(device(sim) + QStringList{QStringLiteral("--yes"), QStringLiteral("restore"), m_list});
+            QCOMPARE(run.status, int(kCliTransfer));
+            QVERIFY2(run.errorLines().value(0).contains("did not confirm the erase"), run.err.constData());
+        }
+        // The device goes away mid-upload: exit 3, with what was written.
+        {
+            Sim sim(kUnitSetUp + QStringList{QStringLiteral("--hang-up-after"), QStringLiteral("1500")});
+            const Run run = runVardex(device(sim) + QStringList{QStringLiteral("--yes"), QStringLiteral("restore"), m_list});
+            QCOMPARE(run.status, int(kCliPort));
+            QCOMPARE(run.errorLines().size(), 1);
+            QVERIFY2(run.errorLines().first().contains("went away") &&
+                         run.errorLines().first().contains("The unit now holds"),
+                     run.err.constData());
+        }
+    }
+
+    // Without --yes the download comes first (the window's default), and a prompt's Ctrl-C ends at once.
+    void promptsDefaultAndCtrlC()
+    {
+        if (!inPart(0))
+            QSKIP("run by another part");
+        {
+            Sim sim(kUnitSetUp);
+            const Run run = runVardex(device(sim) + QStringList{QStringLiteral("restore"), m_list}, "\n\n");
+            QCOMPARE(run.status, int(kCliStopped));
+            const QList<QByteArray> commands = sim.commands();
+            QVERIFY(commands.contains("d<CR>"));
+            for (const QByteArray& c : commands)
+                QVERIFY2(!c.startsWith("f5a") && !c.startsWith('w'), c.constData());
+        }
+        {
+            Sim sim(kUnitSetUp);
+            QElapsedTimer clock;
+            const Run run = runVardex(device(sim) + QStringList{QStringLiteral("restore"), m_list}, {}, {},
+                                      [&clock](QProcess& p) {
+                                          // Standard input stays open: the prompt waits for an answer.
+                                          while (!p.readAllStandardError().contains("[Y/n]") &&
+                                                 p.waitForReadyRead(20000)) {
+                                          }
+                                          clock.start();
+                                          ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+                                      },
+                                      /*keepInputOpen=*/true);
+            QCOMPARE(run.status, int(kCliCancelled));
+            for (const QByteArray& c : sim.commands())
+                QVERIFY2(!c.startsWith("f5a") && !c.startsWith('w') && c != "d<CR>", c.constData());
+        }
+    }
+
+    void portAndPinCauses_data()
+    {
+        QTest::addColumn<QStringList>("simArgs");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("not a serial device") << QStringList() << QStringLiteral("/dev/null") << int(kCliPort)
+                                             << QStringLiteral("not a serial device");
+        QTest::newRow("a modem without --remote")
+            << QStringList{QStringLiteral("--modem"), QStringLiteral("connect")} << QString() << int(kCliNoReply)
+            << QStringLiteral("answered the PIN with");
+    }
+    void portAndPinCauses()
+    {
+        if (!inPart(2))
+            QSKIP("run by another part");
+        QFETCH(QStringList, simArgs);
+        QFETCH(QString, port);
+        QFETCH(int, status);
+        QFETCH(QString, says);
+        Sim sim(kUnitSetUp + simArgs);
+        const Run run = runVardex({QStringLiteral("--port"), port.isEmpty() ? sim.device() : port,
+                                   QStringLiteral("--pin"), QStringLiteral("1234"), QStringLiteral("set-time")});
+        QCOMPARE(run.status, status);
+        QCOMPARE(run.errorLines().size(), 1);
+        QVERIFY2(run.errorLines().first().contains(says.toLocal8Bit()), run.err.constData());
+        QVERIFY(!run.errorLines().first().contains("refused the PIN"));
+    }
+
+    // The oldest build keeps 60 events and says so; set-time says what it set.
+    void commandsSayWhatTheyDid()
+    {
+        if (!inPart(0))
+            QSKIP("run by another part");
+        Sim sim({QStringLiteral("--events"), QStringLiteral("75")});
+        const QString file = path(QStringLiteral("old.Evt"));
+        const Run events = runVardex(device(sim) + QStringList{QStringLiteral("--profile"), QStringLiteral("V1.2.1"),
+                                                               QStringLiteral("--json"), QStringLiteral("events"), file});
+        QCOMPARE(events.status, int(kCliOk));
+        QCOMPARE(QJsonDocument::fromJson(events.out).object().value(QStringLiteral("events")).toInt(), 60);
+        QCOMPARE(readAll(file).count("\r\n"), 2 + 1 + 60);
+        const Run time = runVardex(device(sim) + QStringList{QStringLiteral("--json"), QStringLiteral("set-time")});
+        QCOMPARE(time.status, int(kCliOk));
+        QVERIFY(!QJsonDocument::fromJson(time.out).object().value(QStringLiteral("time")).toString().isEmpty());
+        // A parameter file the unit would not take is refused before the log-on.
+        ParameterRecord record(388);
+        QVERIFY(record.setBytes(readAll(m_settings)));
+        record.setCode(0, QStringLiteral("AB12"));
+        const QString bad = path(QStringLiteral("bad.sys"));
+        QVERIFY(SaveParameterFile(record, bad));
+        const int before = static_cast<int>(sim.commands().size());
+        const Run refused = runVardex(device(sim) + QStringList{QStringLiteral("settings-write"), bad});
+        QCOMPARE(refused.status, int(kCliListErrors));
+        QCOMPARE(static_cast<int>(sim.commands().size()), before);
     }
 };
 

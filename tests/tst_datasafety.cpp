@@ -434,7 +434,7 @@ private slots:
         QTest::newRow("the code page itself")
             << QByteArray("Name,RoomNumber\r\nZo\xEB \x80,1\r\n") << QStringLiteral("Zoë €") << "";
         QTest::newRow("a character it cannot carry") << QByteArray("Name,RoomNumber\r\nA,1\r\nTick \xE2\x9C\x93,2\r\n")
-                                                     << QStringLiteral("Tick ?") << "line 3 (record 2): '\u2713'";
+                                                     << QStringLiteral("Tick ?") << "line 3: '\u2713'";
     }
     void utf8PhoneList()
     {
@@ -495,16 +495,17 @@ private slots:
         QCOMPARE(test::tableRows(f.form->directoryTable()).first().first(), QStringLiteral("Caf\u00E9 \u20AC"));
     }
 
-    // Header columns apply in order: a repeated column's empty piece leaves the field null.
+    // Header columns apply in order: a repeated column's value is taken where it has one, and its empty piece
+    // leaves what the earlier column gave; the repetition is named.
     void repeatedHeaderColumn()
     {
         MemTable table(QStringLiteral("list"));
         DefineDirectoryFields(table);
         table.open();
         const csv::ReadResult read = csv::read("Name,RoomNumber,Name\r\nA,1,\r\nB,2,C\r\n", table);
-        QCOMPARE(read.records.at(0).at(0), QString());
-        QVERIFY(read.records.at(0).at(0).isNull());
+        QCOMPARE(read.records.at(0).at(0), QStringLiteral("A"));
         QCOMPARE(read.records.at(1).at(0), QStringLiteral("C"));
+        QCOMPARE(read.repeatedColumns, QStringList{QStringLiteral("Name")});
     }
 
     // The navigator's buttons that cannot act are disabled: Delete on an empty table, First and Prior on the

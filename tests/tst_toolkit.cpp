@@ -107,7 +107,7 @@ private slots:
                                            << "line 2: code 2 \"x9\" is not a number" << true;
         QTest::newRow("character the code page lacks")
             << QByteArray("Name,RoomNumber\r\nA,1\r\nTick \xE2\x9C\x93,2\r\n")
-            << "the unit cannot show the character at line 3 (record 2): '\u2713'" << false;
+            << "the unit cannot show the character at line 3: '\u2713'" << true;
         QByteArray many = head;
         for (int i = 0; i < 1002; ++i)
             many += "R" + QByteArray::number(i) + "," + QByteArray::number(i + 1) + ",,,,,\r\n";

@@ -48,6 +48,15 @@ QString valueAt(const QStringList& values, int field)
 void checkRecord(const QStringList& values, const Columns& c, const QString& place, bool digitsOnly,
                  QHash<QString, QStringList>& rooms, QList<ListProblem>& out)
 {
+    // A line break or NUL in a value (a spreadsheet's multi-line cell, a "%c" or "%n" escape) would end the
+    // write command on the line: the rest of the record would reach the unit as a command of its own.
+    for (const QString& value : values) {
+        if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')) || value.contains(QChar()))
+            out.append({place, true, QStringLiteral("\"%1\" holds a line break, which the unit cannot store")
+                                         .arg(QString(value).replace(QLatin1Char('\r'), QLatin1Char(' '))
+                                                  .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                                  .replace(QChar(), QLatin1Char(' ')))});
+    }
     const QString room = valueAt(values, c.room);
     if (!room.isEmpty()) {
         const QString digits = RoomDigits(room);
@@ -139,9 +148,14 @@ ListReport CheckReadList(const csv::ReadResult& read, const MemTable& fields, bo
         }
     }
     checkDuplicates(rooms, out);
+    // The unit would show '?' in its place: the list says otherwise than the file.
     for (const QString& u : read.unmappable)
         out.append(
-            {QString(), false, QStringLiteral("the unit cannot show the character at %1; it becomes '?'").arg(u)});
+            {QString(), true, QStringLiteral("the unit cannot show the character at %1; it becomes '?'").arg(u)});
+    for (const QString& name : read.repeatedColumns) {
+        out.append({QStringLiteral("line 1"), false,
+                    QStringLiteral("the column \"%1\" is given twice: a value in the later one is taken").arg(name)});
+    }
     if (read.leftOut > 0)
         out.append(
             {QString(), true, QStringLiteral("%1 records beyond this program's limit are not read").arg(read.leftOut)});

@@ -97,8 +97,7 @@ ReadResult startRead(const QByteArray& fileBytes, QByteArray* bytes)
     *bytes = textFileToCodePage(fileBytes, &unmappable);
     for (const UnmappableChar& u : unmappable) {
         // Records start on line 2, after the header.
-        result.unmappable.append(
-            QStringLiteral("line %1 (record %2): '%3'").arg(u.line).arg(u.line - 1).arg(u.character));
+        result.unmappable.append(QStringLiteral("line %1: '%2'").arg(u.line).arg(u.character));
     }
     return result;
 }
@@ -108,9 +107,11 @@ void fill(ReadResult& result, const MemTable& table, const QStringList& header, 
 {
     QList<int> columns; // field index of each header column, -1 when it names no field
     for (const QString& name : header) {
-        const int field = table.fieldIndex(name);
+        const int field = name.trimmed().isEmpty() ? -1 : table.fieldIndex(name);
+        if (field >= 0 && columns.contains(field))
+            result.repeatedColumns.append(name);
         columns.append(field);
-        if (field < 0)
+        if (field < 0 && !name.trimmed().isEmpty())
             result.unknownColumns.append(name);
     }
     const auto& fields = table.fields();
@@ -126,12 +127,10 @@ void fill(ReadResult& result, const MemTable& table, const QStringList& header, 
             const int field = columns.at(c);
             if (field < 0)
                 continue;
-            // Columns apply in order: a repeated column's empty piece leaves its field null.
+            // Columns apply in order; a repeated column's empty piece leaves what an earlier one gave.
             const QString& value = row.values.at(c);
-            if (value.isEmpty()) {
-                record[field] = QString();
+            if (value.isEmpty())
                 continue;
-            }
             const int size = fields.at(field).size;
             if (size > 0 && value.size() > size)
                 result.cut.append({static_cast<int>(result.records.size()), field, static_cast<int>(value.size())});

@@ -30,10 +30,13 @@ struct ReadResult
     QList<QStringList> records;
     // The file line (from 1) each record starts on.
     QList<int> lines;
-    // Characters of a UTF-8 file that the code page cannot carry (now '?'), as "line L (record R): 'c'".
+    // Characters of a UTF-8 file that the code page cannot carry (now '?'), as "line L: 'c'".
     QStringList unmappable;
-    // Header names that match no field: their columns are not read.
+    // Header names that match no field: their columns are not read. Empty names (a spreadsheet's trailing
+    // separator) are passed over without a word.
     QStringList unknownColumns;
+    // Fields that two columns name: a later column's value is taken where it has one.
+    QStringList repeatedColumns;
     // Values longer than their field, now cut: the record's index, the field and the length the file gave.
     struct Cut
     {

@@ -47,8 +47,11 @@ void downloadSteps(Engine& engine, EventDownload& result)
     result.clocks.unitTime = FormatUnitTime(slice(clock, 9, 2) + slice(clock, 7, 2) + slice(clock, 5, 2));
     result.clocks.unitDate = FormatUnitDate(slice(clock, 11, 4));
     const QLocale locale;
-    result.clocks.computerTime = locale.toString(QTime::currentTime(), LongTimeFormat(locale));
-    result.clocks.computerDate = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QDateTime now = QDateTime::currentDateTime();
+    result.clocks.computerTime = ClockTextForFile(locale.toString(now.time(), LongTimeFormat(locale)),
+                                                  now.time().toString(QStringLiteral("HH:mm:ss")));
+    result.clocks.computerDate = ClockTextForFile(locale.toString(now.date(), QLocale::ShortFormat),
+                                                  now.date().toString(QStringLiteral("yyyy-MM-dd")));
     result.clockRead = true;
 
     link.RxMemo().clear();
@@ -118,9 +121,28 @@ OperationEnd SetUnitClock(Engine& engine)
 QString LongTimeFormat(const QLocale& locale)
 {
     // The long time format without its time zone ("t"): the clock line of the event file carries none.
+    // Brackets that held only the zone ("H:mm:ss (t)") go with it, and so does punctuation left at an end.
     QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\s*[(\\[]\\s*t+\\s*[)\\]]")));
     format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b\\s*")));
+    format.remove(QRegularExpression(QStringLiteral("\\(\\s*\\)|\\[\\s*\\]")));
+    static const QRegularExpression strayEnds(QStringLiteral("^[\\s,;.\\-/]+|[\\s,;\\-/]+$"));
+    format.remove(strayEnds);
     return format.trimmed();
+}
+
+QString ClockTextForFile(const QString& text, const QString& fallback)
+{
+    // The file is written in the code page: digits of other scripts become ASCII ones, and a text that still
+    // holds what the code page lacks (the names of a script's hours and minutes) gives way to the plain form.
+    QString digits = text;
+    for (QChar& c : digits) {
+        if (c.isDigit() && c.unicode() > 0x7F)
+            c = QLatin1Char(static_cast<char>('0' + c.digitValue()));
+    }
+    QList<qsizetype> unmappable;
+    toCodePage(digits, &unmappable);
+    return unmappable.isEmpty() ? digits : fallback;
 }
 
 QByteArray EventFileBytes(const EventClocks& clocks, const MemTable& table, int limit)

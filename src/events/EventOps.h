@@ -38,6 +38,9 @@ OperationEnd SetUnitClock(Engine& engine);
 
 // The locale's long time format without the time zone.
 QString LongTimeFormat(const QLocale& locale);
+// A clock text of the computer for the event file: digits of any script as ASCII ones; `fallback` when it
+// still holds characters the code page cannot carry.
+QString ClockTextForFile(const QString& text, const QString& fallback);
 
 // The event file: the two clock lines, then the event table in the phone-list layout.
 QByteArray EventFileBytes(const EventClocks& clocks, const MemTable& table, int limit);

@@ -83,8 +83,17 @@ QByteArray textFileToCodePage(const QByteArray& bytes, QList<UnmappableChar>* un
         return bytes; // not UTF-8: the code page's own bytes
     QList<qsizetype> positions;
     const QByteArray out = toCodePage(text, &positions);
+    // Lines counted once, in the same pass as the positions (which come in order): CR LF, a lone CR or a
+    // lone LF each end a line.
+    int line = 1;
+    qsizetype counted = 0;
     for (qsizetype at : positions) {
-        const int line = static_cast<int>(text.left(at).count(QLatin1Char('\n'))) + 1;
+        for (; counted < at; ++counted) {
+            const QChar c = text.at(counted);
+            if (c == QLatin1Char('\n') ||
+                (c == QLatin1Char('\r') && (counted + 1 >= text.size() || text.at(counted + 1) != QLatin1Char('\n'))))
+                ++line;
+        }
         unmappable->append({line, text.at(at).isHighSurrogate() ? text.mid(at, 2) : QString(text.at(at))});
     }
     return out;
