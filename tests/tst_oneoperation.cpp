@@ -6,6 +6,7 @@
 #include "app/CommandLock.h"
 #include "app/EventsPage.h"
 #include "app/PhonePage.h"
+#include "app/Pictures.h"
 #include "app/SystemPage.h"
 #include "app/TableGrid.h"
 #include "app/VardexEdit.h"
@@ -329,6 +330,23 @@ private slots:
         PumpWait(2000);
         QVERIFY(!dialogOpened);
         QCOMPARE(f.commands(), (QList<QByteArray>{"\r", "x\r"}));
+    }
+
+    // Log Off during a download: the lamp shows the link (off line), not the green of the download's end.
+    void lampAfterLogOffDuringDownload()
+    {
+        UnitFixture f;
+        TvardexForm& form = *f.form;
+        f.host->unit().generateResidents(200);
+        f.host->options().paced = true;
+        f.logOn();
+        QObject::connect(f.host.get(), &sim::SimHost::commandReceived, &form, [&form](const QByteArray& command) {
+            if (command == "d\r")
+                QTimer::singleShot(50, form.led(), &QToolButton::click);
+        });
+        form.phonePage()->getDataButton()->click();
+        QVERIFY(!form.link().LoggedOn);
+        QVERIFY(form.ledImage() != kImageGreenLamp);
     }
 };
 

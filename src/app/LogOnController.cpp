@@ -226,8 +226,14 @@ void LogOnController::Timer2Timer()
     link.IdleTicks = 0;
     {
         Engine::Operation operation(m_form.engine(), QStringLiteral("Checking the line"));
-        if (KeepAliveProbe(link))
-            return;
+        try {
+            if (KeepAliveProbe(link))
+                return;
+        } catch (const Failure& failure) {
+            // A probe the port would not send is a line that does not answer: off line as a silent unit
+            // takes it, with no box of the port's own words.
+            m_form.setStatusText(QStringLiteral("Off line: the keep-alive could not be sent (%1)").arg(failure.text()));
+        }
     }
     // Two probes unanswered: log off, unless a Log Off during the probe already did (then LoggedOn is
     // clear, and OnLine1Click would open the log-on dialog nobody asked for).

@@ -463,9 +463,11 @@ void TvardexForm::downloading(bool on)
         return;
     }
     m_timer1.stop();
-    if (link().LoggedOn) // a Log Off during the download has stopped the keep-alive for good
+    // A Log Off during the download has stopped the keep-alive for good and set the lamp: it shows the link.
+    if (link().LoggedOn) {
         m_timer2.start();
-    setLedImage(kImageGreenLamp);
+        setLedImage(kImageGreenLamp);
+    }
 }
 
 void TvardexForm::progress(int done, int total)

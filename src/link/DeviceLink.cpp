@@ -55,9 +55,11 @@ void DeviceLink::writeFramed(const QByteArray& text, const QByteArray& shown, bo
     // A cancel taken in during that pause still stops the command.
     if (cancellable && CancelRequested)
         throw Cancelled();
+    // Traced before the write, so a reply that comes while it is handed over answers this command.
     if (m_port->isOpen())
         m_trace.sent(shown.isEmpty() ? text : shown);
     if (m_port->isOpen() && !m_port->write(text)) {
+        m_trace.notSent(); // only what the port took stands in the trace as sent
         const QString error = m_port->errorText();
         emit writeFailed(error);
         throw Failure(error.isEmpty() ? QStringLiteral("Serial write error") : error);

@@ -25,6 +25,16 @@ void SerialTrace::sent(const QByteArray& shownBytes)
     m_firstReplyEntry = m_dropped + m_entries.size();
 }
 
+void SerialTrace::notSent()
+{
+    for (qsizetype i = m_entries.size() - 1; i >= 0; --i) {
+        if (m_entries.at(i).direction == Direction::Sent) {
+            m_entries[i].answers = "(not sent: the port refused the write)";
+            return;
+        }
+    }
+}
+
 void SerialTrace::received(const QByteArray& bytes)
 {
     m_replyStarts.append(m_reply.size());
@@ -93,6 +103,8 @@ QString SerialTrace::text() const
                    .arg(printable(e.bytes), QString::fromLatin1(e.bytes.toHex(' ')));
         if (e.direction == Direction::Received && !e.answers.isEmpty())
             out += QStringLiteral("  (to %1)").arg(printable(e.answers));
+        else if (e.direction == Direction::Sent && !e.answers.isEmpty())
+            out += QStringLiteral("  ") + QString::fromLatin1(e.answers);
         out += QLatin1Char('\n');
     }
     return out;

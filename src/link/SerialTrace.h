@@ -20,7 +20,8 @@ public:
         qint64 ms = 0;
         Direction direction = Direction::Sent;
         QByteArray bytes;
-        QByteArray answers; // for received bytes: the command sent last (as shown, secrets masked)
+        QByteArray answers; // for received bytes: the command sent last (as shown, secrets masked); for a
+                            // sent one that the port refused, a note that it did not go out
     };
 
     static constexpr qsizetype kLimitBytes = 4 * 1024 * 1024;
@@ -28,6 +29,8 @@ public:
     // Empties the trace and starts its clock (each log-on).
     void restart();
     void sent(const QByteArray& shownBytes);
+    // The last command given to sent() did not go out: its entry says so.
+    void notSent();
     void received(const QByteArray& bytes);
     // Texts that are masked wherever they stand in received bytes answering "ra" or "rp03" (the PIN is
     // line 14 of the settings reply and the read-back of a PIN change).
