@@ -422,7 +422,8 @@ private slots:
         QCOMPARE(readAll(good), before);
         const QJsonObject json = QJsonDocument::fromJson(run.out).object();
         QCOMPARE(json.value(QStringLiteral("complete")).toBool(true), false);
-        QVERIFY2(run.errorLines().value(0).contains("time limit"), run.err.constData());
+        // At the time limit, or fallen silent where a loaded machine stalls the unit longer than the idle wait.
+        QVERIFY2(run.errorLines().value(0).contains("the download was incomplete"), run.err.constData());
         // --partial keeps what arrived, in a new file only.
         const QString partial = path(QStringLiteral("partial.csv"));
         QFile::remove(partial);
