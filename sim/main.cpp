@@ -87,7 +87,7 @@ int main(int argc, char** argv)
         QStringLiteral("damage"),
         QStringLiteral("Damage the next reply to COMMAND: drop:COMMAND:LINE, double:COMMAND:LINE, "
                        "merge:COMMAND:LINE (its CR LF lost), extra-ok:COMMAND, short:COMMAND (repeatable)."),
-        QStringLiteral("spec"));
+        QStringLiteral("damage"));
     const QCommandLineOption saveOnExit(QStringLiteral("save-on-exit"),
                                         QStringLiteral("Write the unit's store to FILE when ending."),
                                         QStringLiteral("file"));
@@ -136,9 +136,9 @@ int main(int argc, char** argv)
     host.unit().refuseF9c = parser.value(refuseF9c).toInt();
     if (parser.isSet(badSettingsLine))
         host.unit().badSettingsLine = parser.value(badSettingsLine).toInt();
-    for (const QString& spec : parser.values(damage)) {
-        if (!host.unit().addDamage(spec)) {
-            QTextStream(stderr) << "vardex-sim: --damage takes KIND:COMMAND[:LINE], not " << spec << '\n';
+    for (const QString& text : parser.values(damage)) {
+        if (!host.unit().addDamage(text)) {
+            QTextStream(stderr) << "vardex-sim: --damage takes KIND:COMMAND[:LINE], not " << text << '\n';
             return 1;
         }
     }

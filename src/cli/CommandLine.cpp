@@ -587,9 +587,9 @@ Outcome ended(OperationEnd end, const QString& what, const QString& counts = {})
     const int status = endStatus(end);
     if (end == OperationEnd::Cancelled)
         return {status, counts, {}};
-    const QString said = lastMessage();
     if (end == OperationEnd::Stopped)
         return failed(status, QStringLiteral("%1 stopped: a question was answered No; nothing was changed.").arg(what));
+    const QString said = lastMessage();
     return failed(status, QStringLiteral("%1 failed: %2").arg(what, said.isEmpty() ? QStringLiteral("the unit did not answer") : said),
                   counts);
 }
@@ -607,31 +607,27 @@ Outcome backup(Session& s, const Options& o)
                        {QStringLiteral("errors"), d.errors},
                        {QStringLiteral("complete"), complete},
                        {QStringLiteral("saved"), false}};
-    if (!complete) {
-        // An incomplete list never takes the place of a good file; --partial keeps what arrived beside none.
-        const QString why = QStringLiteral("the download was incomplete: %1 records arrived (%2)")
-                                .arg(d.records)
-                                .arg(d.errors > 0                ? QStringLiteral("%1 damaged lines").arg(d.errors)
-                                     : d.communicationError ? QStringLiteral("the unit fell silent")
-                                                                 : QStringLiteral("the reply was still coming at the time limit"));
-        if (!o.partial || QFile::exists(o.file)) {
-            printResult(o, result, QString());
-            return failed(kCliTransfer, why + (o.partial ? QStringLiteral("; %1 exists and was left as it is.").arg(o.file)
-                                                         : QStringLiteral("; nothing was saved (--partial saves what arrived).")));
-        }
+    // An incomplete list never takes the place of a good file: --partial keeps what arrived, in a new file.
+    const bool save = complete || (o.partial && !QFile::exists(o.file));
+    if (save) {
         QString error;
         if (!saveWholeFile(o.file, csv::write(s.engine().directoryTable(), profile.phoneListFileLimit), &error))
             return failed(kCliFile, error);
         result.insert(QStringLiteral("saved"), true);
-        printResult(o, result, QString());
-        return failed(kCliTransfer, why + QStringLiteral("; what arrived was saved to %1.").arg(o.file));
     }
-    QString error;
-    if (!saveWholeFile(o.file, csv::write(s.engine().directoryTable(), profile.phoneListFileLimit), &error))
-        return failed(kCliFile, error);
-    result.insert(QStringLiteral("saved"), true);
-    printResult(o, result, QStringLiteral("%1 records saved to %2").arg(d.records).arg(o.file));
-    return {};
+    printResult(o, result, complete ? QStringLiteral("%1 records saved to %2").arg(d.records).arg(o.file) : QString());
+    if (complete)
+        return {};
+    const QString why =
+        QStringLiteral("the download was incomplete: %1 records arrived (%2)")
+            .arg(d.records)
+            .arg(d.errors > 0               ? QStringLiteral("%1 damaged lines").arg(d.errors)
+                 : d.communicationError ? QStringLiteral("the unit fell silent")
+                                        : QStringLiteral("the reply was still coming at the time limit"));
+    if (save)
+        return failed(kCliTransfer, why + QStringLiteral("; what arrived was saved to %1.").arg(o.file));
+    return failed(kCliTransfer, why + (o.partial ? QStringLiteral("; %1 exists and was left as it is.").arg(o.file)
+                                                 : QStringLiteral("; nothing was saved (--partial saves what arrived).")));
 }
 
 // Reads a phone list as the window's Open does; the exit status when it cannot be used, else -1.
@@ -741,15 +737,13 @@ Outcome restore(Session& s, const Options& o)
     const DirectoryUpload u = UploadDirectory(s.engine());
     const QString counts = UploadCounts(u) + QLatin1Char(' ') + UploadCutText(u);
     if (u.end != OperationEnd::Done) {
-        if (u.end == OperationEnd::Failed && !u.erased) {
-            // The erase was sent but never confirmed: the unit may hold anything from nothing to all it held.
-            if (u.eraseSent) {
-                return failed(kCliTransfer,
-                              QStringLiteral("the unit did not confirm the erase: its directory may be whole, part "
-                                             "erased or empty.%1 Run restore again.")
-                                  .arg(u.backup.isEmpty() ? QString()
-                                                          : QStringLiteral(" The list it held is kept in %1.").arg(u.backup)));
-            }
+        // The erase was sent but never confirmed: the unit may hold anything from nothing to all it held.
+        if (u.end == OperationEnd::Failed && u.eraseSent && !u.erased) {
+            return failed(kCliTransfer,
+                          QStringLiteral("the unit did not confirm the erase: its directory may be whole, part "
+                                         "erased or empty.%1 Run restore again.")
+                              .arg(u.backup.isEmpty() ? QString()
+                                                      : QStringLiteral(" The list it held is kept in %1.").arg(u.backup)));
         }
         return ended(u.end, QStringLiteral("the upload"), u.erased ? counts : QString());
     }
@@ -789,14 +783,6 @@ Outcome settingsRead(Session& s, const Options& o)
     return {};
 }
 
-// The file's values over the unit's: the parameter file carries no ring count, so the unit's stays.
-UnitSettings settingsToWrite(const UnitSettings& unit, const UnitSettings& file)
-{
-    constexpr int kRingCount = 7;
-    UnitSettings values = file;
-    values.parameters[kRingCount] = unit.parameters.at(kRingCount);
-    return values;
-}
 
 Outcome settingsWrite(Session& s, const Options& o, const UnitSettings& loaded)
 {
@@ -811,7 +797,9 @@ Outcome settingsWrite(Session& s, const Options& o, const UnitSettings& loaded)
         return failed(kCliTransfer,
                       QStringLiteral("the unit's settings could not be read first (%1); nothing was written.").arg(lastMessage()));
     }
-    UnitSettings values = settingsToWrite(current, loaded);
+    // The file's values over the unit's: the parameter file carries no ring count, so the unit's stays.
+    UnitSettings values = loaded;
+    values.parameters[kRingCountBox] = current.parameters.at(kRingCountBox);
     const QStringList problems = SettingsProblems(values, s.engine().profile());
     if (!problems.isEmpty())
         return failed(kCliListErrors, QStringLiteral("the unit would not take: %1; nothing was written.")
@@ -944,9 +932,7 @@ int runDeviceCommand(const Options& o)
                                  .arg(o.profile->parameterRecordLength));
         }
         UnpackParameterRecord(record, loaded);
-        UnitSettings checked = loaded;
-        checked.parameters[7] = QStringLiteral("1"); // the ring count is not in the file: the unit's is kept
-        const QStringList problems = SettingsProblems(checked, *o.profile);
+        const QStringList problems = SettingsProblems(loaded, *o.profile, false);
         if (!problems.isEmpty()) {
             err() << "vardex: " << o.file << " holds values the unit will not take: "
                   << problems.join(QStringLiteral("; ")) << "; nothing was sent." << Qt::endl;

@@ -163,6 +163,25 @@ void downloadSteps(Engine& engine, DirectoryDownload& result)
         keepDownload(engine, records);
 }
 
+// The unit's list before a write: kept as a backup when it came whole; otherwise the message says how much
+// arrived and that nothing was written (`advice` after it), and the result is false.
+bool downloadWhole(Engine& engine, const QString& advice, QList<QStringList>* records = nullptr)
+{
+    DirectoryDownload download;
+    const QList<QStringList> received = receiveDirectory(engine, download);
+    if (!download.complete) {
+        dialogs().message(QStringLiteral("The unit's list did not download completely (%1 records arrived): "
+                                         "nothing was written.")
+                              .arg(download.records) +
+                          advice);
+        return false;
+    }
+    keepDownload(engine, received);
+    if (records)
+        *records = received;
+    return true;
+}
+
 QList<QStringList> phoneListRecords(const QByteArray& bytes)
 {
     MemTable fields(QStringLiteral("Fields"));
@@ -244,15 +263,8 @@ OperationEnd lookBeforeWriting(Engine& engine, const QString& what)
     if (!downloadFirst)
         return OperationEnd::Done;
     engine.reporter().status(QStringLiteral("Downloading the unit's list first"));
-    DirectoryDownload download;
-    const QList<QStringList> records = receiveDirectory(engine, download);
-    if (!download.complete) {
-        dialogs().message(QStringLiteral("The unit's list did not download completely (%1 records arrived): "
-                                         "nothing was written.")
-                              .arg(download.records));
+    if (!downloadWhole(engine, QString()))
         return OperationEnd::Failed;
-    }
-    keepDownload(engine, records);
     return dialogs().reviewUpload(reviewOf(engine, what), &downloadFirst) ? OperationEnd::Done : OperationEnd::Stopped;
 }
 
@@ -431,16 +443,11 @@ void syncSteps(Engine& engine, DirectorySync& result)
     }
     QList<QStringList> list = TableRecords(table);
     report.status(QStringLiteral("Downloading the unit's list"));
-    DirectoryDownload download;
-    const QList<QStringList> unit = receiveDirectory(engine, download);
-    if (!download.complete) {
-        dialogs().message(QStringLiteral("The unit's list did not download completely (%1 records arrived): "
-                                         "nothing was written. Check the line and Sync again.")
-                              .arg(download.records));
+    QList<QStringList> unit;
+    if (!downloadWhole(engine, QStringLiteral(" Check the line and Sync again."), &unit)) {
         result.end = OperationEnd::Failed;
         return;
     }
-    keepDownload(engine, unit);
 
     QStringList unitKeys;
     for (const QStringList& r : unit)

@@ -32,8 +32,9 @@ public:
     // The last command given to sent() did not go out: its entry says so.
     void notSent();
     void received(const QByteArray& bytes);
-    // Texts that are masked wherever they stand in received bytes answering "ra" or "rp03" (the PIN is
-    // line 14 of the settings reply and the read-back of a PIN change).
+    // Texts that are masked wherever they stand in the reply to "ra" or "rp03" (the PIN is line 14 of the
+    // settings reply and the read-back of a PIN change) or to the PIN itself (a modem's echo), however the
+    // reply was cut into batches.
     void setSecrets(const QList<QByteArray>& secrets) { m_secrets = secrets; }
 
     const QList<Entry>& entries() const { return m_entries; }
@@ -45,7 +46,6 @@ private:
     void keep(Entry entry);
     // Masks every secret in the reply received so far, in whichever entries its bytes arrived.
     void maskReply();
-
 
     QElapsedTimer m_clock;
     QList<Entry> m_entries;

@@ -43,8 +43,9 @@ constexpr int kGlobalBoxes = 0;
 constexpr int kIncomingBoxes = 3;
 constexpr int kSpeedBoxes = 6;
 
-// The parameter boxes that go into the record (the ring count, box 7, does not).
+// The parameter boxes that go into the record (the ring count does not).
 constexpr int kRecordParameterBoxes[] = {0, 1, 2, 3, 4, 5, 6, 8};
+static_assert(kRecordParameterBoxes[kRingCountBox] != kRingCountBox);
 
 struct Range
 {
@@ -67,6 +68,27 @@ QList<Range> parameterRanges(const BuildProfile& profile)
 const QString kParameterNames[] = {
     QStringLiteral("run"), QStringLiteral("but"), QStringLiteral("rt"), QStringLiteral("sl"), QStringLiteral("ml"),
     QStringLiteral("lt"),  QStringLiteral("ls"),  QStringLiteral("rc"), QStringLiteral("na")};
+
+// The code boxes that are not blank but hold no gate code: it must start with a digit ("ERR" of a failed
+// read, letters, a space before the digits would go out as no code at all and erase the unit's).
+QList<int> refusedCodeBoxIndexes(const UnitSettings& values)
+{
+    QList<int> refused;
+    for (int i = 0; i < 9; ++i) {
+        const QString& text = values.codes.at(i);
+        if (!text.trimmed().isEmpty() && CodeToDevice(text) == QLatin1String(">>>>"))
+            refused << i;
+    }
+    return refused;
+}
+
+QStringList refusedCodeBoxes(const UnitSettings& values)
+{
+    QStringList names;
+    for (int i : refusedCodeBoxIndexes(values))
+        names << kCodeBoxNames[i];
+    return names;
+}
 
 // A reply line without the two characters the unit puts after a message; empty when too short.
 QString withoutTrailingTwo(const QByteArray& line)
@@ -270,14 +292,8 @@ OperationEnd ReadMessages(Engine& engine, UnitSettings& values, bool* read)
 OperationEnd WriteGateCodes(Engine& engine, const UnitSettings& values, int* failures)
 {
     *failures = 0;
-    // A box that is not blank but starts with no digit ("ERR" of a failed read, letters, a space before the
-    // digits) would go out as no code at all and erase the unit's: nothing is written until it is mended.
-    QStringList refused;
-    for (int i = 0; i < 9; ++i) {
-        const QString& text = values.codes.at(i);
-        if (!text.trimmed().isEmpty() && CodeToDevice(text) == QLatin1String(">>>>"))
-            refused << kCodeBoxNames[i];
-    }
+    // Nothing is written until every code box can be.
+    const QStringList refused = refusedCodeBoxes(values);
     if (!refused.isEmpty()) {
         dialogs().message(
             QStringLiteral("Nothing was written: these boxes hold no gate code (it starts with a digit): %1")
@@ -334,16 +350,17 @@ OperationEnd WriteMessages(Engine& engine, const UnitSettings& values, int* fail
     });
 }
 
-QStringList SettingsProblems(const UnitSettings& values, const BuildProfile& profile)
+QStringList SettingsProblems(const UnitSettings& values, const BuildProfile& profile, bool withRingCount)
 {
     QStringList problems;
-    for (int i = 0; i < 9; ++i) {
-        const QString& text = values.codes.at(i);
-        if (!text.trimmed().isEmpty() && CodeToDevice(text) == QLatin1String(">>>>"))
-            problems << QStringLiteral("%1: \"%2\" is no gate code (it starts with a digit)").arg(kCodeBoxNames[i], text);
+    for (int i : refusedCodeBoxIndexes(values)) {
+        problems << QStringLiteral("%1: \"%2\" is no gate code (it starts with a digit)")
+                        .arg(kCodeBoxNames[i], values.codes.at(i));
     }
     const QList<Range> ranges = parameterRanges(profile);
     for (int i = 0; i < 9; ++i) {
+        if (i == kRingCountBox && !withRingCount)
+            continue;
         bool ok = false;
         const int v = values.parameters.at(i).trimmed().toInt(&ok);
         if (!ok || v < ranges.at(i).low || v > ranges.at(i).high) {

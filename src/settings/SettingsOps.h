@@ -69,9 +69,13 @@ OperationEnd WriteParameters(Engine& engine, UnitSettings& values, bool* failed)
 // `programmed` when the unit holds the new PIN; the session and a remembered PIN then follow it.
 OperationEnd ChangePin(Engine& engine, const QByteArray& digits, bool* programmed);
 
+// The parameter box of the ring count, the one value the parameter file does not carry.
+constexpr int kRingCountBox = 7;
+
 // What the unit would not take of `values`: a code box that holds no gate code, a parameter that is no
-// whole number within its range. One text a problem, naming the box; empty when everything can be written.
-QStringList SettingsProblems(const UnitSettings& values, const BuildProfile& profile);
+// whole number within its range (the ring count only `withRingCount`: a parameter file's values leave it
+// to the unit). One text a problem, naming the box; empty when everything can be written.
+QStringList SettingsProblems(const UnitSettings& values, const BuildProfile& profile, bool withRingCount = true);
 
 // The parameter block of "wp00" from the page's values (which must already be in range).
 QString ParameterBlock(const UnitSettings& values);
