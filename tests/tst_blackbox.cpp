@@ -520,6 +520,42 @@ private slots:
         QVERIFY(!run.errorLines().first().contains("refused the PIN"));
     }
 
+    // A program killed while logged on: the next log-on says what it met, never "refused the PIN". A unit
+    // still logged on is logged off (the run after works); a unit still sending the killed download is quoted.
+    void killedProgramLeavesTheUnitBusy_data()
+    {
+        QTest::addColumn<QStringList>("simArgs");
+        QTest::addColumn<double>("simScale");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("still logged on") << QStringList{QStringLiteral("--silent-to"), QStringLiteral("d")} << kScale
+                                         << QStringLiteral("still logged on");
+        QTest::newRow("still sending") << QStringList{QStringLiteral("--residents"), QStringLiteral("200"),
+                                                      QStringLiteral("--paced")}
+                                       << 1.0 << QStringLiteral("may still be sending");
+    }
+    void killedProgramLeavesTheUnitBusy()
+    {
+        if (!inPart(1))
+            QSKIP("run by another part");
+        QFETCH(QStringList, simArgs);
+        QFETCH(double, simScale);
+        QFETCH(QString, says);
+        Sim sim(simArgs, simScale);
+        runVardex(device(sim) + QStringList{QStringLiteral("backup"), path(QStringLiteral("killed.csv"))}, {}, {},
+                  [&sim](QProcess& p) {
+                      // Killed once the download has been asked for, without a log-off.
+                      for (int i = 0; i < 200 && !sim.commands().contains("d<CR>"); ++i)
+                          QTest::qWait(50);
+                      p.kill();
+                  });
+        const Run next = runVardex(device(sim) + QStringList{QStringLiteral("set-time")});
+        QCOMPARE(next.status, int(kCliNoReply));
+        QCOMPARE(next.errorLines().size(), 1);
+        QVERIFY2(next.errorLines().first().contains(says.toLocal8Bit()), next.err.constData());
+        if (says == QLatin1String("still logged on"))
+            QCOMPARE(runVardex(device(sim) + QStringList{QStringLiteral("set-time")}).status, int(kCliOk));
+    }
+
     // The oldest build keeps 60 events and says so; set-time says what it set.
     void commandsSayWhatTheyDid()
     {

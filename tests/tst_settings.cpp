@@ -220,6 +220,37 @@ private slots:
         QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("There were 2 Errors")});
     }
 
+    // A damaged "rm" reply fills no box and names the fault: a message line missing, doubled, run into the
+    // next, an extra "OK" (nine messages and the "OK" read as ten), one line short.
+    void damagedMessagesReply_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("missing") << QStringLiteral("drop:rm:4") << QStringLiteral("9 lines");
+        QTest::newRow("doubled") << QStringLiteral("double:rm:4") << QStringLiteral("11 lines");
+        QTest::newRow("run together") << QStringLiteral("merge:rm:4") << QStringLiteral("9 lines");
+        QTest::newRow("extra OK") << QStringLiteral("extra-ok:rm") << QStringLiteral("11 lines");
+        QTest::newRow("one short") << QStringLiteral("short:rm") << QStringLiteral("9 lines");
+    }
+    void damagedMessagesReply()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, says);
+        UnitFixture f;
+        SystemPage& page = *f.form->systemPage();
+        for (int n = 0; n < 10; ++n)
+            f.host->unit().named()["m" + QByteArray::number(n) + " "] = "Line " + QByteArray::number(n);
+        f.logOn();
+        for (QLineEdit* b : page.messageBoxes)
+            b->setText(QStringLiteral("kept"));
+        QVERIFY(f.host->unit().addDamage(damage));
+        button(*f.form, "ReadMsgs")->click();
+        for (QLineEdit* b : page.messageBoxes)
+            QCOMPARE(b->text(), QStringLiteral("kept"));
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY2(f.dialogs.messages.first().contains(says), qPrintable(f.dialogs.messages.first()));
+    }
+
     void parameterWrite_data()
     {
         QTest::addColumn<int>("box");
