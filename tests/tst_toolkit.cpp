@@ -2,6 +2,7 @@
 // WriteAllData erases it, and Sync, which writes only the slots that differ.
 #include "UnitFixture.h"
 
+#include "app/Application.h"
 #include "app/DocumentCommands.h"
 #include "app/LogOnController.h"
 #include "app/PhonePage.h"
@@ -401,6 +402,25 @@ private slots:
         f.form->action(QStringLiteral("comm31"))->trigger();
         QVERIFY(rememberedPort().isEmpty());
         QVERIFY(!f.form->action(QStringLiteral("OtherPort"))->isChecked());
+    }
+
+    // What the program's command line says (--port COMn=PATH) wins over a port remembered from an earlier run.
+    void commandLinePortBeatsTheRememberedOne()
+    {
+        UnitFixture f;
+        rememberPort(QStringLiteral("/dev/ttyUSB-remembered"));
+        QString said;
+        QCOMPARE(applyProgramOptions({QStringLiteral("Vardexprj33"), QStringLiteral("--port"),
+                                      QStringLiteral("COM2=") + f.host->devicePath()},
+                                     BuildProfile::v133(), &said),
+                 -1);
+        f.form.reset(createProgramWindows(BuildProfile::v133()));
+        f.form->show();
+        rememberPort(QString());
+        QVERIFY(f.form->logOn()->otherPort().isEmpty());
+        f.logOn();
+        QVERIFY(f.form->link().LoggedOn);
+        f.form->action(QStringLiteral("OnLine1"))->trigger();
     }
 };
 

@@ -51,13 +51,14 @@ bool parsePortOverride(const QString& text)
     return true;
 }
 
+namespace {
+bool g_portsFromCommandLine = false;
+}
+
 void clearPortOverrides()
 {
     overrides().clear();
-}
-
-namespace {
-bool g_portsFromCommandLine = false;
+    g_portsFromCommandLine = false;
 }
 
 void notePortsFromCommandLine()
