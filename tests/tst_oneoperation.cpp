@@ -13,6 +13,7 @@
 #include "link/Checksum.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
@@ -90,6 +91,9 @@ void tryEveryCommand(TvardexForm& form)
     form.eventsPage()->downloadButton()->click();
     form.eventsPage()->setTimeButton()->click();
     QTest::mouseClick(form.eventsPage()->grid()->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    // The "OFF/ON" and "currently" labels toggle the global-codes switch on a double click.
+    QTest::mouseDClick(form.systemPage()->globalSwitchLabel(), Qt::LeftButton);
+    QTest::mouseDClick(form.systemPage()->findChild<QLabel*>(QStringLiteral("Label31")), Qt::LeftButton);
 }
 
 } // namespace
@@ -163,7 +167,10 @@ private slots:
                 rowsBefore = test::tableRows(form.directoryTable());
                 recNoBefore = form.directoryTable().recNo();
                 dialogsBefore = f.dialogs.messages.size() + f.dialogs.questions.size() + f.dialogs.fileSpecs.size();
+                const bool globalCodes = form.systemPage()->globalCodeBox()->isChecked();
                 tryEveryCommand(form);
+                if (form.systemPage()->globalCodeBox()->isChecked() != globalCodes)
+                    disabledFailures.append(QStringLiteral("the global-codes switch toggled"));
                 rowsAfter = test::tableRows(form.directoryTable());
                 recNoAfter = form.directoryTable().recNo();
                 dialogsAfter = f.dialogs.messages.size() + f.dialogs.questions.size() + f.dialogs.fileSpecs.size();
