@@ -251,6 +251,7 @@ private slots:
         f.dialogs.messages.clear();
         page.codeBoxes.at(4)->setText(QStringLiteral("ERR"));
         f.host->clearLog();
+        f.dialogs.answers = {true}; // the rows' boxes nobody filled may go as blanks
         page.findChild<QPushButton*>(QStringLiteral("WrtCodes"))->click();
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY(f.dialogs.messages.first().startsWith(QLatin1String("Nothing was written")));

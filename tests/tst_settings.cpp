@@ -135,7 +135,9 @@ private slots:
         for (int i = 0; i < 9; ++i)
             page.codeBoxes.at(i)->setText(typed.at(i));
         f.host->clearLog();
+        f.dialogs.answers = {true}; // the boxes left empty go as blanks
         button(*f.form, "WrtCodes")->click();
+        QCOMPARE(f.dialogs.questions.size(), 1);
         QVERIFY(f.dialogs.messages.isEmpty());
         QCOMPARE(f.commands(),
                  (QList<QByteArray>{framed("wp047>>>>>>>1234"), framed("rp04"), framed("wp0212>>5>>>>>>>"),
@@ -202,12 +204,13 @@ private slots:
         f.host->clearLog();
         button(*f.form, "WrtMsg")->click();
         QVERIFY(f.dialogs.messages.isEmpty());
+        // Only the messages filled in are written, each read back.
         const QList<QByteArray> sent = f.commands();
-        QCOMPARE(sent.size(), 20);
+        QCOMPARE(sent.size(), 8);
         QCOMPARE(sent.at(0), framed("wm0 Fixed"));
-        QCOMPARE(sent.at(4), framed("wm2 Welcome         "));
-        QCOMPARE(sent.at(6), framed("wm3 to the building"));
-        QCOMPARE(sent.at(8), framed("wm4 Hi")); // msg5 empty: no padding
+        QCOMPARE(sent.at(2), framed("wm2 Welcome         "));
+        QCOMPARE(sent.at(4), framed("wm3 to the building"));
+        QCOMPARE(sent.at(6), framed("wm4 Hi")); // msg5 empty: no padding
         for (QLineEdit* b : page.messageBoxes)
             b->clear();
         button(*f.form, "ReadMsgs")->click();
@@ -218,6 +221,44 @@ private slots:
         f.host->unit().errorWrites = 8;
         button(*f.form, "WrtMsg")->click();
         QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("There were 2 Errors")});
+    }
+
+    // A box nobody filled (no read, no file, no typing) is not written over the unit's value; a Write with
+    // nothing filled asks first, saying the unit's values become blanks.
+    void writeBeforeAnyRead()
+    {
+        UnitFixture f;
+        SystemPage& page = *f.form->systemPage();
+        f.host->unit().named()["m3 "] = "Gate closes 22h";
+        f.host->unit().named()["p02"] = "1111>>>>>>>>";
+        f.logOn();
+        f.host->clearLog();
+        f.dialogs.answers = {false, false};
+        button(*f.form, "WrtCodes")->click();
+        button(*f.form, "WrtMsg")->click();
+        QCOMPARE(f.dialogs.questions.size(), 2);
+        QVERIFY(f.dialogs.questions.at(0).contains(QLatin1String("replaced by blanks")));
+        QVERIFY(f.dialogs.questions.at(1).contains(QLatin1String("replaced by blanks")));
+        QVERIFY(f.commands().isEmpty());
+
+        // Typed in: that message alone, and the row of the typed code (its other boxes asked about).
+        QTest::keyClicks(page.messageBoxes.at(0), QStringLiteral("Welcome"));
+        QTest::keyClicks(page.codeBoxes.at(0), QStringLiteral("4321"));
+        f.dialogs.answers = {true};
+        button(*f.form, "WrtMsg")->click();
+        button(*f.form, "WrtCodes")->click();
+        QCOMPARE(f.dialogs.questions.size(), 3);
+        QCOMPARE(f.commands(), (QList<QByteArray>{framed("wm0 Welcome"), framed("rm0 "), framed("wp044321>>>>>>>>"),
+                                                  framed("rp04")}));
+        QCOMPARE(f.host->unit().named().value("m3 "), QByteArray("Gate closes 22h"));
+        QCOMPARE(f.host->unit().named().value("p02"), QByteArray("1111>>>>>>>>"));
+
+        // After a read every box is known: no question, every row.
+        button(*f.form, "ReadCode")->click();
+        f.host->clearLog();
+        button(*f.form, "WrtCodes")->click();
+        QCOMPARE(f.dialogs.questions.size(), 3);
+        QCOMPARE(f.commands().size(), 6);
     }
 
     // A damaged "rm" reply fills no box and names the fault: a message line missing, doubled, run into the

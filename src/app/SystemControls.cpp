@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace vardex {
 
 namespace {
@@ -39,6 +41,11 @@ SystemControls::SystemControls(TvardexForm& form)
     bind("ReadAll", &SystemControls::ReadAllClick);
     bind("Button1", &SystemControls::Button1Click);
     connect(m_page.globalCodeBox(), &QCheckBox::toggled, this, [this] { guarded([this] { GlobalCodeClick(); }); });
+    // A box counts as filled once its text changes: a read, an opened file or typing.
+    for (int i = 0; i < 9; ++i)
+        connect(m_page.codeBoxes.at(i), &QLineEdit::textChanged, this, [this, i] { m_codeKnown[i] = true; });
+    for (int i = 0; i < 10; ++i)
+        connect(m_page.messageBoxes.at(i), &QLineEdit::textChanged, this, [this, i] { m_messageKnown[i] = true; });
     m_page.globalSwitchLabel()->installEventFilter(this);
     m_page.findChild<QLabel*>(QStringLiteral("Label31"))->installEventFilter(this);
     form.documents()->openParameters = [this] { openParameterFile(); };
@@ -75,6 +82,11 @@ UnitSettings SystemControls::pageValues() const
 
 void SystemControls::showValues(const UnitSettings& v, int parts)
 {
+    // What a read or a file filled is known, also where the text stayed as it was (a blank message).
+    if (parts & CodesPart)
+        m_codeKnown.fill(true);
+    if (parts & MessagesPart)
+        m_messageKnown.fill(true);
     if (parts & MessagesPart) {
         for (int i = 0; i < 10; ++i)
             m_page.messageBoxes.at(i)->setText(v.messages.at(i));
@@ -132,8 +144,29 @@ void SystemControls::ReadAllClick()
 
 void SystemControls::WrtCodesClick()
 {
+    // The rows with a filled box are written; a box of them nobody filled goes as a blank, so that is asked
+    // first, and so is a Write when no box was filled at all (every row then goes, blank).
+    int rows = 0;
+    bool blanks = false;
+    for (int row = 0; row < 3; ++row) {
+        const auto first = m_codeKnown.begin() + row * 3;
+        const int filled = static_cast<int>(std::count(first, first + 3, true));
+        if (filled > 0)
+            rows |= 1 << row;
+        blanks = blanks || (filled > 0 && filled < 3);
+    }
+    if (rows == 0 &&
+        !dialogs().question(QStringLiteral("No gate code was read from the unit or typed in: the unit's gate codes "
+                                           "will be replaced by blanks.\r\nContinue?"),
+                            QuestionKind::Destructive))
+        return;
+    if (rows != 0 && blanks &&
+        !dialogs().question(QStringLiteral("Some boxes of the rows to write were not read from the unit or typed in: "
+                                           "the unit's codes there will be replaced by blanks.\r\nContinue?"),
+                            QuestionKind::Destructive))
+        return;
     int failures = 0;
-    WriteGateCodes(m_form.engine(), pageValues(), &failures);
+    WriteGateCodes(m_form.engine(), pageValues(), &failures, rows == 0 ? kAllCodeRows : rows);
 }
 
 void SystemControls::GlobalCodeClick()
@@ -158,8 +191,19 @@ void SystemControls::ReadMsgsClick()
 
 void SystemControls::WrtMsgClick()
 {
+    // Only the messages filled here are written; with none, every message would go blank: asked first.
+    int messages = 0;
+    for (int n = 0; n < 10; ++n)
+        messages |= m_messageKnown[n] ? 1 << n : 0;
+    if (messages == 0) {
+        if (!dialogs().question(QStringLiteral("No message was read from the unit or typed in: the unit's messages "
+                                               "will be replaced by blanks.\r\nContinue?"),
+                                QuestionKind::Destructive))
+            return;
+        messages = kAllMessages;
+    }
     int failures = 0;
-    WriteMessages(m_form.engine(), pageValues(), &failures);
+    WriteMessages(m_form.engine(), pageValues(), &failures, messages);
 }
 
 void SystemControls::ParseParameterLines(const QString& a, const QString& b)

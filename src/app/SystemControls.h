@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <array>
+
 namespace vardex {
 
 class TvardexForm;
@@ -51,6 +53,10 @@ private:
     TvardexForm& m_form;
     SystemPage& m_page;
     ParameterRecord m_record;
+    // The code and message boxes whose text came from the unit, a parameter file or the keyboard: a Write
+    // sends only those (a box nobody filled would send a blank over the unit's value), or asks first.
+    std::array<bool, 9> m_codeKnown{};
+    std::array<bool, 10> m_messageKnown{};
 };
 
 } // namespace vardex

@@ -289,7 +289,7 @@ OperationEnd ReadMessages(Engine& engine, UnitSettings& values, bool* read)
     });
 }
 
-OperationEnd WriteGateCodes(Engine& engine, const UnitSettings& values, int* failures)
+OperationEnd WriteGateCodes(Engine& engine, const UnitSettings& values, int* failures, int rows)
 {
     *failures = 0;
     // Nothing is written until every code box can be.
@@ -312,8 +312,10 @@ OperationEnd WriteGateCodes(Engine& engine, const UnitSettings& values, int* fai
         {
             const char* name;
             int firstBox;
-        } rows[] = {{"p04", kGlobalBoxes}, {"p02", kIncomingBoxes}, {"p01", kSpeedBoxes}};
-        for (const auto& row : rows) {
+        } codeRows[] = {{"p04", kGlobalBoxes}, {"p02", kIncomingBoxes}, {"p01", kSpeedBoxes}};
+        for (const auto& row : codeRows) {
+            if (!(rows & (1 << (row.firstBox / 3))))
+                continue;
             QString data;
             for (int i = 0; i < 3; ++i)
                 data += CodeToDevice(values.codes.at(row.firstBox + i));
@@ -327,7 +329,7 @@ OperationEnd WriteGateCodes(Engine& engine, const UnitSettings& values, int* fai
     });
 }
 
-OperationEnd WriteMessages(Engine& engine, const UnitSettings& values, int* failures)
+OperationEnd WriteMessages(Engine& engine, const UnitSettings& values, int* failures, int messages)
 {
     *failures = 0;
     return engine.run(QStringLiteral("Writing the messages"), [&] {
@@ -336,6 +338,8 @@ OperationEnd WriteMessages(Engine& engine, const UnitSettings& values, int* fail
         link.RxMemo().clear();
         engine.reporter().transfer(true);
         for (int n = 0; n < 10; ++n) {
+            if (!(messages & (1 << n)))
+                continue;
             QString data = values.messages.at(n).left(16);
             // The unit joins the two halves of a scrolling line at the 17th character.
             if ((n == 2 || n == 4) && !values.messages.at(n + 1).isEmpty())

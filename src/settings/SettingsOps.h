@@ -57,11 +57,16 @@ QString SettingsReplyProblem(const DeviceLink& link, const QList<int>& lines);
 // The two parameter payloads of the reply (lines 10 and 11) into the nine boxes, the flags and the options.
 void ParseParameterBlock(const QString& a, const QString& b, bool corvo1Option, UnitSettings& values);
 
-// "p04", "p02", "p01": `failures` counts the rows that did not hold ("There were n Errors"). A box that
-// holds no gate code stops it before anything is sent (Stopped), naming the boxes.
-OperationEnd WriteGateCodes(Engine& engine, const UnitSettings& values, int* failures);
-// "m0 ".."m9 ".
-OperationEnd WriteMessages(Engine& engine, const UnitSettings& values, int* failures);
+// Which rows of gate codes (bit 0: global "p04", 1: incoming calls "p02", 2: speed buttons "p01") and which
+// messages (bit n: "mn ") a write sends.
+constexpr int kAllCodeRows = 0b111;
+constexpr int kAllMessages = 0x3FF;
+
+// "p04", "p02", "p01" (those of `rows`): `failures` counts the rows that did not hold ("There were n
+// Errors"). A box that holds no gate code stops it before anything is sent (Stopped), naming the boxes.
+OperationEnd WriteGateCodes(Engine& engine, const UnitSettings& values, int* failures, int rows = kAllCodeRows);
+// "m0 ".."m9 " (those of `messages`).
+OperationEnd WriteMessages(Engine& engine, const UnitSettings& values, int* failures, int messages = kAllMessages);
 // The eight speed dials, then the nine parameters (each clamped to its range in `values` first), the flags
 // and the options as one block "wp00", read back with "rp00". `failed` when any of it did not hold.
 OperationEnd WriteParameters(Engine& engine, UnitSettings& values, bool* failed);
