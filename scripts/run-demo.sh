@@ -2,8 +2,8 @@
 # Installs what is needed, builds, starts the simulated unit on a pseudo-terminal and the programmer with
 # COM2 pointed at it. Log on with Connect > Log On (or the lamp button) and the PIN printed below.
 # Any further arguments go to the programmer (for example --time-scale 0.2). PROGRAM=Vardexprj31 or
-# PROGRAM=Vardexprj2 starts one of the older programs instead. The programmer runs in build/run, where its
-# settings file "vardexdata.ini" and the oldest program's clip "orvane.avi" live.
+# PROGRAM=Vardexprj2 starts one of the older programs instead. The programmer runs in build/run, where the
+# oldest program's clip "orvane.avi" lives.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

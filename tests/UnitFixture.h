@@ -28,7 +28,7 @@ namespace vardex::test {
 constexpr double kUnitTimeScale = 0.05;
 
 // The programmer's real window and serial layer talking to the simulated unit on a pseudo-terminal, in a
-// folder of its own (the settings file lives in the current folder).
+// folder of its own, with its own configuration folder (where the settings file lives).
 struct UnitFixture
 {
     explicit UnitFixture(const BuildProfile& profile = BuildProfile::v133(), sim::SimHost::Options options = {})

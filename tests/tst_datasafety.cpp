@@ -322,7 +322,7 @@ private slots:
         QVERIFY(stayedOpen);
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY(f.dialogs.messages.first().startsWith(QLatin1String("Only 16 digits of the number can be remembered")));
-        QVERIFY(!QFile::exists(kSettingsFileName));
+        QVERIFY(!QFile::exists(settingsFilePath()));
         QVERIFY(f.commands().isEmpty());
     }
 
@@ -355,7 +355,8 @@ private slots:
     {
         UnitFixture f;
         QByteArray bytes = SettingsRecord{"1234", "555", true, false, 2}.toBytes() + "tail";
-        QFile file(kSettingsFileName);
+        QFile file(settingsFilePath());
+        QVERIFY(QDir().mkpath(configFolder()));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();

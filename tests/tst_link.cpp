@@ -150,7 +150,7 @@ private slots:
         f.logOn({.cancel = true});
         QVERIFY(offline(*f.form));
         QVERIFY(f.commands().isEmpty());
-        QVERIFY(!QFile::exists(kSettingsFileName));
+        QVERIFY(!QFile::exists(settingsFilePath()));
     }
 
     void logOffDuringTheCrLoopCancels()
@@ -336,13 +336,41 @@ private slots:
         QCOMPARE(r.toBytes().size(), 40);
     }
 
+    // The settings file lives in the configuration folder, never in the folder the program started in; a
+    // file left there by an older program is taken over once, and left as it was.
+    void settingsFileLivesInTheConfigFolder()
+    {
+        UnitFixture f;
+        TvardexForm& form = *f.form;
+        const QByteArray older = SettingsRecord{"4321", "555", true, false, 2}.toBytes();
+        QFile legacy(kSettingsFileName); // the fixture's working folder
+        QVERIFY(legacy.open(QIODevice::WriteOnly));
+        legacy.write(older);
+        legacy.close();
+        SettingsRecord r;
+        QVERIFY(readSettingsFile(&r));
+        QCOMPARE(r.pin, QByteArray("4321"));
+        QVERIFY(settingsFilePath().startsWith(qEnvironmentVariable("VARDEX_CONFIG_DIR")));
+        QVERIFY(QFile::exists(settingsFilePath()));
+
+        f.logOn({.pin = QStringLiteral("1234"), .remember = true});
+        QVERIFY(form.link().LoggedOn);
+        form.led()->click();
+        QVERIFY(readSettingsFile(&r));
+        QCOMPARE(r.pin, QByteArray("1234"));
+        QVERIFY(legacy.open(QIODevice::ReadOnly));
+        QCOMPARE(legacy.readAll(), older);
+        QCOMPARE(QFileInfo(settingsFilePath()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
+    }
+
     void settingsFileThroughTheDialog()
     {
         UnitFixture f;
         TvardexForm& form = *f.form;
         QCOMPARE(form.logOn()->PortNumber(), 0);
         form.action(QStringLiteral("comm31"))->trigger(); // no file yet: none is created
-        QVERIFY(!QFile::exists(kSettingsFileName));
+        QVERIFY(!QFile::exists(settingsFilePath()));
         QCOMPARE(form.link().port()->portName(), QStringLiteral("com3"));
         QVERIFY(form.action(QStringLiteral("comm31"))->isChecked());
         QVERIFY(!form.action(QStringLiteral("comm21"))->isChecked());
@@ -354,7 +382,7 @@ private slots:
                  .phone = QStringLiteral("0123456789012345"),
                  .remember = true});
         QVERIFY(form.link().LoggedOn);
-        QFile file(kSettingsFileName);
+        QFile file(settingsFilePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QCOMPARE(bytes.size(), 40);

@@ -387,7 +387,7 @@ private slots:
         SettingsRecord record;
         QVERIFY(readSettingsFile(&record));
         QCOMPARE(record.port, 1);
-        QCOMPARE(QFileInfo(kSettingsFileName).size(), qint64(40));
+        QCOMPARE(QFileInfo(settingsFilePath()).size(), qint64(40));
         f.form->action(QStringLiteral("OnLine1"))->trigger();
 
         // The next start logs on through the remembered device, and the settings file keeps COM1.

@@ -1,6 +1,7 @@
 #include "PortFinder.h"
 
 #include "link/PortDiagnosis.h"
+#include "link/SettingsFile.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -132,12 +132,7 @@ void PortFinder::hideEvent(QHideEvent* event)
 
 QString appSettingsPath()
 {
-    QString folder = qEnvironmentVariable("VARDEX_CONFIG_DIR");
-    if (folder.isEmpty()) {
-        folder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-                     .filePath(QStringLiteral("vardex-programmer"));
-    }
-    return QDir(folder).filePath(QStringLiteral("vardex-programmer.ini"));
+    return QDir(configFolder()).filePath(QStringLiteral("vardex-programmer.ini"));
 }
 
 QString rememberedPort()

@@ -2,7 +2,10 @@
 
 #include "WholeFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QtEndian>
 
 namespace vardex {
@@ -54,9 +57,30 @@ SettingsRecord SettingsRecord::fromBytes(const QByteArray& bytes)
     return r;
 }
 
+QString configFolder()
+{
+    const QString folder = qEnvironmentVariable("VARDEX_CONFIG_DIR");
+    if (!folder.isEmpty())
+        return folder;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("vardex-programmer"));
+}
+
+QString settingsFilePath()
+{
+    const QString path = QDir(configFolder()).filePath(kSettingsFileName);
+    if (!QFile::exists(path) && QFile::exists(kSettingsFileName)) {
+        QFile older(kSettingsFileName);
+        QString error;
+        if (older.open(QIODevice::ReadOnly) && QDir().mkpath(configFolder()))
+            saveWholeFile(path, older.read(SettingsRecord::kSize), &error, true);
+    }
+    return path;
+}
+
 bool readSettingsFile(SettingsRecord* record, const QString& path)
 {
-    QFile file(path);
+    QFile file(path.isEmpty() ? settingsFilePath() : path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     *record = SettingsRecord::fromBytes(file.read(SettingsRecord::kSize));
@@ -65,14 +89,16 @@ bool readSettingsFile(SettingsRecord* record, const QString& path)
 
 bool writeSettingsFile(const SettingsRecord& record, QString* error, const QString& path)
 {
-    return saveWholeFile(path, record.toBytes(), error, true);
+    const QString target = path.isEmpty() ? settingsFilePath() : path;
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    return saveWholeFile(target, record.toBytes(), error, true);
 }
 
 void patchSettingsPort(int port, const QString& path)
 {
     // In place: only the port field changes. A file that cannot be opened for writing (missing, read-only)
     // is left alone, and a longer file keeps what follows the record.
-    QFile file(path);
+    QFile file(path.isEmpty() ? settingsFilePath() : path);
     if (!file.exists() || !file.open(QIODevice::ReadWrite))
         return;
     QByteArray field(4, '\0');

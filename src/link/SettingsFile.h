@@ -27,11 +27,20 @@ struct SettingsRecord
 
 inline const QString kSettingsFileName = QStringLiteral("vardexdata.ini");
 
-// Reads the file in the current folder; false when it cannot be opened.
-bool readSettingsFile(SettingsRecord* record, const QString& path = kSettingsFileName);
-// Writes the whole record, atomically and readable by its owner only. The error text on failure.
-bool writeSettingsFile(const SettingsRecord& record, QString* error, const QString& path = kSettingsFileName);
+// The program's own configuration folder: VARDEX_CONFIG_DIR when set, else "vardex-programmer" in the
+// user's configuration folder.
+QString configFolder();
+// Where the settings file lives: in the configuration folder, never the folder the program was started in
+// (a launcher starts it in the home folder, and the file may hold the PIN). A file in the working folder,
+// the older programs' place, is taken over once when the configuration folder has none.
+QString settingsFilePath();
+
+// Reads the file (settingsFilePath() when `path` is empty); false when it cannot be opened.
+bool readSettingsFile(SettingsRecord* record, const QString& path = {});
+// Writes the whole record, atomically and readable by its owner only, creating the folder. The error text
+// on failure.
+bool writeSettingsFile(const SettingsRecord& record, QString* error, const QString& path = {});
 // Sets the port field of an existing file; a missing file is not created.
-void patchSettingsPort(int port, const QString& path = kSettingsFileName);
+void patchSettingsPort(int port, const QString& path = {});
 
 } // namespace vardex
