@@ -127,7 +127,6 @@ private slots:
     // addresses away (no two records share a slot) and says how many were left out.
     void moreThanTheUnitHolds()
     {
-        setTimeScale(0.01);
         UnitFixture f;
         f.logOn();
         f.dialogs.answers = {true}; // open it despite its report
