@@ -9,7 +9,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <signal.h>
@@ -474,14 +473,12 @@ private slots:
         }
         {
             Sim sim(kUnitSetUp);
-            QElapsedTimer clock;
             const Run run = runVardex(device(sim) + QStringList{QStringLiteral("restore"), m_list}, {}, {},
-                                      [&clock](QProcess& p) {
+                                      [](QProcess& p) {
                                           // Standard input stays open: the prompt waits for an answer.
                                           while (!p.readAllStandardError().contains("[Y/n]") &&
                                                  p.waitForReadyRead(20000)) {
                                           }
-                                          clock.start();
                                           ::kill(static_cast<pid_t>(p.processId()), SIGINT);
                                       },
                                       /*keepInputOpen=*/true);
@@ -518,6 +515,57 @@ private slots:
         QCOMPARE(run.errorLines().size(), 1);
         QVERIFY2(run.errorLines().first().contains(says.toLocal8Bit()), run.err.constData());
         QVERIFY(!run.errorLines().first().contains("refused the PIN"));
+    }
+
+    // The unit's process killed mid-reply (a real hang-up from outside): off line at once, exit 3, one line
+    // naming the device, no file.
+    void simulatorKilledMidReply()
+    {
+        if (!inPart(2))
+            QSKIP("run by another part");
+        Sim sim({QStringLiteral("--residents"), QStringLiteral("200"), QStringLiteral("--paced")}, 1.0);
+        const QString file = path(QStringLiteral("killed-unit.csv"));
+        const Run run = runVardex(device(sim) + QStringList{QStringLiteral("backup"), file}, {}, {},
+                                  [&sim](QProcess&) {
+                                      for (int i = 0; i < 200 && !sim.commands().contains("d<CR>"); ++i)
+                                          QTest::qWait(50);
+                                      QTest::qWait(300);
+                                      sim.killHard();
+                                  });
+        QCOMPARE(run.status, int(kCliPort));
+        QCOMPARE(run.errorLines().size(), 1);
+        QVERIFY2(run.errorLines().first().contains(sim.device().toLocal8Bit()) &&
+                     run.errorLines().first().contains("went away"),
+                 run.err.constData());
+        QVERIFY(!QFile::exists(file));
+    }
+
+    // ports lists what the system has; --remote goes through the modem, and a modem that does not connect
+    // is said as such.
+    void portsAndRemote()
+    {
+        if (!inPart(1))
+            QSKIP("run by another part");
+        const Run ports = runVardex({QStringLiteral("--json"), QStringLiteral("ports")});
+        QCOMPARE(ports.status, int(kCliOk));
+        QVERIFY(QJsonDocument::fromJson(ports.out).isArray());
+        {
+            Sim sim(kUnitSetUp + QStringList{QStringLiteral("--modem"), QStringLiteral("connect")});
+            const QString file = path(QStringLiteral("remote.csv"));
+            const Run run = runVardex(device(sim) + QStringList{QStringLiteral("--remote"), QStringLiteral("5550123"),
+                                                                QStringLiteral("backup"), file});
+            QVERIFY2(run.status == kCliOk, run.err.constData());
+            QCOMPARE(readAll(file).count("\r\n"), 26);
+            QVERIFY(sim.commands().contains("atd5550123<CR>"));
+        }
+        {
+            Sim sim(kUnitSetUp + QStringList{QStringLiteral("--modem"), QStringLiteral("refuse")});
+            const Run run = runVardex(device(sim) + QStringList{QStringLiteral("--remote"), QStringLiteral("5550123"),
+                                                                QStringLiteral("set-time")});
+            QCOMPARE(run.status, int(kCliNoReply));
+            QCOMPARE(run.errorLines().size(), 1);
+            QVERIFY2(run.errorLines().first().contains("did not connect"), run.err.constData());
+        }
     }
 
     // A program killed while logged on: the next log-on says what it met, never "refused the PIN". A unit
