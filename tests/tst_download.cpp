@@ -6,7 +6,7 @@
 #include "app/Pictures.h"
 #include "app/TransferFrames.h"
 #include "app/TransferWindow.h"
-#include "link/Backups.h"
+#include "engine/Backups.h"
 #include "link/Checksum.h"
 
 #include <QLineEdit>

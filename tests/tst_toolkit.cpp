@@ -11,7 +11,7 @@
 #include "directory/DirectoryTable.h"
 #include "directory/ListCheck.h"
 #include "directory/PhoneListCsv.h"
-#include "link/Backups.h"
+#include "engine/Backups.h"
 #include "link/Failure.h"
 #include "link/PortDiagnosis.h"
 #include "link/SettingsFile.h"

@@ -7,8 +7,8 @@
 #include "TvardexForm.h"
 #include "VardexEdit.h"
 #include "directory/DirectoryCodec.h"
-#include "directory/DirectoryOps.h"
 #include "directory/DirectoryTable.h"
+#include "engine/DirectoryOps.h"
 #include "link/Failure.h"
 #include "link/PumpWait.h"
 

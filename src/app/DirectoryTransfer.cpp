@@ -4,7 +4,7 @@
 #include "LogOnController.h"
 #include "PhonePage.h"
 #include "TvardexForm.h"
-#include "directory/DirectoryOps.h"
+#include "engine/DirectoryOps.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -10,7 +10,7 @@
 #include "directory/DirectoryTable.h"
 #include "directory/ListCheck.h"
 #include "directory/PhoneListCsv.h"
-#include "link/Backups.h"
+#include "engine/Backups.h"
 #include "link/Failure.h"
 #include "link/WholeFile.h"
 

@@ -5,8 +5,8 @@
 #include "EventsPage.h"
 #include "TableGrid.h"
 #include "TvardexForm.h"
+#include "engine/EventOps.h"
 #include "events/EventCodec.h"
-#include "events/EventOps.h"
 #include "link/WholeFile.h"
 
 #include <QAction>

@@ -10,10 +10,10 @@
 #include "PortFinder.h"
 #include "SystemPage.h"
 #include "TvardexForm.h"
+#include "engine/Engine.h"
+#include "engine/LogOnSession.h"
 #include "link/CodePage.h"
-#include "link/Engine.h"
 #include "link/Failure.h"
-#include "link/LogOnSession.h"
 #include "link/PortDiagnosis.h"
 #include "link/SettingsFile.h"
 

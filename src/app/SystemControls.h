@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/SettingsOps.h"
 #include "settings/ParameterRecord.h"
-#include "settings/SettingsOps.h"
 
 #include <QObject>
 

@@ -3,8 +3,8 @@
 #include "builds/BuildProfile.h"
 #include "directory/DirectoryTable.h"
 #include "directory/MemTable.h"
+#include "engine/Engine.h"
 #include "link/DeviceLink.h"
-#include "link/Engine.h"
 #include "link/ReceiveLog.h"
 
 #include <QMainWindow>

@@ -1,22 +1,22 @@
 #include "CommandLine.h"
 
 #include "builds/BuildProfile.h"
-#include "directory/DirectoryOps.h"
 #include "directory/DirectoryTable.h"
 #include "directory/ListCheck.h"
 #include "directory/PhoneListCsv.h"
-#include "events/EventOps.h"
+#include "engine/DirectoryOps.h"
+#include "engine/Engine.h"
+#include "engine/EventOps.h"
+#include "engine/LogOnSession.h"
+#include "engine/SettingsOps.h"
 #include "link/CodePage.h"
 #include "link/DialogSeam.h"
-#include "link/Engine.h"
 #include "link/Failure.h"
-#include "link/LogOnSession.h"
 #include "link/PortDiagnosis.h"
 #include "link/PumpWait.h"
 #include "link/QtSerialLayer.h"
 #include "link/WholeFile.h"
 #include "settings/ParameterRecord.h"
-#include "settings/SettingsOps.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "LogOnSession.h"
 
-#include "Checksum.h"
-#include "CodePage.h"
 #include "Engine.h"
-#include "Failure.h"
+#include "link/Checksum.h"
+#include "link/CodePage.h"
+#include "link/Failure.h"
 
 namespace vardex {
 

@@ -1,12 +1,12 @@
 #include "EventOps.h"
 
-#include "EventCodec.h"
+#include "Backups.h"
+#include "Engine.h"
 #include "directory/PhoneListCsv.h"
-#include "link/Backups.h"
+#include "events/EventCodec.h"
 #include "link/Checksum.h"
 #include "link/CodePage.h"
 #include "link/DialogSeam.h"
-#include "link/Engine.h"
 #include "link/Failure.h"
 
 #include <QLocale>

@@ -1,15 +1,15 @@
 #include "SettingsOps.h"
 
-#include "ParameterRecord.h"
-#include "UnitHex.h"
-#include "link/Backups.h"
+#include "Backups.h"
+#include "Engine.h"
 #include "link/Checksum.h"
 #include "link/CodePage.h"
 #include "link/DialogSeam.h"
-#include "link/Engine.h"
 #include "link/Failure.h"
 #include "link/SettingsFile.h"
 #include "link/VerifiedWrite.h"
+#include "settings/ParameterRecord.h"
+#include "settings/UnitHex.h"
 
 namespace vardex {
 

@@ -1,6 +1,6 @@
 #include "Backups.h"
 
-#include "WholeFile.h"
+#include "link/WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/Engine.h"
+#include "Engine.h"
 
 #include <QByteArray>
 #include <QString>

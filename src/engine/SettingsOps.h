@@ -1,6 +1,6 @@
 #pragma once
 
-#include "directory/DirectoryOps.h"
+#include "DirectoryOps.h"
 
 #include <QString>
 #include <QStringList>

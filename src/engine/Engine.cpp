@@ -1,9 +1,9 @@
 #include "Engine.h"
 
 #include "Backups.h"
-#include "DialogSeam.h"
-#include "LegacySerialLayer.h"
-#include "QtSerialLayer.h"
+#include "link/DialogSeam.h"
+#include "link/LegacySerialLayer.h"
+#include "link/QtSerialLayer.h"
 
 namespace vardex {
 

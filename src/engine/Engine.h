@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Cancelled.h"
-#include "DeviceLink.h"
-#include "ReceiveLog.h"
 #include "builds/BuildProfile.h"
 #include "directory/DirectoryTable.h"
 #include "directory/MemTable.h"
+#include "link/Cancelled.h"
+#include "link/DeviceLink.h"
+#include "link/ReceiveLog.h"
 
 #include <QObject>
 #include <QString>
