@@ -1,0 +1,49 @@
+// vardex backup FILE.csv: download the directory and save it as a phone list.
+#include "Commands.h"
+
+#include "engine/DirectoryOps.h"
+#include "link/WholeFile.h"
+
+#include <QFile>
+
+namespace vardex::cli {
+
+Outcome runBackup(Job& job)
+{
+    Session& s = job.session;
+    const Options& o = job.options;
+    const DirectoryDownload d = DownloadDirectory(s.engine());
+    if (d.end != OperationEnd::Done)
+        return ended(d.end, QStringLiteral("the download"));
+    const BuildProfile& profile = s.engine().profile();
+    const bool complete = d.complete;
+    QJsonObject result{{QStringLiteral("command"), o.command},
+                       {QStringLiteral("file"), o.file},
+                       {QStringLiteral("records"), d.records},
+                       {QStringLiteral("errors"), d.errors},
+                       {QStringLiteral("complete"), complete},
+                       {QStringLiteral("saved"), false}};
+    // An incomplete list never takes the place of a good file: --partial keeps what arrived, in a new file.
+    const bool save = complete || (o.partial && !QFile::exists(o.file));
+    if (save) {
+        QString error;
+        if (!saveWholeFile(o.file, csv::write(s.engine().directoryTable(), profile.phoneListFileLimit), &error))
+            return failed(kCliFile, error);
+        result.insert(QStringLiteral("saved"), true);
+    }
+    printResult(o, result, complete ? QStringLiteral("%1 records saved to %2").arg(d.records).arg(o.file) : QString());
+    if (complete)
+        return {};
+    const QString why =
+        QStringLiteral("the download was incomplete: %1 records arrived (%2)")
+            .arg(d.records)
+            .arg(d.errors > 0               ? QStringLiteral("%1 damaged lines").arg(d.errors)
+                 : d.communicationError ? QStringLiteral("the unit fell silent")
+                                        : QStringLiteral("the reply was still coming at the time limit"));
+    if (save)
+        return failed(kCliTransfer, why + QStringLiteral("; what arrived was saved to %1.").arg(o.file));
+    return failed(kCliTransfer, why + (o.partial ? QStringLiteral("; %1 exists and was left as it is.").arg(o.file)
+                                                 : QStringLiteral("; nothing was saved (--partial saves what arrived).")));
+}
+
+} // namespace vardex::cli

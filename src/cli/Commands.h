@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Runner.h"
+
+// The commands of `vardex`, a file each. A device command may prepare before the log-on (read and check its
+// file; -1 to go on, else the exit status) and then runs logged on.
+namespace vardex::cli {
+
+int runPorts(const Options& o);
+int runCheck(const Options& o);
+
+Outcome runBackup(Job& job);
+// restore and sync: the phone list read into the table and checked.
+int preparePhoneList(Job& job);
+Outcome runRestore(Job& job);
+Outcome runSync(Job& job);
+Outcome runSettingsRead(Job& job);
+int prepareSettingsWrite(Job& job);
+Outcome runSettingsWrite(Job& job);
+Outcome runEvents(Job& job);
+Outcome runSetTime(Job& job);
+
+} // namespace vardex::cli

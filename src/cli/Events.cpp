@@ -1,0 +1,34 @@
+// vardex events FILE.Evt: download the event log and save it.
+#include "Commands.h"
+
+#include "engine/EventOps.h"
+#include "link/WholeFile.h"
+
+namespace vardex::cli {
+
+Outcome runEvents(Job& job)
+{
+    Session& s = job.session;
+    const Options& o = job.options;
+    const EventDownload d = DownloadEvents(s.engine());
+    if (d.end != OperationEnd::Done)
+        return ended(d.end, QStringLiteral("the event download"));
+    if (!d.online)
+        return failed(kCliTransfer, QStringLiteral("the event log did not come (Not on line); nothing was saved."));
+    const int limit = s.engine().profile().eventFileLimit;
+    const int saved = limit > 0 ? qMin(d.events, limit) : d.events;
+    QString error;
+    if (!saveWholeFile(o.file, EventFileBytes(d.clocks, s.engine().eventTable(), limit), &error))
+        return failed(kCliFile, error);
+    printResult(o,
+                {{QStringLiteral("command"), o.command},
+                 {QStringLiteral("file"), o.file},
+                 {QStringLiteral("events"), saved},
+                 {QStringLiteral("read"), d.events},
+                 {QStringLiteral("unitTime"), d.clocks.unitTime},
+                 {QStringLiteral("unitDate"), d.clocks.unitDate}},
+                QStringLiteral("%1 events saved to %2").arg(saved).arg(o.file));
+    return {};
+}
+
+} // namespace vardex::cli

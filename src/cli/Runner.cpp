@@ -1,0 +1,268 @@
+#include "Runner.h"
+
+#include "engine/LogOnSession.h"
+#include "link/CodePage.h"
+#include "link/PortDiagnosis.h"
+#include "link/QtSerialLayer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <csignal>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace vardex::cli {
+
+std::atomic<bool> g_interrupted{false};
+
+namespace {
+extern "C" void onInterrupt(int)
+{
+    g_interrupted = true;
+}
+} // namespace
+
+void catchInterrupts()
+{
+#ifdef Q_OS_UNIX
+    struct sigaction action = {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+#else
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
+#endif
+}
+
+bool readAnswer(QString* answer)
+{
+    QByteArray line;
+#ifdef Q_OS_UNIX
+    for (;;) {
+        if (g_interrupted)
+            return false;
+        char c = 0;
+        const ssize_t n = ::read(STDIN_FILENO, &c, 1);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        if (c == '\n')
+            break;
+        line.append(c);
+    }
+    if (g_interrupted)
+        return false;
+#else
+    line = QTextStream(stdin).readLine().toLocal8Bit();
+#endif
+    *answer = QString::fromLocal8Bit(line).trimmed().toLower();
+    return true;
+}
+
+QTextStream& err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+bool stderrIsTerminal()
+{
+#ifdef Q_OS_UNIX
+    return ::isatty(STDERR_FILENO);
+#else
+    return false;
+#endif
+}
+
+namespace {
+TerminalDialogs* g_prompts = nullptr;
+}
+
+void setPrompts(TerminalDialogs* prompts)
+{
+    g_prompts = prompts;
+}
+
+QString lastMessage()
+{
+    return g_prompts ? g_prompts->lastMessage() : QString();
+}
+
+Session::Session(const Options& o) : m_options(o), m_engine(*o.profile, nullptr)
+{
+    m_engine.setReporter(&m_reporter);
+    // The port: COMn as it is, COMn=PATH pointed, or a device path (through COM2).
+    SerialLayer* port = m_engine.link().port();
+    if (parsePortOverride(o.port)) {
+        port->setPortName(o.port.left(o.port.indexOf(QLatin1Char('='))));
+    } else if (o.port.startsWith(QLatin1String("COM"), Qt::CaseInsensitive) && o.port.size() <= 5) {
+        port->setPortName(o.port);
+    } else {
+        setPortOverride(2, o.port);
+        port->selectPort(2);
+    }
+    m_devicePath = devicePathForPort(port->portName());
+}
+
+int Session::logOn()
+{
+    m_reporter.status(QStringLiteral("Logging on through %1").arg(m_devicePath));
+    LogOnRequest request;
+    request.pin = m_options.pin;
+    request.remote = !m_options.remote.isEmpty();
+    request.phone = toCodePage(m_options.remote);
+    Engine::Operation operation(m_engine, QStringLiteral("Log On"));
+    const LogOnResult result = LogOnUnit(m_engine, request);
+    if (!m_engine.link().LostDevice.isEmpty())
+        return lostDevice(QString());
+    switch (result.outcome) {
+    case LogOnOutcome::Connected:
+        return -1;
+    case LogOnOutcome::Cancelled:
+        return kCliCancelled;
+    case LogOnOutcome::PortNotOpened:
+        err() << "vardex: " << diagnosePortFailure(m_devicePath, result.detail) << Qt::endl;
+        return kCliPort;
+    case LogOnOutcome::NoResponse:
+        err() << "vardex: no reply from the unit on " << m_devicePath
+              << ". Check the cable, the unit's power and the port." << Qt::endl;
+        return kCliNoReply;
+    case LogOnOutcome::RemoteFailed:
+        err() << "vardex: the modem did not connect to " << m_options.remote << " ("
+              << (result.detail.isEmpty() ? QStringLiteral("no answer") : result.detail)
+              << "). Check the number and the modem." << Qt::endl;
+        return kCliNoReply;
+    case LogOnOutcome::PinRefused:
+        err() << "vardex: " << PinOutcomeText(result) << Qt::endl;
+        return kCliPin;
+    case LogOnOutcome::StillLoggedOn:
+    case LogOnOutcome::PinUnanswered:
+        err() << "vardex: " << PinOutcomeText(result) << Qt::endl;
+        return kCliNoReply;
+    case LogOnOutcome::NotConfirmed:
+        err() << "vardex: the unit took the PIN but did not confirm the session; try again." << Qt::endl;
+        return kCliNoReply;
+    }
+    return kCliNoReply;
+}
+
+int Session::lostDevice(const QString& counts)
+{
+    err() << "vardex: the link to " << m_engine.link().LostDevice
+          << " was lost: the device went away (unplugged, or its other end closed)."
+          << (counts.isEmpty() ? QString() : QLatin1Char(' ') + counts)
+          << " Check the adapter and its cable, then try again." << Qt::endl;
+    return kCliPort;
+}
+
+void Session::cancel()
+{
+    if (m_engine.busy())
+        m_engine.cancel();
+    m_engine.link().CloseLink();
+}
+
+void printResult(const Options& o, const QJsonObject& result, const QString& text)
+{
+    if (o.json)
+        out() << QJsonDocument(result).toJson(QJsonDocument::Compact) << Qt::endl;
+    else if (!text.isEmpty())
+        out() << text << Qt::endl;
+}
+
+int fileError(const QString& text)
+{
+    err() << "vardex: " << text << Qt::endl;
+    return kCliFile;
+}
+
+int endStatus(OperationEnd end)
+{
+    switch (end) {
+    case OperationEnd::Done:
+        return kCliOk;
+    case OperationEnd::Cancelled:
+        return kCliCancelled;
+    case OperationEnd::Stopped:
+        return kCliStopped;
+    case OperationEnd::Failed:
+    case OperationEnd::Refused:
+        break;
+    }
+    return kCliTransfer;
+}
+
+Outcome failed(int status, const QString& cause, const QString& counts)
+{
+    return {status, counts, cause};
+}
+
+Outcome ended(OperationEnd end, const QString& what, const QString& counts)
+{
+    const int status = endStatus(end);
+    if (end == OperationEnd::Cancelled)
+        return {status, counts, {}};
+    if (end == OperationEnd::Stopped)
+        return failed(status, QStringLiteral("%1 stopped: a question was answered No; nothing was changed.").arg(what));
+    const QString said = lastMessage();
+    return failed(status, QStringLiteral("%1 failed: %2").arg(what, said.isEmpty() ? QStringLiteral("the unit did not answer") : said),
+                  counts);
+}
+
+bool checkWritable(const QString& path, QString* error)
+{
+    const QFileInfo info(path);
+    const QDir folder = info.absoluteDir();
+    if (!folder.exists()) {
+        *error = QStringLiteral("cannot write %1: the folder %2 does not exist").arg(path, folder.path());
+        return false;
+    }
+    if (info.isDir()) {
+        *error = QStringLiteral("cannot write %1: it is a folder").arg(path);
+        return false;
+    }
+    QTemporaryFile probe(folder.filePath(QStringLiteral(".vardex-XXXXXX")));
+    if (!probe.open()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, probe.errorString());
+        return false;
+    }
+    if (info.exists() && !info.isWritable()) {
+        *error = QStringLiteral("cannot write %1: it is read-only").arg(path);
+        return false;
+    }
+    return true;
+}
+
+int readList(const Options& o, MemTable& fields, csv::ReadResult* read)
+{
+    QFile file(o.file);
+    if (!file.open(QIODevice::ReadOnly))
+        return fileError(QStringLiteral("cannot open %1: %2").arg(o.file, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fileError(QStringLiteral("cannot read %1: %2").arg(o.file, file.errorString()));
+    const int limit = o.profile->phoneListFileLimit;
+    *read = o.spreadsheet ? csv::readSpreadsheet(bytes, fields, limit) : csv::read(bytes, fields, limit);
+    if (read->records.isEmpty())
+        return fileError(QStringLiteral("%1 holds no phone-list records (is its first line the header?)").arg(o.file));
+    return -1;
+}
+
+} // namespace vardex::cli

@@ -1,0 +1,205 @@
+#pragma once
+
+#include "CommandLine.h"
+#include "builds/BuildProfile.h"
+#include "directory/PhoneListCsv.h"
+#include "engine/Engine.h"
+#include "engine/SettingsOps.h"
+#include "link/DialogSeam.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QTextStream>
+
+#include <atomic>
+
+// What every `vardex` command shares: the options, the terminal, the session with the unit, and how a
+// command's end becomes one line and an exit status. Each command has a file of its own (Commands.h).
+namespace vardex::cli {
+
+struct Options
+{
+    QString command;
+    QString file;
+    QString port;
+    QByteArray pin;
+    QString remote;
+    const BuildProfile* profile = &BuildProfile::v133();
+    QString trace;
+    bool yes = false;
+    bool json = false;
+    bool spreadsheet = false;
+    bool force = false;
+    bool partial = false;
+};
+
+// Ctrl-C or termination came (the handler only raises it).
+extern std::atomic<bool> g_interrupted;
+// Installs the handlers so that a question being asked ends at once (no SA_RESTART).
+void catchInterrupts();
+// One line of standard input; false at its end or when Ctrl-C came.
+bool readAnswer(QString* answer);
+
+QTextStream& err();
+QTextStream& out();
+bool stderrIsTerminal();
+
+// Messages and questions on the terminal.
+class TerminalDialogs final : public Dialogs
+{
+public:
+    explicit TerminalDialogs(bool yes) : m_yes(yes) {}
+    void message(const QString& text) override
+    {
+        m_last = oneLine(text);
+        err() << m_last << Qt::endl;
+    }
+    bool question(const QString& text, QuestionKind) override { return ask(text, false); }
+    // Asks on the terminal; an empty answer (or the end of input) takes `byDefault`. Ctrl-C answers No at
+    // once, and every later question too.
+    bool ask(const QString& text, bool byDefault)
+    {
+        if (g_interrupted)
+            return false;
+        err() << oneLine(text);
+        if (m_yes) {
+            err() << " yes" << Qt::endl;
+            return true;
+        }
+        err() << (byDefault ? " [Y/n] " : " [y/N] ") << Qt::flush;
+        QString answer;
+        if (!readAnswer(&answer)) {
+            err() << Qt::endl;
+            return g_interrupted ? false : byDefault;
+        }
+        if (answer.isEmpty())
+            return byDefault;
+        return answer == QLatin1String("y") || answer == QLatin1String("yes");
+    }
+    // The last message the engine gave: the cause a failure's one line names.
+    QString lastMessage() const { return m_last; }
+    bool reviewUpload(const UploadReview& review, bool* downloadFirst) override
+    {
+        // The first changes of the details: a thousand "added" lines would scroll the question away. The
+        // problems are in the summary already (all of them: vardex check).
+        constexpr int kDetailLines = 40;
+        QStringList details = review.details.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const qsizetype problems = details.indexOf(QStringLiteral("Problems:"));
+        if (problems >= 0)
+            details = details.mid(0, problems);
+        err() << QString(review.summary).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << Qt::endl;
+        for (const QString& line : details.mid(0, kDetailLines))
+            err() << "  " << line << Qt::endl;
+        if (details.size() > kDetailLines)
+            err() << "  and " << details.size() - kDetailLines << " more" << Qt::endl;
+        // As in the window, downloading and comparing first is the default.
+        *downloadFirst =
+            review.offerDownload && ask(QStringLiteral("Download the unit's list and keep a backup first?"), true);
+        return *downloadFirst || question(QStringLiteral("Go on?"), QuestionKind::Confirmation);
+    }
+    QString openFileName(const FileDialogSpec&) override { return {}; }
+    QString saveFileName(const FileDialogSpec&) override { return {}; }
+
+    static QString oneLine(const QString& text)
+    {
+        return text.simplified(); // CR LF and runs of spaces become one space
+    }
+
+private:
+    bool m_yes;
+    QString m_last;
+};
+
+// Status and progress on the error stream; a terminal gets one updating line for counts.
+class StreamReporter final : public Reporter
+{
+public:
+    void status(const QString& text) override
+    {
+        endCount();
+        err() << text << Qt::endl;
+    }
+    void progress(int done, int total) override
+    {
+        if (done < 0 || total <= 0) {
+            if (done < 0)
+                endCount();
+            return; // the download's ticks say nothing a person needs
+        }
+        if (stderrIsTerminal()) {
+            err() << "\r" << done << "/" << total << Qt::flush;
+            m_counting = true;
+        } else if (done == total || done % 50 == 0) {
+            err() << done << "/" << total << Qt::endl;
+        }
+    }
+
+private:
+    void endCount()
+    {
+        if (m_counting)
+            err() << Qt::endl;
+        m_counting = false;
+    }
+    bool m_counting = false;
+};
+
+
+// The terminal's dialogs for the whole run, and the last message the engine gave through them (a failure's
+// line ends with its cause).
+void setPrompts(TerminalDialogs* prompts);
+QString lastMessage();
+
+// A device job: the engine, logged on, the command's work, logged off.
+class Session
+{
+public:
+    explicit Session(const Options& o);
+
+    Engine& engine() { return m_engine; }
+    // Logs on; the exit status when it failed, -1 when logged on.
+    int logOn();
+    void logOff() { m_engine.link().CloseLink(); }
+    // The device went away: one line with what the operation had done, exit 3.
+    int lostDevice(const QString& counts);
+    void cancel();
+
+private:
+    const Options& m_options;
+    StreamReporter m_reporter;
+    Engine m_engine;
+    QString m_devicePath;
+};
+
+// What a command leaves for the end of the job: its status, the counts a cut operation reached and the one
+// line that says why it failed.
+struct Outcome
+{
+    int status = kCliOk;
+    QString counts; // "k of n records written, ..." when the device went away or Ctrl-C came mid-way
+    QString cause;  // the failure's one line, without "vardex: "
+};
+
+Outcome failed(int status, const QString& cause, const QString& counts = {});
+// The failure line for an operation that did not end Done: Failed and Stopped name the engine's message.
+Outcome ended(OperationEnd end, const QString& what, const QString& counts = {});
+int endStatus(OperationEnd end);
+
+void printResult(const Options& o, const QJsonObject& result, const QString& text);
+int fileError(const QString& text);
+// Where a file is to be written, checked before the log-on: its folder is there and takes a new file.
+bool checkWritable(const QString& path, QString* error);
+// Reads FILE as the program's phone list or, with --spreadsheet, as a spreadsheet's CSV; -1 when read, else
+// the exit status.
+int readList(const Options& o, MemTable& fields, csv::ReadResult* read);
+
+// One device job as a command sees it: the options, the session, and what the command read before the
+// log-on.
+struct Job
+{
+    const Options& options;
+    Session& session;
+    UnitSettings settings; // settings-write: the parameter file's values
+};
+
+} // namespace vardex::cli
