@@ -6,6 +6,7 @@
 #include "app/Pictures.h"
 #include "app/SystemPage.h"
 #include "link/Checksum.h"
+#include "link/Failure.h"
 #include "link/SerialTrace.h"
 #include "link/SettingsFile.h"
 #include "link/VerifiedWrite.h"
@@ -40,6 +41,26 @@ QByteArray framedCommand(const QByteArray& text)
 {
     return AppendChecksum(text) + '\r';
 }
+
+// A port whose driver refuses every write: a pseudo-terminal never does while its other end is there, so
+// this one stands in for it.
+class RefusingPort final : public SerialLayer
+{
+public:
+    void setPortName(const QString& name) override { m_name = name; }
+    QString portName() const override { return m_name; }
+    LineSettings& settings() override { return m_settings; }
+    bool open() override { return true; }
+    void close() override {}
+    bool isOpen() const override { return true; }
+    bool write(const QByteArray&) override { return false; }
+    QByteArray read(qint64) override { return {}; }
+    QString errorText() const override { return QStringLiteral("Input/output error"); }
+
+private:
+    QString m_name = QStringLiteral("COM1");
+    LineSettings m_settings;
+};
 } // namespace
 
 class LinkTest : public QObject
@@ -142,6 +163,23 @@ private slots:
         // The next Log On / Log Off resets to off-line; the one after it starts a new log-on.
         f.form->led()->click();
         QVERIFY(offline(*f.form));
+    }
+
+    // A command the port refused stands in the trace as not sent, and the send fails with the port's words.
+    void refusedWriteIsNotTracedAsSent()
+    {
+        ReceiveLog log;
+        DeviceLink link(new RefusingPort, &log);
+        link.trace().restart();
+        bool failedWithCause = false;
+        try {
+            link.SendToDevice("x\r");
+        } catch (const Failure& failure) {
+            failedWithCause = failure.text() == QLatin1String("Input/output error");
+        }
+        QVERIFY(failedWithCause);
+        QCOMPARE(link.trace().entries().size(), 1);
+        QVERIFY2(link.trace().text().contains(QLatin1String("not sent")), qPrintable(link.trace().text()));
     }
 
     void cancelInDialogWritesNothing()
