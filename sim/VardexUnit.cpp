@@ -116,7 +116,7 @@ QByteArray VardexUnit::feed(const QByteArray& bytes)
             for (const QByteArray& start : silentTo)
                 silent = silent || (!start.isEmpty() && m_pending.startsWith(start));
             const QByteArray reply = damaged(m_pending, command(m_pending));
-            if (!silent)
+            if (!silent && !m_dead)
                 out += reply;
             m_pending.clear();
         } else if (c != '\n') {
@@ -329,6 +329,11 @@ QByteArray VardexUnit::command(const QByteArray& line)
     if (!ok)
         return kError;
     if (write) {
+        if (writesBeforeCut >= 0 && m_directoryWrites >= writesBeforeCut) {
+            m_dead = deadAfterWrites;
+            return kError;
+        }
+        ++m_directoryWrites;
         data = rest.mid(3);
         if (data.isEmpty())
             m_slots.remove(address);

@@ -49,6 +49,17 @@ public:
     bool corruptChecksums = false;
     // The next "d" reply stops after N records, without its "OK" (-1: whole).
     int cutDirectoryAfter = -1;
+    // After this many accepted directory writes the line is cut: every later write is refused ("Error"), or
+    // with `deadAfterWrites` the unit answers nothing more at all (-1: never).
+    int writesBeforeCut = -1;
+    bool deadAfterWrites = false;
+    // The line whole again: no cut, the unit answering.
+    void restoreLine()
+    {
+        writesBeforeCut = -1;
+        m_directoryWrites = 0;
+        m_dead = false;
+    }
     // Commands (as they arrive, checksum included, without the CR) whose start is listed get no answer.
     QList<QByteArray> silentTo;
     // A damaged reply, once, to the next command named `command` (its text without the checksum): line
@@ -80,6 +91,8 @@ private:
     QByteArray m_pending;
     QByteArray m_pin = "1234";
     bool m_loggedOn = false;
+    int m_directoryWrites = 0;
+    bool m_dead = false;
     bool m_logOffSeen = false;
     QMap<QByteArray, QByteArray> m_slots;
     QMap<QByteArray, QByteArray> m_named;

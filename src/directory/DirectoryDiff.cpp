@@ -89,6 +89,38 @@ RecordMatch MatchRecords(const QList<QStringList>& before, const QList<QStringLi
     return match;
 }
 
+RecordMatch MatchBySlot(const QList<QStringList>& unit, const QList<QStringList>& list, const QStringList& unitKeys,
+                        const QStringList& listKeys)
+{
+    RecordMatch match;
+    QList<bool> unitFree(unit.size(), true);
+    QList<bool> listFree(list.size(), true);
+    QHash<QString, int> slotOf;
+    for (int u = 0; u < unit.size(); ++u)
+        slotOf.insert(field(unit.at(u), kAddr).trimmed().toUpper(), u);
+    for (int l = 0; l < list.size(); ++l) {
+        const QString address = field(list.at(l), kAddr).trimmed().toUpper();
+        const auto it = slotOf.constFind(address);
+        if (address.isEmpty() || it == slotOf.cend() || !unitFree.at(*it))
+            continue;
+        unitFree[*it] = false;
+        listFree[l] = false;
+        (unitKeys.at(*it) == listKeys.at(l) ? match.same : match.changed).append({*it, l});
+    }
+    pairBy(
+        unit, list, unitFree, listFree,
+        [&](int side, int i) { return side == 0 ? unitKeys.at(i) : listKeys.at(i); }, match.same);
+    for (int u = 0; u < unit.size(); ++u) {
+        if (unitFree.at(u))
+            match.removed.append(u);
+    }
+    for (int l = 0; l < list.size(); ++l) {
+        if (listFree.at(l))
+            match.added.append(l);
+    }
+    return match;
+}
+
 QString RecordValuesKey(const QStringList& record)
 {
     return record.mid(0, kEditedFields).join(QChar(0x1F)) + QChar(0x1E);
@@ -111,8 +143,11 @@ ListDiff CompareLists(const QList<QStringList>& before, const QList<QStringList>
     QStringList afterKeys;
     for (const QStringList& r : after)
         afterKeys.append(RecordValuesKey(r));
-    const RecordMatch match = MatchRecords(before, after, beforeKeys, afterKeys);
+    return DescribeMatch(before, after, MatchRecords(before, after, beforeKeys, afterKeys));
+}
 
+ListDiff DescribeMatch(const QList<QStringList>& before, const QList<QStringList>& after, const RecordMatch& match)
+{
     ListDiff diff;
     diff.unchanged = static_cast<int>(match.same.size());
     diff.added = static_cast<int>(match.added.size());

@@ -23,6 +23,14 @@ struct RecordMatch
 RecordMatch MatchRecords(const QList<QStringList>& before, const QList<QStringList>& after,
                          const QStringList& beforeKeys, const QStringList& afterKeys);
 
+// The pairing of Sync, which never moves a resident: a list record that names a slot the unit holds (its
+// address came from the unit) is paired with that slot, the same when the keys are equal and changed (written
+// in place) otherwise; the first record to name a slot takes it. Of the rest, a record whose key equals an
+// unpaired slot's is paired with it as the same. What is left is added (the list's records) or removed (the
+// unit's slots).
+RecordMatch MatchBySlot(const QList<QStringList>& unit, const QList<QStringList>& list, const QStringList& unitKeys,
+                        const QStringList& listKeys);
+
 // The content key the diff compares: the six fields a user edits, as they stand.
 QString RecordValuesKey(const QStringList& record);
 
@@ -38,6 +46,8 @@ struct ListDiff
     QString summary() const;
 };
 ListDiff CompareLists(const QList<QStringList>& before, const QList<QStringList>& after);
+// The same description of a pairing already made (Sync describes the one it writes).
+ListDiff DescribeMatch(const QList<QStringList>& before, const QList<QStringList>& after, const RecordMatch& match);
 
 // The records of a table (the one being entered left out), each as its field values.
 QList<QStringList> TableRecords(const MemTable& table);

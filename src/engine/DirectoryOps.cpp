@@ -419,15 +419,6 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
         engine.lastDownload = csv::write(table, engine.profile().phoneListFileLimit);
 }
 
-// The record text a record would be stored as; a room that is not a number goes as the upload sends it
-// ("0"), without the upload's message (the look before the sync lists it).
-QString storedText(const QStringList& r, bool digitsOnly)
-{
-    const QString room = r.value(1);
-    return BuildRecordText(room.isEmpty() ? room : RoomDigits(isWholeNumber(room) ? room : QStringLiteral("0")),
-                           r.value(3), r.value(4), r.value(5), r.value(2), r.value(0), digitsOnly);
-}
-
 void syncSteps(Engine& engine, DirectorySync& result)
 {
     DeviceLink& link = engine.link();
@@ -451,17 +442,22 @@ void syncSteps(Engine& engine, DirectorySync& result)
 
     QStringList unitKeys;
     for (const QStringList& r : unit)
-        unitKeys.append(storedText(r, digitsOnly));
+        unitKeys.append(StoredRecordText(r, digitsOnly));
     QStringList listKeys;
     for (const QStringList& r : list)
-        listKeys.append(storedText(r, digitsOnly));
-    const RecordMatch match = MatchRecords(unit, list, unitKeys, listKeys);
-    // What changes, record by record, for the look before writing: taken before the records get the slots
-    // they go to, so a newcomer in a departed resident's slot reads as one added and one removed.
-    const ListDiff diff = CompareLists(unit, list);
+        listKeys.append(StoredRecordText(r, digitsOnly));
+    // One pairing for the look before writing and for the writes: the user approves what is sent.
+    const RecordMatch match = MatchBySlot(unit, list, unitKeys, listKeys);
+    const ListDiff diff = DescribeMatch(unit, list, match);
 
-    // The writes, in the order that never leaves a staying resident missing: records into slots they own
-    // or take over, then into free slots, the empty writes last.
+    // The writes, in the order that keeps this promise wherever they are cut (a write refused, the line
+    // silent or gone, the program killed): every resident of the list that the unit held is on it, as
+    // before or as meant, and no slot outside these writes changes.
+    //  1. changed records, each in its own slot: one write takes it from before to as meant;
+    //  2. added records into slots no one holds;
+    //  3. added records into the slots of residents the list dropped (only once the free slots are used up);
+    //  4. the empty writes of the dropped residents' slots that are left, last.
+    // A resident of the list is never written into another resident's slot, and never blanked.
     struct Write
     {
         QString address;
@@ -472,10 +468,7 @@ void syncSteps(Engine& engine, DirectorySync& result)
         list[l][kAddr] = unit.at(u).value(kAddr);
     for (const auto& [u, l] : match.changed)
         writes.append({unit.at(u).value(kAddr), l});
-    QList<int> freed = match.removed;
     QList<int> added = match.added;
-    while (!freed.isEmpty() && !added.isEmpty())
-        writes.append({unit.at(freed.takeFirst()).value(kAddr), added.takeFirst()});
     QSet<QString> taken;
     for (const QStringList& r : unit)
         taken.insert(r.value(kAddr));
@@ -483,6 +476,9 @@ void syncSteps(Engine& engine, DirectorySync& result)
         if (!taken.contains(slotAddressText(slot)))
             writes.append({slotAddressText(slot), added.takeFirst()});
     }
+    QList<int> freed = match.removed;
+    while (!freed.isEmpty() && !added.isEmpty())
+        writes.append({unit.at(freed.takeFirst()).value(kAddr), added.takeFirst()});
     result.leftOut = static_cast<int>(added.size());
     for (int u : freed)
         writes.append({unit.at(u).value(kAddr), -1});
@@ -601,6 +597,13 @@ bool EraseRecordThrough(Engine& engine, const QString& address)
         return true;
     dialogs().message(QStringLiteral("Failed to Write"));
     return false;
+}
+
+QString StoredRecordText(const QStringList& r, bool digitsOnly)
+{
+    const QString room = r.value(1);
+    return BuildRecordText(room.isEmpty() ? room : RoomDigits(isWholeNumber(room) ? room : QStringLiteral("0")),
+                           r.value(3), r.value(4), r.value(5), r.value(2), r.value(0), digitsOnly);
 }
 
 QString UploadCutText(const DirectoryUpload& upload)

@@ -47,12 +47,15 @@ struct DirectorySync
 };
 
 // "Sync to Unit": downloads the unit's directory, pairs the table's records with the unit's slots (see
-// MatchRecords), shows what changes, and writes only the slots that differ with the verified write: changed
-// records in their slot, added ones into the slots of removed ones and then into free slots, and last the
-// empty write of slots whose record is gone. Nothing is erased first, so an interruption leaves every slot
-// holding its old record or its new one and no resident missing who is meant to stay. When every write held,
-// the table mirrors the unit (records keep the table's order, with the slots they went to).
+// MatchBySlot: a record that came from the unit keeps its slot), shows what changes, and writes only the
+// slots that differ with the verified write: changed records in their slot, added ones into free slots and
+// then into the slots of removed ones, and last the empty write of slots whose record is gone. Nothing is
+// erased first, so an interruption leaves every resident of the list on the unit, as before or as meant.
+// When every write held, the table mirrors the unit (records keep the table's order, with their slots).
 DirectorySync SyncDirectory(Engine& engine);
+// The record text a table record (field order) is stored as by Sync; a room that is not a number goes as the
+// upload sends it ("0"), without the upload's message (the look before the sync lists it).
+QString StoredRecordText(const QStringList& record, bool digitsOnly);
 // "Sync: w written, u unchanged, f failed" (and those without a slot).
 QString SyncCounts(const DirectorySync& sync);
 

@@ -1,0 +1,273 @@
+// Sync's promise, attacked: random units and random edits of their lists, each Sync cut at a random write
+// (the unit refusing every write from there, or falling silent). After the cut every resident of the list
+// that the unit held is on it, as before or as meant, and no slot outside the plan changed; a second Sync
+// then leaves the unit holding exactly the list. The seed is printed: VARDEX_SYNC_SEED=N replays a run.
+#include "UnitFixture.h"
+
+#include "directory/DirectoryCodec.h"
+#include "directory/DirectoryDiff.h"
+#include "directory/DirectoryTable.h"
+#include "engine/DirectoryOps.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace vardex;
+using test::UnitFixture;
+
+namespace {
+
+constexpr int kAddr = 6;
+
+QString slotAt(int index)
+{
+    return slotAddressText(kFirstSlot + index * kSlotStep);
+}
+
+// A resident as the table holds one: name, room, phone, three codes, address.
+QStringList resident(QRandomGenerator& random, int n)
+{
+    static const QStringList names{QStringLiteral("Smith"), QStringLiteral("Jones"), QStringLiteral("Brown"),
+                                   QString(), QStringLiteral("Li"), QStringLiteral("Garcia")};
+    // Few names and rooms, so identical names in different rooms, shared rooms and exact duplicates occur.
+    const QString name = random.bounded(4) == 0 ? names.at(random.bounded(names.size()))
+                                                : names.at(random.bounded(names.size())) + QString::number(n);
+    return {name,
+            QString::number(100 + random.bounded(40)),
+            QStringLiteral("555%1").arg(random.bounded(10000), 4, 10, QLatin1Char('0')),
+            random.bounded(3) == 0 ? QString::number(1000 + random.bounded(9000)) : QString(),
+            QString(),
+            QString(),
+            QString()};
+}
+
+struct Case
+{
+    QMap<QByteArray, QByteArray> unit; // slot -> record text
+    QList<QStringList> list;           // the edited table, in its new order
+};
+
+Case makeCase(QRandomGenerator& random, int size)
+{
+    Case c;
+    // Slots drawn at random, so free slots lie between held ones; a full unit now and then.
+    QList<int> order;
+    for (int i = 0; i < 1000; ++i)
+        order.append(i);
+    for (int i = 0; i < size; ++i)
+        order.swapItemsAt(i, i + random.bounded(1000 - i));
+    QList<QStringList> downloaded;
+    for (int i = 0; i < size; ++i) {
+        QStringList r = random.bounded(10) == 0 && !downloaded.isEmpty()
+                            ? downloaded.at(random.bounded(downloaded.size())) // an exact duplicate
+                            : resident(random, i);
+        r[kAddr] = slotAt(order.at(i));
+        c.unit.insert(r.at(kAddr).toLatin1(), StoredRecordText(r, false).toLatin1());
+        downloaded.append(r);
+    }
+    // The user's edits: changes in place, removals, additions, a new order.
+    for (const QStringList& r : downloaded) {
+        const int what = random.bounded(10);
+        if (what == 0)
+            continue; // removed
+        QStringList kept = r;
+        if (what == 1)
+            kept[2] = QStringLiteral("555%1").arg(random.bounded(10000), 4, 10, QLatin1Char('0'));
+        if (what == 2)
+            kept[0] = kept.at(0) + QStringLiteral(" Jr");
+        if (what == 3)
+            kept[1] = QString::number(100 + random.bounded(40));
+        c.list.append(kept);
+    }
+    const int added = random.bounded(size / 5 + 3);
+    for (int i = 0; i < added; ++i)
+        c.list.append(resident(random, 1000 + i));
+    for (int i = c.list.size() - 1; i > 0; --i)
+        c.list.swapItemsAt(i, random.bounded(i + 1));
+    return c;
+}
+
+void loadTable(Engine& engine, const QList<QStringList>& list)
+{
+    engine.resetDirectoryTable();
+    engine.directoryTable().appendRecords(list);
+    engine.directoryTable().first();
+    engine.flags().DirectoryInSync = false;
+    engine.flags().ListIncomplete = false;
+}
+
+} // namespace
+
+class SyncPropertyTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        setTimeScale(test::kUnitTimeScale);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    // The two cases that lost a resident when Sync paired by name and room: two Smiths in another order with
+    // only their phones edited, the first write refused; a typo mended beside a newcomer in the same room, cut
+    // after the first write. The look before writing says what is written.
+    void residentsStayInTheirSlots_data()
+    {
+        QTest::addColumn<QList<QStringList>>("unit");
+        QTest::addColumn<QList<QStringList>>("list");
+        QTest::addColumn<int>("cutAfter");
+        QTest::addColumn<QString>("reviewSays");
+        const QStringList smith1{"Smith", "1", "5550001", "", "", "", "030"};
+        const QStringList smith2{"Smith", "2", "5550002", "", "", "", "032"};
+        QStringList smith1New = smith1;
+        smith1New[2] = QStringLiteral("5551111");
+        QStringList smith2New = smith2;
+        smith2New[2] = QStringLiteral("5552222");
+        QTest::newRow("two Smiths reordered") << QList<QStringList>{smith1, smith2}
+                                              << QList<QStringList>{smith2New, smith1New} << 0
+                                              << QStringLiteral("PHnumber \"5550002\" -> \"5552222\"");
+        const QStringList jonse{"Jonse", "7", "5550007", "", "", "", "030"};
+        QStringList jones = jonse;
+        jones[0] = QStringLiteral("Jones");
+        const QStringList newcomer{"Newby", "7", "5550077", "", "", "", ""};
+        QTest::newRow("typo and a newcomer in the same room")
+            << QList<QStringList>{jonse} << QList<QStringList>{newcomer, jones} << 1
+            << QStringLiteral("Name \"Jonse\" -> \"Jones\"");
+    }
+    void residentsStayInTheirSlots()
+    {
+        QFETCH(QList<QStringList>, unit);
+        QFETCH(QList<QStringList>, list);
+        QFETCH(int, cutAfter);
+        QFETCH(QString, reviewSays);
+        UnitFixture f;
+        Engine& engine = f.form->engine();
+        for (const QStringList& r : unit)
+            f.host->unit().directory().insert(r.at(kAddr).toLatin1(), StoredRecordText(r, false).toLatin1());
+        f.logOn();
+        loadTable(engine, list);
+        f.host->unit().writesBeforeCut = cutAfter;
+        SyncDirectory(engine);
+        QCOMPARE(f.dialogs.reviews.size(), 1);
+        QVERIFY2(f.dialogs.reviews.first().details.contains(reviewSays), qPrintable(f.dialogs.reviews.first().details));
+        // Cut: each resident of the unit is in their slot, as before or as meant.
+        for (const QStringList& before : unit) {
+            const QByteArray now = f.host->unit().directory().value(before.at(kAddr).toLatin1());
+            bool asMeant = false;
+            for (const QStringList& r : list)
+                asMeant = asMeant || (r.at(kAddr) == before.at(kAddr) && now == StoredRecordText(r, false).toLatin1());
+            QVERIFY2(now == StoredRecordText(before, false).toLatin1() || asMeant, now.constData());
+        }
+        // Whole again: every resident of the list in their own slot, the newcomer in a free one.
+        f.host->unit().restoreLine();
+        const DirectorySync second = SyncDirectory(engine);
+        QVERIFY(second.complete());
+        for (const QStringList& r : list) {
+            if (!r.at(kAddr).isEmpty())
+                QCOMPARE(f.host->unit().directory().value(r.at(kAddr).toLatin1()), StoredRecordText(r, false).toLatin1());
+        }
+        QCOMPARE(f.host->unit().directory().size(), list.size());
+    }
+
+    void everyResidentSurvivesACutAnywhere()
+    {
+        const quint32 seed = qEnvironmentVariableIsSet("VARDEX_SYNC_SEED")
+                                 ? qEnvironmentVariable("VARDEX_SYNC_SEED").toUInt()
+                                 : 20261213u;
+        const int cases = qEnvironmentVariableIsSet("VARDEX_SYNC_CASES")
+                              ? qEnvironmentVariableIntValue("VARDEX_SYNC_CASES")
+                              : 150;
+        qInfo("seed %u, %d cases (VARDEX_SYNC_SEED and VARDEX_SYNC_CASES replay or widen the run)", seed, cases);
+        QRandomGenerator random(seed);
+        UnitFixture f;
+        Engine& engine = f.form->engine();
+        f.logOn();
+        QVERIFY(engine.link().LoggedOn);
+        for (int n = 0; n < cases; ++n) {
+            const int size = n % 50 == 49 ? 1000 : random.bounded(n % 3 == 0 ? 2 : 60);
+            const Case c = makeCase(random, size);
+            sim::VardexUnit& unit = f.host->unit();
+            unit.restoreLine();
+            unit.directory() = c.unit;
+            loadTable(engine, c.list);
+
+            // The cut: after k accepted writes, refused or silent from there on.
+            const int edits = static_cast<int>(c.list.size()) + static_cast<int>(c.unit.size()) / 4 + 1;
+            unit.writesBeforeCut = random.bounded(edits);
+            unit.deadAfterWrites = random.bounded(2) == 1;
+            const QString where = QStringLiteral("case %1 (seed %2): %3 slots, %4 in the list, cut after %5 writes, %6")
+                                      .arg(n)
+                                      .arg(seed)
+                                      .arg(c.unit.size())
+                                      .arg(c.list.size())
+                                      .arg(unit.writesBeforeCut)
+                                      .arg(unit.deadAfterWrites ? QStringLiteral("silent") : QStringLiteral("refused"));
+            const DirectorySync first = SyncDirectory(engine);
+            QVERIFY2(first.end == OperationEnd::Done, qPrintable(where));
+
+            // Every list record that came from a slot: that slot holds it as before or as meant. Every other
+            // slot: as before, empty (a dropped resident) or holding an added record.
+            const QMap<QByteArray, QByteArray>& after = unit.directory();
+            QSet<QByteArray> claimed;
+            QSet<QByteArray> addedTexts;
+            for (const QStringList& r : c.list) {
+                const QByteArray address = r.at(kAddr).toLatin1();
+                const QByteArray meant = StoredRecordText(r, false).toLatin1();
+                if (!address.isEmpty() && c.unit.contains(address) && !claimed.contains(address)) {
+                    claimed.insert(address);
+                    const QByteArray now = after.value(address);
+                    QVERIFY2(now == c.unit.value(address) || now == meant,
+                             qPrintable(where + QStringLiteral(": slot %1 holds \"%2\"")
+                                                    .arg(QString::fromLatin1(address), QString::fromLatin1(now))));
+                } else {
+                    addedTexts.insert(meant);
+                }
+            }
+            for (int s = 0; s < 1000; ++s) {
+                const QByteArray address = slotAt(s).toLatin1();
+                if (claimed.contains(address))
+                    continue;
+                const QByteArray now = after.value(address);
+                const bool asBefore = now == c.unit.value(address);
+                QVERIFY2(asBefore || now.isEmpty() || addedTexts.contains(now),
+                         qPrintable(where + QStringLiteral(": slot %1 changed outside the plan to \"%2\"")
+                                                .arg(QString::fromLatin1(address), QString::fromLatin1(now))));
+            }
+
+            // Sync again on a whole line: the unit holds exactly the list (less what found no slot).
+            unit.restoreLine();
+            if (!engine.link().LoggedOn) {
+                f.logOn();
+                QVERIFY2(engine.link().LoggedOn, qPrintable(where));
+            }
+            const DirectorySync second = SyncDirectory(engine);
+            QVERIFY2(second.end == OperationEnd::Done && second.failed == 0, qPrintable(where));
+            QList<QByteArray> held = unit.directory().values();
+            QList<QByteArray> meant;
+            for (const QStringList& r : c.list)
+                meant.append(StoredRecordText(r, false).toLatin1());
+            std::sort(held.begin(), held.end());
+            std::sort(meant.begin(), meant.end());
+            if (second.leftOut == 0) {
+                QVERIFY2(held == meant, qPrintable(where));
+            } else {
+                QCOMPARE(held.size(), 1000);
+            }
+            for (const QByteArray& address : claimed) {
+                bool there = false;
+                for (const QStringList& r : c.list) {
+                    if (r.at(kAddr).toLatin1() == address)
+                        there = there || unit.directory().value(address) == StoredRecordText(r, false).toLatin1();
+                }
+                QVERIFY2(there, qPrintable(where + QStringLiteral(": the resident of slot %1 moved")
+                                                       .arg(QString::fromLatin1(address))));
+            }
+        }
+        qInfo("%d cases held, each cut at a random write", cases);
+    }
+};
+
+QTEST_MAIN(SyncPropertyTest)
+#include "tst_syncproperty.moc"
