@@ -48,6 +48,19 @@ void pairBy(const QList<QStringList>& before, const QList<QStringList>& after, Q
     }
 }
 
+// What no pairing took: removed from before, added after.
+void takeUnpaired(const QList<bool>& beforeFree, const QList<bool>& afterFree, RecordMatch& match)
+{
+    for (int b = 0; b < beforeFree.size(); ++b) {
+        if (beforeFree.at(b))
+            match.removed.append(b);
+    }
+    for (int a = 0; a < afterFree.size(); ++a) {
+        if (afterFree.at(a))
+            match.added.append(a);
+    }
+}
+
 QString describe(const QStringList& record)
 {
     QStringList parts{QStringLiteral("\"%1\"").arg(field(record, kName))};
@@ -78,14 +91,7 @@ RecordMatch MatchRecords(const QList<QStringList>& before, const QList<QStringLi
     pairBy(
         before, after, beforeFree, afterFree,
         [&](int side, int i) { return field(lists[side]->at(i), kAddr).trimmed().toUpper(); }, match.changed);
-    for (int b = 0; b < before.size(); ++b) {
-        if (beforeFree.at(b))
-            match.removed.append(b);
-    }
-    for (int a = 0; a < after.size(); ++a) {
-        if (afterFree.at(a))
-            match.added.append(a);
-    }
+    takeUnpaired(beforeFree, afterFree, match);
     return match;
 }
 
@@ -110,14 +116,7 @@ RecordMatch MatchBySlot(const QList<QStringList>& unit, const QList<QStringList>
     pairBy(
         unit, list, unitFree, listFree,
         [&](int side, int i) { return side == 0 ? unitKeys.at(i) : listKeys.at(i); }, match.same);
-    for (int u = 0; u < unit.size(); ++u) {
-        if (unitFree.at(u))
-            match.removed.append(u);
-    }
-    for (int l = 0; l < list.size(); ++l) {
-        if (listFree.at(l))
-            match.added.append(l);
-    }
+    takeUnpaired(unitFree, listFree, match);
     return match;
 }
 
