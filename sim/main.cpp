@@ -3,7 +3,8 @@
 //   vardex-sim [--pin DIGITS] [--residents N] [--load FILE.csv] [--events N] [--modem connect|refuse] [--paced]
 //              [--silent] [--error-writes K] [--bad-line N] [--cut-directory N] [--silent-to TEXT]...
 //              [--refuse-f9c K] [--bad-settings-line N] [--stop-after M] [--link PATH] [--time-scale F]
-//              [--split N] [--hang-up-after M] [--damage KIND:COMMAND[:LINE]]... [--save-on-exit FILE]
+//              [--split N] [--hang-up-after M] [--damage KIND:COMMAND[:LINE]]... [--cut-writes K[:silent]]
+//              [--save-on-exit FILE]
 //
 // It prints the device path to give the programmer (--port COM2=PATH) and then one line per command it
 // receives, with the time in milliseconds. --link also makes PATH a symbolic link to the device.
@@ -88,11 +89,16 @@ int main(int argc, char** argv)
         QStringLiteral("Damage the next reply to COMMAND: drop:COMMAND:LINE, double:COMMAND:LINE, "
                        "merge:COMMAND:LINE (its CR LF lost), extra-ok:COMMAND, short:COMMAND (repeatable)."),
         QStringLiteral("damage"));
+    const QCommandLineOption cutWrites(
+        QStringLiteral("cut-writes"),
+        QStringLiteral("After K accepted directory writes, refuse every write (K) or answer nothing more (K:silent)."),
+        QStringLiteral("k"));
     const QCommandLineOption saveOnExit(QStringLiteral("save-on-exit"),
                                         QStringLiteral("Write the unit's store to FILE when ending."),
                                         QStringLiteral("file"));
     parser.addOptions({pin, residents, load, events, modem, paced, silent, errorWrites, badLine, cutDirectory, silentTo,
-                       refuseF9c, badSettingsLine, stopAfter, link, scale, split, hangUpAfter, damage, saveOnExit});
+                       refuseF9c, badSettingsLine, stopAfter, link, scale, split, hangUpAfter, damage, cutWrites,
+                       saveOnExit});
     parser.process(app);
 
     if (parser.isSet(scale))
@@ -136,6 +142,11 @@ int main(int argc, char** argv)
     host.unit().refuseF9c = parser.value(refuseF9c).toInt();
     if (parser.isSet(badSettingsLine))
         host.unit().badSettingsLine = parser.value(badSettingsLine).toInt();
+    if (parser.isSet(cutWrites)) {
+        const QString k = parser.value(cutWrites);
+        host.unit().writesBeforeCut = k.section(QLatin1Char(':'), 0, 0).toInt();
+        host.unit().deadAfterWrites = k.endsWith(QLatin1String(":silent"));
+    }
     for (const QString& text : parser.values(damage)) {
         if (!host.unit().addDamage(text)) {
             QTextStream(stderr) << "vardex-sim: --damage takes KIND:COMMAND[:LINE], not " << text << '\n';

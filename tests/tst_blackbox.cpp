@@ -5,12 +5,14 @@
 #include "BlackBox.h"
 
 #include "cli/CommandLine.h"
+#include "directory/DirectoryTable.h"
 #include "settings/ParameterRecord.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
+#include <algorithm>
 #include <signal.h>
 
 using namespace blackbox;
@@ -242,6 +244,11 @@ private slots:
         for (int i = 0; i < 12; ++i)
             QVERIFY(list.contains("Tenant " + QByteArray::number(i) + ",")); // every resident, none of the old ones
         QVERIFY(!list.contains("Resident"));
+        // Sync of the list the unit holds writes nothing.
+        const Run same = runVardex(device(sim) + QStringList{QStringLiteral("--json"), QStringLiteral("sync"), back});
+        QCOMPARE(same.status, int(kCliOk));
+        QCOMPARE(QJsonDocument::fromJson(same.out).object().value(QStringLiteral("written")).toInt(-1), 0);
+        QCOMPARE(QJsonDocument::fromJson(same.out).object().value(QStringLiteral("unchanged")).toInt(), 12);
 
         QCOMPARE(runVardex(device(sim) + QStringList{QStringLiteral("settings-write"), m_settings}).status, int(kCliOk));
         const QList<QByteArray> named = sim.stateLines("named");
@@ -538,6 +545,74 @@ private slots:
                      run.errorLines().first().contains("went away"),
                  run.err.constData());
         QVERIFY(!QFile::exists(file));
+    }
+
+    // Sync through the real programs, cut at each write in turn (refused, or the unit silent from there on):
+    // every resident of the list keeps their slot, as before or as meant; a Sync on a whole line then leaves
+    // the unit holding the list.
+    void syncCutAtEveryWrite()
+    {
+        if (!inPart(0))
+            QSKIP("run by another part");
+        // The unit: two Smiths among its residents (pairing by name once put one into the other's slot).
+        const QString unitList = path(QStringLiteral("sync-unit.csv"));
+        QByteArray unitCsv = "Name,RoomNumber,PhNumber,code1,code2,code3,addr\r\n"
+                             "Smith,1,5550001,,,,030\r\nSmith,2,5550002,,,,032\r\n";
+        for (int i = 0; i < 10; ++i)
+            unitCsv += "Resident " + QByteArray::number(i) + "," + QByteArray::number(10 + i) + ",555010" +
+                       QByteArray::number(i) + ",,,," + slotAddressText(kFirstSlot + (2 + i) * kSlotStep).toLatin1() +
+                       "\r\n";
+        QVERIFY(writeAll(unitList, unitCsv));
+        const QStringList setUp{QStringLiteral("--load"), unitList};
+        // The list: the unit's own with both Smiths' phones and another's edited, one resident dropped, a
+        // newcomer, all in another order.
+        QList<QByteArray> lines = unitCsv.split('\n');
+        lines.removeAll(QByteArray());
+        const QByteArray header = lines.takeFirst();
+        for (int i : {0, 1, 5})
+            lines[i].replace(",555", ",777");
+        lines.removeAt(9);
+        lines.append("Newcomer,300,5559999,,,,\r");
+        std::reverse(lines.begin(), lines.end());
+        const QString list = path(QStringLiteral("sync-list.csv"));
+        QVERIFY(writeAll(list, header + '\n' + lines.join('\n') + '\n'));
+
+        QByteArray whole;
+        for (int k = 0; k <= 5; ++k) {
+            const QString cut = QString::number(k) + (k % 2 ? QStringLiteral(":silent") : QString());
+            Sim sim(setUp + QStringList{QStringLiteral("--cut-writes"), cut});
+            const Run run = runVardex(device(sim) + QStringList{QStringLiteral("--yes"), QStringLiteral("sync"), list});
+            QVERIFY2(run.status == kCliTransfer || (k == 5 && run.status == kCliOk), run.err.constData());
+            // Read the unit's store: every slot of the list holds its resident as before or as meant.
+            QMap<QByteArray, QByteArray> held;
+            for (const QByteArray& line : sim.stateLines("slot"))
+                held.insert(line.left(3), line.mid(4));
+            Sim fresh(setUp);
+            QMap<QByteArray, QByteArray> before;
+            for (const QByteArray& line : fresh.stateLines("slot"))
+                before.insert(line.left(3), line.mid(4));
+            for (const QByteArray& line : lines) {
+                const QByteArray address = line.trimmed().split(',').value(6);
+                if (address.isEmpty())
+                    continue;
+                const QByteArray name = line.split(',').value(0);
+                QVERIFY2(held.value(address).endsWith(name), qPrintable(QStringLiteral("cut %1: slot %2 holds \"%3\"")
+                                                                           .arg(cut, QString::fromLatin1(address),
+                                                                                QString::fromLatin1(held.value(address)))));
+                const bool asBefore = held.value(address) == before.value(address);
+                const bool asMeant = held.value(address).contains(line.split(',').value(2));
+                QVERIFY2(asBefore || asMeant, qPrintable(cut));
+            }
+        }
+        // A whole line: the list, exactly.
+        Sim sim(setUp);
+        QCOMPARE(runVardex(device(sim) + QStringList{QStringLiteral("--yes"), QStringLiteral("sync"), list}).status,
+                 int(kCliOk));
+        const QString back = path(QStringLiteral("sync-back.csv"));
+        QCOMPARE(runVardex(device(sim) + QStringList{QStringLiteral("backup"), back}).status, int(kCliOk));
+        QCOMPARE(readAll(back).count("\r\n"), lines.size() + 1);
+        QVERIFY(readAll(back).contains("Newcomer,300,5559999"));
+        QVERIFY(!readAll(back).contains("Resident 7,")); // the one dropped
     }
 
     // ports lists what the system has; --remote goes through the modem, and a modem that does not connect
