@@ -3,6 +3,7 @@
 #include "MemTable.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <array>
 #include <functional>
@@ -118,6 +119,80 @@ RecordMatch MatchBySlot(const QList<QStringList>& unit, const QList<QStringList>
         [&](int side, int i) { return side == 0 ? unitKeys.at(i) : listKeys.at(i); }, match.same);
     takeUnpaired(unitFree, listFree, match);
     return match;
+}
+
+ThreeWayMerge MergeThreeWay(const QList<QStringList>& base, const QList<QStringList>& unit,
+                            const QList<QStringList>& list, const QStringList& baseKeys, const QStringList& unitKeys,
+                            const QStringList& listKeys, KeepSide keep)
+{
+    const auto slot = [](const QStringList& r) { return field(r, kAddr).trimmed().toUpper(); };
+    QHash<QString, int> baseAt;
+    for (int b = 0; b < base.size(); ++b)
+        baseAt.insert(slot(base.at(b)), b);
+    QHash<QString, int> unitAt;
+    for (int u = 0; u < unit.size(); ++u)
+        unitAt.insert(slot(unit.at(u)), u);
+
+    ThreeWayMerge merge;
+    QSet<QString> listed; // slots the list names: the base's, and new ones the unit already holds as listed
+    for (int l = 0; l < list.size(); ++l) {
+        const QString a = slot(list.at(l));
+        if (a.isEmpty() || !baseAt.contains(a) || listed.contains(a)) {
+            // Added by the user. A slot the unit holds as the list has it was written by an earlier, cut
+            // upload; one the unit holds otherwise was filled on the keypad, and the record goes to a free one.
+            QStringList record = list.at(l);
+            const int u = a.isEmpty() || baseAt.contains(a) || listed.contains(a) ? -1 : unitAt.value(a, -1);
+            if (u >= 0 && unitKeys.at(u) == listKeys.at(l))
+                listed.insert(a);
+            else if (u >= 0 && record.size() > kAddr)
+                record[kAddr].clear();
+            merge.target.append(record);
+            continue;
+        }
+        listed.insert(a);
+        const int b = baseAt.value(a);
+        const int u = unitAt.value(a, -1);
+        const bool keypadLeftIt = u >= 0 && unitKeys.at(u) == baseKeys.at(b);
+        if (keypadLeftIt || (u >= 0 && unitKeys.at(u) == listKeys.at(l))) {
+            merge.target.append(list.at(l));
+        } else if (listKeys.at(l) == baseKeys.at(b)) {
+            ++merge.keptFromUnit;
+            if (u >= 0)
+                merge.target.append(unit.at(u));
+        } else {
+            merge.conflicts.append({a, base.at(b), u >= 0 ? unit.at(u) : QStringList(), list.at(l)});
+            if (keep == KeepSide::Mine)
+                merge.target.append(list.at(l));
+            else if (u >= 0)
+                merge.target.append(unit.at(u));
+        }
+    }
+    for (int b = 0; b < base.size(); ++b) {
+        const QString a = slot(base.at(b));
+        const int u = unitAt.value(a, -1);
+        if (listed.contains(a) || u < 0 || unitKeys.at(u) == baseKeys.at(b))
+            continue; // the list names it, or the removal meets a slot the keypad left (or emptied too)
+        merge.conflicts.append({a, base.at(b), unit.at(u), QStringList()});
+        if (keep == KeepSide::Unit)
+            merge.target.append(unit.at(u));
+    }
+    for (int u = 0; u < unit.size(); ++u) {
+        const QString a = slot(unit.at(u));
+        if (!baseAt.contains(a) && !listed.contains(a)) {
+            ++merge.keptFromUnit;
+            merge.target.append(unit.at(u));
+        }
+    }
+    return merge;
+}
+
+QString DescribeConflict(const SlotConflict& c)
+{
+    const auto what = [](const QStringList& r) {
+        return r.isEmpty() ? QStringLiteral("removed it") : QStringLiteral("made it %1").arg(describe(r));
+    };
+    return QStringLiteral("slot %1: was %2; the unit's keypad %3; this list %4")
+        .arg(c.address, describe(c.base), what(c.unit), what(c.mine));
 }
 
 QString RecordValuesKey(const QStringList& record)

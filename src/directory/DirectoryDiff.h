@@ -31,6 +31,31 @@ RecordMatch MatchRecords(const QList<QStringList>& before, const QList<QStringLi
 RecordMatch MatchBySlot(const QList<QStringList>& unit, const QList<QStringList>& list, const QStringList& unitKeys,
                         const QStringList& listKeys);
 
+// Sync's three-way merge: `base` is the unit's list the user's `list` started from, `unit` what the unit holds
+// now; records are told apart by their slot (address). A slot the keypad changed (unit differs from base)
+// that the list left as it was keeps the unit's version, and so does a slot the keypad filled; a slot both
+// changed, each otherwise, is a conflict, settled by `keep`. The result is the list to sync towards: the
+// list's records in their order (with the unit's versions in their place), then the keypad's new slots.
+enum class KeepSide { Mine, Unit };
+struct SlotConflict
+{
+    QString address;
+    QStringList base;
+    QStringList unit; // empty: the keypad removed the resident
+    QStringList mine; // empty: the list removed the resident
+};
+struct ThreeWayMerge
+{
+    QList<QStringList> target;
+    QList<SlotConflict> conflicts;
+    int keptFromUnit = 0; // slots whose keypad change the list keeps (added, changed or removed)
+};
+ThreeWayMerge MergeThreeWay(const QList<QStringList>& base, const QList<QStringList>& unit,
+                            const QList<QStringList>& list, const QStringList& baseKeys, const QStringList& unitKeys,
+                            const QStringList& listKeys, KeepSide keep);
+// "slot 0340: was "Smith", room 1; the unit's keypad made it ...; this list makes it ...".
+QString DescribeConflict(const SlotConflict& conflict);
+
 // The content key the diff compares: the six fields a user edits, as they stand.
 QString RecordValuesKey(const QStringList& record);
 

@@ -54,7 +54,11 @@ QString Backups::save(const QString& unit, Kind kind, const QByteArray& bytes, Q
     if (!saveWholeFile(path, bytes, error))
         return {};
     // The newest ones stay; names start with their time, so the name order is the time order.
-    QStringList files = folder.entryList(QDir::Files, QDir::Name | QDir::Reversed);
+    // Only backups count (the folder also keeps an unfinished upload's journal).
+    QStringList files;
+    for (int k = 0; k < kKinds; ++k)
+        files.append(QStringLiteral("*-") + QString::fromLatin1(kSuffix[k]));
+    files = folder.entryList(files, QDir::Files, QDir::Name | QDir::Reversed);
     for (qsizetype i = kKeepPerUnit; i < files.size(); ++i)
         QFile::remove(folder.filePath(files.at(i)));
     return path;

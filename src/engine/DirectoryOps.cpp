@@ -2,6 +2,7 @@
 
 #include "Backups.h"
 #include "Engine.h"
+#include "UploadJournal.h"
 #include "directory/DirectoryCodec.h"
 #include "directory/DirectoryDiff.h"
 #include "directory/DirectoryTable.h"
@@ -124,13 +125,18 @@ QList<QStringList> receiveDirectory(Engine& engine, DirectoryDownload& result)
 
 // A complete download is what the unit holds: kept as the window's Save would write it, in a backup and as
 // what a later upload replaces.
-void keepDownload(Engine& engine, const QList<QStringList>& records)
+QByteArray phoneListOf(Engine& engine, const QList<QStringList>& records)
 {
-    MemTable copy(QStringLiteral("Download"));
+    MemTable copy(QStringLiteral("List"));
     DefineDirectoryFields(copy);
     copy.open();
     copy.appendRecords(records);
-    engine.lastDownload = csv::write(copy, engine.profile().phoneListFileLimit);
+    return csv::write(copy, engine.profile().phoneListFileLimit);
+}
+
+void keepDownload(Engine& engine, const QList<QStringList>& records)
+{
+    engine.lastDownload = phoneListOf(engine, records);
     engine.backup(static_cast<int>(Backups::Kind::PhoneList), engine.lastDownload);
 }
 
@@ -159,8 +165,10 @@ void downloadSteps(Engine& engine, DirectoryDownload& result)
     table.first();
     flags.DirectoryInSync = result.complete;
     flags.ListIncomplete = !result.complete;
-    if (result.complete)
+    if (result.complete) {
         keepDownload(engine, records);
+        engine.syncBase = engine.lastDownload;
+    }
 }
 
 // The unit's list before a write: kept as a backup when it came whole; otherwise the message says how much
@@ -268,6 +276,19 @@ OperationEnd lookBeforeWriting(Engine& engine, const QString& what)
     return dialogs().reviewUpload(reviewOf(engine, what), &downloadFirst) ? OperationEnd::Done : OperationEnd::Stopped;
 }
 
+// Keeps the journal of an upload before its first write; a journal that cannot be written is said and the
+// user chooses whether to go on without it.
+bool beginJournal(UploadJournal& journal)
+{
+    QString error;
+    if (journal.begin(&error))
+        return true;
+    return dialogs().question(QStringLiteral("The record of this upload could not be kept (%1): if the program or the "
+                                             "line dies mid-way, nothing will say what was left to write. Go on?")
+                                  .arg(error),
+                              QuestionKind::Confirmation);
+}
+
 void uploadSteps(Engine& engine, DirectoryUpload& result)
 {
     DeviceLink& link = engine.link();
@@ -340,6 +361,15 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     if (!engine.lastDownload.isEmpty())
         result.backup = engine.backup(static_cast<int>(Backups::Kind::BeforeUpload), engine.lastDownload);
 
+    // From here the unit changes: what it is to hold is kept first, so that a cut upload can be finished.
+    UploadJournal journal{engine.unitName(), QStringLiteral("WriteAllData"), QDateTime::currentDateTime(),
+                          qMin(n, kMaxRecords), csv::write(table, engine.profile().phoneListFileLimit),
+                          phoneListOf(engine, {})};
+    if (!beginJournal(journal)) {
+        result.end = OperationEnd::Stopped;
+        return;
+    }
+
     // Hidden on every way out, a cancel during the erase included.
     const ScopeExit hideTransfer([&report] { report.transfer(false); });
     report.transfer(true);
@@ -366,6 +396,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     }
 
     result.erased = true;
+    journal.advance(0);
     report.transfer(true);
     report.status(QStringLiteral("Rewriting Phone List"));
     report.waitCursor(true);
@@ -403,6 +434,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
             ++result.failed;
         table.next();
         ++result.records;
+        journal.advance(result.records);
         report.progress(result.records, total);
     } while (!table.eof() && result.records < kMaxRecords && link.LoggedOn && result.errors <= kMaxErrorRecords);
 
@@ -415,11 +447,44 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     if (!said.isEmpty())
         dialogs().message(said.join(QStringLiteral("\r\n")));
     flags.DirectoryInSync = result.complete();
-    if (result.complete()) // the unit now holds the table
+    if (result.complete()) { // the unit now holds the table
+        journal.finish();
         engine.lastDownload = csv::write(table, engine.profile().phoneListFileLimit);
+        engine.syncBase = engine.lastDownload;
+    }
 }
 
-void syncSteps(Engine& engine, DirectorySync& result)
+// Settles the slots both the keypad and the list changed, by `rule`; false when they stop the sync.
+bool settleConflicts(const ThreeWayMerge& merge, ConflictRule rule, KeepSide* keep, DirectorySync& result)
+{
+    result.conflicts = static_cast<int>(merge.conflicts.size());
+    for (const SlotConflict& c : merge.conflicts)
+        result.conflictLines.append(DescribeConflict(c));
+    if (merge.conflicts.isEmpty() || rule == ConflictRule::KeepMine)
+        return true;
+    if (rule == ConflictRule::KeepUnit) {
+        *keep = KeepSide::Unit;
+        return true;
+    }
+    constexpr int kShown = 10;
+    QString text = QStringLiteral("%1 slot(s) were changed both on the unit's keypad and in this list:\r\n%2")
+                       .arg(merge.conflicts.size())
+                       .arg(result.conflictLines.mid(0, kShown).join(QStringLiteral("\r\n")));
+    if (merge.conflicts.size() > kShown)
+        text += QStringLiteral("\r\nand %1 more").arg(merge.conflicts.size() - kShown);
+    if (rule == ConflictRule::Refuse) {
+        dialogs().message(text + QStringLiteral("\r\nNothing was written."));
+        return false;
+    }
+    if (dialogs().question(text + QStringLiteral("\r\nWrite this list's version over the keypad's changes?"),
+                           QuestionKind::Confirmation))
+        return true;
+    *keep = KeepSide::Unit;
+    return dialogs().question(QStringLiteral("Keep the unit's version of these slots and write the rest of the list?"),
+                              QuestionKind::Confirmation);
+}
+
+void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule)
 {
     DeviceLink& link = engine.link();
     DirectoryFlags& flags = engine.flags();
@@ -433,19 +498,40 @@ void syncSteps(Engine& engine, DirectorySync& result)
         return;
     }
     QList<QStringList> list = TableRecords(table);
+    const QByteArray base = engine.syncBase;
     report.status(QStringLiteral("Downloading the unit's list"));
     QList<QStringList> unit;
     if (!downloadWhole(engine, QStringLiteral(" Check the line and Sync again."), &unit)) {
         result.end = OperationEnd::Failed;
         return;
     }
+    const auto keysOf = [digitsOnly](const QList<QStringList>& records) {
+        QStringList keys;
+        for (const QStringList& r : records)
+            keys.append(StoredRecordText(r, digitsOnly));
+        return keys;
+    };
+    const QStringList unitKeys = keysOf(unit);
+    QStringList listKeys = keysOf(list);
 
-    QStringList unitKeys;
-    for (const QStringList& r : unit)
-        unitKeys.append(StoredRecordText(r, digitsOnly));
-    QStringList listKeys;
-    for (const QStringList& r : list)
-        listKeys.append(StoredRecordText(r, digitsOnly));
+    KeepSide keep = KeepSide::Mine;
+    // With a base (the unit's list the table started from), the keypad's changes since are kept: the sync
+    // goes towards the list merged with them, and a slot both changed is settled first.
+    if (!base.isEmpty()) {
+        const QList<QStringList> baseRecords = phoneListRecords(base);
+        const QStringList baseKeys = keysOf(baseRecords);
+        ThreeWayMerge merge = MergeThreeWay(baseRecords, unit, list, baseKeys, unitKeys, listKeys, keep);
+        if (!settleConflicts(merge, rule, &keep, result)) {
+            result.end = OperationEnd::Stopped;
+            return;
+        }
+        if (keep == KeepSide::Unit)
+            merge = MergeThreeWay(baseRecords, unit, list, baseKeys, unitKeys, listKeys, keep);
+        result.keptFromUnit = merge.keptFromUnit;
+        list = merge.target;
+        listKeys = keysOf(list);
+    }
+
     // One pairing for the look before writing and for the writes: the user approves what is sent.
     const RecordMatch match = MatchBySlot(unit, list, unitKeys, listKeys);
     const ListDiff diff = DescribeMatch(unit, list, match);
@@ -454,7 +540,8 @@ void syncSteps(Engine& engine, DirectorySync& result)
     // silent or gone, the program killed): every resident of the list that the unit held is on it, as
     // before or as meant, and no slot outside these writes changes.
     //  1. changed records, each in its own slot: one write takes it from before to as meant;
-    //  2. added records into slots no one holds;
+    //  2. added records into slots no one holds: the slot the record names when it is free (the rest of a
+    //     cut upload goes back where it was planned), else the first free one;
     //  3. added records into the slots of residents the list dropped (only once the free slots are used up);
     //  4. the empty writes of the dropped residents' slots that are left, last.
     // A resident of the list is never written into another resident's slot, and never blanked.
@@ -468,13 +555,26 @@ void syncSteps(Engine& engine, DirectorySync& result)
         list[l][kAddr] = unit.at(u).value(kAddr);
     for (const auto& [u, l] : match.changed)
         writes.append({unit.at(u).value(kAddr), l});
-    QList<int> added = match.added;
     QSet<QString> taken;
     for (const QStringList& r : unit)
-        taken.insert(r.value(kAddr));
+        taken.insert(r.value(kAddr).trimmed().toUpper());
+    QList<int> added;
+    for (int l : match.added) {
+        const QString own = list.at(l).value(kAddr).trimmed().toUpper();
+        const int slot = own.toInt(nullptr, 16);
+        const bool usable = own.size() == 4 && slotAddressText(slot) == own;
+        if (usable && slot >= kFirstSlot && slot <= kLastSlot && !taken.contains(own)) {
+            taken.insert(own);
+            writes.append({own, l});
+        } else {
+            added.append(l);
+        }
+    }
     for (int slot = kFirstSlot; slot <= kLastSlot && !added.isEmpty(); slot += kSlotStep) {
-        if (!taken.contains(slotAddressText(slot)))
+        if (!taken.contains(slotAddressText(slot))) {
+            taken.insert(slotAddressText(slot));
             writes.append({slotAddressText(slot), added.takeFirst()});
+        }
     }
     QList<int> freed = match.removed;
     while (!freed.isEmpty() && !added.isEmpty())
@@ -498,6 +598,17 @@ void syncSteps(Engine& engine, DirectorySync& result)
             .arg(unit.size())
             .arg(diff.summary())};
     QStringList details = diff.lines;
+    if (result.keptFromUnit > 0) {
+        summary.append(QStringLiteral("%1 slot(s) changed on the unit's keypad since the list was downloaded are kept.")
+                           .arg(result.keptFromUnit));
+    }
+    if (result.conflicts > 0) {
+        summary.append(QStringLiteral("%1 slot(s) changed both on the keypad and in the list: %2.")
+                           .arg(result.conflicts)
+                           .arg(keep == KeepSide::Mine ? QStringLiteral("the list's version is written")
+                                                       : QStringLiteral("the unit's version is kept")));
+        details = result.conflictLines + details;
+    }
     if (result.leftOut > 0)
         summary.append(QStringLiteral("%1 records find no free slot and are left out.").arg(result.leftOut));
     const UploadReview review = withProblems(summary, details, problems);
@@ -507,6 +618,12 @@ void syncSteps(Engine& engine, DirectorySync& result)
         return;
     }
 
+    UploadJournal journal{engine.unitName(), QStringLiteral("Sync"), QDateTime::currentDateTime(),
+                          static_cast<int>(writes.size()), phoneListOf(engine, list), phoneListOf(engine, unit)};
+    if (!writes.isEmpty() && !beginJournal(journal)) {
+        result.end = OperationEnd::Stopped;
+        return;
+    }
     report.transfer(true);
     report.status(QStringLiteral("Writing the changed slots"));
     const ScopeExit hide([&report] {
@@ -527,7 +644,8 @@ void syncSteps(Engine& engine, DirectorySync& result)
             ++result.written;
         else
             ++result.failed;
-        report.progress(++done, static_cast<int>(writes.size()));
+        journal.advance(++done);
+        report.progress(done, static_cast<int>(writes.size()));
     }
 
     flags.TableLoading = true;
@@ -537,8 +655,11 @@ void syncSteps(Engine& engine, DirectorySync& result)
     table.first();
     flags.DirectoryInSync = result.complete();
     if (result.complete()) {
+        journal.finish(); // and one an earlier upload left: the unit holds what it meant
         engine.lastDownload = csv::write(table, engine.profile().phoneListFileLimit);
+        engine.syncBase = engine.lastDownload;
     } else {
+        engine.syncBase = base; // the unit is still the base's, with some of the list's writes
         dialogs().message(SyncCounts(result) + QStringLiteral(" The unit's list differs from the table: Sync again."));
     }
 }
@@ -555,9 +676,36 @@ template <typename Result> Result runOperation(Engine& engine, const QString& na
 
 } // namespace
 
-DirectorySync SyncDirectory(Engine& engine)
+DirectorySync SyncDirectory(Engine& engine, ConflictRule rule)
 {
-    return runOperation<DirectorySync>(engine, QStringLiteral("Syncing the phone list"), syncSteps);
+    DirectorySync result;
+    const OperationEnd end =
+        engine.run(QStringLiteral("Syncing the phone list"), [&] { syncSteps(engine, result, rule); });
+    if (end != OperationEnd::Done)
+        result.end = end;
+    return result;
+}
+
+DirectorySync ResumeUpload(Engine& engine, const UploadJournal& journal, ConflictRule rule)
+{
+    if (engine.busy()) {
+        DirectorySync refused;
+        refused.end = OperationEnd::Refused;
+        return refused;
+    }
+    DirectoryFlags& flags = engine.flags();
+    MemTable& table = engine.directoryTable();
+    flags.TableLoading = true;
+    engine.resetDirectoryTable();
+    table.appendRecords(phoneListRecords(journal.intended));
+    flags.TableLoading = false;
+    table.first();
+    flags.DirectoryInSync = false;
+    // WriteAllData's base (the erased unit) holds only once the erase was confirmed; before that the unit
+    // may hold anything it held, and the sync goes towards the list alone.
+    if (journal.operation != QLatin1String("WriteAllData") || journal.done >= 0)
+        engine.syncBase = journal.base;
+    return SyncDirectory(engine, rule);
 }
 
 QString SyncCounts(const DirectorySync& sync)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Engine.h"
+#include "UploadJournal.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace vardex {
 
@@ -36,6 +38,10 @@ struct DirectoryUpload
 // the message says how many records arrived and that the list is incomplete.
 DirectoryDownload DownloadDirectory(Engine& engine);
 
+// What Sync does with a slot both the keypad and the list changed since the base: asks, keeps one side, or
+// stops before writing anything (the command line without a choice).
+enum class ConflictRule { Ask, KeepMine, KeepUnit, Refuse };
+
 struct DirectorySync
 {
     OperationEnd end = OperationEnd::Done;
@@ -43,6 +49,9 @@ struct DirectorySync
     int unchanged = 0; // records the unit already held as they are
     int failed = 0;    // slots that no write and read-back held
     int leftOut = 0;   // records with no free slot left for them
+    int keptFromUnit = 0;      // slots the keypad changed since the base, kept
+    int conflicts = 0;         // slots both the keypad and the list changed
+    QStringList conflictLines; // each described (DescribeConflict)
     bool complete() const { return end == OperationEnd::Done && failed == 0 && leftOut == 0; }
 };
 
@@ -52,7 +61,14 @@ struct DirectorySync
 // then into the slots of removed ones, and last the empty write of slots whose record is gone. Nothing is
 // erased first, so an interruption leaves every resident of the list on the unit, as before or as meant.
 // When every write held, the table mirrors the unit (records keep the table's order, with their slots).
-DirectorySync SyncDirectory(Engine& engine);
+// With a base (Engine::syncBase) the unit's list is compared three ways: the keypad's changes since are kept
+// and a slot both changed is settled by `rule` first.
+// Before the first write, the list it is to leave and the unit's list are kept in the unit's UploadJournal,
+// removed when every write held (WriteAllData keeps one too).
+DirectorySync SyncDirectory(Engine& engine, ConflictRule rule = ConflictRule::Ask);
+// Finishes a cut upload: the journal's list becomes the table and is synced, with the unit's list before
+// the cut upload as the base (the keypad's changes since are kept); the look before writing comes first.
+DirectorySync ResumeUpload(Engine& engine, const UploadJournal& journal, ConflictRule rule = ConflictRule::Ask);
 // The record text a table record (field order) is stored as by Sync; a room that is not a number goes as the
 // upload sends it ("0"), without the upload's message (the look before the sync lists it).
 QString StoredRecordText(const QStringList& record, bool digitsOnly);

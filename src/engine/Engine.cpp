@@ -36,6 +36,7 @@ void Engine::resetDirectoryTable()
     m_directory.open();
     m_directory.emptyTable();
     m_flags.ListIncomplete = false;
+    syncBase.clear();
 }
 
 Engine::Operation::Operation(Engine& engine, const QString& name) : m_engine(engine), m_owner(!engine.busy())

@@ -111,6 +111,12 @@ public:
     // complete upload wrote (what an upload is about to replace, and what the look before it compares with).
     QByteArray lastDownload;
 
+    // The unit's list the table started from, when it came from the unit (a complete download, Sync or
+    // WriteAllData) or was named as such (vardex sync --base), as a phone list file: the base of Sync's
+    // three-way comparison, which keeps the keypad's changes since. Empty when there is none: a reset of the
+    // table (New, Open, an import) forgets it.
+    QByteArray syncBase;
+
     // Ends the running operation at its next wait or send (Log Off, Exit, Ctrl-C).
     void cancel() { m_link->requestCancel(); }
 
