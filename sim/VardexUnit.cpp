@@ -87,6 +87,21 @@ int VardexUnit::loadPhoneList(const QByteArray& csvBytes)
     return stored;
 }
 
+int VardexUnit::loadSlots(const QByteArray& dumpText)
+{
+    int n = 0;
+    for (const QByteArray& line : dumpText.split('\n')) {
+        if (!line.startsWith("slot "))
+            continue;
+        const qsizetype gap = line.indexOf(' ', 5);
+        if (gap < 0)
+            continue;
+        m_slots[line.mid(5, gap - 5)] = line.mid(gap + 1);
+        ++n;
+    }
+    return n;
+}
+
 QByteArray VardexUnit::dump() const
 {
     QByteArray out;
@@ -331,6 +346,7 @@ QByteArray VardexUnit::command(const QByteArray& line)
     if (write) {
         if (writesBeforeCut >= 0 && m_directoryWrites >= writesBeforeCut) {
             m_dead = deadAfterWrites;
+            m_cutReached = true;
             return kError;
         }
         ++m_directoryWrites;

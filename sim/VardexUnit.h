@@ -30,6 +30,8 @@ public:
     // Stores the records of a phone-list file in their slots (records without a valid address are skipped);
     // returns how many were stored.
     int loadPhoneList(const QByteArray& csvBytes);
+    // Fills the directory from the "slot ADDRESS TEXT" lines of a dump(); the number of slots read.
+    int loadSlots(const QByteArray& dumpText);
     // The whole store as text, one item a line ("slot 030 TEXT", "named p01 VALUE", "pin 1234", "clock ..."),
     // so a test can compare the unit before and after from outside.
     QByteArray dump() const;
@@ -53,11 +55,14 @@ public:
     // with `deadAfterWrites` the unit answers nothing more at all (-1: never).
     int writesBeforeCut = -1;
     bool deadAfterWrites = false;
+    // The cut was reached: a write came after the last one let through.
+    bool cutReached() const { return m_cutReached; }
     // The line whole again: no cut, the unit answering.
     void restoreLine()
     {
         writesBeforeCut = -1;
         m_directoryWrites = 0;
+        m_cutReached = false;
         m_dead = false;
     }
     // Commands (as they arrive, checksum included, without the CR) whose start is listed get no answer.
@@ -92,6 +97,7 @@ private:
     QByteArray m_pin = "1234";
     bool m_loggedOn = false;
     int m_directoryWrites = 0;
+    bool m_cutReached = false;
     bool m_dead = false;
     bool m_logOffSeen = false;
     QMap<QByteArray, QByteArray> m_slots;

@@ -3,7 +3,8 @@
 //   vardex-sim [--pin DIGITS] [--residents N] [--load FILE.csv] [--events N] [--modem connect|refuse] [--paced]
 //              [--silent] [--error-writes K] [--bad-line N] [--cut-directory N] [--silent-to TEXT]...
 //              [--refuse-f9c K] [--bad-settings-line N] [--stop-after M] [--link PATH] [--time-scale F]
-//              [--split N] [--hang-up-after M] [--damage KIND:COMMAND[:LINE]]... [--cut-writes K[:silent]]
+//              [--split N] [--hang-up-after M] [--damage KIND:COMMAND[:LINE]]... [--cut-writes K[:silent|:hangup]]
+//              [--state FILE]
 //              [--save-on-exit FILE]
 //
 // It prints the device path to give the programmer (--port COM2=PATH) and then one line per command it
@@ -91,14 +92,18 @@ int main(int argc, char** argv)
         QStringLiteral("damage"));
     const QCommandLineOption cutWrites(
         QStringLiteral("cut-writes"),
-        QStringLiteral("After K accepted directory writes, refuse every write (K) or answer nothing more (K:silent)."),
+        QStringLiteral("After K accepted directory writes, refuse every write (K), answer nothing more (K:silent) "
+                       "or hang up at the next write (K:hangup)."),
         QStringLiteral("k"));
+    const QCommandLineOption state(QStringLiteral("state"),
+                                   QStringLiteral("Fill the directory from the slot lines --save-on-exit wrote."),
+                                   QStringLiteral("file"));
     const QCommandLineOption saveOnExit(QStringLiteral("save-on-exit"),
                                         QStringLiteral("Write the unit's store to FILE when ending."),
                                         QStringLiteral("file"));
     parser.addOptions({pin, residents, load, events, modem, paced, silent, errorWrites, badLine, cutDirectory, silentTo,
                        refuseF9c, badSettingsLine, stopAfter, link, scale, split, hangUpAfter, damage, cutWrites,
-                       saveOnExit});
+                       state, saveOnExit});
     parser.process(app);
 
     if (parser.isSet(scale))
@@ -128,6 +133,14 @@ int main(int argc, char** argv)
         }
         host.unit().loadPhoneList(file.readAll());
     }
+    if (parser.isSet(state)) {
+        QFile file(parser.value(state));
+        if (!file.open(QIODevice::ReadOnly)) {
+            QTextStream(stderr) << "vardex-sim: cannot read " << parser.value(state) << '\n';
+            return 1;
+        }
+        host.unit().loadSlots(file.readAll());
+    }
     for (int i = 0; i < parser.value(events).toInt(); ++i) {
         const QByteArray room = QByteArray::number(100 + i % 50).leftJustified(4, '?');
         host.unit().events().append(room + QByteArray::number(1 + i % 3) + (i % 2 ? "1" : "0") + "1204" + "1430" +
@@ -142,10 +155,12 @@ int main(int argc, char** argv)
     host.unit().refuseF9c = parser.value(refuseF9c).toInt();
     if (parser.isSet(badSettingsLine))
         host.unit().badSettingsLine = parser.value(badSettingsLine).toInt();
+    bool hangUpAtCut = false;
     if (parser.isSet(cutWrites)) {
         const QString k = parser.value(cutWrites);
         host.unit().writesBeforeCut = k.section(QLatin1Char(':'), 0, 0).toInt();
         host.unit().deadAfterWrites = k.endsWith(QLatin1String(":silent"));
+        hangUpAtCut = k.endsWith(QLatin1String(":hangup"));
     }
     for (const QString& text : parser.values(damage)) {
         if (!host.unit().addDamage(text)) {
@@ -186,9 +201,13 @@ int main(int argc, char** argv)
     QObject::connect(&host, &sim::SimHost::hungUp, &app, finish);
     out << "device " << (linkPath.isEmpty() ? host.devicePath() : linkPath) << '\n' << "PIN " << host.unit().pin() << '\n';
     out.flush();
-    QObject::connect(&host, &sim::SimHost::commandReceived, &app, [&host, &out](const QByteArray& command) {
+    QObject::connect(&host, &sim::SimHost::commandReceived, &app, [&](const QByteArray& command) {
         out << host.received().last().ms << " ms  " << shown(command) << '\n';
         out.flush();
+        if (hangUpAtCut && host.unit().cutReached()) {
+            host.unplug();
+            finish();
+        }
     });
     return app.exec();
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -105,6 +106,25 @@ public:
     {
         collect();
         return m_commands;
+    }
+    // Waits until the unit has received `count` commands that start with `prefix` (false when they did not
+    // come in time); it returns as soon as they have, while the program goes on talking.
+    bool waitForCommands(const QByteArray& prefix, int count, int timeoutMs = 20000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            m_out += m_process.readAllStandardOutput();
+            int n = 0;
+            for (const QByteArray& line : m_out.split('\n')) {
+                const qsizetype at = line.indexOf(" ms  ");
+                n += at > 0 && line.mid(at + 5).startsWith(prefix) ? 1 : 0;
+            }
+            if (n >= count)
+                return true;
+            m_process.waitForReadyRead(5);
+        }
+        return false;
     }
     // A hang-up from outside: the unit's process dies at once.
     void killHard()

@@ -10,6 +10,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
@@ -613,6 +614,171 @@ private slots:
         QCOMPARE(readAll(back).count("\r\n"), lines.size() + 1);
         QVERIFY(readAll(back).contains("Newcomer,300,5559999"));
         QVERIFY(!readAll(back).contains("Resident 7,")); // the one dropped
+    }
+
+    // An upload cut by a refused write, a silent unit, a hang-up or the program killed (SIGKILL), after a
+    // write index drawn from a fixed seed: the next log-on says so, and resume finishes it from the journal
+    // (restore after its erase, sync after any of its writes). A sync's cut leaves every resident of the list
+    // on the unit as before or as meant.
+    void uploadCutThenResumed_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("cut");
+        for (const char* command : {"restore", "sync"}) {
+            for (const char* cut : {"refused", "silent", "hangup", "killed"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(command), QLatin1String(cut))))
+                    << QString::fromLatin1(command) << QString::fromLatin1(cut);
+        }
+    }
+    void uploadCutThenResumed()
+    {
+        if (!inPart(2))
+            QSKIP("run by another part");
+        QFETCH(QString, command);
+        QFETCH(QString, cut);
+        const quint32 seed = 20261213u + static_cast<quint32>(qHash(command + cut) % 1000);
+        QRandomGenerator random(seed);
+        const QString row = command + QLatin1Char('-') + cut;
+        QByteArray header = "Name,RoomNumber,PhNumber,code1,code2,code3,addr\r\n";
+        QByteArray unitCsv = header;
+        QList<QByteArray> records;
+        for (int i = 0; i < 20; ++i) {
+            records.append("Resident " + QByteArray::number(i) + "," + QByteArray::number(10 + i) + ",555010" +
+                           QByteArray::number(i) + ",,,," +
+                           slotAddressText(kFirstSlot + 3 * i * kSlotStep).toLatin1());
+            unitCsv += records.last() + "\r\n";
+        }
+        const QString unitFile = path(row + QStringLiteral("-unit.csv"));
+        QVERIFY(writeAll(unitFile, unitCsv));
+        // restore: another list, with no slots; sync: the unit's own, edited.
+        QList<QByteArray> list;
+        for (int i = 0; i < 20; ++i) {
+            if (command == QLatin1String("restore")) {
+                list.append("Tenant " + QByteArray::number(i) + "," + QByteArray::number(200 + i) + ",555200" +
+                            QByteArray::number(i) + ",,,,");
+            } else if (i % 4 != 3) {
+                list.append(i % 2 ? QByteArray(records.at(i)).replace(",555", ",777") : records.at(i));
+            }
+        }
+        if (command == QLatin1String("sync"))
+            list << "Newcomer A,300,5553001,,,," << "Newcomer B,301,5553002,,,,";
+        const QString listFile = path(row + QStringLiteral("-list.csv"));
+        QVERIFY(writeAll(listFile, header + list.join("\r\n") + "\r\n"));
+        const int writes = command == QLatin1String("restore") ? 20 : 12; // sync: 5 changed, 2 added, 5 emptied
+        const int k = 1 + random.bounded(writes - 1);
+        qInfo("%s: seed %u, cut after write %d of %d", qPrintable(row), seed, k, writes);
+
+        const QString link = path(row + QStringLiteral("-unit"));
+        const QStringList env{QStringLiteral("VARDEX_BACKUP_DIR=") + path(row + QStringLiteral("-backups"))};
+        QStringList simArgs{QStringLiteral("--load"), unitFile, QStringLiteral("--link"), link};
+        if (cut == QLatin1String("killed")) {
+            simArgs << QStringLiteral("--paced"); // the line's own rate, so the kill lands mid-upload
+        } else {
+            simArgs << QStringLiteral("--cut-writes")
+                    << QString::number(k) + (cut == QLatin1String("refused") ? QString() : QLatin1Char(':') + cut);
+        }
+        QByteArray state;
+        {
+            Sim sim(simArgs);
+            const Run run = runVardex(
+                device(sim) + QStringList{QStringLiteral("--yes"), command, listFile}, {}, env, [&](QProcess& p) {
+                    if (cut != QLatin1String("killed"))
+                        return;
+                    // Killed once the unit has taken k record writes ("w" and a slot; the erase is "f5a").
+                    QVERIFY(sim.waitForCommands("w", k));
+                    p.kill();
+                });
+            QVERIFY2(run.status != kCliOk, run.err.constData());
+            state = sim.state();
+        }
+        const QString stateFile = path(row + QStringLiteral("-state.txt"));
+        QVERIFY(writeAll(stateFile, state));
+        QMap<QByteArray, QByteArray> held;
+        for (const QByteArray& line : state.split('\n')) {
+            if (line.startsWith("slot "))
+                held.insert(line.mid(5, 3), line.mid(9));
+        }
+        if (command == QLatin1String("sync")) {
+            for (const QByteArray& line : list) {
+                const QByteArray address = line.split(',').value(6);
+                if (address.isEmpty())
+                    continue;
+                QVERIFY2(held.value(address).endsWith(line.split(',').value(0)),
+                         qPrintable(QStringLiteral("slot %1 holds \"%2\"")
+                                        .arg(QString::fromLatin1(address), QString::fromLatin1(held.value(address)))));
+            }
+        }
+
+        // The unit whole again, holding what the cut left.
+        Sim sim({QStringLiteral("--state"), stateFile, QStringLiteral("--link"), link});
+        const Run note = runVardex(device(sim) + QStringList{QStringLiteral("set-time")}, {}, env);
+        QCOMPARE(note.status, int(kCliOk));
+        QVERIFY2(note.err.contains("was cut at record"), note.err.constData());
+        const Run resume = runVardex(device(sim) + QStringList{QStringLiteral("--yes"), QStringLiteral("resume")}, {}, env);
+        QVERIFY2(resume.status == kCliOk, resume.err.constData());
+        QVERIFY(!runVardex(device(sim) + QStringList{QStringLiteral("set-time")}, {}, env).err.contains("was cut"));
+        QList<QByteArray> names;
+        for (const QByteArray& line : sim.stateLines("slot"))
+            names.append(line.mid(line.lastIndexOf('?') + 1));
+        QList<QByteArray> meant;
+        for (const QByteArray& line : list)
+            meant.append(line.split(',').value(0));
+        std::sort(names.begin(), names.end());
+        std::sort(meant.begin(), meant.end());
+        QCOMPARE(names, meant);
+    }
+
+    // sync --base: a change made on the keypad since the base is kept; a slot both changed refuses the sync
+    // (exit 10, nothing written) until --keep-unit or --keep-mine settles it.
+    void syncKeepsKeypadChanges()
+    {
+        if (!inPart(1))
+            QSKIP("run by another part");
+        const QByteArray header = "Name,RoomNumber,PhNumber,code1,code2,code3,addr\r\n";
+        const QString base = path(QStringLiteral("base.csv"));
+        QVERIFY(writeAll(base, header + "Smith,1,5550001,,,,030\r\nJones,2,5550002,,,,032\r\nBrown,3,5550003,,,,034\r\n"));
+        // On the keypad: Smith's phone and Brown's room; in the file: Smith's phone otherwise, and Jones's.
+        const QString keypad = path(QStringLiteral("keypad.csv"));
+        QVERIFY(writeAll(keypad, header + "Smith,1,5559991,,,,030\r\nJones,2,5550002,,,,032\r\nBrown,4,5550003,,,,034\r\n"));
+        const QString mine = path(QStringLiteral("mine.csv"));
+        QVERIFY(writeAll(mine, header + "Smith,1,5558881,,,,030\r\nJones,2,5558882,,,,032\r\nBrown,3,5550003,,,,034\r\n"));
+        const QStringList sync{QStringLiteral("--yes"), QStringLiteral("sync"), QStringLiteral("--base"), base, mine};
+        const auto slotsOf = [](Sim& sim) {
+            QByteArray all;
+            for (const QByteArray& line : sim.stateLines("slot"))
+                all += line + '\n';
+            return all;
+        };
+        QByteArray before;
+        {
+            Sim sim({QStringLiteral("--load"), keypad});
+            before = slotsOf(sim);
+        }
+        {
+            Sim sim({QStringLiteral("--load"), keypad});
+            const Run run = runVardex(device(sim) + sync);
+            QCOMPARE(run.status, int(kCliConflict));
+            QVERIFY2(run.err.contains("slot 030") && !run.err.contains("slot 034"), run.err.constData());
+            QCOMPARE(slotsOf(sim), before);
+        }
+        for (const QString& side : {QStringLiteral("--keep-mine"), QStringLiteral("--keep-unit")}) {
+            Sim sim({QStringLiteral("--load"), keypad});
+            const Run run = runVardex(device(sim) + QStringList{side, QStringLiteral("--json")} + sync);
+            QCOMPARE(run.status, int(kCliOk));
+            const QJsonObject result = QJsonDocument::fromJson(run.out).object();
+            QCOMPARE(result.value(QStringLiteral("conflicts")).toInt(), 1);
+            QCOMPARE(result.value(QStringLiteral("keptFromUnit")).toInt(), 1);
+            const QByteArray now = slotsOf(sim);
+            QVERIFY2(now.contains(side == QLatin1String("--keep-mine") ? "5558881" : "5559991"), now.constData());
+            QVERIFY2(now.contains("5558882") && now.contains("4???"), now.constData()); // Jones's edit, Brown's room
+        }
+        // A base that is not a download (records without their slot) is refused before the log-on.
+        Sim sim({QStringLiteral("--load"), keypad});
+        QVERIFY(writeAll(path(QStringLiteral("nobase.csv")), header + "Smith,1,5550001,,,,\r\n"));
+        const Run run = runVardex(device(sim) + QStringList{QStringLiteral("--yes"), QStringLiteral("sync"),
+                                                            QStringLiteral("--base"), path(QStringLiteral("nobase.csv")), mine});
+        QCOMPARE(run.status, int(kCliFile));
+        QVERIFY(sim.commands().isEmpty());
     }
 
     // ports lists what the system has; --remote goes through the modem, and a modem that does not connect

@@ -7,7 +7,9 @@
 #include "directory/DirectoryCodec.h"
 #include "directory/DirectoryDiff.h"
 #include "directory/DirectoryTable.h"
+#include "directory/PhoneListCsv.h"
 #include "engine/DirectoryOps.h"
+#include "engine/UploadJournal.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -46,6 +48,7 @@ QStringList resident(QRandomGenerator& random, int n)
 struct Case
 {
     QMap<QByteArray, QByteArray> unit; // slot -> record text
+    QList<QStringList> base;           // the unit's list as downloaded
     QList<QStringList> list;           // the edited table, in its new order
 };
 
@@ -67,6 +70,7 @@ Case makeCase(QRandomGenerator& random, int size)
         c.unit.insert(r.at(kAddr).toLatin1(), StoredRecordText(r, false).toLatin1());
         downloaded.append(r);
     }
+    c.base = downloaded;
     // The user's edits: changes in place, removals, additions, a new order.
     for (const QStringList& r : downloaded) {
         const int what = random.bounded(10);
@@ -96,6 +100,37 @@ void loadTable(Engine& engine, const QList<QStringList>& list)
     engine.directoryTable().first();
     engine.flags().DirectoryInSync = false;
     engine.flags().ListIncomplete = false;
+}
+
+// A phone list file of `records`, as a download keeps it.
+QByteArray phoneList(const QList<QStringList>& records)
+{
+    MemTable table(QStringLiteral("List"));
+    DefineDirectoryFields(table);
+    table.open();
+    table.appendRecords(records);
+    return csv::write(table, 1000);
+}
+
+// Keypad changes on the unit after the download: a phone changed, a resident removed, a new one in a free slot.
+QMap<QByteArray, QByteArray> keypadChanges(QRandomGenerator& random, QMap<QByteArray, QByteArray> unit)
+{
+    for (const QByteArray& address : unit.keys()) {
+        const int what = random.bounded(12);
+        if (what == 0)
+            unit[address] = StoredRecordText(resident(random, 2000 + random.bounded(999)), false).toLatin1();
+        else if (what == 1)
+            unit.remove(address);
+    }
+    const int added = unit.size() < 1000 ? random.bounded(3) : 0;
+    for (int i = 0, tries = 0; i < added && tries < 5000; ++tries) {
+        const QByteArray address = slotAt(random.bounded(1000)).toLatin1();
+        if (!unit.contains(address)) {
+            unit.insert(address, StoredRecordText(resident(random, 3000 + i), false).toLatin1());
+            ++i;
+        }
+    }
+    return unit;
 }
 
 } // namespace
@@ -266,6 +301,125 @@ private slots:
             }
         }
         qInfo("%d cases held, each cut at a random write", cases);
+    }
+
+    // With the download as the base, keypad changes made after it are kept through a cut and through
+    // finishing the upload (from its journal, or by a second Sync). What each slot must end as is worked
+    // out here slot by slot: the list's version where the keypad left the slot, the keypad's where the list
+    // left it, and the chosen side where both changed it.
+    void keypadChangesSurviveACutAndTheFinish()
+    {
+        const quint32 seed = qEnvironmentVariableIsSet("VARDEX_SYNC_SEED")
+                                 ? qEnvironmentVariable("VARDEX_SYNC_SEED").toUInt()
+                                 : 20261214u;
+        const int cases = qEnvironmentVariableIsSet("VARDEX_SYNC_CASES")
+                              ? qEnvironmentVariableIntValue("VARDEX_SYNC_CASES")
+                              : 100;
+        qInfo("seed %u, %d cases", seed, cases);
+        QRandomGenerator random(seed);
+        UnitFixture f;
+        Engine& engine = f.form->engine();
+        f.logOn();
+        int resumed = 0;
+        for (int n = 0; n < cases; ++n) {
+            const int size = n % 50 == 49 ? 1000 : random.bounded(n % 3 == 0 ? 3 : 50);
+            const Case c = makeCase(random, size);
+            const QMap<QByteArray, QByteArray> keypad = keypadChanges(random, c.unit);
+            const KeepSide side = random.bounded(2) ? KeepSide::Mine : KeepSide::Unit;
+            const ConflictRule rule = side == KeepSide::Mine ? ConflictRule::KeepMine : ConflictRule::KeepUnit;
+
+            // What each slot of the base or the keypad must hold in the end (empty: no resident of the list's).
+            QMap<QByteArray, QByteArray> mine;
+            QList<QByteArray> added; // the list's new records, which go to free slots
+            for (const QStringList& r : c.list) {
+                const QByteArray address = r.at(kAddr).toLatin1();
+                if (!address.isEmpty() && c.unit.contains(address) && !mine.contains(address))
+                    mine.insert(address, StoredRecordText(r, false).toLatin1());
+                else
+                    added.append(StoredRecordText(r, false).toLatin1());
+            }
+            QMap<QByteArray, QByteArray> expected;
+            QSet<QByteArray> slotsInPlay;
+            for (const QByteArray& a : c.unit.keys() + keypad.keys())
+                slotsInPlay.insert(a);
+            for (const QByteArray& a : slotsInPlay) {
+                const QByteArray b = c.unit.value(a), u = keypad.value(a), m = mine.value(a);
+                QByteArray e;
+                if (!c.unit.contains(a))
+                    e = u;
+                else if (u == b || u == m)
+                    e = m;
+                else if (m == b)
+                    e = u;
+                else
+                    e = side == KeepSide::Mine ? m : u;
+                if (!e.isEmpty())
+                    expected.insert(a, e);
+            }
+
+            sim::VardexUnit& unit = f.host->unit();
+            unit.restoreLine();
+            if (!engine.link().LoggedOn)
+                f.logOn();
+            unit.directory() = keypad;
+            loadTable(engine, c.list);
+            engine.syncBase = phoneList(c.base);
+            const int edits = static_cast<int>(c.list.size()) + static_cast<int>(c.unit.size()) / 4 + 1;
+            unit.writesBeforeCut = random.bounded(edits);
+            unit.deadAfterWrites = random.bounded(2) == 1;
+            const bool byJournal = random.bounded(2) == 1;
+            const QString where = QStringLiteral("case %1 (seed %2): %3 slots, cut after %4 writes (%5), %6, then %7")
+                                      .arg(n)
+                                      .arg(seed)
+                                      .arg(c.unit.size())
+                                      .arg(unit.writesBeforeCut)
+                                      .arg(unit.deadAfterWrites ? QStringLiteral("silent") : QStringLiteral("refused"))
+                                      .arg(side == KeepSide::Mine ? QStringLiteral("mine") : QStringLiteral("unit's"))
+                                      .arg(byJournal ? QStringLiteral("the journal") : QStringLiteral("Sync"));
+            const DirectorySync first = SyncDirectory(engine, rule);
+            QVERIFY2(first.end == OperationEnd::Done, qPrintable(where));
+
+            // Cut: each slot as the keypad left it or as it ends, or holding one of the list's new records.
+            for (int s = 0; s < 1000; ++s) {
+                const QByteArray a = slotAt(s).toLatin1();
+                const QByteArray now = unit.directory().value(a);
+                QVERIFY2(now == keypad.value(a) || now == expected.value(a) ||
+                             (!expected.contains(a) && added.contains(now)),
+                         qPrintable(where + QStringLiteral(": slot %1 holds \"%2\"")
+                                                .arg(QString::fromLatin1(a), QString::fromLatin1(now))));
+            }
+
+            // The finish, on a whole line.
+            unit.restoreLine();
+            if (!engine.link().LoggedOn)
+                f.logOn();
+            UploadJournal journal;
+            const bool journalLeft = UploadJournal::find(engine.unitName(), &journal);
+            QVERIFY2(journalLeft == !first.complete(), qPrintable(where));
+            DirectorySync second;
+            if (byJournal && journalLeft) {
+                ++resumed;
+                second = ResumeUpload(engine, journal, rule);
+            } else {
+                second = SyncDirectory(engine, rule);
+            }
+            QVERIFY2(second.end == OperationEnd::Done && second.failed == 0, qPrintable(where));
+            QVERIFY2(!UploadJournal::find(engine.unitName(), &journal) || second.leftOut > 0, qPrintable(where));
+            for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+                QVERIFY2(unit.directory().value(it.key()) == it.value(),
+                         qPrintable(where + QStringLiteral(": slot %1 holds \"%2\", not \"%3\"")
+                                                .arg(QString::fromLatin1(it.key()),
+                                                     QString::fromLatin1(unit.directory().value(it.key())),
+                                                     QString::fromLatin1(it.value()))));
+            }
+            QList<QByteArray> held = unit.directory().values();
+            QList<QByteArray> meant = expected.values() + added;
+            std::sort(held.begin(), held.end());
+            std::sort(meant.begin(), meant.end());
+            if (second.leftOut == 0)
+                QVERIFY2(held == meant, qPrintable(where));
+        }
+        qInfo("%d cases held, %d of them finished from their journal", cases, resumed);
     }
 };
 

@@ -24,6 +24,8 @@ Commands:
   backup FILE.csv         log on, download the directory, save it as a phone list, log off
   restore FILE.csv        upload a phone list: the whole WriteAllData (the unit's directory is replaced)
   sync FILE.csv           write only the records that differ from the unit's (no erase)
+  resume                  finish an upload (restore or sync) that was cut: sync the unit towards the list
+                          it was writing
   check FILE.csv          report what in a phone list the unit will not take as it stands; no port needed
   settings-read FILE.sys  Read All, then save the parameter file
   settings-write FILE.sys open the parameter file, then write the gate codes, messages and parameters
@@ -44,6 +46,11 @@ Options:
   --force                 restore or sync a list that check finds errors in (they are written as the unit
                           takes them)
   --partial               backup: save what arrived of an incomplete download (never over an existing file)
+  --base BASE.csv         sync: the list FILE.csv was edited from (a backup): changes made on the unit's
+                          keypad since are kept
+  --keep-unit, --keep-mine
+                          sync, resume: a slot changed both on the keypad and in the file keeps the unit's
+                          version or the file's (without either such a sync is refused, exit status 10)
   --help, --version
 
 Progress and messages go to standard error, results to standard output. Ctrl-C ends the transfer as Log Off
@@ -52,7 +59,11 @@ does: the unit is told ("x") and the port closed.
 Exit status: 0 done; 2 bad command line; 3 the port cannot be opened or the device went away; 4 no reply
 from the unit or the modem; 5 PIN refused; 6 transfer errors (the message says what the unit may now hold);
 7 a file cannot be read or written; 8 a question answered No; 9 the file holds values the unit will not
-take (check's errors, a bad parameter file); 130 Ctrl-C.
+take (check's errors, a bad parameter file); 10 sync found slots changed both on the keypad and in the file;
+130 Ctrl-C.
+
+An upload cut mid-way (the program, the computer or the line died) leaves a journal; the next log-on to the
+unit says so, and resume finishes it.
 )";
 
 // The commands, as git's builtins: a name, whether it takes a file, and what runs. ports and check need no
@@ -72,7 +83,8 @@ const Builtin kBuiltins[] = {
     {"check", true, runCheck},
     {"backup", true, nullptr, true, nullptr, runBackup},
     {"restore", true, nullptr, false, preparePhoneList, runRestore},
-    {"sync", true, nullptr, false, preparePhoneList, runSync},
+    {"sync", true, nullptr, false, prepareSync, runSync},
+    {"resume", false, nullptr, false, nullptr, runResume},
     {"settings-read", true, nullptr, true, nullptr, runSettingsRead},
     {"settings-write", true, nullptr, false, prepareSettingsWrite, runSettingsWrite},
     {"events", true, nullptr, true, nullptr, runEvents},
@@ -147,9 +159,14 @@ int parseArguments(const QStringList& args, Options& o)
             o.force = true;
         } else if (arg == QLatin1String("--partial")) {
             o.partial = true;
+        } else if (arg == QLatin1String("--keep-unit")) {
+            o.keepUnit = true;
+        } else if (arg == QLatin1String("--keep-mine")) {
+            o.keepMine = true;
         } else if (arg == QLatin1String("--port") || arg == QLatin1String("--pin") ||
                    arg == QLatin1String("--remote") || arg == QLatin1String("--profile") ||
-                   arg == QLatin1String("--time-scale") || arg == QLatin1String("--trace")) {
+                   arg == QLatin1String("--time-scale") || arg == QLatin1String("--trace") ||
+                   arg == QLatin1String("--base")) {
             QString v;
             if (!takeValue(&v) || v.isEmpty())
                 return usageError(QStringLiteral("%1 needs a value").arg(arg));
@@ -161,6 +178,8 @@ int parseArguments(const QStringList& args, Options& o)
                 o.remote = v;
             } else if (arg == QLatin1String("--trace")) {
                 o.trace = v;
+            } else if (arg == QLatin1String("--base")) {
+                o.base = v;
             } else if (arg == QLatin1String("--profile")) {
                 o.profile = profileNamed(v);
                 if (!o.profile)
@@ -191,6 +210,10 @@ int parseArguments(const QStringList& args, Options& o)
     }
     if (!positional.isEmpty())
         return usageError(QStringLiteral("unexpected '%1'").arg(positional.first()));
+    if (o.keepUnit && o.keepMine)
+        return usageError(QStringLiteral("--keep-unit and --keep-mine exclude each other"));
+    if (!o.base.isEmpty() && o.command != QLatin1String("sync"))
+        return usageError(QStringLiteral("--base belongs to sync"));
     if (!command->offline) {
         if (o.port.isEmpty())
             return usageError(QStringLiteral("%1 needs --port").arg(o.command));

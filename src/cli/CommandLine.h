@@ -15,6 +15,7 @@ enum CliStatus {
     kCliFile = 7,        // a file cannot be read or written, or holds nothing usable
     kCliStopped = 8,     // a question was answered No: nothing was changed on the unit
     kCliListErrors = 9,  // the file holds values the unit will not take (check, restore, sync, settings-write)
+    kCliConflict = 10,   // sync: slots changed both on the keypad and in the file since the base; nothing written
     kCliCancelled = 130, // Ctrl-C
 };
 

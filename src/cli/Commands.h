@@ -13,7 +13,9 @@ Outcome runBackup(Job& job);
 // restore and sync: the phone list read into the table and checked.
 int preparePhoneList(Job& job);
 Outcome runRestore(Job& job);
+int prepareSync(Job& job);
 Outcome runSync(Job& job);
+Outcome runResume(Job& job);
 Outcome runSettingsRead(Job& job);
 int prepareSettingsWrite(Job& job);
 Outcome runSettingsWrite(Job& job);

@@ -1,5 +1,7 @@
 #include "Runner.h"
 
+#include "engine/UploadJournal.h"
+
 #include "engine/LogOnSession.h"
 #include "link/CodePage.h"
 #include "link/PortDiagnosis.h"
@@ -133,8 +135,12 @@ int Session::logOn()
     if (!m_engine.link().LostDevice.isEmpty())
         return lostDevice(QString());
     switch (result.outcome) {
-    case LogOnOutcome::Connected:
+    case LogOnOutcome::Connected: {
+        UploadJournal journal;
+        if (m_options.command != QLatin1String("resume") && UploadJournal::find(m_engine.unitName(), &journal))
+            err() << "Note: " << journal.cutText() << " vardex resume finishes it." << Qt::endl;
         return -1;
+    }
     case LogOnOutcome::Cancelled:
         return kCliCancelled;
     case LogOnOutcome::PortNotOpened:

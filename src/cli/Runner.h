@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "builds/BuildProfile.h"
 #include "directory/PhoneListCsv.h"
+#include "engine/DirectoryOps.h"
 #include "engine/Engine.h"
 #include "engine/SettingsOps.h"
 #include "link/DialogSeam.h"
@@ -31,6 +32,13 @@ struct Options
     bool spreadsheet = false;
     bool force = false;
     bool partial = false;
+    bool keepUnit = false; // sync, resume: a slot both the keypad and the list changed keeps the unit's version
+    bool keepMine = false; // ... or the list's
+    QString base;          // sync: the phone list the file was edited from
+    ConflictRule conflictRule() const
+    {
+        return keepUnit ? ConflictRule::KeepUnit : keepMine ? ConflictRule::KeepMine : ConflictRule::Refuse;
+    }
 };
 
 // Ctrl-C or termination came (the handler only raises it).

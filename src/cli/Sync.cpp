@@ -1,28 +1,89 @@
-// vardex sync FILE.csv: write only the slots that differ from the unit's (no erase).
+// vardex sync FILE.csv [--base BASE.csv]: write only the slots that differ from the unit's (no erase).
+// vardex resume: finish an upload that was cut, from its journal.
 #include "Commands.h"
 
+#include "directory/DirectoryTable.h"
 #include "engine/DirectoryOps.h"
+#include "engine/UploadJournal.h"
+
+#include <QFile>
 
 namespace vardex::cli {
 
-Outcome runSync(Job& job)
+namespace {
+
+Outcome syncOutcome(Job& job, const DirectorySync& r, const QString& what)
 {
-    Session& s = job.session;
     const Options& o = job.options;
-    const DirectorySync r = SyncDirectory(s.engine());
+    if (r.end == OperationEnd::Stopped && r.conflicts > 0 && o.conflictRule() == ConflictRule::Refuse) {
+        return failed(kCliConflict, QStringLiteral("%1 slot(s) were changed both on the unit's keypad and in the list "
+                                                   "(listed above); nothing was written. --keep-unit or --keep-mine "
+                                                   "settles them.")
+                                        .arg(r.conflicts));
+    }
     if (r.end != OperationEnd::Done)
-        return ended(r.end, QStringLiteral("Sync"), r.written + r.failed > 0 ? SyncCounts(r) : QString());
+        return ended(r.end, what, r.written + r.failed > 0 ? SyncCounts(r) : QString());
     printResult(o,
                 {{QStringLiteral("command"), o.command},
                  {QStringLiteral("file"), o.file},
                  {QStringLiteral("written"), r.written},
                  {QStringLiteral("unchanged"), r.unchanged},
                  {QStringLiteral("failed"), r.failed},
-                 {QStringLiteral("leftOut"), r.leftOut}},
+                 {QStringLiteral("leftOut"), r.leftOut},
+                 {QStringLiteral("keptFromUnit"), r.keptFromUnit},
+                 {QStringLiteral("conflicts"), r.conflicts}},
                 SyncCounts(r));
     if (!r.complete())
-        return failed(kCliTransfer, SyncCounts(r) + QStringLiteral(" The unit's list differs from the file: sync again."));
+        return failed(kCliTransfer, SyncCounts(r) + QStringLiteral(" The unit's list differs from the file: %1 again.")
+                                                        .arg(o.command));
     return {};
+}
+
+} // namespace
+
+// The list as restore reads it; --base is the list it was edited from, which makes the sync three-way.
+int prepareSync(Job& job)
+{
+    const int status = preparePhoneList(job);
+    if (status >= 0 || job.options.base.isEmpty())
+        return status;
+    QFile file(job.options.base);
+    if (!file.open(QIODevice::ReadOnly))
+        return fileError(QStringLiteral("cannot read %1: %2").arg(job.options.base, file.errorString()));
+    const QByteArray base = file.readAll();
+    // A base is the unit's list as it was downloaded: every record names its slot. Anything else would make
+    // every slot look changed on the keypad.
+    MemTable fields(QStringLiteral("Base"));
+    DefineDirectoryFields(fields);
+    const csv::ReadResult read = csv::read(base, fields);
+    for (qsizetype i = 0; i < read.records.size(); ++i) {
+        if (read.records.at(i).value(6).trimmed().isEmpty()) {
+            return fileError(QStringLiteral("%1 line %2: a record without its slot (addr); the base is a list "
+                                            "downloaded from the unit (a backup).")
+                                 .arg(job.options.base)
+                                 .arg(read.lines.value(i)));
+        }
+    }
+    job.session.engine().syncBase = base;
+    return -1;
+}
+
+Outcome runSync(Job& job)
+{
+    return syncOutcome(job, SyncDirectory(job.session.engine(), job.options.conflictRule()), QStringLiteral("Sync"));
+}
+
+Outcome runResume(Job& job)
+{
+    Engine& engine = job.session.engine();
+    UploadJournal journal;
+    if (!UploadJournal::find(engine.unitName(), &journal)) {
+        printResult(job.options, {{QStringLiteral("command"), job.options.command}, {QStringLiteral("resumed"), false}},
+                    QStringLiteral("No upload to %1 is unfinished.").arg(engine.unitName()));
+        return {};
+    }
+    err() << journal.cutText() << " Finishing it." << Qt::endl;
+    return syncOutcome(job, ResumeUpload(engine, journal, job.options.conflictRule()), QStringLiteral("resume"));
 }
 
 } // namespace vardex::cli

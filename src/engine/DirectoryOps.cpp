@@ -561,9 +561,11 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule)
     QList<int> added;
     for (int l : match.added) {
         const QString own = list.at(l).value(kAddr).trimmed().toUpper();
-        const int slot = own.toInt(nullptr, 16);
-        const bool usable = own.size() == 4 && slotAddressText(slot) == own;
-        if (usable && slot >= kFirstSlot && slot <= kLastSlot && !taken.contains(own)) {
+        bool hex = false;
+        const int slot = own.toInt(&hex, 16) * 16; // the address is the slot's first three hex digits
+        const bool usable = hex && slot >= kFirstSlot && slot <= kLastSlot && (slot - kFirstSlot) % kSlotStep == 0 &&
+                            slotAddressText(slot) == own;
+        if (usable && !taken.contains(own)) {
             taken.insert(own);
             writes.append({own, l});
         } else {

@@ -75,7 +75,12 @@ void UploadJournal::finish() const
 
 QString UploadJournal::question() const
 {
-    return QStringLiteral("An upload to %1 was cut at record %2 of %3 on %4. Finish it?")
+    return cutText() + QStringLiteral(" Finish it?");
+}
+
+QString UploadJournal::cutText() const
+{
+    return QStringLiteral("An upload to %1 was cut at record %2 of %3 on %4.")
         .arg(unit)
         .arg(qMax(done, 0))
         .arg(total)

@@ -32,7 +32,9 @@ struct UploadJournal
     // Removes the journal: the operation ended complete.
     void finish() const;
 
-    // "An upload to <unit> was cut at record k of n on <date>. Finish it?"
+    // "An upload to <unit> was cut at record k of n on <date>."
+    QString cutText() const;
+    // The same and " Finish it?"
     QString question() const;
 
     static QString path(const QString& unit);
