@@ -10,6 +10,7 @@
 #include "app/SystemPage.h"
 #include "directory/DirectoryTable.h"
 #include "directory/PhoneListCsv.h"
+#include "engine/UploadJournal.h"
 #include "link/Checksum.h"
 #include "link/CodePage.h"
 #include "link/SettingsFile.h"
@@ -121,6 +122,38 @@ private slots:
         QVERIFY(!f.form->flags().DirectoryInSync);
         QVERIFY(!f.form->phonePage()->writeEachChange()->isEnabled());
         QVERIFY(f.form->statusTip() != QLatin1String("Done"));
+    }
+
+    // An upload cut mid-way leaves its journal: the next log-on to the unit asks to finish it, shows the look
+    // before writing, and syncs the unit to the list it was writing; then the journal is gone.
+    void cutUploadIsOfferedAtTheNextLogOn()
+    {
+        UnitFixture f;
+        f.host->unit().generateResidents(10);
+        f.logOn();
+        openList(f, 12);
+        f.host->unit().writesBeforeCut = 5;
+        f.host->unit().deadAfterWrites = true;
+        f.dialogs.answers = {true};
+        f.form->phonePage()->writeDataButton()->click();
+        QCOMPARE(f.host->unit().directory().size(), 5);
+        UploadJournal journal;
+        QVERIFY(UploadJournal::find(f.form->engine().unitName(), &journal));
+        QCOMPARE(journal.done, 5);
+
+        f.host->unit().restoreLine();
+        f.form->action(QStringLiteral("OnLine1"))->trigger(); // off line
+        f.dialogs.questions.clear();
+        f.dialogs.reviews.clear();
+        f.dialogs.answers = {true};
+        f.logOn();
+        QTRY_COMPARE(f.dialogs.reviews.size(), 1);
+        QVERIFY2(f.dialogs.questions.value(0).startsWith(QStringLiteral("An upload to ")) &&
+                     f.dialogs.questions.value(0).contains(QStringLiteral("was cut at record 5 of 12 on ")),
+                 qPrintable(f.dialogs.questions.join(QLatin1Char('|'))));
+        QCOMPARE(f.host->unit().directory().size(), 12);
+        QVERIFY(!UploadJournal::find(f.form->engine().unitName(), &journal));
+        QVERIFY(f.form->flags().DirectoryInSync);
     }
 
     // More than 1000 records: the load says the unit holds 1000; the upload writes 1000, takes the others'

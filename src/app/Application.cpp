@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "AboutBox.h"
+#include "DirectoryTransfer.h"
 #include "EnterPin.h"
 #include "TransferWindow.h"
 #include "TvardexForm.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QTextStream>
+#include <QTimer>
 
 #include <memory>
 
@@ -102,6 +104,7 @@ int runProgram(int argc, char** argv, const BuildProfile& profile)
     // runs its remaining waits on the stack above the loop and must find its window there.
     std::unique_ptr<TvardexForm> form(createProgramWindows(profile));
     form->show();
+    QTimer::singleShot(0, form->directoryTransfer(), &DirectoryTransfer::offerAtStartUp);
     return app.exec();
 }
 

@@ -5,11 +5,15 @@
 #include "PhonePage.h"
 #include "TvardexForm.h"
 #include "engine/DirectoryOps.h"
+#include "engine/UploadJournal.h"
+#include "link/DialogSeam.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <utility>
 
 namespace vardex {
 
@@ -24,7 +28,40 @@ DirectoryTransfer::DirectoryTransfer(TvardexForm& form) : QObject(&form), m_form
 
 void DirectoryTransfer::SyncClick()
 {
-    const DirectorySync result = SyncDirectory(m_form.engine());
+    showSyncResult(SyncDirectory(m_form.engine()));
+}
+
+void DirectoryTransfer::offerUnfinishedUpload()
+{
+    const QString chosen = std::exchange(m_finishFor, QString());
+    if (!m_form.link().LoggedOn || m_form.engine().busy())
+        return;
+    const QString unit = m_form.engine().unitName();
+    UploadJournal journal;
+    if (!UploadJournal::find(unit, &journal)) {
+        if (!chosen.isEmpty()) {
+            dialogs().message(QStringLiteral("The unfinished upload was to %1, not to the unit on this port (%2): "
+                                             "log on through its port to finish it.")
+                                  .arg(chosen, unit));
+        }
+        return;
+    }
+    if (chosen != unit && !dialogs().question(journal.question(), QuestionKind::Confirmation))
+        return;
+    showSyncResult(ResumeUpload(m_form.engine(), journal));
+}
+
+void DirectoryTransfer::offerAtStartUp()
+{
+    const QList<UploadJournal> left = UploadJournal::all();
+    if (left.isEmpty() || !dialogs().question(left.first().question(), QuestionKind::Confirmation))
+        return;
+    m_finishFor = left.first().unit;
+    m_form.action(QStringLiteral("OnLine1"))->trigger();
+}
+
+void DirectoryTransfer::showSyncResult(const DirectorySync& result)
+{
     if (result.end == OperationEnd::Cancelled) {
         // Log Off during the writes: what was written holds, the rest of the unit is as it was.
         if (!m_form.link().LostDevice.isEmpty())

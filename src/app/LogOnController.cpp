@@ -1,6 +1,7 @@
 #include "LogOnController.h"
 
 #include "Dialogs.h"
+#include "DirectoryTransfer.h"
 #include "EnterPin.h"
 #include "EventsPage.h"
 #include "Hints.h"
@@ -124,6 +125,8 @@ void LogOnController::logOn()
     switch (result.outcome) {
     case LogOnOutcome::Connected:
         enterOnlineState();
+        // Once this log-on has ended: an upload to this unit that was cut is offered.
+        QTimer::singleShot(0, m_form.directoryTransfer(), &DirectoryTransfer::offerUnfinishedUpload);
         break;
     case LogOnOutcome::PortNotOpened:
         // The message names the device, why it cannot be opened and the way out, as the command line does.

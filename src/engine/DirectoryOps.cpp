@@ -434,7 +434,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
             ++result.failed;
         table.next();
         ++result.records;
-        journal.advance(result.records);
+        journal.advance(result.records - result.failed);
         report.progress(result.records, total);
     } while (!table.eof() && result.records < kMaxRecords && link.LoggedOn && result.errors <= kMaxErrorRecords);
 
@@ -646,8 +646,8 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule)
             ++result.written;
         else
             ++result.failed;
-        journal.advance(++done);
-        report.progress(done, static_cast<int>(writes.size()));
+        journal.advance(result.written);
+        report.progress(++done, static_cast<int>(writes.size()));
     }
 
     flags.TableLoading = true;

@@ -23,11 +23,11 @@ struct UploadJournal
     // The unit's list when the writes began, the base for finishing: the keypad's changes since are kept.
     // WriteAllData's is empty (the unit erased), valid only once the erase was confirmed (`done` >= 0).
     QByteArray base;
-    int done = -1; // writes recorded as held; -1 before the first step
+    int done = -1; // writes that held, as last recorded; -1 before the first step
 
     // Writes the journal (and an empty progress); false with `error` when it could not be written.
     bool begin(QString* error);
-    // Records that `done` writes held (WriteAllData's 0 says the erase was confirmed).
+    // Records that `done` writes have held so far (WriteAllData's 0 says the erase was confirmed).
     void advance(int done) const;
     // Removes the journal: the operation ended complete.
     void finish() const;
