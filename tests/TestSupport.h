@@ -43,6 +43,14 @@ public:
         *takeDownload = review.offerDownload && downloadFirst;
         return reviewAnswers.isEmpty() ? true : reviewAnswers.takeFirst();
     }
+    // The answers come from `buttonAnswers`; when it is empty, what the command line takes (`unasked`), so
+    // a test that is not about the question goes on as before it was asked.
+    int askButtons(const QString& text, const QStringList& buttons, int unasked) override
+    {
+        buttonQuestions.append(text);
+        buttonCaptions = buttons;
+        return buttonAnswers.isEmpty() ? unasked : buttonAnswers.takeFirst();
+    }
     int choose(const QString& title, const QStringList& items) override
     {
         chooseTitles.append(title);
@@ -58,6 +66,9 @@ public:
     QStringList chooseTitles;
     QStringList choiceItems;
     QList<int> choices;
+    QStringList buttonQuestions;
+    QStringList buttonCaptions;
+    QList<int> buttonAnswers;
     QList<UploadReview> reviews;
     QList<bool> reviewAnswers;
     bool downloadFirst = false;

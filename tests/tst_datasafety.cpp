@@ -156,6 +156,58 @@ private slots:
         QVERIFY(f.form->flags().DirectoryInSync);
     }
 
+    // WriteAllData of a list the unit holds but for one phone: Sync is offered first, as the default; taking
+    // it erases nothing, and WriteAllData stays one click away. Many differences: no offer.
+    void writeAllDataOffersSync_data()
+    {
+        QTest::addColumn<int>("changed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<bool>("erased");
+        QTest::newRow("one differs, Sync") << 1 << 0 << true << false;
+        QTest::newRow("one differs, WriteAllData") << 1 << 1 << true << true;
+        QTest::newRow("one differs, Cancel") << 1 << -1 << true << false;
+        QTest::newRow("most differ") << 9 << 0 << false << true;
+    }
+    void writeAllDataOffersSync()
+    {
+        QFETCH(int, changed);
+        QFETCH(int, answer);
+        QFETCH(bool, offered);
+        QFETCH(bool, erased);
+        UnitFixture f;
+        f.host->unit().generateResidents(12);
+        f.logOn();
+        f.form->phonePage()->getDataButton()->click();
+        QByteArray list = csv::write(f.form->directoryTable());
+        for (int i = 0; i < changed; ++i)
+            list.replace(list.indexOf(",555"), 4, ",777");
+        const QString path = f.folder.filePath(QStringLiteral("edited.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(list) == list.size());
+        file.close();
+        QVERIFY(f.form->documents()->loadPhoneList(path));
+        f.host->clearLog();
+        f.dialogs.buttonAnswers = {answer};
+        f.dialogs.answers = {true};
+        f.form->phonePage()->writeDataButton()->click();
+        QCOMPARE(f.dialogs.buttonQuestions.size(), offered ? 1 : 0);
+        if (offered) {
+            QVERIFY2(f.dialogs.buttonQuestions.first().startsWith(QStringLiteral("Only 1 record(s) of this list differ")),
+                     qPrintable(f.dialogs.buttonQuestions.first()));
+            QCOMPARE(f.dialogs.buttonCaptions, (QStringList{QStringLiteral("Sync to Unit"), QStringLiteral("WriteAllData")}));
+        }
+        bool eraseSent = false;
+        for (const QByteArray& command : f.commands())
+            eraseSent = eraseSent || command.startsWith("f5a");
+        QCOMPARE(eraseSent, erased);
+        QCOMPARE(f.host->unit().directory().size(), 12);
+        int edited = 0;
+        for (const QByteArray& text : f.host->unit().directory())
+            edited += text.contains("777") ? 1 : 0;
+        QCOMPARE(edited, answer == -1 ? 0 : changed);
+    }
+
     // More than 1000 records: the load says the unit holds 1000; the upload writes 1000, takes the others'
     // addresses away (no two records share a slot) and says how many were left out.
     void moreThanTheUnitHolds()

@@ -41,6 +41,25 @@ public:
         return box.exec() == QMessageBox::Yes;
     }
 
+    int askButtons(const QString& text, const QStringList& buttons, int) override
+    {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton, g_parent);
+        box.setAccessibleName(text);
+        QList<QAbstractButton*> added;
+        for (const QString& caption : buttons) {
+            QPushButton* button = box.addButton(caption, QMessageBox::AcceptRole);
+            button->setAccessibleName(caption);
+            added.append(button);
+        }
+        QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+        cancel->setAccessibleName(cancel->text());
+        if (!added.isEmpty())
+            box.setDefaultButton(static_cast<QPushButton*>(added.first()));
+        box.setEscapeButton(cancel);
+        box.exec();
+        return static_cast<int>(added.indexOf(box.clickedButton()));
+    }
+
     bool reviewUpload(const UploadReview& review, bool* downloadFirst) override
     {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Look before you write"), review.summary,

@@ -94,6 +94,10 @@ void DirectoryTransfer::GetDataClick()
 void DirectoryTransfer::WriteDataClick()
 {
     const DirectoryUpload result = UploadDirectory(m_form.engine());
+    if (result.syncInstead) {
+        SyncClick();
+        return;
+    }
     if (result.end == OperationEnd::Cancelled) {
         // Cut by Log Off or a lost line: say what the unit now holds, never "Done".
         if (!m_form.link().LostDevice.isEmpty()) {

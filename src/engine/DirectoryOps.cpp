@@ -276,6 +276,37 @@ OperationEnd lookBeforeWriting(Engine& engine, const QString& what)
     return dialogs().reviewUpload(reviewOf(engine, what), &downloadFirst) ? OperationEnd::Done : OperationEnd::Stopped;
 }
 
+// When the unit's list as last known differs from the table in few records (or none), Sync does the job
+// without the erase, in a fraction of the time: it is offered first, as the default, with WriteAllData one
+// click away. Done to go on with WriteAllData; Stopped for Sync (`syncInstead`) or a cancel.
+OperationEnd offerSync(Engine& engine, bool* syncInstead)
+{
+    const MemTable& table = engine.directoryTable();
+    const int n = table.recordCount();
+    const KnownList known = knownUnitList(engine);
+    if (!known.found || n == 0)
+        return OperationEnd::Done;
+    const ListDiff diff = CompareLists(known.records, TableRecords(table));
+    const int differ = diff.added + diff.changed + diff.removed;
+    if (differ * 4 > n)
+        return OperationEnd::Done;
+    const QString found =
+        differ == 0 ? QStringLiteral("The unit already holds this list, by %1.").arg(known.source)
+                    : QStringLiteral("Only %1 record(s) of this list differ from %2 (%3).")
+                          .arg(differ)
+                          .arg(known.source)
+                          .arg(diff.summary());
+    const int choice = dialogs().askButtons(
+        found + QStringLiteral("\r\nSync to Unit writes only the slots that differ and erases nothing. "
+                               "WriteAllData erases the unit's directory and writes all %1 records.")
+                    .arg(n),
+        {QStringLiteral("Sync to Unit"), QStringLiteral("WriteAllData")}, 1);
+    if (choice == 1)
+        return OperationEnd::Done;
+    *syncInstead = choice == 0;
+    return OperationEnd::Stopped;
+}
+
 // Keeps the journal of an upload before its first write; a journal that cannot be written is said and the
 // user chooses whether to go on without it.
 bool beginJournal(UploadJournal& journal)
@@ -298,6 +329,9 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
 
     const int n = table.recordCount();
     result.total = n;
+    result.end = offerSync(engine, &result.syncInstead);
+    if (result.end != OperationEnd::Done)
+        return;
     result.end = lookBeforeWriting(
         engine, QStringLiteral("WriteAllData erases the unit's directory and writes the %1 records of this list."));
     if (result.end != OperationEnd::Done)

@@ -29,6 +29,7 @@ struct DirectoryUpload
     bool eraseSent = false; // the erase went out (confirmed or not: the unit may be part erased)
     bool erased = false;    // the unit confirmed the erase: it holds only what was written since
     QString backup;      // where the list the upload replaced was kept, when it was known
+    bool syncInstead = false; // the user chose Sync to Unit in its place (nothing was written)
     // Every record of the table is on the unit.
     bool complete() const { return failed == 0 && leftOut == 0 && records + leftOut == total; }
 };
@@ -75,7 +76,8 @@ QString StoredRecordText(const QStringList& record, bool digitsOnly);
 // "Sync: w written, u unchanged, f failed" (and those without a slot).
 QString SyncCounts(const DirectorySync& sync);
 
-// "WriteAllData": the questions, the sort and renumbering, the erase "f5a", and every record written and
+// "WriteAllData": Sync offered in its place when the unit's list as known differs in few records (the caller
+// runs it when `syncInstead`), the questions, the sort and renumbering, the erase "f5a", and every record written and
 // verified. Stops after 1000 records (the rest lose their address), more than 20 records with errors, or
 // when the unit logs off; the table mirrors the unit afterwards only when every record was written.
 DirectoryUpload UploadDirectory(Engine& engine);

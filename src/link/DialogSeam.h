@@ -48,6 +48,14 @@ public:
         return question(review.summary + QStringLiteral("\r\n\r\n") + review.details + QStringLiteral("\r\n\r\nGo on?"),
                         QuestionKind::Confirmation);
     }
+    // A question with a button for each of `buttons`, the first the default; the index pressed, -1 when the
+    // user cancels. Where nobody is asked at once (the command line) it answers `unasked`.
+    virtual int askButtons(const QString& text, const QStringList& buttons, int unasked)
+    {
+        Q_UNUSED(text)
+        Q_UNUSED(buttons)
+        return unasked;
+    }
     // One of `items`, by index; -1 when the user cancels (or nobody can be asked).
     virtual int choose(const QString& title, const QStringList& items)
     {
