@@ -206,6 +206,52 @@ private slots:
         QCOMPARE(f.host->unit().directory().size(), list.size());
     }
 
+    // A slot the keypad and the list both changed since the download is asked about before anything is
+    // written: Yes writes the list's version, No then Yes keeps the unit's, No twice writes nothing. A slot
+    // only the keypad changed keeps the keypad's version either way.
+    void conflictIsAskedAbout_data()
+    {
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<QByteArray>("smithEnds");
+        QTest::newRow("the list's") << QList<bool>{true} << QByteArray("5558881");
+        QTest::newRow("the unit's") << QList<bool>{false, true} << QByteArray("5559991");
+        QTest::newRow("neither") << QList<bool>{false, false} << QByteArray("5559991");
+    }
+    void conflictIsAskedAbout()
+    {
+        QFETCH(QList<bool>, answers);
+        QFETCH(QByteArray, smithEnds);
+        UnitFixture f;
+        Engine& engine = f.form->engine();
+        const QStringList smith{"Smith", "1", "5550001", "", "", "", "030"};
+        const QStringList jones{"Jones", "2", "5550002", "", "", "", "032"};
+        for (const QStringList& r : {smith, jones})
+            f.host->unit().directory().insert(r.at(kAddr).toLatin1(), StoredRecordText(r, false).toLatin1());
+        f.logOn();
+        QVERIFY(DownloadDirectory(engine).complete);
+        const QByteArray base = engine.syncBase;
+        QVERIFY(!base.isEmpty());
+        // The keypad: Smith's phone and Jones's; the list: Smith's phone otherwise.
+        QStringList smithKeypad = smith;
+        smithKeypad[2] = QStringLiteral("5559991");
+        QStringList jonesKeypad = jones;
+        jonesKeypad[2] = QStringLiteral("5559992");
+        f.host->unit().directory().insert("030", StoredRecordText(smithKeypad, false).toLatin1());
+        f.host->unit().directory().insert("032", StoredRecordText(jonesKeypad, false).toLatin1());
+        QStringList smithMine = smith;
+        smithMine[2] = QStringLiteral("5558881");
+        loadTable(engine, {smithMine, jones});
+        engine.syncBase = base;
+        f.dialogs.answers = answers;
+        const DirectorySync sync = SyncDirectory(engine);
+        QVERIFY2(f.dialogs.questions.value(0).contains(QStringLiteral("slot 030: was \"Smith\"")),
+                 qPrintable(f.dialogs.questions.value(0)));
+        QCOMPARE(sync.conflicts, 1);
+        QCOMPARE(sync.end, answers.contains(true) ? OperationEnd::Done : OperationEnd::Stopped);
+        QVERIFY(f.host->unit().directory().value("030").contains(smithEnds));
+        QVERIFY(f.host->unit().directory().value("032").contains("5559992"));
+    }
+
     void everyResidentSurvivesACutAnywhere()
     {
         const quint32 seed = qEnvironmentVariableIsSet("VARDEX_SYNC_SEED")
