@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 using namespace vardex;
 using test::UnitFixture;
@@ -100,6 +101,18 @@ void loadTable(Engine& engine, const QList<QStringList>& list)
     engine.directoryTable().first();
     engine.flags().DirectoryInSync = false;
     engine.flags().ListIncomplete = false;
+}
+
+// The seed and the number of cases of a randomized run, printed: VARDEX_SYNC_SEED and VARDEX_SYNC_CASES
+// replay a failure or widen the run.
+std::pair<quint32, int> runSize(quint32 seed, int cases)
+{
+    if (qEnvironmentVariableIsSet("VARDEX_SYNC_SEED"))
+        seed = qEnvironmentVariable("VARDEX_SYNC_SEED").toUInt();
+    if (qEnvironmentVariableIsSet("VARDEX_SYNC_CASES"))
+        cases = qEnvironmentVariableIntValue("VARDEX_SYNC_CASES");
+    qInfo("seed %u, %d cases (VARDEX_SYNC_SEED and VARDEX_SYNC_CASES replay or widen the run)", seed, cases);
+    return {seed, cases};
 }
 
 // A phone list file of `records`, as a download keeps it.
@@ -254,13 +267,7 @@ private slots:
 
     void everyResidentSurvivesACutAnywhere()
     {
-        const quint32 seed = qEnvironmentVariableIsSet("VARDEX_SYNC_SEED")
-                                 ? qEnvironmentVariable("VARDEX_SYNC_SEED").toUInt()
-                                 : 20261213u;
-        const int cases = qEnvironmentVariableIsSet("VARDEX_SYNC_CASES")
-                              ? qEnvironmentVariableIntValue("VARDEX_SYNC_CASES")
-                              : 150;
-        qInfo("seed %u, %d cases (VARDEX_SYNC_SEED and VARDEX_SYNC_CASES replay or widen the run)", seed, cases);
+        const auto [seed, cases] = runSize(20261213u, 150);
         QRandomGenerator random(seed);
         UnitFixture f;
         Engine& engine = f.form->engine();
@@ -355,13 +362,7 @@ private slots:
     // left it, and the chosen side where both changed it.
     void keypadChangesSurviveACutAndTheFinish()
     {
-        const quint32 seed = qEnvironmentVariableIsSet("VARDEX_SYNC_SEED")
-                                 ? qEnvironmentVariable("VARDEX_SYNC_SEED").toUInt()
-                                 : 20261214u;
-        const int cases = qEnvironmentVariableIsSet("VARDEX_SYNC_CASES")
-                              ? qEnvironmentVariableIntValue("VARDEX_SYNC_CASES")
-                              : 100;
-        qInfo("seed %u, %d cases", seed, cases);
+        const auto [seed, cases] = runSize(20261214u, 100);
         QRandomGenerator random(seed);
         UnitFixture f;
         Engine& engine = f.form->engine();
