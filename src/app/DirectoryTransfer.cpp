@@ -46,9 +46,16 @@ void DirectoryTransfer::offerUnfinishedUpload()
         }
         return;
     }
-    if (chosen != unit && !dialogs().question(journal.question(), QuestionKind::Confirmation))
+    // Finishing puts the list the upload was writing into the table: one being edited is said to go.
+    QString question = journal.question();
+    if (m_form.directoryTable().recordCount() > 0)
+        question += QStringLiteral("\r\nThe table then holds the list the upload was writing, in place of the one it holds now.");
+    if (chosen != unit && !dialogs().question(question, QuestionKind::Confirmation))
         return;
-    showSyncResult(ResumeUpload(m_form.engine(), journal));
+    const DirectorySync result = ResumeUpload(m_form.engine(), journal);
+    if (result.end != OperationEnd::Refused && result.end != OperationEnd::Done)
+        m_form.phonePage()->SetupDirectoryGrid(); // the table holds the journal's list
+    showSyncResult(result);
 }
 
 void DirectoryTransfer::offerAtStartUp()
