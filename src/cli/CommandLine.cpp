@@ -5,6 +5,7 @@
 #include "link/Failure.h"
 #include "link/PumpWait.h"
 #include "link/WholeFile.h"
+#include "sites/SiteStore.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -81,6 +82,7 @@ struct Builtin
 const Builtin kBuiltins[] = {
     {"ports", false, runPorts},
     {"check", true, runCheck},
+    {"site", false, runSite},
     {"backup", true, nullptr, true, nullptr, runBackup},
     {"restore", true, nullptr, false, preparePhoneList, runRestore},
     {"sync", true, nullptr, false, prepareSync, runSync},
@@ -112,16 +114,11 @@ const BuildProfile* profileNamed(const QString& name)
     return nullptr;
 }
 
-int usageError(const QString& text)
-{
-    err() << "vardex: " << text << Qt::endl << "Try 'vardex --help'." << Qt::endl;
-    return kCliUsage;
-}
-
 // Parses the arguments; returns -1 to go on, or the exit status.
 int parseArguments(const QStringList& args, Options& o)
 {
     QStringList positional;
+    bool profileGiven = false;
     for (qsizetype i = 1; i < args.size(); ++i) {
         QString arg = args.at(i);
         QString value;
@@ -166,7 +163,8 @@ int parseArguments(const QStringList& args, Options& o)
         } else if (arg == QLatin1String("--port") || arg == QLatin1String("--pin") ||
                    arg == QLatin1String("--remote") || arg == QLatin1String("--profile") ||
                    arg == QLatin1String("--time-scale") || arg == QLatin1String("--trace") ||
-                   arg == QLatin1String("--base")) {
+                   arg == QLatin1String("--base") || arg == QLatin1String("--site") ||
+                   arg == QLatin1String("--database") || arg == QLatin1String("--note")) {
             QString v;
             if (!takeValue(&v) || v.isEmpty())
                 return usageError(QStringLiteral("%1 needs a value").arg(arg));
@@ -180,7 +178,14 @@ int parseArguments(const QStringList& args, Options& o)
                 o.trace = v;
             } else if (arg == QLatin1String("--base")) {
                 o.base = v;
+            } else if (arg == QLatin1String("--site")) {
+                o.site = v;
+            } else if (arg == QLatin1String("--database")) {
+                o.database = v;
+            } else if (arg == QLatin1String("--note")) {
+                o.note = v;
             } else if (arg == QLatin1String("--profile")) {
+                profileGiven = true;
                 o.profile = profileNamed(v);
                 if (!o.profile)
                     return usageError(QStringLiteral("unknown profile '%1' (V1.33, V1.32 or V1.2.1)").arg(v));
@@ -203,6 +208,11 @@ int parseArguments(const QStringList& args, Options& o)
     const Builtin* command = builtinNamed(o.command);
     if (!command)
         return usageError(QStringLiteral("unknown command '%1'").arg(o.command));
+    if (o.command == QLatin1String("site")) {
+        o.subcommand = positional.value(0);
+        o.args = positional.mid(1);
+        positional.clear();
+    }
     if (command->takesFile) {
         if (positional.isEmpty())
             return usageError(QStringLiteral("%1 needs a file name").arg(o.command));
@@ -214,9 +224,11 @@ int parseArguments(const QStringList& args, Options& o)
         return usageError(QStringLiteral("--keep-unit and --keep-mine exclude each other"));
     if (!o.base.isEmpty() && o.command != QLatin1String("sync"))
         return usageError(QStringLiteral("--base belongs to sync"));
+    if (!o.site.isEmpty() && (!o.port.isEmpty() || !o.remote.isEmpty() || profileGiven))
+        return usageError(QStringLiteral("--site takes the place of --port, --remote and --profile"));
     if (!command->offline) {
-        if (o.port.isEmpty())
-            return usageError(QStringLiteral("%1 needs --port").arg(o.command));
+        if (o.port.isEmpty() && o.site.isEmpty())
+            return usageError(QStringLiteral("%1 needs --port or --site").arg(o.command));
         if (o.pin.isEmpty())
             o.pin = qgetenv("VARDEX_PIN");
         if (o.pin.isEmpty())
@@ -237,7 +249,7 @@ void writeTrace(const Options& o, Engine& engine)
 
 // Runs a device command: its files checked before the port is touched (a bad or unwritable file never logs
 // on), the log-on, the command, the log-off, and one line that names the cause of a failure.
-int runDeviceCommand(const Builtin& command, const Options& o)
+int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store, const Site* site)
 {
     QString error;
     if (command.writesFile && !checkWritable(o.file, &error))
@@ -247,6 +259,13 @@ int runDeviceCommand(const Builtin& command, const Options& o)
 
     Session session(o);
     Engine& engine = session.engine();
+    // A site's backups and journal are filed under its name, and each complete transfer joins its history.
+    std::optional<SiteHistory> history;
+    if (site) {
+        engine.siteName = site->name;
+        history.emplace(*store, site->id);
+        engine.setHistory(&*history);
+    }
     Job job{o, session, {}};
     if (command.prepare) {
         const int status = command.prepare(job);
@@ -305,12 +324,26 @@ int runCommandLine(int argc, char** argv)
     if (command.offline)
         return command.offline(options);
 
+    // --site: the site's connection and profile, and its history for what the command transfers.
+    SiteStore store;
+    std::optional<Site> site;
+    if (!options.site.isEmpty()) {
+        QString error;
+        if (!store.open(options.database, &error) || !(site = store.site(options.site, &error))) {
+            err() << "vardex: " << error << Qt::endl;
+            return error.startsWith(QLatin1String("there is no site")) ? kCliFile : kCliDatabase;
+        }
+        options.port = site->port;
+        options.remote = site->remote;
+        options.profile = profileNamed(site->profile) ? profileNamed(site->profile) : &BuildProfile::v133();
+    }
+
     TerminalDialogs prompts(options.yes);
     setDefaultDialogs(&prompts);
     setPrompts(&prompts);
     g_interrupted = false;
     catchInterrupts();
-    const int status = runDeviceCommand(command, options);
+    const int status = runDeviceCommand(command, options, site ? &store : nullptr, site ? &*site : nullptr);
     setDefaultDialogs(nullptr);
     setPrompts(nullptr);
     return status;

@@ -16,6 +16,7 @@ enum CliStatus {
     kCliStopped = 8,     // a question was answered No: nothing was changed on the unit
     kCliListErrors = 9,  // the file holds values the unit will not take (check, restore, sync, settings-write)
     kCliConflict = 10,   // sync: slots changed both on the keypad and in the file since the base; nothing written
+    kCliDatabase = 11,   // the site database cannot be opened, read or written
     kCliCancelled = 130, // Ctrl-C
 };
 

@@ -8,6 +8,7 @@ namespace vardex::cli {
 
 int runPorts(const Options& o);
 int runCheck(const Options& o);
+int runSite(const Options& o);
 
 Outcome runBackup(Job& job);
 // restore and sync: the phone list read into the table and checked.

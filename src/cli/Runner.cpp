@@ -193,6 +193,12 @@ void printResult(const Options& o, const QJsonObject& result, const QString& tex
         out() << text << Qt::endl;
 }
 
+int usageError(const QString& text)
+{
+    err() << "vardex: " << text << Qt::endl << "Try 'vardex --help'." << Qt::endl;
+    return kCliUsage;
+}
+
 int fileError(const QString& text)
 {
     err() << "vardex: " << text << Qt::endl;

@@ -35,6 +35,11 @@ struct Options
     bool keepUnit = false; // sync, resume: a slot both the keypad and the list changed keeps the unit's version
     bool keepMine = false; // ... or the list's
     QString base;          // sync: the phone list the file was edited from
+    QString site;          // the site whose connection and profile a device command uses
+    QString database;      // the site database (SiteStore::open); empty for the default
+    QString note;          // site add
+    QString subcommand;    // site: add, list, ...
+    QStringList args;      // site: what follows the subcommand
     ConflictRule conflictRule() const
     {
         return keepUnit ? ConflictRule::KeepUnit : keepMine ? ConflictRule::KeepMine : ConflictRule::Refuse;
@@ -195,6 +200,8 @@ int endStatus(OperationEnd end);
 
 void printResult(const Options& o, const QJsonObject& result, const QString& text);
 int fileError(const QString& text);
+// A malformed command line: the line and the way to the help, exit 2.
+int usageError(const QString& text);
 // Where a file is to be written, checked before the log-on: its folder is there and takes a new file.
 bool checkWritable(const QString& path, QString* error);
 // Reads FILE as the program's phone list or, with --spreadsheet, as a spreadsheet's CSV; -1 when read, else

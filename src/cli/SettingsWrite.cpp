@@ -1,6 +1,7 @@
 // vardex settings-write FILE.sys: the gate codes, messages and parameters of the file, over the unit's own.
 #include "Commands.h"
 
+#include "engine/Backups.h"
 #include "settings/ParameterRecord.h"
 
 #include <QFile>
@@ -64,6 +65,12 @@ Outcome runSettingsWrite(Job& job)
     if (end != OperationEnd::Done)
         return ended(end, QStringLiteral("the settings write"));
     const bool ok = codeFailures == 0 && messageFailures == 0 && !parametersFailed;
+    if (ok) { // what the unit now holds, as a parameter file
+        ParameterRecord record(s.engine().profile().parameterRecordLength);
+        PackParameterRecord(values, record);
+        s.engine().recordHistory(QStringLiteral("settings write"), static_cast<int>(Backups::Kind::Settings),
+                                 record.bytes());
+    }
     printResult(o,
                 {{QStringLiteral("command"), o.command},
                  {QStringLiteral("file"), o.file},

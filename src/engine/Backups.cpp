@@ -39,6 +39,11 @@ QString Backups::unitName(const QString& devicePath, bool remote, const QByteArr
     return safeName(QFileInfo(devicePath).fileName());
 }
 
+QString Backups::siteFolder(const QString& site)
+{
+    return QStringLiteral("site-") + safeName(site);
+}
+
 QString Backups::save(const QString& unit, Kind kind, const QByteArray& bytes, QString* error)
 {
     const QDir folder(root() + QLatin1Char('/') + unit);

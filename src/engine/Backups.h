@@ -31,6 +31,8 @@ public:
     static QString root();
     // A folder name for a unit: the device's name ("ttyUSB0") or "modem-" and the number.
     static QString unitName(const QString& devicePath, bool remote, const QByteArray& number);
+    // The folder name of a site's unit: "site-" and its name.
+    static QString siteFolder(const QString& site);
 
     // Writes a backup; its path, or empty (with `error`) when it could not be written.
     static QString save(const QString& unit, Kind kind, const QByteArray& bytes, QString* error);

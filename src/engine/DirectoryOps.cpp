@@ -485,6 +485,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
         journal.finish();
         engine.lastDownload = csv::write(table, engine.profile().phoneListFileLimit);
         engine.syncBase = engine.lastDownload;
+        engine.recordHistory(QStringLiteral("upload"), static_cast<int>(Backups::Kind::PhoneList), engine.lastDownload);
     }
 }
 
@@ -694,6 +695,8 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule)
         journal.finish(); // and one an earlier upload left: the unit holds what it meant
         engine.lastDownload = csv::write(table, engine.profile().phoneListFileLimit);
         engine.syncBase = engine.lastDownload;
+        if (!writes.isEmpty())
+            engine.recordHistory(QStringLiteral("sync"), static_cast<int>(Backups::Kind::PhoneList), engine.lastDownload);
     } else {
         engine.syncBase = base; // the unit is still the base's, with some of the list's writes
         dialogs().message(SyncCounts(result) + QStringLiteral(" The unit's list differs from the table: Sync again."));

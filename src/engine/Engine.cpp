@@ -18,6 +18,8 @@ Engine::Engine(const BuildProfile& profile, SerialLayer* port, QObject* parent)
 
 QString Engine::unitName() const
 {
+    if (!siteName.isEmpty())
+        return Backups::siteFolder(siteName);
     return Backups::unitName(devicePathForPort(m_link->port()->portName()), m_link->RemoteMode, m_link->RemotePhone);
 }
 
@@ -27,7 +29,18 @@ QString Engine::backup(int kind, const QByteArray& bytes)
     const QString path = Backups::save(unitName(), static_cast<Backups::Kind>(kind), bytes, &error);
     if (path.isEmpty())
         dialogs().message(QStringLiteral("The automatic backup was not written: %1").arg(error));
+    // A complete read of the unit is history; the list an upload is about to replace was read already.
+    static const char* const kRead[] = {"download", "read all", "events", nullptr};
+    if (kind >= 0 && kind < 4 && kRead[kind])
+        recordHistory(QString::fromLatin1(kRead[kind]), kind, bytes);
     return path;
+}
+
+void Engine::recordHistory(const QString& operation, int kind, const QByteArray& content)
+{
+    QString error;
+    if (m_history && !m_history->record(operation, kind, content, &error))
+        dialogs().message(QStringLiteral("The site's history was not written: %1").arg(error));
 }
 
 void Engine::resetDirectoryTable()

@@ -46,6 +46,15 @@ public:
     }
 };
 
+// Where a unit's history goes when it has one (a site): each complete transfer, as its content.
+class History
+{
+public:
+    virtual ~History() = default;
+    // `kind` is a Backups::Kind; false with `error` when it could not be stored.
+    virtual bool record(const QString& operation, int kind, const QByteArray& content, QString* error) = 0;
+};
+
 // The programmer's engine: the link to the unit, the receive log, the directory and event tables and the
 // directory flags, and the rule that one device operation runs at a time. It needs no widget: the window
 // and the command line both drive it, each through its own Reporter and Dialogs.
@@ -105,8 +114,15 @@ public:
     // that cannot be written is said, and the operation goes on.
     // Returns the file's path, empty when it was not written.
     QString backup(int kind, const QByteArray& bytes);
-    // The backup folder name of the unit the link reaches (Backups::unitName).
+    // The backup folder name of the unit: its site's when one is open, else the link's device
+    // (Backups::unitName).
     QString unitName() const;
+    // The site this engine works for (empty: none); its backups and journals are filed under its name.
+    QString siteName;
+    // Records a complete transfer in the site's history, when there is one; a history that cannot be written
+    // is said, and the operation goes on (its file and backup are written all the same).
+    void recordHistory(const QString& operation, int kind, const QByteArray& content);
+    void setHistory(History* history) { m_history = history; }
     // The unit's phone list as this session last knew it whole: its last complete download, or the list a
     // complete upload wrote (what an upload is about to replace, and what the look before it compares with).
     QByteArray lastDownload;
@@ -132,6 +148,7 @@ private:
     DirectoryFlags m_flags;
     Reporter m_silent;
     Reporter* m_reporter = nullptr;
+    History* m_history = nullptr;
     QString m_operation;
 };
 

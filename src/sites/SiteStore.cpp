@@ -1,0 +1,489 @@
+#include "SiteStore.h"
+
+#include "directory/DirectoryDiff.h"
+#include "directory/DirectoryTable.h"
+#include "directory/MemTable.h"
+#include "directory/PhoneListCsv.h"
+#include "engine/Backups.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QUuid>
+#include <QVariant>
+
+namespace vardex {
+
+namespace {
+
+constexpr int kNameLimit = 64;
+const QString kTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ");
+
+QString userName()
+{
+    for (const char* name : {"USER", "LOGNAME", "USERNAME"}) {
+        const QString user = qEnvironmentVariable(name);
+        if (!user.isEmpty())
+            return user;
+    }
+    return QDir::home().dirName();
+}
+
+// The migrations, each taking the schema from the version before it to its own; `postgres` picks the
+// dialect of the few types that differ.
+QStringList migration(int version, bool postgres)
+{
+    const QString key = postgres ? QStringLiteral("BIGSERIAL PRIMARY KEY") : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    const QString blob = postgres ? QStringLiteral("BYTEA") : QStringLiteral("BLOB");
+    switch (version) {
+    case 1:
+        return {QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"),
+                QStringLiteral("CREATE TABLE sites (id %1, name TEXT NOT NULL, name_key TEXT NOT NULL UNIQUE, "
+                               "note TEXT NOT NULL, port TEXT NOT NULL, remote TEXT NOT NULL, profile TEXT NOT NULL, "
+                               "created TEXT NOT NULL)")
+                    .arg(key),
+                QStringLiteral("CREATE TABLE snapshots (id %1, site BIGINT NOT NULL REFERENCES sites(id), "
+                               "taken TEXT NOT NULL, username TEXT NOT NULL, operation TEXT NOT NULL, kind TEXT NOT NULL, "
+                               "content %2 NOT NULL, changes TEXT NOT NULL)")
+                    .arg(key, blob),
+                QStringLiteral("CREATE INDEX snapshots_by_site ON snapshots (site, kind, id)"),
+                QStringLiteral("INSERT INTO schema_version (version) VALUES (1)")};
+    case 2:
+        return {QStringLiteral("ALTER TABLE sites ADD COLUMN remember_pin INTEGER NOT NULL DEFAULT 0"),
+                QStringLiteral("UPDATE schema_version SET version = 2")};
+    }
+    return {};
+}
+
+// Text for a NOT NULL column: an empty QString binds as NULL.
+QVariant text(const QString& value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+QString said(const QSqlError& e)
+{
+    QString text = e.databaseText().trimmed();
+    if (text.isEmpty())
+        text = e.driverText().trimmed();
+    return text.isEmpty() ? QStringLiteral("unknown error") : text;
+}
+
+QList<QStringList> phoneListRecords(const QByteArray& bytes)
+{
+    MemTable fields(QStringLiteral("Fields"));
+    DefineDirectoryFields(fields);
+    return csv::read(bytes, fields).records;
+}
+
+Site siteFrom(const QSqlQuery& q)
+{
+    Site s;
+    s.id = q.value(0).toLongLong();
+    s.name = q.value(1).toString();
+    s.note = q.value(2).toString();
+    s.port = q.value(3).toString();
+    s.remote = q.value(4).toString();
+    s.profile = q.value(5).toString();
+    s.rememberPin = q.value(6).toInt() != 0;
+    return s;
+}
+
+const char* const kSiteColumns = "id, name, note, port, remote, profile, remember_pin";
+
+} // namespace
+
+SiteStore::SiteStore() : m_connection(QStringLiteral("sites-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+
+SiteStore::~SiteStore()
+{
+    if (QSqlDatabase::contains(m_connection)) {
+        QSqlDatabase::database(m_connection, false).close();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+}
+
+QString SiteStore::defaultLocation()
+{
+    const QString forced = qEnvironmentVariable("VARDEX_DATABASE");
+    if (!forced.isEmpty())
+        return forced;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/vardex-programmer/sites.sqlite");
+}
+
+bool SiteStore::open(const QString& location, QString* error)
+{
+    return openAtVersion(location, kSchemaVersion, error);
+}
+
+bool SiteStore::openAtVersion(const QString& location, int version, QString* error)
+{
+    m_location = location.isEmpty() ? defaultLocation() : location;
+    const QUrl url(m_location);
+    m_postgres = url.scheme() == QLatin1String("postgresql") || url.scheme() == QLatin1String("postgres");
+    QSqlDatabase db = QSqlDatabase::addDatabase(m_postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
+                                                m_connection);
+    if (!db.isValid()) {
+        *error = QStringLiteral("the %1 database driver is not installed")
+                     .arg(m_postgres ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"));
+        return false;
+    }
+    if (m_postgres) {
+        db.setHostName(url.host());
+        db.setPort(url.port(5432));
+        db.setUserName(url.userName());
+        db.setPassword(url.password());
+        db.setDatabaseName(url.path().mid(1));
+        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    } else {
+        QString path = m_location.startsWith(QLatin1String("sqlite:")) ? m_location.mid(7) : m_location;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        db.setDatabaseName(path);
+        // Another program writing the same file is waited for, not reported as a failure.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    }
+    if (!db.open()) {
+        *error = QStringLiteral("cannot open the site database %1: %2").arg(url.toDisplayString(QUrl::RemovePassword),
+                                                                             said(db.lastError()));
+        return false;
+    }
+    return migrate(version, error);
+}
+
+int SiteStore::schemaVersion() const
+{
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.tables().contains(QStringLiteral("schema_version")))
+        return 0;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT version FROM schema_version")) || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
+bool SiteStore::migrate(int target, QString* error)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    // A file that is not a database (or a damaged one) fails its first read.
+    QSqlQuery probe(db);
+    if (!m_postgres && !probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        *error = QStringLiteral("the site database %1 cannot be read: %2").arg(m_location, said(probe.lastError()));
+        return false;
+    }
+    const int current = schemaVersion();
+    if (current < 0) {
+        *error = QStringLiteral("the site database %1 has no schema version: it is damaged").arg(m_location);
+        return false;
+    }
+    if (current > kSchemaVersion) {
+        *error = QStringLiteral("the site database %1 was made by a newer version of the programmer (schema %2; "
+                                "this one knows up to %3): update the programmer")
+                     .arg(m_location)
+                     .arg(current)
+                     .arg(kSchemaVersion);
+        return false;
+    }
+    for (int version = current + 1; version <= target; ++version) {
+        if (!db.transaction()) {
+            *error = QStringLiteral("the site database %1: %2").arg(m_location, said(db.lastError()));
+            return false;
+        }
+        QSqlQuery q(db);
+        for (const QString& statement : migration(version, m_postgres)) {
+            if (!q.exec(statement)) {
+                const QString why = said(q.lastError());
+                db.rollback();
+                *error = QStringLiteral("the site database %1 could not be brought to schema %2: %3")
+                             .arg(m_location)
+                             .arg(version)
+                             .arg(why);
+                return false;
+            }
+        }
+        if (!db.commit()) {
+            const QString why = said(db.lastError());
+            db.rollback();
+            *error = QStringLiteral("the site database %1 could not be brought to schema %2: %3")
+                         .arg(m_location)
+                         .arg(version)
+                         .arg(why);
+            return false;
+        }
+    }
+    return true;
+}
+
+QString SiteStore::nameProblem(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("a site needs a name");
+    if (name != name.trimmed())
+        return QStringLiteral("a site's name cannot start or end with a space");
+    if (name.size() > kNameLimit)
+        return QStringLiteral("a site's name holds %1 characters at the most").arg(kNameLimit);
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("\"%1\" cannot be a site's name").arg(name);
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
+            return QStringLiteral("a site's name cannot hold '%1' (its backups are kept in a folder of that name)")
+                .arg(c.category() == QChar::Other_Control ? QStringLiteral("a control character") : QString(c));
+    }
+    return {};
+}
+
+bool SiteStore::addSite(const Site& s, QString* error)
+{
+    const QString problem = nameProblem(s.name);
+    if (!problem.isEmpty()) {
+        *error = problem;
+        return false;
+    }
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT name FROM sites WHERE name_key = ?"));
+    q.addBindValue(s.name.toCaseFolded());
+    if (q.exec() && q.next()) {
+        *error = QStringLiteral("there is a site \"%1\" already").arg(q.value(0).toString());
+        return false;
+    }
+    q.prepare(QStringLiteral("INSERT INTO sites (name, name_key, note, port, remote, profile, created, remember_pin) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const QVariant& v : {text(s.name), text(s.name.toCaseFolded()), text(s.note), text(s.port),
+                              text(s.remote), text(s.profile),
+                              QVariant(QDateTime::currentDateTimeUtc().toString(kTimeFormat)),
+                              QVariant(s.rememberPin ? 1 : 0)})
+        q.addBindValue(v);
+    if (!q.exec()) {
+        // Two programs adding the same name at once: the second meets the unique key.
+        *error = QStringLiteral("the site \"%1\" was not added: %2").arg(s.name, said(q.lastError()));
+        return false;
+    }
+    return true;
+}
+
+bool SiteStore::removeSite(const QString& name, QString* error)
+{
+    const std::optional<Site> s = site(name, error);
+    if (!s)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    db.transaction();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("DELETE FROM snapshots WHERE site = ?"));
+    q.addBindValue(s->id);
+    bool ok = q.exec();
+    if (ok) {
+        q.prepare(QStringLiteral("DELETE FROM sites WHERE id = ?"));
+        q.addBindValue(s->id);
+        ok = q.exec();
+    }
+    if (!ok || !db.commit()) {
+        *error = QStringLiteral("the site \"%1\" was not removed: %2").arg(name, said(ok ? db.lastError() : q.lastError()));
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+std::optional<Site> SiteStore::site(const QString& name, QString* error) const
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT %1 FROM sites WHERE name_key = ?").arg(QLatin1String(kSiteColumns)));
+    q.addBindValue(name.toCaseFolded());
+    if (!q.exec()) {
+        if (error)
+            *error = QStringLiteral("the site database: %1").arg(said(q.lastError()));
+        return std::nullopt;
+    }
+    if (!q.next()) {
+        if (error)
+            *error = QStringLiteral("there is no site \"%1\" (vardex site list shows them)").arg(name);
+        return std::nullopt;
+    }
+    return siteFrom(q);
+}
+
+QList<Site> SiteStore::sites(QString* error) const
+{
+    QList<Site> out;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (!q.exec(QStringLiteral("SELECT %1 FROM sites ORDER BY name_key").arg(QLatin1String(kSiteColumns)))) {
+        if (error)
+            *error = QStringLiteral("the site database: %1").arg(said(q.lastError()));
+        return out;
+    }
+    while (q.next())
+        out.append(siteFrom(q));
+    return out;
+}
+
+qint64 SiteStore::addSnapshot(qint64 site, const QString& operation, const QString& kind, const QByteArray& content,
+                              QString* error)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    // The previous snapshot is read and the new one written in one transaction. SQLite takes the write lock
+    // at the start: two programs that both read first would otherwise deadlock at the write, and one would
+    // fail at once instead of waiting its turn.
+    QSqlQuery begin(db);
+    if (m_postgres ? !db.transaction() : !begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        *error = QStringLiteral("the site database: %1").arg(said(m_postgres ? db.lastError() : begin.lastError()));
+        return 0;
+    }
+    const auto rollback = [&] {
+        if (m_postgres)
+            db.rollback();
+        else
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    };
+    const std::optional<Snapshot> previous = latest(site, kind);
+    const QStringList changes = describeChanges(kind, previous ? previous->content : QByteArray(), content);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO snapshots (site, taken, username, operation, kind, content, changes) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id"));
+    for (const QVariant& v : {QVariant(site), QVariant(QDateTime::currentDateTimeUtc().toString(kTimeFormat)),
+                              text(userName()), text(operation), text(kind), QVariant(content),
+                              QVariant(changes.join(QLatin1Char('\n')))})
+        q.addBindValue(v);
+    if (!q.exec() || !q.next()) {
+        *error = QStringLiteral("the snapshot was not stored: %1").arg(said(q.lastError()));
+        q.finish();
+        rollback();
+        return 0;
+    }
+    const qint64 id = q.value(0).toLongLong();
+    q.finish();
+    QSqlQuery commit(db);
+    if (m_postgres ? !db.commit() : !commit.exec(QStringLiteral("COMMIT"))) {
+        *error = QStringLiteral("the snapshot was not stored: %1").arg(said(m_postgres ? db.lastError() : commit.lastError()));
+        rollback();
+        return 0;
+    }
+    return id;
+}
+
+namespace {
+Snapshot snapshotFrom(const QSqlQuery& q, bool withContent)
+{
+    Snapshot s;
+    s.id = q.value(0).toLongLong();
+    s.site = q.value(1).toLongLong();
+    s.when = QDateTime::fromString(q.value(2).toString(), kTimeFormat);
+    s.when.setTimeSpec(Qt::UTC);
+    s.user = q.value(3).toString();
+    s.operation = q.value(4).toString();
+    s.kind = q.value(5).toString();
+    s.changes = q.value(6).toString();
+    if (withContent)
+        s.content = q.value(7).toByteArray();
+    return s;
+}
+} // namespace
+
+QList<Snapshot> SiteStore::history(qint64 site, bool withContent, QString* error) const
+{
+    QList<Snapshot> out;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT id, site, taken, username, operation, kind, changes%1 FROM snapshots "
+                             "WHERE site = ? ORDER BY id DESC")
+                  .arg(withContent ? QStringLiteral(", content") : QString()));
+    q.addBindValue(site);
+    if (!q.exec()) {
+        if (error)
+            *error = QStringLiteral("the site database: %1").arg(said(q.lastError()));
+        return out;
+    }
+    while (q.next())
+        out.append(snapshotFrom(q, withContent));
+    return out;
+}
+
+std::optional<Snapshot> SiteStore::snapshot(qint64 site, qint64 id, QString* error) const
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT id, site, taken, username, operation, kind, changes, content FROM snapshots "
+                             "WHERE site = ? AND id = ?"));
+    q.addBindValue(site);
+    q.addBindValue(id);
+    if (!q.exec() || !q.next()) {
+        if (error)
+            *error = q.lastError().isValid() ? QStringLiteral("the site database: %1").arg(said(q.lastError()))
+                                             : QStringLiteral("the site has no snapshot %1").arg(id);
+        return std::nullopt;
+    }
+    return snapshotFrom(q, true);
+}
+
+std::optional<Snapshot> SiteStore::latest(qint64 site, const QString& kind, QString* error) const
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT id, site, taken, username, operation, kind, changes, content FROM snapshots "
+                             "WHERE site = ? AND kind = ? ORDER BY id DESC LIMIT 1"));
+    q.addBindValue(site);
+    q.addBindValue(kind);
+    if (!q.exec()) {
+        if (error)
+            *error = QStringLiteral("the site database: %1").arg(said(q.lastError()));
+        return std::nullopt;
+    }
+    if (!q.next())
+        return std::nullopt;
+    return snapshotFrom(q, true);
+}
+
+QList<FoundResident> SiteStore::find(const QString& text, QString* error) const
+{
+    QList<FoundResident> out;
+    const QString wanted = text.trimmed().toCaseFolded();
+    for (const Site& s : sites(error)) {
+        const std::optional<Snapshot> list = latest(s.id, QStringLiteral("phonelist"), error);
+        if (!list)
+            continue;
+        for (const QStringList& r : phoneListRecords(list->content)) {
+            const bool hit = r.value(0).toCaseFolded().contains(wanted) || r.value(1).contains(wanted) ||
+                             r.value(2).contains(wanted);
+            if (hit && !wanted.isEmpty())
+                out.append({s.name, r.value(0), r.value(1), r.value(2), list->when});
+        }
+    }
+    return out;
+}
+
+QString SiteHistory::kindName(int kind)
+{
+    switch (static_cast<Backups::Kind>(kind)) {
+    case Backups::Kind::Settings:
+        return QStringLiteral("settings");
+    case Backups::Kind::Events:
+        return QStringLiteral("events");
+    case Backups::Kind::PhoneList:
+    case Backups::Kind::BeforeUpload:
+        break;
+    }
+    return QStringLiteral("phonelist");
+}
+
+bool SiteHistory::record(const QString& operation, int kind, const QByteArray& content, QString* error)
+{
+    return m_store.addSnapshot(m_site, operation, kindName(kind), content, error) != 0;
+}
+
+QStringList SiteStore::describeChanges(const QString& kind, const QByteArray& before, const QByteArray& after)
+{
+    if (kind == QLatin1String("phonelist")) {
+        const QList<QStringList> was = phoneListRecords(before);
+        const QList<QStringList> now = phoneListRecords(after);
+        if (before.isEmpty())
+            return {QStringLiteral("first phone list: %1 records").arg(now.size())};
+        const ListDiff diff = CompareLists(was, now);
+        return QStringList{diff.summary()} + diff.lines;
+    }
+    if (before.isEmpty())
+        return {QStringLiteral("first %1").arg(kind)};
+    return {before == after ? QStringLiteral("unchanged") : QStringLiteral("changed")};
+}
+
+} // namespace vardex

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace vardex {
+
+// A building the installer looks after: its unit, how it is reached and which build it runs.
+struct Site
+{
+    qint64 id = 0;
+    QString name;
+    QString note;    // an address or anything worth knowing
+    QString port;    // a serial device (its stable by-id path where there is one), or empty
+    QString remote;  // the number a modem dials, or empty
+    QString profile; // "V1.33", "V1.32" or "V1.2.1"
+    bool rememberPin = false; // the PIN is kept in the system keyring (never here)
+};
+
+// One complete transfer of a site, as its content: a phone list, a parameter file or an event list.
+struct Snapshot
+{
+    qint64 id = 0;
+    qint64 site = 0;
+    QDateTime when; // UTC
+    QString user;   // the computer's user name
+    QString operation; // "download", "upload", "sync", "read all", "settings write", "events"
+    QString kind;      // "phonelist", "settings", "events"
+    QByteArray content;
+    QString changes; // against the site's previous snapshot of the same kind, a change a line
+};
+
+// A resident of a site's latest phone list that matches a search.
+struct FoundResident
+{
+    QString site;
+    QString name;
+    QString room;
+    QString phone;
+    QDateTime when; // of the snapshot
+};
+
+// The sites and their history in a database through Qt SQL: SQLite in one file by default, or a PostgreSQL
+// server shared by an office. The schema carries its version; opening brings an older database up to date,
+// each migration in a transaction, and refuses a newer one.
+class SiteStore
+{
+public:
+    SiteStore();
+    ~SiteStore();
+    SiteStore(const SiteStore&) = delete;
+    SiteStore& operator=(const SiteStore&) = delete;
+
+    static constexpr int kSchemaVersion = 2;
+
+    // `location`: empty for the default (VARDEX_DATABASE, else "vardex-programmer/sites.sqlite" in the user's
+    // data folder), a file path or "sqlite:PATH", or "postgresql://USER[:PASSWORD]@HOST[:PORT]/DATABASE".
+    // The error says what is wrong in words a user can act on.
+    bool open(const QString& location, QString* error);
+    // Opens up to `version` only: how the migrations are tested from each earlier schema.
+    bool openAtVersion(const QString& location, int version, QString* error);
+    static QString defaultLocation();
+    QString location() const { return m_location; }
+    // The Qt SQL connection's name (QSqlDatabase::database), for what reaches past the store.
+    QString connectionName() const { return m_connection; }
+    int schemaVersion() const;
+
+    // Why a name cannot be a site's (empty when it can): empty, too long, or holding a character a file
+    // name cannot carry.
+    static QString nameProblem(const QString& name);
+    bool addSite(const Site& site, QString* error);
+    bool removeSite(const QString& name, QString* error);
+    std::optional<Site> site(const QString& name, QString* error = nullptr) const;
+    QList<Site> sites(QString* error = nullptr) const;
+
+    // Stores a snapshot with its changes against the previous one of the same kind; its id, or 0.
+    qint64 addSnapshot(qint64 site, const QString& operation, const QString& kind, const QByteArray& content,
+                       QString* error);
+    // The site's snapshots, newest first; the content only when asked for.
+    QList<Snapshot> history(qint64 site, bool withContent, QString* error = nullptr) const;
+    std::optional<Snapshot> snapshot(qint64 site, qint64 id, QString* error = nullptr) const;
+    // The newest snapshot of a kind, or none.
+    std::optional<Snapshot> latest(qint64 site, const QString& kind, QString* error = nullptr) const;
+
+    // Residents whose name, room or phone holds `text` (case aside), in every site's latest phone list.
+    QList<FoundResident> find(const QString& text, QString* error = nullptr) const;
+
+    // The changes between two contents of a kind, a change a line.
+    static QStringList describeChanges(const QString& kind, const QByteArray& before, const QByteArray& after);
+
+private:
+    bool migrate(int target, QString* error);
+    QString m_connection;
+    QString m_location;
+    bool m_postgres = false;
+};
+
+// The engine's history of one site, kept in a SiteStore: each complete transfer becomes a snapshot.
+class SiteHistory final : public History
+{
+public:
+    SiteHistory(SiteStore& store, qint64 site) : m_store(store), m_site(site) {}
+    bool record(const QString& operation, int kind, const QByteArray& content, QString* error) override;
+    // "phonelist", "settings" or "events" for a Backups::Kind.
+    static QString kindName(int kind);
+
+private:
+    SiteStore& m_store;
+    qint64 m_site;
+};
+
+} // namespace vardex

@@ -1,0 +1,289 @@
+// The site database on SQLite and, when the test script has started one (VARDEX_TEST_POSTGRES), on a real
+// PostgreSQL server: the same cases on both.
+#include "UnitFixture.h"
+
+#include "app/PhonePage.h"
+#include "directory/DirectoryTable.h"
+#include "directory/PhoneListCsv.h"
+#include "engine/Backups.h"
+#include "engine/DirectoryOps.h"
+#include "sites/SiteStore.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QUrl>
+
+using namespace vardex;
+
+namespace {
+
+QByteArray phoneList(const QList<QStringList>& records)
+{
+    MemTable table(QStringLiteral("List"));
+    DefineDirectoryFields(table);
+    table.open();
+    table.appendRecords(records);
+    return csv::write(table, 1000);
+}
+
+// An empty database at `location`: the tables of an earlier case dropped (a PostgreSQL server is shared
+// by every case of the run).
+void emptyDatabase(const QString& location)
+{
+    if (!location.startsWith(QLatin1String("postgresql:")))
+        return;
+    {
+        const QUrl url(location);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("reset"));
+        db.setHostName(url.host());
+        db.setPort(url.port(5432));
+        db.setUserName(url.userName());
+        db.setDatabaseName(url.path().mid(1));
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("DROP TABLE IF EXISTS snapshots, sites, schema_version")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("reset"));
+}
+
+} // namespace
+
+class SitesTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+    int m_files = 0;
+
+    // Each case: a new SQLite file, or the PostgreSQL server emptied.
+    void backends()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::newRow("sqlite") << m_folder.filePath(QStringLiteral("db%1/sites.sqlite").arg(++m_files));
+        const QString server = qEnvironmentVariable("VARDEX_TEST_POSTGRES");
+        if (!server.isEmpty())
+            QTest::newRow("postgresql") << server;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        setTimeScale(test::kUnitTimeScale);
+        QApplication::setQuitOnLastWindowClosed(false);
+        if (qEnvironmentVariableIsEmpty("VARDEX_TEST_POSTGRES"))
+            qInfo("VARDEX_TEST_POSTGRES is not set: the PostgreSQL rows are left out (scripts/test.sh sets it)");
+    }
+
+    // Names: refused with a reason when empty, a duplicate (case aside) or unfit for a folder name.
+    void sitesAddFindRemove_data() { backends(); }
+    void sitesAddFindRemove()
+    {
+        QFETCH(QString, location);
+        emptyDatabase(location);
+        SiteStore store;
+        QString error;
+        QVERIFY2(store.open(location, &error), qPrintable(error));
+        QVERIFY2(store.addSite({0, QStringLiteral("Elm Court"), QStringLiteral("12 Elm St"), QStringLiteral("/dev/ttyUSB0"),
+                                {}, QStringLiteral("V1.33"), false},
+                               &error),
+                 qPrintable(error));
+        QVERIFY(store.addSite({0, QStringLiteral("Birch House"), {}, QStringLiteral("/dev/ttyUSB1"),
+                               QStringLiteral("5550123"), QStringLiteral("V1.2.1"), false},
+                              &error));
+        const struct
+        {
+            const char* name;
+            const char* says;
+        } refused[] = {{"", "needs a name"},      {"elm court", "already"}, {"A/B", "cannot hold '/'"},
+                       {" Elm", "space"},         {"..", "cannot be"},      {"Bell\tTower", "control"},
+                       {"x123456789012345678901234567890123456789012345678901234567890123456", "at the most"}};
+        for (const auto& r : refused) {
+            error.clear();
+            QVERIFY2(!store.addSite({0, QString::fromLatin1(r.name), {}, QStringLiteral("/dev/x"), {}, {}, false}, &error),
+                     r.name);
+            QVERIFY2(error.contains(QLatin1String(r.says)), qPrintable(error));
+        }
+        const QList<Site> all = store.sites();
+        QCOMPARE(all.size(), 2);
+        QCOMPARE(all.first().name, QStringLiteral("Birch House"));
+        QCOMPARE(all.first().remote, QStringLiteral("5550123"));
+        QCOMPARE(store.site(QStringLiteral("ELM COURT"))->note, QStringLiteral("12 Elm St"));
+
+        const qint64 elm = store.site(QStringLiteral("Elm Court"))->id;
+        QVERIFY(store.addSnapshot(elm, QStringLiteral("download"), QStringLiteral("phonelist"),
+                                  phoneList({{"Smith", "1", "5550001", "", "", "", "030"}}), &error));
+        QVERIFY(store.removeSite(QStringLiteral("Elm Court"), &error));
+        QVERIFY(!store.site(QStringLiteral("Elm Court")));
+        QVERIFY(store.history(elm, false).isEmpty());
+        QVERIFY(!store.removeSite(QStringLiteral("Elm Court"), &error));
+        QVERIFY2(error.contains(QLatin1String("no site")), qPrintable(error));
+    }
+
+    // Each snapshot stores its changes against the previous one of its kind; history is newest first; find
+    // searches every site's latest phone list only.
+    void snapshotsChangesAndFind_data() { backends(); }
+    void snapshotsChangesAndFind()
+    {
+        QFETCH(QString, location);
+        emptyDatabase(location);
+        SiteStore store;
+        QString error;
+        QVERIFY2(store.open(location, &error), qPrintable(error));
+        for (const char* name : {"Elm Court", "Birch House"})
+            QVERIFY(store.addSite({0, QString::fromLatin1(name), {}, QStringLiteral("/dev/x"), {}, QStringLiteral("V1.33"), false},
+                                  &error));
+        const qint64 elm = store.site(QStringLiteral("Elm Court"))->id;
+        const qint64 birch = store.site(QStringLiteral("Birch House"))->id;
+        const QByteArray first = phoneList({{"Smith", "1", "5550001", "", "", "", "030"}, {"Jones", "2", "5550002", "", "", "", "032"}});
+        const QByteArray second = phoneList({{"Smith", "1", "5559999", "", "", "", "030"}, {"Okafor", "3", "5550003", "", "", "", "034"}});
+        QVERIFY(store.addSnapshot(elm, QStringLiteral("download"), QStringLiteral("phonelist"), first, &error));
+        QVERIFY(store.addSnapshot(elm, QStringLiteral("read all"), QStringLiteral("settings"), QByteArray(388, '\1'), &error));
+        const qint64 id = store.addSnapshot(elm, QStringLiteral("sync"), QStringLiteral("phonelist"), second, &error);
+        QVERIFY2(id > 0, qPrintable(error));
+        QVERIFY(store.addSnapshot(birch, QStringLiteral("download"), QStringLiteral("phonelist"),
+                                  phoneList({{"Jones", "7", "5557777", "", "", "", "030"}}), &error));
+
+        const QList<Snapshot> history = store.history(elm, false);
+        QCOMPARE(history.size(), 3);
+        QCOMPARE(history.first().id, id);
+        QCOMPARE(history.first().operation, QStringLiteral("sync"));
+        QVERIFY(history.first().content.isEmpty()); // asked without content
+        QVERIFY2(history.first().changes.startsWith(QStringLiteral("1 added, 1 changed, 1 removed, 0 unchanged")),
+                 qPrintable(history.first().changes));
+        QCOMPARE(history.last().changes, QStringLiteral("first phone list: 2 records"));
+        QCOMPARE(store.snapshot(elm, id)->content, second);
+        QVERIFY(!store.snapshot(birch, id)); // another site's number
+        QCOMPARE(store.latest(elm, QStringLiteral("settings"))->content, QByteArray(388, '\1'));
+
+        // "Jones" left Elm Court: only Birch House's list has one now.
+        const QList<FoundResident> jones = store.find(QStringLiteral("jones"));
+        QCOMPARE(jones.size(), 1);
+        QCOMPARE(jones.first().site, QStringLiteral("Birch House"));
+        QCOMPARE(store.find(QStringLiteral("5559999")).size(), 1);
+    }
+
+    // Each earlier schema is brought up to date with its data kept; a newer one is refused.
+    void migrationsFromEachVersion_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<int>("from");
+        for (int from = 0; from < SiteStore::kSchemaVersion; ++from) {
+            QTest::newRow(qPrintable(QStringLiteral("sqlite from %1").arg(from)))
+                << m_folder.filePath(QStringLiteral("db%1/sites.sqlite").arg(++m_files)) << from;
+            if (!qEnvironmentVariableIsEmpty("VARDEX_TEST_POSTGRES"))
+                QTest::newRow(qPrintable(QStringLiteral("postgresql from %1").arg(from)))
+                    << qEnvironmentVariable("VARDEX_TEST_POSTGRES") << from;
+        }
+    }
+    void migrationsFromEachVersion()
+    {
+        QFETCH(QString, location);
+        QFETCH(int, from);
+        emptyDatabase(location);
+        QString error;
+        {
+            SiteStore old;
+            QVERIFY2(old.openAtVersion(location, from, &error), qPrintable(error));
+            QCOMPARE(old.schemaVersion(), from);
+            if (from >= 1) { // a site as that version stored it
+                QSqlQuery q(QSqlDatabase::database(old.connectionName()));
+                QVERIFY(q.exec(QStringLiteral("INSERT INTO sites (name, name_key, note, port, remote, profile, created) "
+                                              "VALUES ('Elm Court', 'elm court', '', '/dev/x', '', 'V1.33', 'now')")));
+            }
+        }
+        SiteStore store;
+        QVERIFY2(store.open(location, &error), qPrintable(error));
+        QCOMPARE(store.schemaVersion(), SiteStore::kSchemaVersion);
+        if (from >= 1) {
+            QCOMPARE(store.sites().size(), 1);
+            QVERIFY(!store.sites().first().rememberPin);
+        }
+        QVERIFY(store.addSite({0, QStringLiteral("New"), {}, QStringLiteral("/dev/y"), {}, QStringLiteral("V1.33"), true}, &error));
+        QVERIFY(store.site(QStringLiteral("New"))->rememberPin);
+
+        // A database a newer programmer made is refused, not altered.
+        QSqlQuery q(QSqlDatabase::database(store.connectionName()));
+        QVERIFY(q.exec(QStringLiteral("UPDATE schema_version SET version = 99")));
+        SiteStore newer;
+        QVERIFY(!newer.open(location, &error));
+        QVERIFY2(error.contains(QLatin1String("newer version")), qPrintable(error));
+    }
+
+    // Two programs storing snapshots of the same site at once lose none.
+    void concurrentWritersLoseNothing_data() { backends(); }
+    void concurrentWritersLoseNothing()
+    {
+        QFETCH(QString, location);
+        emptyDatabase(location);
+        SiteStore store;
+        QString error;
+        QVERIFY2(store.open(location, &error), qPrintable(error));
+        QVERIFY(store.addSite({0, QStringLiteral("Elm Court"), {}, QStringLiteral("/dev/x"), {}, QStringLiteral("V1.33"), false}, &error));
+        const qint64 site = store.site(QStringLiteral("Elm Court"))->id;
+        constexpr int kEach = 40;
+        QAtomicInt stored = 0;
+        const auto writer = [&](int w) {
+            SiteStore mine;
+            QString why;
+            if (!mine.open(location, &why))
+                return;
+            for (int i = 0; i < kEach; ++i) {
+                const QByteArray list = phoneList({{QStringLiteral("W%1 %2").arg(w).arg(i), "1", "5550001", "", "", "", "030"}});
+                if (mine.addSnapshot(site, QStringLiteral("download"), QStringLiteral("phonelist"), list, &why))
+                    stored.ref();
+                else
+                    qWarning("writer %d: %s", w, qPrintable(why));
+            }
+        };
+        std::unique_ptr<QThread> a(QThread::create(writer, 1));
+        std::unique_ptr<QThread> b(QThread::create(writer, 2));
+        a->start();
+        b->start();
+        QVERIFY(a->wait(60000) && b->wait(60000));
+        QCOMPARE(stored.loadRelaxed(), 2 * kEach);
+        QCOMPARE(store.history(site, false).size(), 2 * kEach);
+    }
+
+    // A database that cannot be used says why; the transfer still completes and its backup is written.
+    void brokenDatabase()
+    {
+        const QString garbage = m_folder.filePath(QStringLiteral("garbage.sqlite"));
+        QFile file(garbage);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        SiteStore store;
+        QString error;
+        QVERIFY(!store.open(garbage, &error));
+        QVERIFY2(error.contains(QLatin1String("cannot be read")) && error.contains(garbage), qPrintable(error));
+
+        // The history refused mid-transfer (its table gone behind the program's back, as a damaged or
+        // foreign database would): the download ends and its backup is kept.
+        const QString broken = m_folder.filePath(QStringLiteral("broken/sites.sqlite"));
+        SiteStore store2;
+        QVERIFY(store2.open(broken, &error));
+        QVERIFY(store2.addSite({0, QStringLiteral("Elm Court"), {}, QStringLiteral("/dev/x"), {}, QStringLiteral("V1.33"), false}, &error));
+        QVERIFY(QSqlQuery(QSqlDatabase::database(store2.connectionName()))
+                    .exec(QStringLiteral("DROP TABLE snapshots")));
+        SiteHistory history(store2, store2.site(QStringLiteral("Elm Court"))->id);
+        test::UnitFixture f;
+        f.host->unit().generateResidents(5);
+        f.form->engine().siteName = QStringLiteral("Elm Court");
+        f.form->engine().setHistory(&history);
+        f.logOn();
+        QVERIFY(DownloadDirectory(f.form->engine()).complete);
+        QVERIFY2(f.dialogs.messages.join(QLatin1Char('|')).contains(QStringLiteral("The site's history was not written")),
+                 qPrintable(f.dialogs.messages.join(QLatin1Char('|'))));
+        QVERIFY(!Backups::list({Backups::Kind::PhoneList}).isEmpty());
+        QCOMPARE(Backups::list({Backups::Kind::PhoneList}).first().unit, Backups::siteFolder(QStringLiteral("Elm Court")));
+    }
+};
+
+QTEST_MAIN(SitesTest)
+#include "tst_sites.moc"
