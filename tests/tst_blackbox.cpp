@@ -8,6 +8,7 @@
 #include "directory/DirectoryTable.h"
 #include "settings/ParameterRecord.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -779,6 +780,77 @@ private slots:
                                                             QStringLiteral("--base"), path(QStringLiteral("nobase.csv")), mine});
         QCOMPARE(run.status, int(kCliFile));
         QVERIFY(sim.commands().isEmpty());
+    }
+
+    // A site through the real programs: added, backed up and synced by name, its history and the difference
+    // between snapshots, a snapshot written back as a phone list, a resident found, then removed. Bad names,
+    // an unknown site and a damaged database are refused with their own statuses.
+    void sitesFromTheCommandLine()
+    {
+        if (!inPart(2))
+            QSKIP("run by another part");
+        const QStringList env{QStringLiteral("VARDEX_DATABASE=") + path(QStringLiteral("sites.sqlite")),
+                              QStringLiteral("VARDEX_BACKUP_DIR=") + path(QStringLiteral("site-backups"))};
+        const QString link = path(QStringLiteral("elm-unit"));
+        Sim sim({QStringLiteral("--residents"), QStringLiteral("12"), QStringLiteral("--link"), link});
+        const auto vardex = [&](const QStringList& args) { return runVardex(args, {}, env); };
+        QCOMPARE(vardex({QStringLiteral("site"), QStringLiteral("add"), QStringLiteral("Elm Court"), QStringLiteral("--port"),
+                         link, QStringLiteral("--note"), QStringLiteral("12 Elm St")})
+                     .status,
+                 int(kCliOk));
+        const Run duplicate = vardex({QStringLiteral("site"), QStringLiteral("add"), QStringLiteral("ELM COURT"),
+                                      QStringLiteral("--port"), link});
+        QCOMPARE(duplicate.status, int(kCliFile));
+        QVERIFY2(duplicate.err.contains("already"), duplicate.err.constData());
+        QCOMPARE(vardex({QStringLiteral("site"), QStringLiteral("add"), QStringLiteral("A/B"), QStringLiteral("--port"), link}).status,
+                 int(kCliFile));
+
+        const QStringList elm{QStringLiteral("--site"), QStringLiteral("Elm Court"), QStringLiteral("--pin"), QStringLiteral("1234")};
+        const QString first = path(QStringLiteral("elm-1.csv"));
+        QCOMPARE(vardex(elm + QStringList{QStringLiteral("backup"), first}).status, int(kCliOk));
+        QByteArray edited = readAll(first);
+        edited.replace(edited.indexOf(",555"), 4, ",777");
+        const QString mine = path(QStringLiteral("elm-edited.csv"));
+        QVERIFY(writeAll(mine, edited));
+        const Run sync = vardex(elm + QStringList{QStringLiteral("--yes"), QStringLiteral("sync"), mine});
+        QVERIFY2(sync.status == kCliOk, sync.err.constData());
+
+        const Run history = vardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("history"), QStringLiteral("Elm Court")});
+        const QJsonArray snapshots = QJsonDocument::fromJson(history.out).array();
+        QStringList operations;
+        for (const QJsonValue& v : snapshots)
+            operations.append(v.toObject().value(QStringLiteral("operation")).toString());
+        // Newest first: the sync, its own download of the unit, the backup's download.
+        QCOMPARE(operations, (QStringList{QStringLiteral("sync"), QStringLiteral("download"), QStringLiteral("download")}));
+        const Run diff = vardex({QStringLiteral("site"), QStringLiteral("diff"), QStringLiteral("Elm Court")});
+        QCOMPARE(diff.status, int(kCliOk));
+        QVERIFY2(diff.out.contains("1 changed") && diff.out.contains("\"777"), diff.out.constData());
+        const QString back = path(QStringLiteral("elm-back.csv"));
+        const QString oldest = QString::number(snapshots.last().toObject().value(QStringLiteral("id")).toInteger());
+        QCOMPARE(vardex({QStringLiteral("site"), QStringLiteral("restore"), QStringLiteral("Elm Court"), oldest, back}).status,
+                 int(kCliOk));
+        QCOMPARE(readAll(back), readAll(first));
+        const Run found = vardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("find"), QStringLiteral("777")});
+        QCOMPARE(QJsonDocument::fromJson(found.out).array().size(), 1);
+        const Run list = vardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("list")});
+        const QJsonObject site = QJsonDocument::fromJson(list.out).array().first().toObject();
+        QCOMPARE(site.value(QStringLiteral("residents")).toInt(), 12);
+        QCOMPARE(site.value(QStringLiteral("note")).toString(), QStringLiteral("12 Elm St"));
+        // Backups are filed by the site, not by the device.
+        QVERIFY(QDir(path(QStringLiteral("site-backups/site-Elm_Court"))).exists());
+
+        QCOMPARE(vardex({QStringLiteral("--site"), QStringLiteral("Nowhere"), QStringLiteral("--pin"), QStringLiteral("1234"),
+                         QStringLiteral("set-time")})
+                     .status,
+                 int(kCliFile));
+        QCOMPARE(vardex({QStringLiteral("--yes"), QStringLiteral("site"), QStringLiteral("remove"), QStringLiteral("Elm Court")}).status,
+                 int(kCliOk));
+        QCOMPARE(vardex({QStringLiteral("site"), QStringLiteral("show"), QStringLiteral("Elm Court")}).status, int(kCliFile));
+        QVERIFY(writeAll(path(QStringLiteral("damaged.sqlite")), QByteArray(4096, 'x')));
+        const Run damaged = runVardex({QStringLiteral("--database"), path(QStringLiteral("damaged.sqlite")),
+                                       QStringLiteral("site"), QStringLiteral("list")});
+        QCOMPARE(damaged.status, int(kCliDatabase));
+        QCOMPARE(damaged.errorLines().size(), 1);
     }
 
     // ports lists what the system has; --remote goes through the modem, and a modem that does not connect
