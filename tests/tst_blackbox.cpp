@@ -853,6 +853,45 @@ private slots:
         QCOMPARE(damaged.errorLines().size(), 1);
     }
 
+    // site backup --all: every site's backup, sites that share a device one after another (two at once on one
+    // unit would garble both), each kept with its snapshot; one failed site makes the exit status 6 and is
+    // named in the summary.
+    void batchBackupOfManySites()
+    {
+        if (!inPart(0))
+            QSKIP("run by another part");
+        const QStringList env{QStringLiteral("VARDEX_DATABASE=") + path(QStringLiteral("batch.sqlite")),
+                              QStringLiteral("VARDEX_BACKUP_DIR=") + path(QStringLiteral("batch-backups")),
+                              QStringLiteral("VARDEX_PIN=1234")};
+        Sim first({QStringLiteral("--residents"), QStringLiteral("30"), QStringLiteral("--link"), path(QStringLiteral("batch-u1"))});
+        Sim second({QStringLiteral("--residents"), QStringLiteral("20"), QStringLiteral("--link"), path(QStringLiteral("batch-u2"))});
+        const QList<QPair<QString, QString>> sites{{QStringLiteral("Ash"), path(QStringLiteral("batch-u1"))},
+                                                   {QStringLiteral("Birch"), path(QStringLiteral("batch-u2"))},
+                                                   {QStringLiteral("Cedar"), path(QStringLiteral("batch-u1"))},
+                                                   {QStringLiteral("Damson"), path(QStringLiteral("batch-missing"))}};
+        for (const auto& [name, port] : sites)
+            QCOMPARE(runVardex({QStringLiteral("site"), QStringLiteral("add"), name, QStringLiteral("--port"), port}, {}, env).status,
+                     int(kCliOk));
+        const QString into = path(QStringLiteral("batch-lists"));
+        QVERIFY(QDir().mkpath(into));
+        const Run run = runVardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("backup"), QStringLiteral("--all"),
+                                   QStringLiteral("--into"), into},
+                                  {}, env);
+        QCOMPARE(run.status, int(kCliTransfer));
+        QCOMPARE(run.errorLines().size(), 1);
+        QMap<QString, int> records;
+        for (const QJsonValue& v : QJsonDocument::fromJson(run.out).array())
+            records.insert(v.toObject().value(QStringLiteral("site")).toString(),
+                           v.toObject().value(QStringLiteral("status")).toInt() == 0
+                               ? v.toObject().value(QStringLiteral("records")).toInt()
+                               : -1);
+        QCOMPARE(records, (QMap<QString, int>{{QStringLiteral("Ash"), 30}, {QStringLiteral("Birch"), 20},
+                                              {QStringLiteral("Cedar"), 30}, {QStringLiteral("Damson"), -1}}));
+        QCOMPARE(readAll(QDir(into).filePath(QStringLiteral("site-Birch.csv"))).count("\r\n"), 21);
+        const Run history = runVardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("history"), QStringLiteral("Cedar")}, {}, env);
+        QCOMPARE(QJsonDocument::fromJson(history.out).array().size(), 1);
+    }
+
     // ports lists what the system has; --remote goes through the modem, and a modem that does not connect
     // is said as such.
     void portsAndRemote()

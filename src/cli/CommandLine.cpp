@@ -33,6 +33,16 @@ Commands:
   events FILE.Evt         download the event log and save it
   set-time                set the unit's clock from the computer's
 
+Sites (the buildings you look after, with their history, in the site database):
+  site add NAME --port PATH [--remote NUMBER] [--profile V] [--note TEXT]
+  site list | site show NAME      the sites, their last contact, residents, last backup, unfinished uploads
+  site remove NAME                the site and its history (its backups stay)
+  site history NAME               every complete transfer of the site, newest first, with its changes
+  site diff NAME [FROM [TO]]      what changed between two snapshots (by default the last two phone lists)
+  site restore NAME SNAPSHOT FILE write a snapshot back as a file (a phone list to open or sync)
+  site find TEXT                  residents whose name, room or phone holds TEXT, in every site's latest list
+  site backup --all [--jobs N]    back up every site at once, one job per serial device
+
 Options:
   --port PORT             the serial port: a device path (/dev/ttyUSB0), COM1 to COM4, or COMn=PATH
   --pin PIN               the unit's PIN (or the environment variable VARDEX_PIN, which keeps it out of
@@ -52,6 +62,10 @@ Options:
   --keep-unit, --keep-mine
                           sync, resume: a slot changed both on the keypad and in the file keeps the unit's
                           version or the file's (without either such a sync is refused, exit status 10)
+  --site NAME             a device command through the site's port and profile: its backups are filed
+                          under the site, and each complete transfer joins its history
+  --database LOCATION     the site database: a file (SQLite; the default is sites.sqlite in the data
+                          folder, or VARDEX_DATABASE) or postgresql://USER@HOST[:PORT]/DATABASE
   --help, --version
 
 Progress and messages go to standard error, results to standard output. Ctrl-C ends the transfer as Log Off
@@ -61,7 +75,7 @@ Exit status: 0 done; 2 bad command line; 3 the port cannot be opened or the devi
 from the unit or the modem; 5 PIN refused; 6 transfer errors (the message says what the unit may now hold);
 7 a file cannot be read or written; 8 a question answered No; 9 the file holds values the unit will not
 take (check's errors, a bad parameter file); 10 sync found slots changed both on the keypad and in the file;
-130 Ctrl-C.
+11 the site database cannot be opened, read or written; 130 Ctrl-C.
 
 An upload cut mid-way (the program, the computer or the line died) leaves a journal; the next log-on to the
 unit says so, and resume finishes it.
@@ -156,6 +170,8 @@ int parseArguments(const QStringList& args, Options& o)
             o.force = true;
         } else if (arg == QLatin1String("--partial")) {
             o.partial = true;
+        } else if (arg == QLatin1String("--all")) {
+            o.all = true;
         } else if (arg == QLatin1String("--keep-unit")) {
             o.keepUnit = true;
         } else if (arg == QLatin1String("--keep-mine")) {
@@ -164,7 +180,8 @@ int parseArguments(const QStringList& args, Options& o)
                    arg == QLatin1String("--remote") || arg == QLatin1String("--profile") ||
                    arg == QLatin1String("--time-scale") || arg == QLatin1String("--trace") ||
                    arg == QLatin1String("--base") || arg == QLatin1String("--site") ||
-                   arg == QLatin1String("--database") || arg == QLatin1String("--note")) {
+                   arg == QLatin1String("--database") || arg == QLatin1String("--note") ||
+                   arg == QLatin1String("--jobs") || arg == QLatin1String("--into")) {
             QString v;
             if (!takeValue(&v) || v.isEmpty())
                 return usageError(QStringLiteral("%1 needs a value").arg(arg));
@@ -184,6 +201,13 @@ int parseArguments(const QStringList& args, Options& o)
                 o.database = v;
             } else if (arg == QLatin1String("--note")) {
                 o.note = v;
+            } else if (arg == QLatin1String("--into")) {
+                o.into = v;
+            } else if (arg == QLatin1String("--jobs")) {
+                bool ok = false;
+                o.jobs = v.toInt(&ok);
+                if (!ok || o.jobs < 1)
+                    return usageError(QStringLiteral("--jobs takes a number from 1, not '%1'").arg(v));
             } else if (arg == QLatin1String("--profile")) {
                 profileGiven = true;
                 o.profile = profileNamed(v);

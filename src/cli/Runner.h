@@ -40,6 +40,9 @@ struct Options
     QString note;          // site add
     QString subcommand;    // site: add, list, ...
     QStringList args;      // site: what follows the subcommand
+    bool all = false;      // site backup: every site
+    int jobs = 0;          // site backup: at most this many devices at once (0: one per device)
+    QString into;          // site backup: a folder for the phone lists (else only the automatic backups)
     ConflictRule conflictRule() const
     {
         return keepUnit ? ConflictRule::KeepUnit : keepMine ? ConflictRule::KeepMine : ConflictRule::Refuse;

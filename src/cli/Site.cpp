@@ -4,13 +4,22 @@
 
 #include "engine/Backups.h"
 #include "engine/UploadJournal.h"
+#include "link/PumpWait.h"
 #include "link/WholeFile.h"
 #include "sites/SiteStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
 
 namespace vardex::cli {
 
@@ -300,6 +309,142 @@ int restore(const Options& o, SiteStore& store)
     return kCliOk;
 }
 
+// One site's backup in a `vardex` of its own: what it reported.
+struct BatchJob
+{
+    Site site;
+    QString file;
+    int status = -1;
+    int records = 0;
+    qint64 ms = 0;
+    QString cause;
+};
+
+// site backup --all | NAME...: each site's backup by a `vardex --site NAME backup` of its own, so every
+// unit has its own engine and port. Sites that share a serial device (or a modem) run one after another;
+// up to --jobs devices at once (all of them by default). Its automatic backup and its snapshot are what a
+// site's backup leaves; --into also keeps the phone lists there.
+int batchBackup(const Options& o, SiteStore& store)
+{
+    QList<Site> chosen;
+    if (o.all) {
+        QString error;
+        chosen = store.sites(&error);
+        if (!error.isEmpty())
+            return databaseError(error);
+    } else {
+        for (const QString& name : o.args) {
+            QString error;
+            const std::optional<Site> s = store.site(name, &error);
+            if (!s)
+                return fileError(error);
+            chosen.append(*s);
+        }
+    }
+    if (chosen.isEmpty())
+        return usageError(o.all ? QStringLiteral("there are no sites to back up") : QStringLiteral("site backup --all, or site backup NAME..."));
+    const QByteArray pin = o.pin.isEmpty() ? qgetenv("VARDEX_PIN") : o.pin;
+    if (pin.isEmpty())
+        return usageError(QStringLiteral("site backup needs --pin (or VARDEX_PIN)"));
+    QTemporaryDir scratch;
+    if (!o.into.isEmpty() && !QFileInfo(o.into).isDir())
+        return fileError(QStringLiteral("cannot write into %1: it is not a folder").arg(o.into));
+
+    // A queue per device, in name order.
+    QMap<QString, QList<int>> byDevice;
+    QList<BatchJob> jobs;
+    for (const Site& s : chosen) {
+        const QString canonical = QFileInfo(s.port).canonicalFilePath();
+        byDevice[canonical.isEmpty() ? s.port : canonical].append(static_cast<int>(jobs.size()));
+        const QString folder = o.into.isEmpty() ? scratch.path() : o.into;
+        jobs.append({s, QDir(folder).filePath(Backups::siteFolder(s.name) + QStringLiteral(".csv"))});
+    }
+    QList<QList<int>> queues = byDevice.values();
+    const int parallel = o.jobs > 0 ? o.jobs : static_cast<int>(queues.size());
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VARDEX_PIN"), QString::fromLatin1(pin)); // not on the command line: ps shows that
+    QEventLoop loop;
+    // Runs one site's backup; `then` once it has ended and been said.
+    const auto startJob = [&](int index, const std::function<void()>& then) {
+        BatchJob& job = jobs[index];
+        auto* process = new QProcess(&loop);
+        process->setProcessEnvironment(env);
+        process->setProgram(QCoreApplication::applicationFilePath());
+        QStringList args{QStringLiteral("--time-scale"), QString::number(timeScale()), QStringLiteral("--json"),
+                         QStringLiteral("--site"), job.site.name};
+        if (!o.database.isEmpty())
+            args << QStringLiteral("--database") << o.database;
+        process->setArguments(args << QStringLiteral("backup") << job.file);
+        auto clock = std::make_shared<QElapsedTimer>();
+        clock->start();
+        QObject::connect(process, &QProcess::finished, &loop, [&, process, clock, index, then](int code, QProcess::ExitStatus how) {
+            BatchJob& j = jobs[index];
+            j.ms = clock->elapsed();
+            j.status = how == QProcess::NormalExit ? code : kCliTransfer;
+            j.records = QJsonDocument::fromJson(process->readAllStandardOutput()).object().value(QStringLiteral("records")).toInt();
+            for (const QByteArray& line : process->readAllStandardError().split('\n')) {
+                if (line.startsWith("vardex: "))
+                    j.cause = QString::fromLocal8Bit(line.mid(8));
+            }
+            process->deleteLater();
+            err() << j.site.name << ": "
+                  << (j.status == kCliOk ? QStringLiteral("%1 records").arg(j.records) : QStringLiteral("failed: ") + j.cause)
+                  << QStringLiteral(" (%1 s)").arg(j.ms / 1000.0, 0, 'f', 1) << Qt::endl;
+            QMetaObject::invokeMethod(&loop, then, Qt::QueuedConnection);
+        });
+        QObject::connect(process, &QProcess::errorOccurred, &loop, [&, index, then](QProcess::ProcessError e) {
+            if (e != QProcess::FailedToStart)
+                return;
+            jobs[index].status = kCliTransfer;
+            jobs[index].cause = QStringLiteral("vardex could not be started");
+            QMetaObject::invokeMethod(&loop, then, Qt::QueuedConnection);
+        });
+        err() << job.site.name << ": backing up through " << connectionText(job.site) << Qt::endl;
+        process->start();
+    };
+    // Each of `parallel` lanes works through one device's queue, then takes the next device's.
+    qsizetype nextQueue = 0;
+    int lanes = qMin<int>(parallel, static_cast<int>(queues.size()));
+    std::function<void(QList<int>*)> runQueue = [&](QList<int>* queue) {
+        if (!queue->isEmpty()) {
+            startJob(queue->takeFirst(), [&runQueue, queue] { runQueue(queue); });
+        } else if (nextQueue < queues.size()) {
+            runQueue(&queues[nextQueue++]);
+        } else if (--lanes == 0) {
+            loop.quit();
+        }
+    };
+    const int startLanes = lanes;
+    for (int lane = 0; lane < startLanes; ++lane)
+        runQueue(&queues[nextQueue++]);
+    loop.exec();
+
+    QJsonArray rows;
+    int failures = 0;
+    out().setFieldAlignment(QTextStream::AlignLeft);
+    for (const BatchJob& j : jobs) {
+        failures += j.status == kCliOk ? 0 : 1;
+        rows.append(QJsonObject{{QStringLiteral("site"), j.site.name},
+                                {QStringLiteral("status"), j.status},
+                                {QStringLiteral("records"), j.records},
+                                {QStringLiteral("seconds"), j.ms / 1000.0},
+                                {QStringLiteral("error"), j.cause}});
+        if (!o.json) {
+            out() << qSetFieldWidth(24) << j.site.name << qSetFieldWidth(0) << "  "
+                  << (j.status == kCliOk ? QStringLiteral("%1 records").arg(j.records, 5) : QStringLiteral("FAILED: ") + j.cause)
+                  << QStringLiteral("  %1 s").arg(j.ms / 1000.0, 0, 'f', 1) << Qt::endl;
+        }
+    }
+    if (o.json)
+        out() << QJsonDocument(rows).toJson(QJsonDocument::Compact) << Qt::endl;
+    if (failures > 0) {
+        err() << "vardex: " << failures << " of " << jobs.size() << " site backup(s) failed (listed above)." << Qt::endl;
+        return kCliTransfer;
+    }
+    return kCliOk;
+}
+
 int find(const Options& o, SiteStore& store)
 {
     if (o.args.size() != 1 || o.args.first().trimmed().isEmpty())
@@ -329,10 +474,10 @@ int runSite(const Options& o)
 {
     static const QStringList kSub{QStringLiteral("add"),  QStringLiteral("list"),    QStringLiteral("show"),
                                   QStringLiteral("remove"), QStringLiteral("history"), QStringLiteral("diff"),
-                                  QStringLiteral("restore"), QStringLiteral("find")};
+                                  QStringLiteral("restore"), QStringLiteral("find"), QStringLiteral("backup")};
     if (!kSub.contains(o.subcommand))
         return usageError(QStringLiteral("site takes one of: %1").arg(kSub.join(QStringLiteral(", "))));
-    if (o.subcommand != QLatin1String("list") && o.args.isEmpty())
+    if (o.subcommand != QLatin1String("list") && !(o.subcommand == QLatin1String("backup") && o.all) && o.args.isEmpty())
         return usageError(QStringLiteral("site %1 needs a site's name").arg(o.subcommand));
     SiteStore store;
     QString error;
@@ -352,6 +497,8 @@ int runSite(const Options& o)
         return diff(o, store);
     if (o.subcommand == QLatin1String("restore"))
         return restore(o, store);
+    if (o.subcommand == QLatin1String("backup"))
+        return batchBackup(o, store);
     return find(o, store);
 }
 
