@@ -2,14 +2,21 @@
 // PostgreSQL server: the same cases on both.
 #include "UnitFixture.h"
 
+#include "app/EnterPin.h"
 #include "app/PhonePage.h"
+#include "app/SitesWindow.h"
+#include "app/TvardexForm.h"
 #include "directory/DirectoryTable.h"
 #include "directory/PhoneListCsv.h"
 #include "engine/Backups.h"
 #include "engine/DirectoryOps.h"
 #include "sites/SiteStore.h"
 
+#include <QAction>
 #include <QFile>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -248,6 +255,60 @@ private slots:
         QVERIFY(a->wait(60000) && b->wait(60000));
         QCOMPARE(stored.loadRelaxed(), 2 * kEach);
         QCOMPARE(store.history(site, false).size(), 2 * kEach);
+    }
+
+    // The Sites window: a site's row, opening it logs on through its port with its name in the caption, a
+    // download joins its history and its backup folder, the find box finds a resident, and a port chosen by
+    // hand closes the site.
+    void sitesWindowOpensASite()
+    {
+        test::UnitFixture f;
+        const QByteArray database = m_folder.filePath(QStringLiteral("window/sites.sqlite")).toLocal8Bit();
+        const QByteArray before = qgetenv("VARDEX_DATABASE");
+        qputenv("VARDEX_DATABASE", database);
+        const auto restore = qScopeGuard([&] { qputenv("VARDEX_DATABASE", before); });
+        f.host->unit().generateResidents(8);
+        SiteStore store;
+        QString error;
+        QVERIFY2(store.open(QString(), &error), qPrintable(error));
+        QVERIFY(store.addSite({0, QStringLiteral("Elm Court"), {}, f.host->devicePath(), {}, QStringLiteral("V1.33"), false}, &error));
+        QVERIFY(store.addSite({0, QStringLiteral("Old Mill"), {}, QStringLiteral("/dev/null"), {}, QStringLiteral("V1.2.1"), false}, &error));
+
+        f.form->action(QStringLiteral("SitesShow"))->trigger();
+        SitesWindow* window = f.form->sitesWindow();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->sitesTable()->rowCount(), 2);
+        QCOMPARE(window->sitesTable()->item(0, 0)->text(), QStringLiteral("Elm Court"));
+
+        // Another build's site is not opened by this program.
+        window->sitesTable()->selectRow(1);
+        window->openButton()->click();
+        QVERIFY2(f.dialogs.messages.value(0).contains(QStringLiteral("runs V1.2.1")), qPrintable(f.dialogs.messages.value(0)));
+        QVERIFY(!f.form->link().LoggedOn);
+
+        TEnterPin* dialog = f.form->logOnDialog();
+        QTimer::singleShot(0, dialog, [dialog] {
+            dialog->VardexPin->setText(QStringLiteral("1234"));
+            dialog->Button1->click();
+        });
+        window->sitesTable()->selectRow(0);
+        window->openButton()->click();
+        QVERIFY(f.form->link().LoggedOn);
+        QVERIFY(f.form->windowTitle().endsWith(QStringLiteral(" - Elm Court")));
+        f.form->phonePage()->getDataButton()->click();
+        const qint64 elm = store.site(QStringLiteral("Elm Court"))->id;
+        QCOMPARE(store.history(elm, false).size(), 1);
+        QCOMPARE(Backups::list({Backups::Kind::PhoneList}).value(0).unit, Backups::siteFolder(QStringLiteral("Elm Court")));
+        window->refresh();
+        QCOMPARE(window->sitesTable()->item(0, 4)->text(), QStringLiteral("8"));
+        window->findBox()->setText(QStringLiteral("Resident 3"));
+        QCOMPARE(window->foundTable()->rowCount(), 1);
+        QCOMPARE(window->foundTable()->item(0, 0)->text(), QStringLiteral("Elm Court"));
+
+        f.form->action(QStringLiteral("OnLine1"))->trigger(); // off line
+        f.form->action(QStringLiteral("Comm11"))->trigger();
+        QVERIFY(f.form->openSiteName().isEmpty());
+        QVERIFY(!f.form->windowTitle().contains(QStringLiteral("Elm Court")));
     }
 
     // A database that cannot be used says why; the transfer still completes and its backup is written.

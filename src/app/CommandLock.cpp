@@ -16,7 +16,7 @@ CommandLock::CommandLock(TvardexForm& form) : QObject(&form), m_form(form)
     m_actions = new QActionGroup(this);
     m_actions->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     for (const char* name : {"FileNew1", "FileOpen1", "FileSave1", "SaveAs", "ImportSpreadsheet", "RestoreBackup",
-                             "Port1", "Comm11", "comm21", "comm31", "Comm41", "OtherPort"})
+                             "Port1", "Comm11", "comm21", "comm31", "Comm41", "OtherPort", "SitesShow"})
         m_actions->addAction(form.action(QString::fromLatin1(name)));
 
     PhonePage* phone = form.phonePage();

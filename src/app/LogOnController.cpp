@@ -246,6 +246,7 @@ void LogOnController::Timer2Timer()
 
 void LogOnController::PortCommand(int number)
 {
+    m_form.closeSite(); // a port chosen by hand is no site's
     m_portNumber = number;
     const char* names[] = {"Comm11", "comm21", "comm31", "Comm41"};
     for (const char* name : names)
@@ -264,6 +265,7 @@ void LogOnController::PortCommand(int number)
 
 void LogOnController::OtherPortCommand()
 {
+    m_form.closeSite();
     // The menu item checks itself when clicked: it shows the port in use until a port is chosen.
     m_form.action(QStringLiteral("OtherPort"))->setChecked(!m_otherPort.isEmpty());
     m_finder->pathBox()->setText(m_otherPort.isEmpty() ? devicePathForPort(m_form.link().port()->portName())

@@ -16,11 +16,13 @@
 #include "PhonePage.h"
 #include "Pictures.h"
 #include "SerialTraceWindow.h"
+#include "SitesWindow.h"
 #include "SystemControls.h"
 #include "SystemPage.h"
 #include "TransferWindow.h"
 #include "link/Failure.h"
 #include "link/PumpWait.h"
+#include "sites/SiteStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -167,6 +169,60 @@ QAction* TvardexForm::action(const QString& name) const
     return findChild<QAction*>(name);
 }
 
+SiteStore* TvardexForm::siteStore(QString* error)
+{
+    if (!m_sites) {
+        auto store = std::make_unique<SiteStore>();
+        if (!store->open(QString(), error))
+            return nullptr;
+        m_sites = std::move(store);
+    }
+    return m_sites.get();
+}
+
+SitesWindow* TvardexForm::sitesWindow()
+{
+    if (!m_sitesWindow) {
+        QString error;
+        SiteStore* store = siteStore(&error);
+        m_sitesWindow = new SitesWindow(*this, store, error);
+    }
+    return m_sitesWindow;
+}
+
+void TvardexForm::openSite(const Site& site)
+{
+    if (m_engine->busy() || link().LoggedOn) {
+        dialogs().message(QStringLiteral("Log off first: a site is opened by logging on to it."));
+        return;
+    }
+    if (site.profile != m_profile.versionTag) {
+        dialogs().message(QStringLiteral("The unit of \"%1\" runs %2: open it with the programmer for that build.")
+                              .arg(site.name, site.profile));
+        return;
+    }
+    m_logOn->useOtherPort(site.port);
+    m_enterPin->RChkBox->setChecked(!site.remote.isEmpty());
+    m_enterPin->R_ph_num->setText(site.remote);
+    m_siteHistory = std::make_unique<SiteHistory>(*m_sites, site.id);
+    m_engine->siteName = site.name;
+    m_engine->setHistory(m_siteHistory.get());
+    setWindowTitle(m_profile.caption() + QStringLiteral(" - ") + site.name);
+    setAccessibleName(windowTitle());
+    action(QStringLiteral("OnLine1"))->trigger();
+}
+
+void TvardexForm::closeSite()
+{
+    if (m_engine->siteName.isEmpty())
+        return;
+    m_engine->siteName.clear();
+    m_engine->setHistory(nullptr);
+    m_siteHistory.reset();
+    setWindowTitle(m_profile.caption());
+    setAccessibleName(windowTitle());
+}
+
 void TvardexForm::buildActions()
 {
     struct Item
@@ -202,6 +258,8 @@ void TvardexForm::buildActions()
          QKeySequence(), -1},
         {"SerialTraceShow", "Serial Trace", "Serial Trace|Show the bytes sent to and received from the unit",
          QKeySequence(), -1},
+        {"SitesShow", "Sites...", "Sites|The buildings you look after: open one, see its history, find a resident",
+         QKeySequence(), -1},
     };
     for (const Item& s : specs) {
         const QString caption = s.caption ? QString::fromLatin1(s.caption) : m_profile.phoneListMenuCaption;
@@ -226,6 +284,14 @@ void TvardexForm::buildActions()
     guard("phlistb", &TvardexForm::PHButClick);
     guard("Parab", &TvardexForm::PbuttClick);
     guard("Eventb", &TvardexForm::EbuttClick);
+    connect(action(QStringLiteral("SitesShow")), &QAction::triggered, this, [this] {
+        guarded([this] {
+            SitesWindow* window = sitesWindow();
+            window->refresh();
+            window->show();
+            window->raise();
+        });
+    });
     connect(action(QStringLiteral("SerialTraceShow")), &QAction::triggered, this, [this] {
         if (!m_trace)
             m_trace = new SerialTraceWindow(link(), this);
@@ -283,6 +349,7 @@ void TvardexForm::buildMenus()
     QMenu* connectMenu = bar->addMenu(QStringLiteral("Connect"));
     connectMenu->setObjectName(QStringLiteral("Connect1"));
     connectMenu->addAction(action(QStringLiteral("OnLine1")));
+    connectMenu->addAction(action(QStringLiteral("SitesShow")));
     QMenu* port = connectMenu->addMenu(QStringLiteral("Port"));
     port->setObjectName(QStringLiteral("Port1Menu"));
     port->menuAction()->setObjectName(QStringLiteral("Port1"));

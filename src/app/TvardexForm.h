@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <memory>
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -17,6 +19,11 @@ class QTabWidget;
 class QToolButton;
 
 namespace vardex {
+
+class SiteHistory;
+class SiteStore;
+class SitesWindow;
+struct Site;
 
 class OnlineAnimation;
 class PhonePage;
@@ -95,6 +102,16 @@ public:
     QTimer& Timer2() { return m_timer2; }
 
     QAction* action(const QString& name) const;
+
+    // Sites: the database (opened at first use; null with `error` when it cannot be used), the window, and
+    // the site the window works for. Opening a site points the port (or the modem) at its unit, files its
+    // backups under it, records its history, shows its name in the caption and logs on; choosing a port by
+    // hand closes it.
+    SiteStore* siteStore(QString* error);
+    SitesWindow* sitesWindow();
+    void openSite(const Site& site);
+    void closeSite();
+    QString openSiteName() const { return m_engine->siteName; }
     bool EventsDownloaded = false;
 
     // Handlers of the frame.
@@ -128,6 +145,9 @@ private:
 
     const BuildProfile& m_profile;
     Engine* m_engine = nullptr;
+    std::unique_ptr<SiteStore> m_sites;
+    std::unique_ptr<SiteHistory> m_siteHistory;
+    SitesWindow* m_sitesWindow = nullptr;
     CommandLock* m_lock = nullptr;
     SerialTraceWindow* m_trace = nullptr;
     QTimer m_timer1;

@@ -1,0 +1,138 @@
+#include "SitesWindow.h"
+
+#include "TvardexForm.h"
+#include "engine/Backups.h"
+#include "engine/UploadJournal.h"
+#include "sites/SiteStore.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace vardex {
+
+namespace {
+
+const QString kTime = QStringLiteral("yyyy-MM-dd hh:mm");
+
+QTableWidget* table(const QString& name, const QStringList& headers, QWidget* parent)
+{
+    auto* t = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    t->setObjectName(name);
+    t->setAccessibleName(name);
+    t->setHorizontalHeaderLabels(headers);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->verticalHeader()->hide();
+    t->horizontalHeader()->setStretchLastSection(true);
+    return t;
+}
+
+void setRow(QTableWidget* t, int row, const QStringList& cells)
+{
+    for (int c = 0; c < cells.size(); ++c)
+        t->setItem(row, c, new QTableWidgetItem(cells.at(c)));
+}
+
+} // namespace
+
+SitesWindow::SitesWindow(TvardexForm& form, SiteStore* store, const QString& storeError)
+    : QDialog(&form), m_form(form), m_store(store)
+{
+    setObjectName(QStringLiteral("SitesWindow"));
+    setWindowTitle(QStringLiteral("Sites"));
+    setAccessibleName(QStringLiteral("Sites"));
+    auto* layout = new QVBoxLayout(this);
+    m_where = new QLabel(this);
+    m_where->setObjectName(QStringLiteral("SitesDatabase"));
+    m_where->setText(store ? QStringLiteral("Sites in %1").arg(store->location()) : storeError);
+    m_where->setAccessibleName(m_where->text());
+    m_where->setWordWrap(true);
+    layout->addWidget(m_where);
+    m_sites = table(QStringLiteral("Sites"),
+                    {QStringLiteral("Site"), QStringLiteral("Connection"), QStringLiteral("Build"),
+                     QStringLiteral("Last contact"), QStringLiteral("Residents"), QStringLiteral("Last backup"),
+                     QStringLiteral("Upload")},
+                    this);
+    layout->addWidget(m_sites);
+    m_find = new QLineEdit(this);
+    m_find->setObjectName(QStringLiteral("Find"));
+    m_find->setAccessibleName(QStringLiteral("Find"));
+    m_find->setPlaceholderText(QStringLiteral("Find a resident in every site (name, room or phone)"));
+    m_find->setClearButtonEnabled(true);
+    layout->addWidget(m_find);
+    m_found = table(QStringLiteral("Found residents"),
+                    {QStringLiteral("Site"), QStringLiteral("Name"), QStringLiteral("Room"), QStringLiteral("Phone")}, this);
+    layout->addWidget(m_found);
+    auto* buttons = new QDialogButtonBox(this);
+    m_open = buttons->addButton(QStringLiteral("Open site"), QDialogButtonBox::AcceptRole);
+    m_open->setObjectName(QStringLiteral("OpenSite"));
+    m_open->setAccessibleName(QStringLiteral("Open site"));
+    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+    close->setAccessibleName(close->text());
+    layout->addWidget(buttons);
+    resize(760, 480);
+
+    connect(m_open, &QPushButton::clicked, this, &SitesWindow::openChosen);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_sites, &QTableWidget::cellDoubleClicked, this, &SitesWindow::openChosen);
+    connect(m_find, &QLineEdit::textChanged, this, &SitesWindow::find);
+    connect(m_sites, &QTableWidget::itemSelectionChanged, this,
+            [this] { m_open->setEnabled(m_store && m_sites->currentRow() >= 0); });
+    refresh();
+}
+
+void SitesWindow::refresh()
+{
+    m_sites->setRowCount(0);
+    m_open->setEnabled(false);
+    if (!m_store)
+        return;
+    const QList<Site> all = m_store->sites();
+    m_sites->setRowCount(static_cast<int>(all.size()));
+    for (int row = 0; row < all.size(); ++row) {
+        const Site& s = all.at(row);
+        const QList<Snapshot> history = m_store->history(s.id, false);
+        const std::optional<Snapshot> list = m_store->latest(s.id, QStringLiteral("phonelist"));
+        UploadJournal journal;
+        const bool unfinished = UploadJournal::find(Backups::siteFolder(s.name), &journal);
+        setRow(m_sites, row,
+               {s.name, s.remote.isEmpty() ? s.port : QStringLiteral("%1, dialling %2").arg(s.port, s.remote), s.profile,
+                history.isEmpty() ? QString() : history.first().when.toLocalTime().toString(kTime),
+                list ? QString::number(list->content.count('\n') - 1) : QString(),
+                list ? list->when.toLocalTime().toString(kTime) : QString(),
+                unfinished ? QStringLiteral("unfinished") : QString()});
+    }
+    m_sites->resizeColumnsToContents();
+    find(m_find->text());
+}
+
+void SitesWindow::find(const QString& text)
+{
+    m_found->setRowCount(0);
+    if (!m_store || text.trimmed().isEmpty())
+        return;
+    const QList<FoundResident> found = m_store->find(text);
+    m_found->setRowCount(static_cast<int>(found.size()));
+    for (int row = 0; row < found.size(); ++row) {
+        const FoundResident& r = found.at(row);
+        setRow(m_found, row, {r.site, r.name, r.room, r.phone});
+    }
+}
+
+void SitesWindow::openChosen()
+{
+    const int row = m_sites->currentRow();
+    if (!m_store || row < 0)
+        return;
+    const std::optional<Site> s = m_store->site(m_sites->item(row, 0)->text());
+    if (s)
+        m_form.openSite(*s);
+}
+
+} // namespace vardex

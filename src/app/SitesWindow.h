@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace vardex {
+
+class SiteStore;
+class TvardexForm;
+
+// "Sites": the buildings in the site database with their last contact, residents, last backup and any
+// unfinished upload; a find box that searches every site's latest phone list; "Open site" logs on to the
+// chosen site through its connection.
+class SitesWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    SitesWindow(TvardexForm& form, SiteStore* store, const QString& storeError);
+
+    // Reads the sites again (after a transfer changed their history).
+    void refresh();
+    QTableWidget* sitesTable() const { return m_sites; }
+    QTableWidget* foundTable() const { return m_found; }
+    QLineEdit* findBox() const { return m_find; }
+    QPushButton* openButton() const { return m_open; }
+
+private:
+    void openChosen();
+    void find(const QString& text);
+
+    TvardexForm& m_form;
+    SiteStore* m_store;
+    QLabel* m_where = nullptr;
+    QTableWidget* m_sites = nullptr;
+    QLineEdit* m_find = nullptr;
+    QTableWidget* m_found = nullptr;
+    QPushButton* m_open = nullptr;
+};
+
+} // namespace vardex
