@@ -305,6 +305,28 @@ private slots:
         QCOMPARE(window->foundTable()->rowCount(), 1);
         QCOMPARE(window->foundTable()->item(0, 0)->text(), QStringLiteral("Elm Court"));
 
+        // A keypad change, a second download: the history compares them; the first snapshot opened and synced
+        // keeps the keypad's change (it is the list's base) and writes nothing.
+        QByteArray& slot = f.host->unit().directory().first();
+        slot.replace("Resident", "Keypaded");
+        const QByteArray keypad = slot;
+        f.form->phonePage()->getDataButton()->click();
+        window->sitesTable()->selectRow(0);
+        QCOMPARE(window->historyTable()->rowCount(), 2);
+        window->historyTable()->selectRow(0);
+        window->compareButton()->click();
+        QVERIFY2(f.dialogs.messages.last().contains(QStringLiteral("0 added, 1 changed, 0 removed")),
+                 qPrintable(f.dialogs.messages.last()));
+        window->historyTable()->selectRow(1);
+        window->openSnapshotButton()->click();
+        QCOMPARE(f.form->directoryTable().recordCount(), 8);
+        f.host->clearLog();
+        f.form->phonePage()->syncButton()->click();
+        QCOMPARE(f.host->unit().directory().first(), keypad);
+        for (const QByteArray& command : f.host->commands())
+            QVERIFY2(!command.startsWith('w'), command.constData());
+        QCOMPARE(store.history(elm, false).size(), 3); // Sync's own download; it wrote nothing
+
         f.form->action(QStringLiteral("OnLine1"))->trigger(); // off line
         f.form->action(QStringLiteral("Comm11"))->trigger();
         QVERIFY(f.form->openSiteName().isEmpty());

@@ -1,6 +1,7 @@
 #include "SitesWindow.h"
 
 #include "TvardexForm.h"
+#include "link/DialogSeam.h"
 #include "engine/Backups.h"
 #include "engine/UploadJournal.h"
 #include "sites/SiteStore.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vardex {
 
@@ -69,7 +72,19 @@ SitesWindow::SitesWindow(TvardexForm& form, SiteStore* store, const QString& sto
     m_found = table(QStringLiteral("Found residents"),
                     {QStringLiteral("Site"), QStringLiteral("Name"), QStringLiteral("Room"), QStringLiteral("Phone")}, this);
     layout->addWidget(m_found);
+    m_history = table(QStringLiteral("History"),
+                      {QStringLiteral("#"), QStringLiteral("Time"), QStringLiteral("User"), QStringLiteral("Operation"),
+                       QStringLiteral("Kind"), QStringLiteral("Changes")},
+                      this);
+    m_history->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    layout->addWidget(m_history);
     auto* buttons = new QDialogButtonBox(this);
+    m_openSnapshot = buttons->addButton(QStringLiteral("Open snapshot"), QDialogButtonBox::ActionRole);
+    m_openSnapshot->setObjectName(QStringLiteral("OpenSnapshot"));
+    m_openSnapshot->setAccessibleName(QStringLiteral("Open snapshot"));
+    m_compare = buttons->addButton(QStringLiteral("Compare"), QDialogButtonBox::ActionRole);
+    m_compare->setObjectName(QStringLiteral("CompareSnapshots"));
+    m_compare->setAccessibleName(QStringLiteral("Compare"));
     m_open = buttons->addButton(QStringLiteral("Open site"), QDialogButtonBox::AcceptRole);
     m_open->setObjectName(QStringLiteral("OpenSite"));
     m_open->setAccessibleName(QStringLiteral("Open site"));
@@ -82,8 +97,14 @@ SitesWindow::SitesWindow(TvardexForm& form, SiteStore* store, const QString& sto
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     connect(m_sites, &QTableWidget::cellDoubleClicked, this, &SitesWindow::openChosen);
     connect(m_find, &QLineEdit::textChanged, this, &SitesWindow::find);
-    connect(m_sites, &QTableWidget::itemSelectionChanged, this,
-            [this] { m_open->setEnabled(m_store && m_sites->currentRow() >= 0); });
+    connect(m_sites, &QTableWidget::itemSelectionChanged, this, [this] {
+        m_open->setEnabled(m_store && m_sites->currentRow() >= 0);
+        showHistory();
+    });
+    connect(m_openSnapshot, &QPushButton::clicked, this, &SitesWindow::openSnapshot);
+    connect(m_compare, &QPushButton::clicked, this, &SitesWindow::compare);
+    // Nothing here may run inside a transfer: the window waits while one runs.
+    connect(&form.engine(), &Engine::busyChanged, this, [this](bool busy) { setEnabled(!busy); });
     refresh();
 }
 
@@ -110,6 +131,83 @@ void SitesWindow::refresh()
     }
     m_sites->resizeColumnsToContents();
     find(m_find->text());
+}
+
+qint64 SitesWindow::chosenSite() const
+{
+    const int row = m_sites->currentRow();
+    if (!m_store || row < 0 || !m_sites->item(row, 0))
+        return 0;
+    const std::optional<Site> s = m_store->site(m_sites->item(row, 0)->text());
+    return s ? s->id : 0;
+}
+
+void SitesWindow::showHistory()
+{
+    m_history->setRowCount(0);
+    const qint64 site = chosenSite();
+    if (site == 0)
+        return;
+    const QList<Snapshot> all = m_store->history(site, false);
+    m_history->setRowCount(static_cast<int>(all.size()));
+    for (int row = 0; row < all.size(); ++row) {
+        const Snapshot& s = all.at(row);
+        setRow(m_history, row,
+               {QString::number(s.id), s.when.toLocalTime().toString(kTime), s.user, s.operation, s.kind,
+                s.changes.section(QLatin1Char('\n'), 0, 0)});
+    }
+    m_history->resizeColumnsToContents();
+}
+
+void SitesWindow::openSnapshot()
+{
+    const qint64 site = chosenSite();
+    const int row = m_history->currentRow();
+    if (site == 0 || row < 0)
+        return;
+    const std::optional<Snapshot> snap = m_store->snapshot(site, m_history->item(row, 0)->text().toLongLong());
+    if (!snap)
+        return;
+    if (snap->kind != QLatin1String("phonelist")) {
+        dialogs().message(QStringLiteral("Snapshot %1 holds the unit's %2: only phone lists open in the table "
+                                         "(vardex site restore writes any snapshot to a file).")
+                              .arg(snap->id)
+                              .arg(snap->kind));
+        return;
+    }
+    m_form.openPhoneListSnapshot(snap->content, QStringLiteral("%1 snapshot %2").arg(m_sites->item(m_sites->currentRow(), 0)->text()).arg(snap->id));
+}
+
+void SitesWindow::compare()
+{
+    const qint64 site = chosenSite();
+    QList<qint64> ids;
+    for (const QModelIndex& index : m_history->selectionModel()->selectedRows())
+        ids.append(m_history->item(index.row(), 0)->text().toLongLong());
+    std::sort(ids.begin(), ids.end());
+    if (site == 0 || ids.isEmpty() || ids.size() > 2) {
+        dialogs().message(QStringLiteral("Choose one snapshot (it is compared with the one before it) or two."));
+        return;
+    }
+    std::optional<Snapshot> to = m_store->snapshot(site, ids.last());
+    std::optional<Snapshot> from;
+    if (ids.size() == 2) {
+        from = m_store->snapshot(site, ids.first());
+    } else if (to) {
+        for (const Snapshot& s : m_store->history(site, false)) {
+            if (s.kind == to->kind && s.id < to->id) {
+                from = m_store->snapshot(site, s.id);
+                break;
+            }
+        }
+    }
+    if (!to || !from || from->kind != to->kind) {
+        dialogs().message(QStringLiteral("There is no earlier snapshot of the same kind to compare with."));
+        return;
+    }
+    const QStringList changes = SiteStore::describeChanges(to->kind, from->content, to->content);
+    dialogs().message(QStringLiteral("Snapshot %1 to %2 (%3):\r\n").arg(from->id).arg(to->id).arg(to->kind) +
+                      changes.join(QStringLiteral("\r\n")));
 }
 
 void SitesWindow::find(const QString& text)

@@ -27,10 +27,21 @@ public:
     QTableWidget* foundTable() const { return m_found; }
     QLineEdit* findBox() const { return m_find; }
     QPushButton* openButton() const { return m_open; }
+    QTableWidget* historyTable() const { return m_history; }
+    QPushButton* openSnapshotButton() const { return m_openSnapshot; }
+    QPushButton* compareButton() const { return m_compare; }
 
 private:
     void openChosen();
     void find(const QString& text);
+    // The chosen site's snapshots, newest first.
+    void showHistory();
+    // The chosen phone list snapshot into the table, as a new file whose Sync keeps the keypad's changes
+    // since that snapshot.
+    void openSnapshot();
+    // Two chosen snapshots of a kind, or the one chosen against the one before it.
+    void compare();
+    qint64 chosenSite() const;
 
     TvardexForm& m_form;
     SiteStore* m_store;
@@ -39,6 +50,9 @@ private:
     QLineEdit* m_find = nullptr;
     QTableWidget* m_found = nullptr;
     QPushButton* m_open = nullptr;
+    QTableWidget* m_history = nullptr;
+    QPushButton* m_openSnapshot = nullptr;
+    QPushButton* m_compare = nullptr;
 };
 
 } // namespace vardex

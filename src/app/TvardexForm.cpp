@@ -22,6 +22,7 @@
 #include "TransferWindow.h"
 #include "link/Failure.h"
 #include "link/PumpWait.h"
+#include "link/WholeFile.h"
 #include "sites/SiteStore.h"
 
 #include <QAction>
@@ -37,6 +38,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -210,6 +212,26 @@ void TvardexForm::openSite(const Site& site)
     setWindowTitle(m_profile.caption() + QStringLiteral(" - ") + site.name);
     setAccessibleName(windowTitle());
     action(QStringLiteral("OnLine1"))->trigger();
+}
+
+void TvardexForm::openPhoneListSnapshot(const QByteArray& content, const QString& what)
+{
+    if (m_engine->busy())
+        return;
+    // Read as Open reads a file (checked first, the table untouched when declined).
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("snapshot.csv"));
+    QString error;
+    if (!folder.isValid() || !saveWholeFile(path, content, &error)) {
+        dialogs().message(QStringLiteral("The snapshot could not be opened: %1").arg(error));
+        return;
+    }
+    PHButClick();
+    if (!m_documents->loadPhoneList(path))
+        return;
+    m_phonePage->fileNameBox()->setText(QStringLiteral("NewFile.csv"));
+    m_engine->syncBase = content;
+    setStatusText(QStringLiteral("Opened %1").arg(what));
 }
 
 void TvardexForm::closeSite()

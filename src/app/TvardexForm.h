@@ -111,6 +111,9 @@ public:
     SitesWindow* sitesWindow();
     void openSite(const Site& site);
     void closeSite();
+    // A phone list kept in a site's history into the table, as a new file named `what`; its Sync takes it as
+    // the base, so the keypad's changes since are kept.
+    void openPhoneListSnapshot(const QByteArray& content, const QString& what);
     QString openSiteName() const { return m_engine->siteName; }
     bool EventsDownloaded = false;
 
