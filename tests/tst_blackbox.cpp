@@ -792,7 +792,8 @@ private slots:
         const QStringList env{QStringLiteral("VARDEX_DATABASE=") + path(QStringLiteral("sites.sqlite")),
                               QStringLiteral("VARDEX_BACKUP_DIR=") + path(QStringLiteral("site-backups"))};
         const QString link = path(QStringLiteral("elm-unit"));
-        Sim sim({QStringLiteral("--residents"), QStringLiteral("12"), QStringLiteral("--link"), link});
+        Sim sim({QStringLiteral("--residents"), QStringLiteral("12"), QStringLiteral("--events"), QStringLiteral("20"),
+                 QStringLiteral("--link"), link});
         const auto vardex = [&](const QStringList& args) { return runVardex(args, {}, env); };
         QCOMPARE(vardex({QStringLiteral("site"), QStringLiteral("add"), QStringLiteral("Elm Court"), QStringLiteral("--port"),
                          link, QStringLiteral("--note"), QStringLiteral("12 Elm St")})
@@ -836,6 +837,16 @@ private slots:
         const QJsonObject site = QJsonDocument::fromJson(list.out).array().first().toObject();
         QCOMPARE(site.value(QStringLiteral("residents")).toInt(), 12);
         QCOMPARE(site.value(QStringLiteral("note")).toString(), QStringLiteral("12 Elm St"));
+        // Two event downloads: the site's event history holds each event once, with its resident.
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(vardex(elm + QStringList{QStringLiteral("events"), path(QStringLiteral("elm.Evt"))}).status, int(kCliOk));
+        const Run events = vardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("events"), QStringLiteral("Elm Court")});
+        const QJsonArray eventRows = QJsonDocument::fromJson(events.out).array();
+        QCOMPARE(eventRows.size(), 20);
+        QCOMPARE(eventRows.first().toObject().value(QStringLiteral("resident")).toString(), QStringLiteral("Resident 0"));
+        const Run perDay = vardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("events"), QStringLiteral("Elm Court"),
+                                   QStringLiteral("--per-day")});
+        QCOMPARE(QJsonDocument::fromJson(perDay.out).object().size(), 1);
         // Backups are filed by the site, not by the device.
         QVERIFY(QDir(path(QStringLiteral("site-backups/site-Elm_Court"))).exists());
 

@@ -10,6 +10,7 @@
 #include "directory/PhoneListCsv.h"
 #include "engine/Backups.h"
 #include "engine/DirectoryOps.h"
+#include "events/EventCodec.h"
 #include "sites/SiteStore.h"
 
 #include <QAction>
@@ -54,7 +55,7 @@ void emptyDatabase(const QString& location)
         db.setDatabaseName(url.path().mid(1));
         QVERIFY2(db.open(), qPrintable(db.lastError().text()));
         QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("DROP TABLE IF EXISTS snapshots, sites, schema_version")));
+        QVERIFY(q.exec(QStringLiteral("DROP TABLE IF EXISTS events, snapshots, sites, schema_version")));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("reset"));
 }
@@ -173,6 +174,48 @@ private slots:
         QCOMPARE(jones.size(), 1);
         QCOMPARE(jones.first().site, QStringLiteral("Birch House"));
         QCOMPARE(store.find(QStringLiteral("5559999")).size(), 1);
+    }
+
+    // Event downloads merge into the site's event history: an overlap adds nothing twice (two events in the
+    // same second count as two), the year comes back (a December event downloaded in January is last
+    // year's), and each event names the resident of its room.
+    void eventsMergeWithoutDuplicates_data() { backends(); }
+    void eventsMergeWithoutDuplicates()
+    {
+        QFETCH(QString, location);
+        emptyDatabase(location);
+        SiteStore store;
+        QString error;
+        QVERIFY2(store.open(location, &error), qPrintable(error));
+        QVERIFY(store.addSite({0, QStringLiteral("Elm Court"), {}, QStringLiteral("/dev/x"), {}, QStringLiteral("V1.33"), false}, &error));
+        const qint64 site = store.site(QStringLiteral("Elm Court"))->id;
+        QVERIFY(store.addSnapshot(site, QStringLiteral("download"), QStringLiteral("phonelist"),
+                                  phoneList({{"Smith", "101", "5550001", "", "", "", "030"}}), &error));
+        const auto eventFile = [](const QList<QStringList>& rows) {
+            MemTable table(QStringLiteral("Events"));
+            DefineEventFields(table);
+            table.open();
+            table.appendRecords(rows);
+            return QByteArray("Vardex time when saved was: 10:00:00  05/01\r\nCurrent time when Loaded was: x  y\r\n") +
+                   csv::write(table, 1000);
+        };
+        const QStringList december{"0", "101", "1", "28/12", "18:30:00", "local"};
+        const QStringList twice{"1", "102", "2", "03/01", "08:00:00", "Remote"};
+        const QStringList january{"3", "101", "1", "04/01", "09:15:00", "local"};
+        const QDateTime downloaded(QDate(2026, 1, 5), QTime(10, 0));
+        QCOMPARE(store.mergeEvents(site, eventFile({december, twice, twice}), downloaded, &error), 3);
+        // The next download overlaps: the same three and one new.
+        QCOMPARE(store.mergeEvents(site, eventFile({december, twice, twice, january}), downloaded.addDays(1), &error), 1);
+        QCOMPARE(store.mergeEvents(site, eventFile({twice, january}), downloaded.addDays(2), &error), 0);
+
+        const QList<SiteEvent> all = store.events(site, {}, {}, {}, {});
+        QCOMPARE(all.size(), 3);
+        QCOMPARE(all.first().happened, QDateTime(QDate(2025, 12, 28), QTime(18, 30)));
+        QCOMPARE(all.first().resident, QStringLiteral("Smith"));
+        QCOMPARE(all.at(1).occurrences, 2);
+        QCOMPARE(all.at(1).resident, QString());
+        QCOMPARE(store.events(site, QDate(2026, 1, 1).startOfDay(), {}, QStringLiteral("101"), {}).size(), 1);
+        QCOMPARE(store.events(site, {}, {}, {}, QStringLiteral("2")).size(), 1);
     }
 
     // Each earlier schema is brought up to date with its data kept; a newer one is refused.

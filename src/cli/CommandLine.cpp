@@ -8,6 +8,7 @@
 #include "sites/SiteStore.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QTimer>
 
 namespace vardex {
@@ -42,6 +43,9 @@ Sites (the buildings you look after, with their history, in the site database):
   site restore NAME SNAPSHOT FILE write a snapshot back as a file (a phone list to open or sync)
   site find TEXT                  residents whose name, room or phone holds TEXT, in every site's latest list
   site backup --all [--jobs N]    back up every site at once, one job per serial device
+  site events NAME [FILE.csv]     the site's event history (every download merged, the year put back, the
+                                  room's resident named): --from/--to YYYY-MM-DD, --room R, --relay K,
+                                  --per-day for the count of each day; FILE.csv exports them
 
 Options:
   --port PORT             the serial port: a device path (/dev/ttyUSB0), COM1 to COM4, or COMn=PATH
@@ -172,6 +176,8 @@ int parseArguments(const QStringList& args, Options& o)
             o.partial = true;
         } else if (arg == QLatin1String("--all")) {
             o.all = true;
+        } else if (arg == QLatin1String("--per-day")) {
+            o.perDay = true;
         } else if (arg == QLatin1String("--keep-unit")) {
             o.keepUnit = true;
         } else if (arg == QLatin1String("--keep-mine")) {
@@ -181,7 +187,8 @@ int parseArguments(const QStringList& args, Options& o)
                    arg == QLatin1String("--time-scale") || arg == QLatin1String("--trace") ||
                    arg == QLatin1String("--base") || arg == QLatin1String("--site") ||
                    arg == QLatin1String("--database") || arg == QLatin1String("--note") ||
-                   arg == QLatin1String("--jobs") || arg == QLatin1String("--into")) {
+                   arg == QLatin1String("--jobs") || arg == QLatin1String("--into") || arg == QLatin1String("--from") ||
+                   arg == QLatin1String("--to") || arg == QLatin1String("--room") || arg == QLatin1String("--relay")) {
             QString v;
             if (!takeValue(&v) || v.isEmpty())
                 return usageError(QStringLiteral("%1 needs a value").arg(arg));
@@ -203,6 +210,14 @@ int parseArguments(const QStringList& args, Options& o)
                 o.note = v;
             } else if (arg == QLatin1String("--into")) {
                 o.into = v;
+            } else if (arg == QLatin1String("--from") || arg == QLatin1String("--to")) {
+                if (!QDate::fromString(v, Qt::ISODate).isValid())
+                    return usageError(QStringLiteral("%1 takes a day as YYYY-MM-DD, not '%2'").arg(arg, v));
+                (arg == QLatin1String("--from") ? o.from : o.to) = v;
+            } else if (arg == QLatin1String("--room")) {
+                o.room = v;
+            } else if (arg == QLatin1String("--relay")) {
+                o.relay = v;
             } else if (arg == QLatin1String("--jobs")) {
                 bool ok = false;
                 o.jobs = v.toInt(&ok);

@@ -445,6 +445,67 @@ int batchBackup(const Options& o, SiteStore& store)
     return kCliOk;
 }
 
+int events(const Options& o, SiteStore& store)
+{
+    if (o.args.size() > 2)
+        return usageError(QStringLiteral("site events NAME [FILE.csv]"));
+    int status = kCliOk;
+    const std::optional<Site> s = named(o, store, &status);
+    if (!s)
+        return status;
+    const QString file = o.args.value(1);
+    QString error;
+    if (!file.isEmpty() && !checkWritable(file, &error))
+        return fileError(error);
+    const QDateTime from = o.from.isEmpty() ? QDateTime() : QDate::fromString(o.from, Qt::ISODate).startOfDay();
+    const QDateTime to = o.to.isEmpty() ? QDateTime() : QDate::fromString(o.to, Qt::ISODate).endOfDay();
+    const QList<SiteEvent> all = store.events(s->id, from, to, o.room, o.relay, &error);
+    if (!error.isEmpty())
+        return databaseError(error);
+    if (o.perDay) { // door openings per day, with a bar
+        QMap<QDate, int> days;
+        for (const SiteEvent& e : all)
+            days[e.happened.date()] += e.occurrences;
+        QJsonObject counts;
+        for (auto it = days.cbegin(); it != days.cend(); ++it) {
+            counts.insert(it.key().toString(Qt::ISODate), it.value());
+            if (!o.json)
+                out() << it.key().toString(Qt::ISODate) << "  " << QString(qMin(it.value(), 60), QLatin1Char('#')) << ' '
+                      << it.value() << Qt::endl;
+        }
+        if (o.json)
+            out() << QJsonDocument(counts).toJson(QJsonDocument::Compact) << Qt::endl;
+        return kCliOk;
+    }
+    QByteArray csvText = "Time,Room,Resident,Relay,Source\r\n";
+    QJsonArray rows;
+    for (const SiteEvent& e : all) {
+        for (int n = 0; n < e.occurrences; ++n) {
+            const QString time = e.happened.toString(Qt::ISODate);
+            csvText += (QStringList{time, e.room, QLatin1Char('"') + QString(e.resident).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'),
+                                    e.relay, e.source}
+                            .join(QLatin1Char(',')) +
+                        QStringLiteral("\r\n"))
+                           .toUtf8();
+            rows.append(QJsonObject{{QStringLiteral("time"), time},
+                                    {QStringLiteral("room"), e.room},
+                                    {QStringLiteral("resident"), e.resident},
+                                    {QStringLiteral("relay"), e.relay},
+                                    {QStringLiteral("source"), e.source}});
+            if (file.isEmpty() && !o.json)
+                out() << time << "  room " << e.room << (e.resident.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(e.resident))
+                      << "  relay " << e.relay << "  " << e.source << Qt::endl;
+        }
+    }
+    if (!file.isEmpty() && !saveWholeFile(file, csvText, &error))
+        return fileError(error);
+    if (o.json)
+        out() << QJsonDocument(rows).toJson(QJsonDocument::Compact) << Qt::endl;
+    else if (!file.isEmpty())
+        out() << rows.size() << " events written to " << file << Qt::endl;
+    return kCliOk;
+}
+
 int find(const Options& o, SiteStore& store)
 {
     if (o.args.size() != 1 || o.args.first().trimmed().isEmpty())
@@ -474,7 +535,7 @@ int runSite(const Options& o)
 {
     static const QStringList kSub{QStringLiteral("add"),  QStringLiteral("list"),    QStringLiteral("show"),
                                   QStringLiteral("remove"), QStringLiteral("history"), QStringLiteral("diff"),
-                                  QStringLiteral("restore"), QStringLiteral("find"), QStringLiteral("backup")};
+                                  QStringLiteral("restore"), QStringLiteral("find"), QStringLiteral("backup"), QStringLiteral("events")};
     if (!kSub.contains(o.subcommand))
         return usageError(QStringLiteral("site takes one of: %1").arg(kSub.join(QStringLiteral(", "))));
     if (o.subcommand != QLatin1String("list") && !(o.subcommand == QLatin1String("backup") && o.all) && o.args.isEmpty())
@@ -499,6 +560,8 @@ int runSite(const Options& o)
         return restore(o, store);
     if (o.subcommand == QLatin1String("backup"))
         return batchBackup(o, store);
+    if (o.subcommand == QLatin1String("events"))
+        return events(o, store);
     return find(o, store);
 }
 

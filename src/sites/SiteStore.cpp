@@ -5,6 +5,7 @@
 #include "directory/MemTable.h"
 #include "directory/PhoneListCsv.h"
 #include "engine/Backups.h"
+#include "events/EventCodec.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,6 +56,13 @@ QStringList migration(int version, bool postgres)
     case 2:
         return {QStringLiteral("ALTER TABLE sites ADD COLUMN remember_pin INTEGER NOT NULL DEFAULT 0"),
                 QStringLiteral("UPDATE schema_version SET version = 2")};
+    case 3:
+        return {QStringLiteral("CREATE TABLE events (id %1, site BIGINT NOT NULL REFERENCES sites(id), "
+                               "happened TEXT NOT NULL, room TEXT NOT NULL, relay TEXT NOT NULL, source TEXT NOT NULL, "
+                               "occurrences INTEGER NOT NULL)")
+                    .arg(key),
+                QStringLiteral("CREATE UNIQUE INDEX events_once ON events (site, happened, room, relay, source)"),
+                QStringLiteral("UPDATE schema_version SET version = 3")};
     }
     return {};
 }
@@ -273,9 +281,12 @@ bool SiteStore::removeSite(const QString& name, QString* error)
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     db.transaction();
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("DELETE FROM snapshots WHERE site = ?"));
-    q.addBindValue(s->id);
-    bool ok = q.exec();
+    bool ok = true;
+    for (const char* table : {"events", "snapshots"}) {
+        q.prepare(QStringLiteral("DELETE FROM %1 WHERE site = ?").arg(QLatin1String(table)));
+        q.addBindValue(s->id);
+        ok = ok && q.exec();
+    }
     if (ok) {
         q.prepare(QStringLiteral("DELETE FROM sites WHERE id = ?"));
         q.addBindValue(s->id);
@@ -452,6 +463,131 @@ QList<FoundResident> SiteStore::find(const QString& text, QString* error) const
     return out;
 }
 
+int SiteStore::mergeEvents(qint64 site, const QByteArray& eventFile, const QDateTime& downloaded, QString* error)
+{
+    // The file: two clock lines, then the event table as CSV (Event, RoomNumber, RlyNo, Date, Time, Source).
+    const qsizetype second = eventFile.indexOf('\n', eventFile.indexOf('\n') + 1);
+    MemTable fields(QStringLiteral("Events"));
+    DefineEventFields(fields);
+    const csv::ReadResult read = csv::read(second < 0 ? QByteArray() : eventFile.mid(second + 1), fields);
+    QMap<QStringList, int> counted; // happened, room, relay, source -> occurrences in this list
+    const QDate day = downloaded.date();
+    for (const QStringList& r : read.records) {
+        const QStringList dayMonth = r.value(3).split(QLatin1Char('/'));
+        const QTime time = QTime::fromString(r.value(4), QStringLiteral("HH:mm:ss"));
+        const int d = dayMonth.value(0).toInt();
+        const int m = dayMonth.value(1).toInt();
+        if (dayMonth.size() != 2 || !time.isValid() || m < 1 || m > 12)
+            continue; // a line the unit sent damaged ("error")
+        const int year = m > day.month() || (m == day.month() && d > day.day()) ? day.year() - 1 : day.year();
+        const QDate date(year, m, d);
+        if (!date.isValid())
+            continue;
+        ++counted[{QDateTime(date, time).toString(Qt::ISODate), r.value(1), r.value(2), r.value(5)}];
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery begin(db);
+    if (m_postgres ? !db.transaction() : !begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        *error = QStringLiteral("the site database: %1").arg(said(m_postgres ? db.lastError() : begin.lastError()));
+        return -1;
+    }
+    int added = 0;
+    QSqlQuery find(db);
+    find.prepare(QStringLiteral("SELECT id, occurrences FROM events WHERE site = ? AND happened = ? AND room = ? AND "
+                                "relay = ? AND source = ?"));
+    QSqlQuery write(db);
+    for (auto it = counted.cbegin(); it != counted.cend(); ++it) {
+        find.addBindValue(site);
+        for (const QString& v : it.key())
+            find.addBindValue(text(v));
+        if (!find.exec())
+            break;
+        if (find.next()) {
+            // Seen before: only more of them at that second than the history holds are new.
+            if (it.value() > find.value(1).toInt()) {
+                write.prepare(QStringLiteral("UPDATE events SET occurrences = ? WHERE id = ?"));
+                write.addBindValue(it.value());
+                write.addBindValue(find.value(0).toLongLong());
+                if (!write.exec())
+                    break;
+                added += it.value() - find.value(1).toInt();
+            }
+        } else {
+            write.prepare(QStringLiteral("INSERT INTO events (site, happened, room, relay, source, occurrences) "
+                                         "VALUES (?, ?, ?, ?, ?, ?)"));
+            write.addBindValue(site);
+            for (const QString& v : it.key())
+                write.addBindValue(text(v));
+            write.addBindValue(it.value());
+            if (!write.exec())
+                break;
+            added += it.value();
+        }
+        find.finish();
+    }
+    const QSqlError failure = write.lastError().isValid() ? write.lastError() : find.lastError();
+    QSqlQuery end(db);
+    if (failure.isValid() || (m_postgres ? !db.commit() : !end.exec(QStringLiteral("COMMIT")))) {
+        *error = QStringLiteral("the events were not kept: %1")
+                     .arg(said(failure.isValid() ? failure : m_postgres ? db.lastError() : end.lastError()));
+        if (m_postgres)
+            db.rollback();
+        else
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return -1;
+    }
+    return added;
+}
+
+QList<SiteEvent> SiteStore::events(qint64 site, const QDateTime& from, const QDateTime& to, const QString& room,
+                                   const QString& relay, QString* error) const
+{
+    QList<SiteEvent> out;
+    QString sql = QStringLiteral("SELECT happened, room, relay, source, occurrences FROM events WHERE site = ?");
+    QVariantList values{site};
+    if (from.isValid()) {
+        sql += QStringLiteral(" AND happened >= ?");
+        values.append(from.toString(Qt::ISODate));
+    }
+    if (to.isValid()) {
+        sql += QStringLiteral(" AND happened <= ?");
+        values.append(to.toString(Qt::ISODate));
+    }
+    if (!room.isEmpty()) {
+        sql += QStringLiteral(" AND room = ?");
+        values.append(room);
+    }
+    if (!relay.isEmpty()) {
+        sql += QStringLiteral(" AND relay = ?");
+        values.append(relay);
+    }
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(sql + QStringLiteral(" ORDER BY happened, id"));
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        if (error)
+            *error = QStringLiteral("the site database: %1").arg(said(q.lastError()));
+        return out;
+    }
+    QHash<QString, QString> residents; // room -> name, from the latest phone list
+    if (const std::optional<Snapshot> list = latest(site, QStringLiteral("phonelist"))) {
+        for (const QStringList& r : phoneListRecords(list->content))
+            residents.insert(r.value(1), r.value(0));
+    }
+    while (q.next()) {
+        SiteEvent e;
+        e.happened = QDateTime::fromString(q.value(0).toString(), Qt::ISODate);
+        e.room = q.value(1).toString();
+        e.relay = q.value(2).toString();
+        e.source = q.value(3).toString();
+        e.occurrences = q.value(4).toInt();
+        e.resident = residents.value(e.room);
+        out.append(e);
+    }
+    return out;
+}
+
 QString SiteHistory::kindName(int kind)
 {
     switch (static_cast<Backups::Kind>(kind)) {
@@ -468,7 +604,11 @@ QString SiteHistory::kindName(int kind)
 
 bool SiteHistory::record(const QString& operation, int kind, const QByteArray& content, QString* error)
 {
-    return m_store.addSnapshot(m_site, operation, kindName(kind), content, error) != 0;
+    if (m_store.addSnapshot(m_site, operation, kindName(kind), content, error) == 0)
+        return false;
+    // An event download also joins the site's event history, which outlives the unit's short log.
+    return kindName(kind) != QLatin1String("events") ||
+           m_store.mergeEvents(m_site, content, QDateTime::currentDateTime(), error) >= 0;
 }
 
 QStringList SiteStore::describeChanges(const QString& kind, const QByteArray& before, const QByteArray& after)

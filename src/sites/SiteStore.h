@@ -36,6 +36,18 @@ struct Snapshot
     QString changes; // against the site's previous snapshot of the same kind, a change a line
 };
 
+// An event of a site's history: the unit's log entry with its year put back, how often it stands in the
+// log at that second, and the resident of its room where the site's latest phone list names one.
+struct SiteEvent
+{
+    QDateTime happened; // local time, as the unit keeps it
+    QString room;
+    QString relay;  // the relay (door) the event worked
+    QString source; // "Remote", "local" or "Error"
+    int occurrences = 1;
+    QString resident;
+};
+
 // A resident of a site's latest phone list that matches a search.
 struct FoundResident
 {
@@ -57,7 +69,7 @@ public:
     SiteStore(const SiteStore&) = delete;
     SiteStore& operator=(const SiteStore&) = delete;
 
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     // `location`: empty for the default (VARDEX_DATABASE, else "vardex-programmer/sites.sqlite" in the user's
     // data folder), a file path or "sqlite:PATH", or "postgresql://USER[:PASSWORD]@HOST[:PORT]/DATABASE".
@@ -87,6 +99,16 @@ public:
     std::optional<Snapshot> snapshot(qint64 site, qint64 id, QString* error = nullptr) const;
     // The newest snapshot of a kind, or none.
     std::optional<Snapshot> latest(qint64 site, const QString& kind, QString* error = nullptr) const;
+
+    // Merges an event list (the .Evt file a download keeps) into the site's event history, downloaded at
+    // `downloaded` (local time): events the history holds already are not added again, whatever the
+    // overlap. The unit keeps no year: an event's is the download's, or the one before when its day comes
+    // later in the year than the download. The number of events added, or -1 with `error`.
+    int mergeEvents(qint64 site, const QByteArray& eventFile, const QDateTime& downloaded, QString* error);
+    // The site's events from `from` to `to` (either may be null), of `room` and `relay` when given, oldest
+    // first.
+    QList<SiteEvent> events(qint64 site, const QDateTime& from, const QDateTime& to, const QString& room,
+                            const QString& relay, QString* error = nullptr) const;
 
     // Residents whose name, room or phone holds `text` (case aside), in every site's latest phone list.
     QList<FoundResident> find(const QString& text, QString* error = nullptr) const;
