@@ -8,6 +8,7 @@
 #include "directory/DirectoryTable.h"
 #include "settings/ParameterRecord.h"
 
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -862,6 +863,45 @@ private slots:
                                        QStringLiteral("site"), QStringLiteral("list")});
         QCOMPARE(damaged.status, int(kCliDatabase));
         QCOMPARE(damaged.errorLines().size(), 1);
+    }
+
+    // A PIN to remember where there is no keyring (no Secret Service on the session bus) is not remembered:
+    // it is said, and no file the programs write holds it.
+    void pinIsNeverKeptInTheClear()
+    {
+        if (!inPart(1))
+            QSKIP("run by another part");
+        const QString home = path(QStringLiteral("keyring-home"));
+        QVERIFY(QDir().mkpath(home));
+        const QStringList env{QStringLiteral("HOME=") + home, QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config"),
+                              QStringLiteral("XDG_DATA_HOME=") + home + QStringLiteral("/.local/share"),
+                              QStringLiteral("DBUS_SESSION_BUS_ADDRESS=unix:path=") + home + QStringLiteral("/no-bus"),
+                              QStringLiteral("VARDEX_DATABASE=") + home + QStringLiteral("/sites.sqlite"),
+                              QStringLiteral("VARDEX_BACKUP_DIR=") + home + QStringLiteral("/backups"),
+                              QStringLiteral("VARDEX_CONFIG_DIR=") + home + QStringLiteral("/config")};
+        Sim sim({QStringLiteral("--pin"), QStringLiteral("97531"), QStringLiteral("--residents"), QStringLiteral("3")});
+        const Run add = runVardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("add"), QStringLiteral("Elm"),
+                                   QStringLiteral("--port"), sim.device(), QStringLiteral("--pin"), QStringLiteral("97531"),
+                                   QStringLiteral("--remember-pin")},
+                                  {}, env);
+        QCOMPARE(add.status, int(kCliOk));
+        QVERIFY2(add.err.contains("the PIN is not remembered"), add.err.constData());
+        QCOMPARE(QJsonDocument::fromJson(add.out).object().value(QStringLiteral("pinRemembered")).toBool(true), false);
+        const Run noPin = runVardex({QStringLiteral("--site"), QStringLiteral("Elm"), QStringLiteral("set-time")}, {}, env);
+        QCOMPARE(noPin.status, int(kCliUsage));
+        QVERIFY(sim.commands().isEmpty());
+        const Run withPin = runVardex({QStringLiteral("--site"), QStringLiteral("Elm"), QStringLiteral("backup"),
+                                       home + QStringLiteral("/elm.csv")},
+                                      {}, env + QStringList{QStringLiteral("VARDEX_PIN=97531")});
+        QCOMPARE(withPin.status, int(kCliOk));
+        QDirIterator files(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        int read = 0;
+        while (files.hasNext()) {
+            const QString file = files.next();
+            QVERIFY2(!readAll(file).contains("97531"), qPrintable(file));
+            ++read;
+        }
+        QVERIFY(read >= 3); // the database, the backup, the list
     }
 
     // site backup --all: every site's backup, sites that share a device one after another (two at once on one

@@ -5,6 +5,7 @@
 #include "link/Failure.h"
 #include "link/PumpWait.h"
 #include "link/WholeFile.h"
+#include "sites/PinKeyring.h"
 #include "sites/SiteStore.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ Commands:
   set-time                set the unit's clock from the computer's
 
 Sites (the buildings you look after, with their history, in the site database):
-  site add NAME --port PATH [--remote NUMBER] [--profile V] [--note TEXT]
+  site add NAME --port PATH [--remote NUMBER] [--profile V] [--note TEXT] [--remember-pin]
   site list | site show NAME      the sites, their last contact, residents, last backup, unfinished uploads
   site remove NAME                the site and its history (its backups stay)
   site history NAME               every complete transfer of the site, newest first, with its changes
@@ -67,7 +68,8 @@ Options:
                           sync, resume: a slot changed both on the keypad and in the file keeps the unit's
                           version or the file's (without either such a sync is refused, exit status 10)
   --site NAME             a device command through the site's port and profile: its backups are filed
-                          under the site, and each complete transfer joins its history
+                          under the site, and each complete transfer joins its history; without --pin,
+                          the PIN site add --remember-pin kept in the system keyring
   --database LOCATION     the site database: a file (SQLite; the default is sites.sqlite in the data
                           folder, or VARDEX_DATABASE) or postgresql://USER@HOST[:PORT]/DATABASE
   --help, --version
@@ -178,6 +180,8 @@ int parseArguments(const QStringList& args, Options& o)
             o.all = true;
         } else if (arg == QLatin1String("--per-day")) {
             o.perDay = true;
+        } else if (arg == QLatin1String("--remember-pin")) {
+            o.rememberPin = true;
         } else if (arg == QLatin1String("--keep-unit")) {
             o.keepUnit = true;
         } else if (arg == QLatin1String("--keep-mine")) {
@@ -270,7 +274,7 @@ int parseArguments(const QStringList& args, Options& o)
             return usageError(QStringLiteral("%1 needs --port or --site").arg(o.command));
         if (o.pin.isEmpty())
             o.pin = qgetenv("VARDEX_PIN");
-        if (o.pin.isEmpty())
+        if (o.pin.isEmpty() && o.site.isEmpty()) // a site's may be in the keyring
             return usageError(QStringLiteral("%1 needs --pin (or VARDEX_PIN)").arg(o.command));
     }
     return -1;
@@ -375,6 +379,16 @@ int runCommandLine(int argc, char** argv)
         options.port = site->port;
         options.remote = site->remote;
         options.profile = profileNamed(site->profile) ? profileNamed(site->profile) : &BuildProfile::v133();
+        if (options.pin.isEmpty()) {
+            std::optional<QByteArray> pin;
+            if (site->rememberPin)
+                pin = PinKeyring::read(site->name, &error);
+            else
+                error = QStringLiteral("the site's PIN is not remembered (site add --remember-pin keeps it in the keyring)");
+            if (!pin || pin->isEmpty())
+                return usageError(QStringLiteral("%1 needs --pin (or VARDEX_PIN): %2").arg(options.command, error));
+            options.pin = *pin;
+        }
     }
 
     TerminalDialogs prompts(options.yes);

@@ -46,6 +46,7 @@ struct Options
     QString from, to;      // site events: the days (YYYY-MM-DD) from and to, both included
     QString room, relay;   // site events: only this room, only this relay
     bool perDay = false;   // site events: the count of each day in place of the events
+    bool rememberPin = false; // site add: keep the PIN in the system keyring
     ConflictRule conflictRule() const
     {
         return keepUnit ? ConflictRule::KeepUnit : keepMine ? ConflictRule::KeepMine : ConflictRule::Refuse;

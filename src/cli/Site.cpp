@@ -6,6 +6,7 @@
 #include "engine/UploadJournal.h"
 #include "link/PumpWait.h"
 #include "link/WholeFile.h"
+#include "sites/PinKeyring.h"
 #include "sites/SiteStore.h"
 
 #include <QCoreApplication>
@@ -105,10 +106,32 @@ int add(const Options& o, SiteStore& store)
     s.remote = o.remote;
     s.profile = o.profile->versionTag;
     QString error;
-    if (!store.addSite(s, &error))
+    const QString problem = SiteStore::nameProblem(s.name);
+    if (!problem.isEmpty())
+        return fileError(problem);
+    if (store.site(s.name))
+        return fileError(QStringLiteral("there is a site \"%1\" already").arg(store.site(s.name)->name));
+    if (o.rememberPin) {
+        // Only in the system keyring: where there is none, the PIN is not remembered at all.
+        const QByteArray pin = o.pin.isEmpty() ? qgetenv("VARDEX_PIN") : o.pin;
+        if (pin.isEmpty())
+            return usageError(QStringLiteral("--remember-pin needs the PIN: --pin or VARDEX_PIN"));
+        s.rememberPin = PinKeyring::store(s.name, pin, &error);
+        if (!s.rememberPin)
+            err() << "Note: the PIN is not remembered: " << error << '.' << Qt::endl;
+    }
+    if (!store.addSite(s, &error)) {
+        if (s.rememberPin)
+            PinKeyring::forget(s.name, nullptr);
         return fileError(error);
-    printResult(o, {{QStringLiteral("command"), QStringLiteral("site add")}, {QStringLiteral("name"), s.name}},
-                QStringLiteral("Site \"%1\" added: %2, %3.").arg(s.name, connectionText(s), s.profile));
+    }
+    printResult(o,
+                {{QStringLiteral("command"), QStringLiteral("site add")},
+                 {QStringLiteral("name"), s.name},
+                 {QStringLiteral("pinRemembered"), s.rememberPin}},
+                QStringLiteral("Site \"%1\" added: %2, %3%4.")
+                    .arg(s.name, connectionText(s), s.profile,
+                         s.rememberPin ? QStringLiteral(", its PIN in the keyring") : QString()));
     return kCliOk;
 }
 
@@ -178,6 +201,8 @@ int remove(const Options& o, SiteStore& store)
     QString error;
     if (!store.removeSite(s->name, &error))
         return databaseError(error);
+    if (s->rememberPin && !PinKeyring::forget(s->name, &error))
+        err() << "Note: the keyring still holds the site's PIN: " << error << '.' << Qt::endl;
     printResult(o, {{QStringLiteral("command"), QStringLiteral("site remove")}, {QStringLiteral("name"), s->name}},
                 QStringLiteral("Site \"%1\" removed.").arg(s->name));
     return kCliOk;
@@ -344,8 +369,10 @@ int batchBackup(const Options& o, SiteStore& store)
     if (chosen.isEmpty())
         return usageError(o.all ? QStringLiteral("there are no sites to back up") : QStringLiteral("site backup --all, or site backup NAME..."));
     const QByteArray pin = o.pin.isEmpty() ? qgetenv("VARDEX_PIN") : o.pin;
-    if (pin.isEmpty())
-        return usageError(QStringLiteral("site backup needs --pin (or VARDEX_PIN)"));
+    for (const Site& s : chosen) {
+        if (pin.isEmpty() && !s.rememberPin)
+            return usageError(QStringLiteral("site backup needs --pin (or VARDEX_PIN): \"%1\" has no PIN in the keyring").arg(s.name));
+    }
     QTemporaryDir scratch;
     if (!o.into.isEmpty() && !QFileInfo(o.into).isDir())
         return fileError(QStringLiteral("cannot write into %1: it is not a folder").arg(o.into));
@@ -363,7 +390,8 @@ int batchBackup(const Options& o, SiteStore& store)
     const int parallel = o.jobs > 0 ? o.jobs : static_cast<int>(queues.size());
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VARDEX_PIN"), QString::fromLatin1(pin)); // not on the command line: ps shows that
+    if (!pin.isEmpty()) // else each site's own from the keyring
+        env.insert(QStringLiteral("VARDEX_PIN"), QString::fromLatin1(pin)); // not on the command line: ps shows that
     QEventLoop loop;
     // Runs one site's backup; `then` once it has ended and been said.
     const auto startJob = [&](int index, const std::function<void()>& then) {
