@@ -838,6 +838,11 @@ private slots:
         const QJsonObject site = QJsonDocument::fromJson(list.out).array().first().toObject();
         QCOMPARE(site.value(QStringLiteral("residents")).toInt(), 12);
         QCOMPARE(site.value(QStringLiteral("note")).toString(), QStringLiteral("12 Elm St"));
+        // Through the bare port, the unit is recognised.
+        const Run bare = vardex({QStringLiteral("--port"), link, QStringLiteral("--pin"), QStringLiteral("1234"), QStringLiteral("backup"),
+                                 path(QStringLiteral("elm-bare.csv"))});
+        QCOMPARE(bare.status, int(kCliOk));
+        QVERIFY2(bare.err.contains("looks like \"Elm Court\": 12 of 12 residents match"), bare.err.constData());
         // Two event downloads: the site's event history holds each event once, with its resident.
         for (int i = 0; i < 2; ++i)
             QCOMPARE(vardex(elm + QStringList{QStringLiteral("events"), path(QStringLiteral("elm.Evt"))}).status, int(kCliOk));

@@ -376,6 +376,35 @@ private slots:
         QVERIFY(!f.form->windowTitle().contains(QStringLiteral("Elm Court")));
     }
 
+    // A download through a bare port offers the site the unit looks like; taken, the caption names it and the
+    // download joins its history. A unit that matches no site is not offered one.
+    void downloadOffersTheSiteItLooksLike()
+    {
+        test::UnitFixture f;
+        const QByteArray database = m_folder.filePath(QStringLiteral("recognise/sites.sqlite")).toLocal8Bit();
+        const QByteArray before = qgetenv("VARDEX_DATABASE");
+        qputenv("VARDEX_DATABASE", database);
+        const auto restore = qScopeGuard([&] { qputenv("VARDEX_DATABASE", before); });
+        f.host->unit().generateResidents(8);
+        SiteStore store;
+        QString error;
+        QVERIFY2(store.open(QString(), &error), qPrintable(error));
+        QVERIFY(store.addSite({0, QStringLiteral("Elm Court"), {}, QStringLiteral("/dev/x"), {}, QStringLiteral("V1.33"), false}, &error));
+        const qint64 elm = store.site(QStringLiteral("Elm Court"))->id;
+        f.logOn();
+        f.form->phonePage()->getDataButton()->click();
+        QVERIFY(f.dialogs.questions.isEmpty()); // nothing known of Elm Court yet
+        QVERIFY(store.addSnapshot(elm, QStringLiteral("download"), QStringLiteral("phonelist"), f.form->engine().lastDownload, &error));
+        f.host->unit().directory().first().replace("Resident", "Someone ");
+        f.dialogs.answers = {true};
+        f.form->phonePage()->getDataButton()->click();
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QVERIFY2(f.dialogs.questions.first().contains(QStringLiteral("looks like \"Elm Court\": 7 of 8 residents match")),
+                 qPrintable(f.dialogs.questions.first()));
+        QCOMPARE(f.form->openSiteName(), QStringLiteral("Elm Court"));
+        QCOMPARE(store.history(elm, false).size(), 2);
+    }
+
     // A database that cannot be used says why; the transfer still completes and its backup is written.
     void brokenDatabase()
     {

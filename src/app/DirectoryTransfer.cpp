@@ -4,6 +4,7 @@
 #include "LogOnController.h"
 #include "PhonePage.h"
 #include "TvardexForm.h"
+#include "directory/DirectoryDiff.h"
 #include "engine/DirectoryOps.h"
 #include "engine/UploadJournal.h"
 #include "link/DialogSeam.h"
@@ -96,6 +97,8 @@ void DirectoryTransfer::GetDataClick()
     m_form.action(QStringLiteral("FileSave1"))->setEnabled(true);
     m_form.action(QStringLiteral("SaveAs"))->setEnabled(true);
     page.writeEachChange()->setEnabled(m_form.flags().DirectoryInSync);
+    if (result.complete)
+        m_form.offerSiteFor(TableRecords(m_form.directoryTable()));
 }
 
 void DirectoryTransfer::WriteDataClick()

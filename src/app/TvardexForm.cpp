@@ -20,6 +20,7 @@
 #include "SystemControls.h"
 #include "SystemPage.h"
 #include "TransferWindow.h"
+#include "engine/Backups.h"
 #include "link/Failure.h"
 #include "link/PumpWait.h"
 #include "link/WholeFile.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -190,6 +192,31 @@ SitesWindow* TvardexForm::sitesWindow()
         m_sitesWindow = new SitesWindow(*this, store, error);
     }
     return m_sitesWindow;
+}
+
+void TvardexForm::offerSiteFor(const QList<QStringList>& records)
+{
+    if (!m_engine->siteName.isEmpty())
+        return;
+    const QString location = SiteStore::defaultLocation();
+    if (!location.contains(QLatin1String("://")) && !QFile::exists(location))
+        return; // sites were never kept on this computer
+    QString error;
+    SiteStore* store = siteStore(&error);
+    const std::optional<SiteMatch> match = store ? store->recognise(records) : std::nullopt;
+    if (!match || match->site.profile != m_profile.versionTag)
+        return;
+    if (!dialogs().question(QStringLiteral("This unit looks like \"%1\": %2.\r\nOpen it as \"%1\"? Its backups and "
+                                           "history are then kept there.")
+                                .arg(match->site.name, match->reason()),
+                            QuestionKind::Confirmation))
+        return;
+    m_siteHistory = std::make_unique<SiteHistory>(*m_sites, match->site.id);
+    m_engine->siteName = match->site.name;
+    m_engine->setHistory(m_siteHistory.get());
+    setWindowTitle(m_profile.caption() + QStringLiteral(" - ") + match->site.name);
+    setAccessibleName(windowTitle());
+    m_engine->recordHistory(QStringLiteral("download"), static_cast<int>(Backups::Kind::PhoneList), m_engine->lastDownload);
 }
 
 void TvardexForm::openSite(const Site& site)

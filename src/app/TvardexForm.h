@@ -111,6 +111,9 @@ public:
     SitesWindow* sitesWindow();
     void openSite(const Site& site);
     void closeSite();
+    // After a complete download with no site open: the known site the unit looks like is offered ("Open it as
+    // ...?"), and taken without logging on again; the download joins its history.
+    void offerSiteFor(const QList<QStringList>& records);
     // A phone list kept in a site's history into the table, as a new file named `what`; its Sync takes it as
     // the base, so the keypad's changes since are kept.
     void openPhoneListSnapshot(const QByteArray& content, const QString& what);

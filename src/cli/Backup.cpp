@@ -1,6 +1,7 @@
 // vardex backup FILE.csv: download the directory and save it as a phone list.
 #include "Commands.h"
 
+#include "directory/DirectoryDiff.h"
 #include "engine/DirectoryOps.h"
 #include "link/WholeFile.h"
 
@@ -32,8 +33,11 @@ Outcome runBackup(Job& job)
         result.insert(QStringLiteral("saved"), true);
     }
     printResult(o, result, complete ? QStringLiteral("%1 records saved to %2").arg(d.records).arg(o.file) : QString());
-    if (complete)
+    if (complete) {
+        if (o.site.isEmpty())
+            noteWhichSite(o, TableRecords(s.engine().directoryTable()));
         return {};
+    }
     const QString why =
         QStringLiteral("the download was incomplete: %1 records arrived (%2)")
             .arg(d.records)

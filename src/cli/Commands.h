@@ -9,6 +9,9 @@ namespace vardex::cli {
 int runPorts(const Options& o);
 int runCheck(const Options& o);
 int runSite(const Options& o);
+// After a complete download through a bare port: a note naming the known site the unit looks like, or that it
+// is none of them (only where there is a site database).
+void noteWhichSite(const Options& o, const QList<QStringList>& records);
 
 Outcome runBackup(Job& job);
 // restore and sync: the phone list read into the table and checked.

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -558,6 +559,24 @@ int find(const Options& o, SiteStore& store)
 }
 
 } // namespace
+
+void noteWhichSite(const Options& o, const QList<QStringList>& records)
+{
+    const QString location = o.database.isEmpty() ? SiteStore::defaultLocation() : o.database;
+    if (!location.contains(QLatin1String("://")) && !QFile::exists(location.startsWith(QLatin1String("sqlite:")) ? location.mid(7) : location))
+        return; // no sites kept here: nothing to say
+    SiteStore store;
+    QString error;
+    if (!store.open(location, &error) || store.sites().isEmpty())
+        return;
+    if (const std::optional<SiteMatch> match = store.recognise(records)) {
+        err() << "Note: this unit looks like \"" << match->site.name << "\": " << match->reason() << ". --site \""
+              << match->site.name << "\" files its backups and history there." << Qt::endl;
+    } else {
+        err() << "Note: this unit matches none of the sites; vardex site add NAME --port " << o.port
+              << " keeps it as one." << Qt::endl;
+    }
+}
 
 int runSite(const Options& o)
 {

@@ -445,6 +445,38 @@ std::optional<Snapshot> SiteStore::latest(qint64 site, const QString& kind, QStr
     return snapshotFrom(q, true);
 }
 
+QString SiteMatch::reason() const
+{
+    return QStringLiteral("%1 of %2 residents match %3").arg(matching).arg(total).arg(site.name);
+}
+
+std::optional<SiteMatch> SiteStore::recognise(const QList<QStringList>& records, QString* error) const
+{
+    QHash<QString, int> wanted; // a resident's values -> how many of them the unit holds
+    for (const QStringList& r : records)
+        ++wanted[RecordValuesKey(r)];
+    std::optional<SiteMatch> best;
+    for (const Site& s : sites(error)) {
+        const std::optional<Snapshot> list = latest(s.id, QStringLiteral("phonelist"), error);
+        if (!list)
+            continue;
+        QHash<QString, int> left = wanted;
+        int matching = 0;
+        for (const QStringList& r : phoneListRecords(list->content)) {
+            auto it = left.find(RecordValuesKey(r));
+            if (it != left.end() && *it > 0) {
+                --*it;
+                ++matching;
+            }
+        }
+        if (!best || matching > best->matching)
+            best = SiteMatch{s, matching, static_cast<int>(records.size())};
+    }
+    if (!best || records.isEmpty() || best->matching * 2 < best->total)
+        return std::nullopt;
+    return best;
+}
+
 QList<FoundResident> SiteStore::find(const QString& text, QString* error) const
 {
     QList<FoundResident> out;

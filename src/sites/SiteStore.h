@@ -48,6 +48,16 @@ struct SiteEvent
     QString resident;
 };
 
+// The site a unit's phone list looks like: how many of the list's residents its latest list holds as they are.
+struct SiteMatch
+{
+    Site site;
+    int matching = 0;
+    int total = 0;
+    // "987 of 1000 residents match Elm Court"
+    QString reason() const;
+};
+
 // A resident of a site's latest phone list that matches a search.
 struct FoundResident
 {
@@ -109,6 +119,10 @@ public:
     // first.
     QList<SiteEvent> events(qint64 site, const QDateTime& from, const QDateTime& to, const QString& room,
                             const QString& relay, QString* error = nullptr) const;
+
+    // Which known site a unit is, from the phone list just read off it (field order): the site whose latest
+    // phone list holds the most of its residents, when at least half do; none otherwise.
+    std::optional<SiteMatch> recognise(const QList<QStringList>& records, QString* error = nullptr) const;
 
     // Residents whose name, room or phone holds `text` (case aside), in every site's latest phone list.
     QList<FoundResident> find(const QString& text, QString* error = nullptr) const;
