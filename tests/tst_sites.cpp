@@ -376,6 +376,33 @@ private slots:
         QVERIFY(!f.form->windowTitle().contains(QStringLiteral("Elm Court")));
     }
 
+    // The backup folders kept before sites are taken in once: a site each, its backups as snapshots at their
+    // own times, its event lists in the event history.
+    void backupFoldersAreTakenInOnce()
+    {
+        QTemporaryDir backups;
+        const QByteArray before = qgetenv("VARDEX_BACKUP_DIR");
+        qputenv("VARDEX_BACKUP_DIR", backups.path().toLocal8Bit());
+        const auto restore = qScopeGuard([&] { qputenv("VARDEX_BACKUP_DIR", before); });
+        QString error;
+        QVERIFY(!Backups::save(QStringLiteral("ttyUSB0"), Backups::Kind::PhoneList,
+                               phoneList({{"Smith", "1", "5550001", "", "", "", "030"}}), &error).isEmpty());
+        QVERIFY(!Backups::save(QStringLiteral("ttyUSB0"), Backups::Kind::PhoneList,
+                               phoneList({{"Smith", "1", "5559999", "", "", "", "030"}}), &error).isEmpty());
+        QVERIFY(!Backups::save(Backups::siteFolder(QStringLiteral("Elm")), Backups::Kind::PhoneList, "x", &error).isEmpty());
+        SiteStore store;
+        QVERIFY2(store.open(m_folder.filePath(QStringLiteral("import/sites.sqlite")), &error), qPrintable(error));
+        QCOMPARE(store.importBackupFolders(&error), 1);
+        QCOMPARE(store.importBackupFolders(&error), 0);
+        const QList<Site> all = store.sites();
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(all.first().name, QStringLiteral("ttyUSB0 (backups before sites)"));
+        QCOMPARE(all.first().port, QStringLiteral("/dev/ttyUSB0"));
+        const QList<Snapshot> history = store.history(all.first().id, false);
+        QCOMPARE(history.size(), 2);
+        QVERIFY2(history.first().changes.startsWith(QStringLiteral("0 added, 1 changed")), qPrintable(history.first().changes));
+    }
+
     // A download through a bare port offers the site the unit looks like; taken, the caption names it and the
     // download joins its history. A unit that matches no site is not offered one.
     void downloadOffersTheSiteItLooksLike()

@@ -179,6 +179,12 @@ SiteStore* TvardexForm::siteStore(QString* error)
         auto store = std::make_unique<SiteStore>();
         if (!store->open(QString(), error))
             return nullptr;
+        QString why;
+        const int imported = store->created() ? store->importBackupFolders(&why) : 0;
+        if (imported < 0)
+            dialogs().message(QStringLiteral("The backups kept before sites were not taken in: %1").arg(why));
+        else if (imported > 0)
+            setStatusText(QStringLiteral("%1 backup folder(s) kept before sites taken in as sites").arg(imported));
         m_sites = std::move(store);
     }
     return m_sites.get();

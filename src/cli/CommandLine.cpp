@@ -372,7 +372,12 @@ int runCommandLine(int argc, char** argv)
     std::optional<Site> site;
     if (!options.site.isEmpty()) {
         QString error;
-        if (!store.open(options.database, &error) || !(site = store.site(options.site, &error))) {
+        const bool opened = store.open(options.database, &error);
+        if (opened && store.created())
+            store.importBackupFolders(&error); // the first use of sites on this computer
+        if (opened)
+            site = store.site(options.site, &error);
+        if (!site) {
             err() << "vardex: " << error << Qt::endl;
             return error.startsWith(QLatin1String("there is no site")) ? kCliFile : kCliDatabase;
         }

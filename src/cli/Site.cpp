@@ -591,6 +591,11 @@ int runSite(const Options& o)
     QString error;
     if (!store.open(o.database, &error))
         return databaseError(error);
+    const int imported = store.created() ? store.importBackupFolders(&error) : 0;
+    if (imported < 0)
+        err() << "Note: the backups kept before sites were not taken in: " << error << Qt::endl;
+    else if (imported > 0)
+        err() << "Note: " << imported << " backup folder(s) kept before sites taken in as sites (vardex site list)." << Qt::endl;
     if (o.subcommand == QLatin1String("add"))
         return add(o, store);
     if (o.subcommand == QLatin1String("list"))

@@ -8,7 +8,9 @@
 #include "events/EventCodec.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -62,6 +64,7 @@ QStringList migration(int version, bool postgres)
                                "occurrences INTEGER NOT NULL)")
                     .arg(key),
                 QStringLiteral("CREATE UNIQUE INDEX events_once ON events (site, happened, room, relay, source)"),
+                QStringLiteral("CREATE TABLE imported_folders (folder TEXT PRIMARY KEY)"),
                 QStringLiteral("UPDATE schema_version SET version = 3")};
     }
     return {};
@@ -184,6 +187,7 @@ bool SiteStore::migrate(int target, QString* error)
         return false;
     }
     const int current = schemaVersion();
+    m_created = current == 0;
     if (current < 0) {
         *error = QStringLiteral("the site database %1 has no schema version: it is damaged").arg(m_location);
         return false;
@@ -333,7 +337,7 @@ QList<Site> SiteStore::sites(QString* error) const
 }
 
 qint64 SiteStore::addSnapshot(qint64 site, const QString& operation, const QString& kind, const QByteArray& content,
-                              QString* error)
+                              QString* error, const QDateTime& when)
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     // The previous snapshot is read and the new one written in one transaction. SQLite takes the write lock
@@ -355,7 +359,8 @@ qint64 SiteStore::addSnapshot(qint64 site, const QString& operation, const QStri
     QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT INTO snapshots (site, taken, username, operation, kind, content, changes) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id"));
-    for (const QVariant& v : {QVariant(site), QVariant(QDateTime::currentDateTimeUtc().toString(kTimeFormat)),
+    const QDateTime taken = when.isValid() ? when.toUTC() : QDateTime::currentDateTimeUtc();
+    for (const QVariant& v : {QVariant(site), QVariant(taken.toString(kTimeFormat)),
                               text(userName()), text(operation), text(kind), QVariant(content),
                               QVariant(changes.join(QLatin1Char('\n')))})
         q.addBindValue(v);
@@ -443,6 +448,68 @@ std::optional<Snapshot> SiteStore::latest(qint64 site, const QString& kind, QStr
     if (!q.next())
         return std::nullopt;
     return snapshotFrom(q, true);
+}
+
+int SiteStore::importBackupFolders(QString* error)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSet<QString> done;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT folder FROM imported_folders"))) {
+        *error = QStringLiteral("the site database: %1").arg(said(q.lastError()));
+        return -1;
+    }
+    while (q.next())
+        done.insert(q.value(0).toString());
+    QMap<QString, QList<Backups::Entry>> byFolder;
+    for (const Backups::Entry& e : Backups::list()) {
+        if (!e.unit.startsWith(QLatin1String("site-")) && !done.contains(e.unit))
+            byFolder[e.unit].prepend(e); // oldest first
+    }
+    int imported = 0;
+    for (auto it = byFolder.cbegin(); it != byFolder.cend(); ++it) {
+        const QString folder = it.key();
+        Site s;
+        s.name = folder.left(40) + QStringLiteral(" (backups before sites)");
+        s.note = QStringLiteral("Taken in from the backup folder %1: lists of every unit reached that way, which may "
+                                "be more than one building.")
+                     .arg(folder);
+        if (folder.startsWith(QLatin1String("modem-")))
+            s.remote = folder.mid(6);
+        else
+            s.port = QStringLiteral("/dev/") + folder;
+        s.profile = QStringLiteral("V1.33");
+        std::optional<Site> existing = site(s.name);
+        if (!existing) {
+            if (!addSite(s, error))
+                return -1;
+            existing = site(s.name, error);
+            if (!existing)
+                return -1;
+        }
+        for (const Backups::Entry& e : it.value()) {
+            if (e.kind == Backups::Kind::BeforeUpload)
+                continue; // the same list as a download before it
+            QFile file(e.path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString kind = SiteHistory::kindName(static_cast<int>(e.kind));
+            const QByteArray content = file.readAll();
+            if (addSnapshot(existing->id, QStringLiteral("backup"), kind, content, error, e.when) == 0)
+                return -1;
+            if (kind == QLatin1String("events"))
+                mergeEvents(existing->id, content, e.when, error);
+        }
+        QSqlQuery mark(db);
+        mark.prepare(QStringLiteral("INSERT INTO imported_folders (folder) VALUES (?)"));
+        mark.addBindValue(folder);
+        if (!mark.exec()) {
+            *error = QStringLiteral("the site database: %1").arg(said(mark.lastError()));
+            return -1;
+        }
+        ++imported;
+    }
+    return imported;
 }
 
 QString SiteMatch::reason() const

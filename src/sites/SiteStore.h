@@ -92,6 +92,8 @@ public:
     // The Qt SQL connection's name (QSqlDatabase::database), for what reaches past the store.
     QString connectionName() const { return m_connection; }
     int schemaVersion() const;
+    // This open made the database (it had no schema).
+    bool created() const { return m_created; }
 
     // Why a name cannot be a site's (empty when it can): empty, too long, or holding a character a file
     // name cannot carry.
@@ -101,9 +103,14 @@ public:
     std::optional<Site> site(const QString& name, QString* error = nullptr) const;
     QList<Site> sites(QString* error = nullptr) const;
 
-    // Stores a snapshot with its changes against the previous one of the same kind; its id, or 0.
+    // Stores a snapshot with its changes against the previous one of the same kind; its id, or 0. `when`
+    // (UTC) is now unless given.
     qint64 addSnapshot(qint64 site, const QString& operation, const QString& kind, const QByteArray& content,
-                       QString* error);
+                       QString* error, const QDateTime& when = {});
+    // The backup folders kept before there were sites (named by device or modem number), each taken in once:
+    // a site of the folder's name with its backups as snapshots. The number of folders taken in. The front
+    // ends do it when the database is new (`created`): later backups through a bare port are not sites'.
+    int importBackupFolders(QString* error);
     // The site's snapshots, newest first; the content only when asked for.
     QList<Snapshot> history(qint64 site, bool withContent, QString* error = nullptr) const;
     std::optional<Snapshot> snapshot(qint64 site, qint64 id, QString* error = nullptr) const;
@@ -135,6 +142,7 @@ private:
     QString m_connection;
     QString m_location;
     bool m_postgres = false;
+    bool m_created = false;
 };
 
 // The engine's history of one site, kept in a SiteStore: each complete transfer becomes a snapshot.
