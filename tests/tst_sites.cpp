@@ -55,7 +55,9 @@ void emptyDatabase(const QString& location)
         db.setDatabaseName(url.path().mid(1));
         QVERIFY2(db.open(), qPrintable(db.lastError().text()));
         QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("DROP TABLE IF EXISTS events, snapshots, sites, schema_version")));
+        // Whatever an earlier case (or schema) made goes.
+        QVERIFY(q.exec(QStringLiteral("DROP SCHEMA public CASCADE")));
+        QVERIFY(q.exec(QStringLiteral("CREATE SCHEMA public")));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("reset"));
 }
