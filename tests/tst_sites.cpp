@@ -4,6 +4,7 @@
 
 #include "app/EnterPin.h"
 #include "app/PhonePage.h"
+#include "app/SiteEventsWindow.h"
 #include "app/SitesWindow.h"
 #include "app/TvardexForm.h"
 #include "directory/DirectoryTable.h"
@@ -11,6 +12,7 @@
 #include "engine/Backups.h"
 #include "engine/DirectoryOps.h"
 #include "events/EventCodec.h"
+#include "link/SettingsFile.h"
 #include "sites/SiteStore.h"
 
 #include <QAction>
@@ -376,6 +378,59 @@ private slots:
         f.form->action(QStringLiteral("Comm11"))->trigger();
         QVERIFY(f.form->openSiteName().isEmpty());
         QVERIFY(!f.form->windowTitle().contains(QStringLiteral("Elm Court")));
+    }
+
+    // A site's events in the window: filtered by room, charted per day (the chart says it in words too),
+    // exported as CSV. Another database chosen in the window: a password is refused, a file is taken.
+    void eventsWindowAndDatabaseChoice()
+    {
+        test::UnitFixture f;
+        const QByteArray database = m_folder.filePath(QStringLiteral("events-window/sites.sqlite")).toLocal8Bit();
+        const QByteArray before = qgetenv("VARDEX_DATABASE");
+        qunsetenv("VARDEX_DATABASE");
+        const auto restore = qScopeGuard([&] { qputenv("VARDEX_DATABASE", before); });
+        QString error;
+        QVERIFY(SiteStore::setDefaultLocation(QString::fromLocal8Bit(database), &error));
+        SiteStore store;
+        QVERIFY2(store.open(QString(), &error), qPrintable(error));
+        QCOMPARE(store.location(), QString::fromLocal8Bit(database));
+        QVERIFY(store.addSite({0, QStringLiteral("Elm Court"), {}, QStringLiteral("/dev/x"), {}, QStringLiteral("V1.33"), false}, &error));
+        const qint64 site = store.site(QStringLiteral("Elm Court"))->id;
+        MemTable table(QStringLiteral("Events"));
+        DefineEventFields(table);
+        table.open();
+        table.appendRecords({{"0", "101", "1", "03/01", "08:00:00", "local"},
+                             {"1", "102", "1", "03/01", "09:00:00", "local"},
+                             {"2", "101", "2", "04/01", "10:00:00", "Remote"}});
+        QVERIFY(store.mergeEvents(site, "a\r\nb\r\n" + csv::write(table, 1000), QDateTime(QDate(2026, 1, 5), QTime(12, 0)), &error) == 3);
+
+        f.form->action(QStringLiteral("SitesShow"))->trigger();
+        SitesWindow* window = f.form->sitesWindow();
+        window->sitesTable()->selectRow(0);
+        window->eventsButton()->click();
+        auto* events = window->findChild<SiteEventsWindow*>();
+        QVERIFY(events);
+        QCOMPARE(events->table()->rowCount(), 3);
+        QCOMPARE(events->chart()->accessibleDescription(), QStringLiteral("2 day(s) from 2026-01-03 to 2026-01-04; the most, 2, on 2026-01-03"));
+        events->roomBox()->setText(QStringLiteral("101"));
+        QCOMPARE(events->table()->rowCount(), 2);
+        const QString exported = m_folder.filePath(QStringLiteral("events.csv"));
+        f.dialogs.fileNames = {exported};
+        events->exportButton()->click();
+        QFile file(exported);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count("\r\n"), 3); // the header and room 101's two
+
+        window->databaseBox()->setText(QStringLiteral("postgresql://vardex:secret@localhost/vardex"));
+        window->useDatabaseButton()->click();
+        QVERIFY2(f.dialogs.messages.last().contains(QStringLiteral("password is not kept")), qPrintable(f.dialogs.messages.last()));
+        QFile settings(programSettingsPath());
+        QVERIFY(settings.open(QIODevice::ReadOnly)); // the first choice is kept there
+        QVERIFY(!settings.readAll().contains("secret"));
+        window->databaseBox()->setText(m_folder.filePath(QStringLiteral("events-window/other.sqlite")));
+        window->useDatabaseButton()->click();
+        QCOMPARE(window->sitesTable()->rowCount(), 0);
+        QCOMPARE(SiteStore::defaultLocation(), m_folder.filePath(QStringLiteral("events-window/other.sqlite")));
     }
 
     // The backup folders kept before sites are taken in once: a site each, its backups as snapshots at their

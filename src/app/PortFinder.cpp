@@ -132,7 +132,7 @@ void PortFinder::hideEvent(QHideEvent* event)
 
 QString appSettingsPath()
 {
-    return QDir(configFolder()).filePath(QStringLiteral("vardex-programmer.ini"));
+    return programSettingsPath();
 }
 
 QString rememberedPort()

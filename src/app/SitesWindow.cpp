@@ -1,5 +1,6 @@
 #include "SitesWindow.h"
 
+#include "SiteEventsWindow.h"
 #include "TvardexForm.h"
 #include "link/DialogSeam.h"
 #include "engine/Backups.h"
@@ -7,11 +8,13 @@
 #include "sites/SiteStore.h"
 
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -53,10 +56,23 @@ SitesWindow::SitesWindow(TvardexForm& form, SiteStore* store, const QString& sto
     auto* layout = new QVBoxLayout(this);
     m_where = new QLabel(this);
     m_where->setObjectName(QStringLiteral("SitesDatabase"));
-    m_where->setText(store ? QStringLiteral("Sites in %1").arg(store->location()) : storeError);
-    m_where->setAccessibleName(m_where->text());
     m_where->setWordWrap(true);
     layout->addWidget(m_where);
+    // The database: the SQLite file (empty) or an office's PostgreSQL server.
+    auto* databaseRow = new QHBoxLayout;
+    auto* databaseLabel = new QLabel(QStringLiteral("Database:"), this);
+    m_database = new QLineEdit(this);
+    m_database->setObjectName(QStringLiteral("SitesDatabaseLocation"));
+    m_database->setAccessibleName(QStringLiteral("Database"));
+    m_database->setPlaceholderText(QStringLiteral("empty: this computer's file; or postgresql://USER@HOST/DATABASE"));
+    databaseLabel->setBuddy(m_database);
+    m_useDatabase = new QPushButton(QStringLiteral("Use"), this);
+    m_useDatabase->setObjectName(QStringLiteral("UseDatabase"));
+    m_useDatabase->setAccessibleName(QStringLiteral("Use this database"));
+    databaseRow->addWidget(databaseLabel);
+    databaseRow->addWidget(m_database, 1);
+    databaseRow->addWidget(m_useDatabase);
+    layout->addLayout(databaseRow);
     m_sites = table(QStringLiteral("Sites"),
                     {QStringLiteral("Site"), QStringLiteral("Connection"), QStringLiteral("Build"),
                      QStringLiteral("Last contact"), QStringLiteral("Residents"), QStringLiteral("Last backup"),
@@ -85,6 +101,9 @@ SitesWindow::SitesWindow(TvardexForm& form, SiteStore* store, const QString& sto
     m_compare = buttons->addButton(QStringLiteral("Compare"), QDialogButtonBox::ActionRole);
     m_compare->setObjectName(QStringLiteral("CompareSnapshots"));
     m_compare->setAccessibleName(QStringLiteral("Compare"));
+    m_events = buttons->addButton(QStringLiteral("Events..."), QDialogButtonBox::ActionRole);
+    m_events->setObjectName(QStringLiteral("SiteEvents"));
+    m_events->setAccessibleName(QStringLiteral("Events"));
     m_open = buttons->addButton(QStringLiteral("Open site"), QDialogButtonBox::AcceptRole);
     m_open->setObjectName(QStringLiteral("OpenSite"));
     m_open->setAccessibleName(QStringLiteral("Open site"));
@@ -103,9 +122,46 @@ SitesWindow::SitesWindow(TvardexForm& form, SiteStore* store, const QString& sto
     });
     connect(m_openSnapshot, &QPushButton::clicked, this, &SitesWindow::openSnapshot);
     connect(m_compare, &QPushButton::clicked, this, &SitesWindow::compare);
+    connect(m_useDatabase, &QPushButton::clicked, this, &SitesWindow::useDatabase);
+    connect(m_events, &QPushButton::clicked, this, &SitesWindow::showEvents);
     // Nothing here may run inside a transfer: the window waits while one runs.
     connect(&form.engine(), &Engine::busyChanged, this, [this](bool busy) { setEnabled(!busy); });
+    setStore(store, storeError);
+}
+
+void SitesWindow::setStore(SiteStore* store, const QString& storeError)
+{
+    m_store = store;
+    if (store && store->location().contains(QLatin1String("://")))
+        m_database->setText(QUrl(store->location()).toDisplayString(QUrl::RemovePassword));
+    m_where->setText(store ? QStringLiteral("Sites in %1").arg(QUrl(store->location()).toDisplayString(QUrl::RemovePassword))
+                           : storeError);
+    m_where->setAccessibleName(m_where->text());
     refresh();
+}
+
+void SitesWindow::useDatabase()
+{
+    // The events windows read the database being left.
+    qDeleteAll(findChildren<SiteEventsWindow*>());
+    QString error;
+    if (!m_form.useSiteDatabase(m_database->text(), &error)) {
+        if (!error.isEmpty())
+            dialogs().message(QStringLiteral("The site database was not changed: %1").arg(error));
+        return;
+    }
+    SiteStore* store = m_form.siteStore(&error);
+    setStore(store, error);
+}
+
+void SitesWindow::showEvents()
+{
+    const qint64 site = chosenSite();
+    if (site == 0)
+        return;
+    auto* events = new SiteEventsWindow(*m_store, site, m_sites->item(m_sites->currentRow(), 0)->text(), this);
+    events->setAttribute(Qt::WA_DeleteOnClose);
+    events->show();
 }
 
 void SitesWindow::refresh()

@@ -20,6 +20,8 @@ class SitesWindow : public QDialog
     Q_OBJECT
 public:
     SitesWindow(TvardexForm& form, SiteStore* store, const QString& storeError);
+    // The database the window shows, opened again (after another was chosen).
+    void setStore(SiteStore* store, const QString& storeError);
 
     // Reads the sites again (after a transfer changed their history).
     void refresh();
@@ -30,6 +32,9 @@ public:
     QTableWidget* historyTable() const { return m_history; }
     QPushButton* openSnapshotButton() const { return m_openSnapshot; }
     QPushButton* compareButton() const { return m_compare; }
+    QLineEdit* databaseBox() const { return m_database; }
+    QPushButton* useDatabaseButton() const { return m_useDatabase; }
+    QPushButton* eventsButton() const { return m_events; }
 
 private:
     void openChosen();
@@ -41,6 +46,8 @@ private:
     void openSnapshot();
     // Two chosen snapshots of a kind, or the one chosen against the one before it.
     void compare();
+    void useDatabase();
+    void showEvents();
     qint64 chosenSite() const;
 
     TvardexForm& m_form;
@@ -53,6 +60,9 @@ private:
     QTableWidget* m_history = nullptr;
     QPushButton* m_openSnapshot = nullptr;
     QPushButton* m_compare = nullptr;
+    QLineEdit* m_database = nullptr;
+    QPushButton* m_useDatabase = nullptr;
+    QPushButton* m_events = nullptr;
 };
 
 } // namespace vardex

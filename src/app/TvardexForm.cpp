@@ -190,6 +190,17 @@ SiteStore* TvardexForm::siteStore(QString* error)
     return m_sites.get();
 }
 
+bool TvardexForm::useSiteDatabase(const QString& location, QString* error)
+{
+    if (m_engine->busy())
+        return false;
+    if (!SiteStore::setDefaultLocation(location, error))
+        return false;
+    closeSite();
+    m_sites.reset();
+    return true;
+}
+
 SitesWindow* TvardexForm::sitesWindow()
 {
     if (!m_sitesWindow) {

@@ -108,6 +108,9 @@ public:
     // backups under it, records its history, shows its name in the caption and logs on; choosing a port by
     // hand closes it.
     SiteStore* siteStore(QString* error);
+    // Another site database chosen in the Sites window: kept in the program's settings, the site closed and
+    // the store opened again there at next use.
+    bool useSiteDatabase(const QString& location, QString* error);
     SitesWindow* sitesWindow();
     void openSite(const Site& site);
     void closeSite();

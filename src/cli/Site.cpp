@@ -506,16 +506,10 @@ int events(const Options& o, SiteStore& store)
             out() << QJsonDocument(counts).toJson(QJsonDocument::Compact) << Qt::endl;
         return kCliOk;
     }
-    QByteArray csvText = "Time,Room,Resident,Relay,Source\r\n";
     QJsonArray rows;
     for (const SiteEvent& e : all) {
         for (int n = 0; n < e.occurrences; ++n) {
             const QString time = e.happened.toString(Qt::ISODate);
-            csvText += (QStringList{time, e.room, QLatin1Char('"') + QString(e.resident).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'),
-                                    e.relay, e.source}
-                            .join(QLatin1Char(',')) +
-                        QStringLiteral("\r\n"))
-                           .toUtf8();
             rows.append(QJsonObject{{QStringLiteral("time"), time},
                                     {QStringLiteral("room"), e.room},
                                     {QStringLiteral("resident"), e.resident},
@@ -526,7 +520,7 @@ int events(const Options& o, SiteStore& store)
                       << "  relay " << e.relay << "  " << e.source << Qt::endl;
         }
     }
-    if (!file.isEmpty() && !saveWholeFile(file, csvText, &error))
+    if (!file.isEmpty() && !saveWholeFile(file, SiteStore::eventsCsv(all), &error))
         return fileError(error);
     if (o.json)
         out() << QJsonDocument(rows).toJson(QJsonDocument::Compact) << Qt::endl;

@@ -57,6 +57,11 @@ SettingsRecord SettingsRecord::fromBytes(const QByteArray& bytes)
     return r;
 }
 
+QString programSettingsPath()
+{
+    return QDir(configFolder()).filePath(QStringLiteral("vardex-programmer.ini"));
+}
+
 QString configFolder()
 {
     const QString folder = qEnvironmentVariable("VARDEX_CONFIG_DIR");

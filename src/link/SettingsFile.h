@@ -30,6 +30,9 @@ inline const QString kSettingsFileName = QStringLiteral("vardexdata.ini");
 // The program's own configuration folder: VARDEX_CONFIG_DIR when set, else "vardex-programmer" in the
 // user's configuration folder.
 QString configFolder();
+// The program's own settings in that folder ("vardex-programmer.ini", an INI file): the chosen port, the site
+// database. The PIN is never kept there.
+QString programSettingsPath();
 // Where the settings file lives: in the configuration folder, never the folder the program was started in
 // (a launcher starts it in the home folder, and the file may hold the PIN). A file in the working folder,
 // the older programs' place, is taken over once when the configuration folder has none.

@@ -5,12 +5,14 @@
 #include "directory/MemTable.h"
 #include "directory/PhoneListCsv.h"
 #include "engine/Backups.h"
+#include "link/SettingsFile.h"
 #include "events/EventCodec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -24,6 +26,7 @@ namespace vardex {
 namespace {
 
 constexpr int kNameLimit = 64;
+const QString kLocationKey = QStringLiteral("sites/database");
 const QString kTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ");
 
 QString userName()
@@ -123,8 +126,31 @@ QString SiteStore::defaultLocation()
     const QString forced = qEnvironmentVariable("VARDEX_DATABASE");
     if (!forced.isEmpty())
         return forced;
+    const QString chosen = QSettings(programSettingsPath(), QSettings::IniFormat).value(kLocationKey).toString();
+    if (!chosen.isEmpty())
+        return chosen;
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/vardex-programmer/sites.sqlite");
+}
+
+bool SiteStore::setDefaultLocation(const QString& location, QString* error)
+{
+    if (!QUrl(location).password().isEmpty()) {
+        *error = QStringLiteral("a password is not kept in the program's settings: leave it out of the location "
+                                "and put it in ~/.pgpass, where the PostgreSQL client reads it");
+        return false;
+    }
+    QSettings settings(programSettingsPath(), QSettings::IniFormat);
+    if (location.trimmed().isEmpty())
+        settings.remove(kLocationKey);
+    else
+        settings.setValue(kLocationKey, location.trimmed());
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        *error = QStringLiteral("the program's settings could not be written (%1)").arg(programSettingsPath());
+        return false;
+    }
+    return true;
 }
 
 bool SiteStore::open(const QString& location, QString* error)
@@ -683,6 +709,24 @@ QList<SiteEvent> SiteStore::events(qint64 site, const QDateTime& from, const QDa
         e.occurrences = q.value(4).toInt();
         e.resident = residents.value(e.room);
         out.append(e);
+    }
+    return out;
+}
+
+QByteArray SiteStore::eventsCsv(const QList<SiteEvent>& events)
+{
+    const auto quoted = [](QString text) {
+        return QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    };
+    QByteArray out = "Time,Room,Resident,Relay,Source\r\n";
+    for (const SiteEvent& e : events) {
+        const QByteArray line = (QStringList{e.happened.toString(Qt::ISODate), quoted(e.room), quoted(e.resident),
+                                             quoted(e.relay), quoted(e.source)}
+                                     .join(QLatin1Char(',')) +
+                                 QStringLiteral("\r\n"))
+                                    .toUtf8();
+        for (int n = 0; n < e.occurrences; ++n)
+            out += line;
     }
     return out;
 }

@@ -87,7 +87,12 @@ public:
     bool open(const QString& location, QString* error);
     // Opens up to `version` only: how the migrations are tested from each earlier schema.
     bool openAtVersion(const QString& location, int version, QString* error);
+    // VARDEX_DATABASE, else the choice kept in the program's settings ("sites/database" in
+    // vardex-programmer.ini), else the SQLite file in the user's data folder.
     static QString defaultLocation();
+    // Keeps `location` as the program's choice (empty: back to the SQLite file). A server's password is
+    // never kept there (libpq reads it from ~/.pgpass): a location with one is refused.
+    static bool setDefaultLocation(const QString& location, QString* error);
     QString location() const { return m_location; }
     // The Qt SQL connection's name (QSqlDatabase::database), for what reaches past the store.
     QString connectionName() const { return m_connection; }
@@ -130,6 +135,9 @@ public:
     // Which known site a unit is, from the phone list just read off it (field order): the site whose latest
     // phone list holds the most of its residents, when at least half do; none otherwise.
     std::optional<SiteMatch> recognise(const QList<QStringList>& records, QString* error = nullptr) const;
+
+    // Events as a spreadsheet reads them: Time, Room, Resident, Relay, Source; a line per occurrence.
+    static QByteArray eventsCsv(const QList<SiteEvent>& events);
 
     // Residents whose name, room or phone holds `text` (case aside), in every site's latest phone list.
     QList<FoundResident> find(const QString& text, QString* error = nullptr) const;
