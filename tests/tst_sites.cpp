@@ -333,6 +333,12 @@ private slots:
         QVERIFY2(f.dialogs.messages.value(0).contains(QStringLiteral("runs V1.2.1")), qPrintable(f.dialogs.messages.value(0)));
         QVERIFY(!f.form->link().LoggedOn);
 
+        // The log-on dialog's remembered details name COM1: a site's log-on keeps the site's port all the same.
+        SettingsRecord remembered;
+        remembered.pin = "0000";
+        remembered.remember = true;
+        remembered.port = 1;
+        QVERIFY(writeSettingsFile(remembered, &error));
         TEnterPin* dialog = f.form->logOnDialog();
         QTimer::singleShot(0, dialog, [dialog] {
             dialog->VardexPin->setText(QStringLiteral("1234"));
@@ -342,6 +348,7 @@ private slots:
         window->openButton()->click();
         QVERIFY(f.form->link().LoggedOn);
         QVERIFY(f.form->windowTitle().endsWith(QStringLiteral(" - Elm Court")));
+        QCOMPARE(f.form->openSiteName(), QStringLiteral("Elm Court"));
         f.form->phonePage()->getDataButton()->click();
         const qint64 elm = store.site(QStringLiteral("Elm Court"))->id;
         QCOMPARE(store.history(elm, false).size(), 1);

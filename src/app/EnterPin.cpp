@@ -13,6 +13,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace vardex {
 
 TEnterPin::TEnterPin(const BuildProfile& profile, QWidget* parent) : QDialog(parent)
@@ -80,6 +82,7 @@ void TEnterPin::showEvent(QShowEvent* event)
 
 void TEnterPin::FormShow()
 {
+    const std::optional<SitePreset> site = std::exchange(m_site, std::nullopt);
     SettingsRecord record;
     if (readSettingsFile(&record)) {
         VardexPin->setText(fromCodePage(record.pin));
@@ -87,10 +90,22 @@ void TEnterPin::FormShow()
         StrDetail->setChecked(record.remember);
         RChkBox->setChecked(record.remote);
         RChkBoxClick();
-        if (record.port >= 1 && record.port <= 4 && portCommand)
+        if (record.port >= 1 && record.port <= 4 && portCommand && !site) // a site brings its own port
             portCommand(record.port);
     }
+    if (site) {
+        RChkBox->setChecked(site->remote);
+        R_ph_num->setText(site->phone);
+        if (!site->pin.isEmpty())
+            VardexPin->setText(site->pin);
+        RChkBoxClick();
+    }
     VardexPin->setFocus();
+}
+
+void TEnterPin::presetForSite(bool remote, const QString& phone, const QString& pin)
+{
+    m_site = SitePreset{remote, phone, pin};
 }
 
 void TEnterPin::RChkBoxClick()

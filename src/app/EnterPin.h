@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -36,12 +37,22 @@ public:
     void FormShow();
     void Button1Click();
     void RChkBoxClick();
+    // The next showing is a site's log-on: the site's connection (and its PIN from the keyring, when one
+    // was found) go over what the settings file holds, whose port is not taken.
+    void presetForSite(bool remote, const QString& phone, const QString& pin);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* m_phoneLabel = nullptr;
+    struct SitePreset
+    {
+        bool remote = false;
+        QString phone;
+        QString pin;
+    };
+    std::optional<SitePreset> m_site;
 };
 
 } // namespace vardex

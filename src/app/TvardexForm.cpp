@@ -21,9 +21,11 @@
 #include "SystemPage.h"
 #include "TransferWindow.h"
 #include "engine/Backups.h"
+#include "link/CodePage.h"
 #include "link/Failure.h"
 #include "link/PumpWait.h"
 #include "link/WholeFile.h"
+#include "sites/PinKeyring.h"
 #include "sites/SiteStore.h"
 
 #include <QAction>
@@ -248,8 +250,16 @@ void TvardexForm::openSite(const Site& site)
         return;
     }
     m_logOn->useOtherPort(site.port);
-    m_enterPin->RChkBox->setChecked(!site.remote.isEmpty());
-    m_enterPin->R_ph_num->setText(site.remote);
+    QString pin;
+    if (site.rememberPin) {
+        QString why;
+        const std::optional<QByteArray> kept = PinKeyring::read(site.name, &why);
+        if (kept)
+            pin = fromCodePage(*kept);
+        else
+            setStatusText(QStringLiteral("The PIN of %1 is not remembered: %2").arg(site.name, why));
+    }
+    m_enterPin->presetForSite(!site.remote.isEmpty(), site.remote, pin);
     m_siteHistory = std::make_unique<SiteHistory>(*m_sites, site.id);
     m_engine->siteName = site.name;
     m_engine->setHistory(m_siteHistory.get());
