@@ -333,9 +333,12 @@ private slots:
         QVERIFY2(f.dialogs.messages.value(0).contains(QStringLiteral("runs V1.2.1")), qPrintable(f.dialogs.messages.value(0)));
         QVERIFY(!f.form->link().LoggedOn);
 
-        // The log-on dialog's remembered details name COM1: a site's log-on keeps the site's port all the same.
+        // The log-on dialog's remembered details name COM1 and a modem: a site's log-on keeps the site's port
+        // and its direct line all the same.
         SettingsRecord remembered;
         remembered.pin = "0000";
+        remembered.phone = "5550000";
+        remembered.remote = true;
         remembered.remember = true;
         remembered.port = 1;
         QVERIFY(writeSettingsFile(remembered, &error));

@@ -90,7 +90,7 @@ void TEnterPin::FormShow()
         StrDetail->setChecked(record.remember);
         RChkBox->setChecked(record.remote);
         RChkBoxClick();
-        if (record.port >= 1 && record.port <= 4 && portCommand && !site) // a site brings its own port
+        if (record.port >= 1 && record.port <= 4 && portCommand)
             portCommand(record.port);
     }
     if (site) {

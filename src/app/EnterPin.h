@@ -37,8 +37,8 @@ public:
     void FormShow();
     void Button1Click();
     void RChkBoxClick();
-    // The next showing is a site's log-on: the site's connection (and its PIN from the keyring, when one
-    // was found) go over what the settings file holds, whose port is not taken.
+    // The next showing is a site's log-on: the site's direct or modem connection (and its PIN from the
+    // keyring, when one was found) go over what the settings file holds.
     void presetForSite(bool remote, const QString& phone, const QString& pin);
 
 protected:
