@@ -487,7 +487,9 @@ private slots:
         const qint64 elm = store.site(QStringLiteral("Elm Court"))->id;
         f.logOn();
         f.form->phonePage()->getDataButton()->click();
-        QVERIFY(f.dialogs.questions.isEmpty()); // nothing known of Elm Court yet
+        // Nothing known of Elm Court yet: keeping the unit as a new site is offered (and declined).
+        QCOMPARE(f.dialogs.questions, QStringList{QStringLiteral("This unit matches none of your sites. Keep it as a new site?")});
+        f.dialogs.questions.clear();
         QVERIFY(store.addSnapshot(elm, QStringLiteral("download"), QStringLiteral("phonelist"), f.form->engine().lastDownload, &error));
         f.host->unit().directory().first().replace("Resident", "Someone ");
         f.dialogs.answers = {true};
@@ -497,6 +499,38 @@ private slots:
                  qPrintable(f.dialogs.questions.first()));
         QCOMPARE(f.form->openSiteName(), QStringLiteral("Elm Court"));
         QCOMPARE(store.history(elm, false).size(), 2);
+    }
+
+    // A unit that matches no site, kept as a new one from the Sites window: its port, this build, its
+    // download in the history, the site open at once.
+    void addTheUnitOnLineAsASite()
+    {
+        test::UnitFixture f;
+        const QByteArray database = m_folder.filePath(QStringLiteral("add/sites.sqlite")).toLocal8Bit();
+        const QByteArray before = qgetenv("VARDEX_DATABASE");
+        qputenv("VARDEX_DATABASE", database);
+        const auto restore = qScopeGuard([&] { qputenv("VARDEX_DATABASE", before); });
+        SiteStore store;
+        QString error;
+        QVERIFY2(store.open(QString(), &error), qPrintable(error));
+        f.host->unit().generateResidents(4);
+        f.logOn();
+        f.dialogs.answers = {true};
+        f.form->phonePage()->getDataButton()->click();
+        SitesWindow* window = f.form->sitesWindow();
+        QVERIFY(window->isVisible());
+        window->newSiteNameBox()->setText(QStringLiteral("A/B"));
+        window->addSiteButton()->click();
+        QVERIFY2(f.dialogs.messages.last().contains(QStringLiteral("cannot hold '/'")), qPrintable(f.dialogs.messages.last()));
+        window->newSiteNameBox()->setText(QStringLiteral("Birch House"));
+        window->addSiteButton()->click();
+        QCOMPARE(f.form->openSiteName(), QStringLiteral("Birch House"));
+        const std::optional<Site> birch = store.site(QStringLiteral("Birch House"));
+        QVERIFY(birch);
+        QCOMPARE(birch->port, f.host->devicePath());
+        QCOMPARE(birch->profile, QStringLiteral("V1.33"));
+        QCOMPARE(store.history(birch->id, false).size(), 1);
+        QCOMPARE(window->sitesTable()->rowCount(), 1);
     }
 
     // A database that cannot be used says why; the transfer still completes and its backup is written.

@@ -7,6 +7,7 @@
 #include "engine/UploadJournal.h"
 #include "sites/SiteStore.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -88,6 +89,27 @@ SitesWindow::SitesWindow(TvardexForm& form, SiteStore* store, const QString& sto
     m_found = table(QStringLiteral("Found residents"),
                     {QStringLiteral("Site"), QStringLiteral("Name"), QStringLiteral("Room"), QStringLiteral("Phone")}, this);
     layout->addWidget(m_found);
+    // The unit logged on to through a bare port, kept as a new site.
+    auto* addRow = new QHBoxLayout;
+    m_newName = new QLineEdit(this);
+    m_newName->setObjectName(QStringLiteral("NewSiteName"));
+    m_newName->setAccessibleName(QStringLiteral("New site's name"));
+    m_newName->setPlaceholderText(QStringLiteral("New site's name"));
+    m_newNote = new QLineEdit(this);
+    m_newNote->setObjectName(QStringLiteral("NewSiteNote"));
+    m_newNote->setAccessibleName(QStringLiteral("New site's note"));
+    m_newNote->setPlaceholderText(QStringLiteral("Address or note"));
+    m_rememberPin = new QCheckBox(QStringLiteral("Remember the PIN in the keyring"), this);
+    m_rememberPin->setObjectName(QStringLiteral("RememberSitePin"));
+    m_rememberPin->setAccessibleName(m_rememberPin->text());
+    m_add = new QPushButton(QStringLiteral("Add the unit on line"), this);
+    m_add->setObjectName(QStringLiteral("AddSite"));
+    m_add->setAccessibleName(m_add->text());
+    addRow->addWidget(m_newName, 1);
+    addRow->addWidget(m_newNote, 1);
+    addRow->addWidget(m_rememberPin);
+    addRow->addWidget(m_add);
+    layout->addLayout(addRow);
     m_history = table(QStringLiteral("History"),
                       {QStringLiteral("#"), QStringLiteral("Time"), QStringLiteral("User"), QStringLiteral("Operation"),
                        QStringLiteral("Kind"), QStringLiteral("Changes")},
@@ -124,6 +146,7 @@ SitesWindow::SitesWindow(TvardexForm& form, SiteStore* store, const QString& sto
     connect(m_compare, &QPushButton::clicked, this, &SitesWindow::compare);
     connect(m_useDatabase, &QPushButton::clicked, this, &SitesWindow::useDatabase);
     connect(m_events, &QPushButton::clicked, this, &SitesWindow::showEvents);
+    connect(m_add, &QPushButton::clicked, this, &SitesWindow::addUnit);
     // Nothing here may run inside a transfer: the window waits while one runs.
     connect(&form.engine(), &Engine::busyChanged, this, [this](bool busy) { setEnabled(!busy); });
     setStore(store, storeError);
@@ -152,6 +175,18 @@ void SitesWindow::useDatabase()
     }
     SiteStore* store = m_form.siteStore(&error);
     setStore(store, error);
+}
+
+void SitesWindow::addUnit()
+{
+    QString error;
+    if (!m_form.addUnitAsSite(m_newName->text(), m_newNote->text(), m_rememberPin->isChecked(), &error)) {
+        dialogs().message(QStringLiteral("The site was not added: %1").arg(error));
+        return;
+    }
+    m_newName->clear();
+    m_newNote->clear();
+    refresh();
 }
 
 void SitesWindow::showEvents()

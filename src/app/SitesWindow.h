@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,6 +36,10 @@ public:
     QLineEdit* databaseBox() const { return m_database; }
     QPushButton* useDatabaseButton() const { return m_useDatabase; }
     QPushButton* eventsButton() const { return m_events; }
+    QLineEdit* newSiteNameBox() const { return m_newName; }
+    QLineEdit* newSiteNoteBox() const { return m_newNote; }
+    QCheckBox* rememberPinBox() const { return m_rememberPin; }
+    QPushButton* addSiteButton() const { return m_add; }
 
 private:
     void openChosen();
@@ -48,6 +53,7 @@ private:
     void compare();
     void useDatabase();
     void showEvents();
+    void addUnit();
     qint64 chosenSite() const;
 
     TvardexForm& m_form;
@@ -63,6 +69,10 @@ private:
     QLineEdit* m_database = nullptr;
     QPushButton* m_useDatabase = nullptr;
     QPushButton* m_events = nullptr;
+    QLineEdit* m_newName = nullptr;
+    QLineEdit* m_newNote = nullptr;
+    QCheckBox* m_rememberPin = nullptr;
+    QPushButton* m_add = nullptr;
 };
 
 } // namespace vardex

@@ -23,6 +23,7 @@
 #include "engine/Backups.h"
 #include "link/CodePage.h"
 #include "link/Failure.h"
+#include "link/PortDiagnosis.h"
 #include "link/PumpWait.h"
 #include "link/WholeFile.h"
 #include "sites/PinKeyring.h"
@@ -223,19 +224,76 @@ void TvardexForm::offerSiteFor(const QList<QStringList>& records)
     QString error;
     SiteStore* store = siteStore(&error);
     const std::optional<SiteMatch> match = store ? store->recognise(records) : std::nullopt;
-    if (!match || match->site.profile != m_profile.versionTag)
+    if (!store)
+        return;
+    if (!match) {
+        if (dialogs().question(QStringLiteral("This unit matches none of your sites. Keep it as a new site?"),
+                               QuestionKind::Confirmation)) {
+            SitesWindow* window = sitesWindow();
+            window->refresh();
+            window->show();
+            window->newSiteNameBox()->setFocus();
+        }
+        return;
+    }
+    if (match->site.profile != m_profile.versionTag)
         return;
     if (!dialogs().question(QStringLiteral("This unit looks like \"%1\": %2.\r\nOpen it as \"%1\"? Its backups and "
                                            "history are then kept there.")
                                 .arg(match->site.name, match->reason()),
                             QuestionKind::Confirmation))
         return;
-    m_siteHistory = std::make_unique<SiteHistory>(*m_sites, match->site.id);
-    m_engine->siteName = match->site.name;
+    adoptSite(match->site);
+}
+
+void TvardexForm::adoptSite(const Site& site)
+{
+    m_siteHistory = std::make_unique<SiteHistory>(*m_sites, site.id);
+    m_engine->siteName = site.name;
     m_engine->setHistory(m_siteHistory.get());
-    setWindowTitle(m_profile.caption() + QStringLiteral(" - ") + match->site.name);
+    setWindowTitle(m_profile.caption() + QStringLiteral(" - ") + site.name);
     setAccessibleName(windowTitle());
-    m_engine->recordHistory(QStringLiteral("download"), static_cast<int>(Backups::Kind::PhoneList), m_engine->lastDownload);
+    if (!m_engine->lastDownload.isEmpty())
+        m_engine->recordHistory(QStringLiteral("download"), static_cast<int>(Backups::Kind::PhoneList), m_engine->lastDownload);
+}
+
+bool TvardexForm::addUnitAsSite(const QString& name, const QString& note, bool rememberPin, QString* error)
+{
+    SiteStore* store = siteStore(error);
+    if (!store || m_engine->busy())
+        return false;
+    if (!link().LoggedOn || !m_engine->siteName.isEmpty()) {
+        *error = QStringLiteral("log on to the unit through its port first (with no site open)");
+        return false;
+    }
+    Site site;
+    site.name = name.trimmed();
+    site.note = note;
+    site.port = SiteStore::stablePort(devicePathForPort(link().port()->portName()));
+    site.remote = link().RemoteMode ? fromCodePage(link().RemotePhone) : QString();
+    site.profile = m_profile.versionTag;
+    const QString problem = SiteStore::nameProblem(site.name);
+    if (!problem.isEmpty()) {
+        *error = problem;
+        return false;
+    }
+    if (store->site(site.name)) {
+        *error = QStringLiteral("there is a site \"%1\" already").arg(store->site(site.name)->name);
+        return false;
+    }
+    if (rememberPin) { // only in the system keyring; where there is none, not at all
+        QString why;
+        site.rememberPin = PinKeyring::store(site.name, link().PinText, &why);
+        if (!site.rememberPin)
+            dialogs().message(QStringLiteral("The PIN is not remembered: %1.").arg(why));
+    }
+    if (!store->addSite(site, error))
+        return false;
+    const std::optional<Site> added = store->site(site.name, error);
+    if (!added)
+        return false;
+    adoptSite(*added);
+    return true;
 }
 
 void TvardexForm::openSite(const Site& site)

@@ -117,6 +117,9 @@ public:
     // After a complete download with no site open: the known site the unit looks like is offered ("Open it as
     // ...?"), and taken without logging on again; the download joins its history.
     void offerSiteFor(const QList<QStringList>& records);
+    // The unit logged on to, kept as a new site named `name` (its port or modem, this program's build, the PIN
+    // in the keyring when asked), then open; its last download joins the history.
+    bool addUnitAsSite(const QString& name, const QString& note, bool rememberPin, QString* error);
     // A phone list kept in a site's history into the table, as a new file named `what`; its Sync takes it as
     // the base, so the keypad's changes since are kept.
     void openPhoneListSnapshot(const QByteArray& content, const QString& what);
@@ -145,6 +148,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The site the window works for from now on, without a new log-on.
+    void adoptSite(const Site& site);
     void buildActions();
     void buildMenus();
     void buildToolBar(QWidget* band);

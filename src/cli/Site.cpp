@@ -35,19 +35,6 @@ int databaseError(const QString& text)
     return kCliDatabase;
 }
 
-// The stable name of a serial device where the system gives one (/dev/serial/by-id/...), so the site's
-// connection survives the adapter being plugged into another socket.
-QString stablePort(const QString& path)
-{
-    const QString target = QFileInfo(path).canonicalFilePath();
-    const QDir byId(QStringLiteral("/dev/serial/by-id"));
-    for (const QFileInfo& link : byId.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
-        if (!target.isEmpty() && link.canonicalFilePath() == target)
-            return link.absoluteFilePath();
-    }
-    return path;
-}
-
 QString connectionText(const Site& s)
 {
     return s.remote.isEmpty() ? s.port : QStringLiteral("%1, dialling %2").arg(s.port, s.remote);
@@ -103,7 +90,7 @@ int add(const Options& o, SiteStore& store)
     Site s;
     s.name = o.args.first();
     s.note = o.note;
-    s.port = o.port.isEmpty() ? QString() : stablePort(o.port);
+    s.port = o.port.isEmpty() ? QString() : SiteStore::stablePort(o.port);
     s.remote = o.remote;
     s.profile = o.profile->versionTag;
     QString error;

@@ -256,6 +256,17 @@ bool SiteStore::migrate(int target, QString* error)
     return true;
 }
 
+QString SiteStore::stablePort(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QDir byId(QStringLiteral("/dev/serial/by-id"));
+    for (const QFileInfo& link : byId.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+        if (!target.isEmpty() && link.canonicalFilePath() == target)
+            return link.absoluteFilePath();
+    }
+    return path;
+}
+
 QString SiteStore::nameProblem(const QString& name)
 {
     if (name.trimmed().isEmpty())

@@ -100,6 +100,9 @@ public:
     // This open made the database (it had no schema).
     bool created() const { return m_created; }
 
+    // The stable name of a serial device where the system gives one (/dev/serial/by-id/...), so a site's
+    // connection survives the adapter being plugged into another socket; else the path as given.
+    static QString stablePort(const QString& path);
     // Why a name cannot be a site's (empty when it can): empty, too long, or holding a character a file
     // name cannot carry.
     static QString nameProblem(const QString& name);
