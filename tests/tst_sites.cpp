@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTableWidget>
@@ -531,6 +532,49 @@ private slots:
         QCOMPARE(birch->profile, QStringLiteral("V1.33"));
         QCOMPARE(store.history(birch->id, false).size(), 1);
         QCOMPARE(window->sitesTable()->rowCount(), 1);
+    }
+
+    // "Back up all" in the Sites window: the command-line programmer backs up every site (here one reached
+    // through the simulated unit, one whose device is missing) while the window waits in its progress dialog;
+    // the report names each site's result and the history has the backup.
+    void backupAllFromTheSitesWindow()
+    {
+        test::UnitFixture f;
+        const QByteArray database = m_folder.filePath(QStringLiteral("batch/sites.sqlite")).toLocal8Bit();
+        const QByteArray before = qgetenv("VARDEX_DATABASE");
+        const QByteArray path = qgetenv("PATH");
+        qputenv("VARDEX_DATABASE", database);
+        qputenv("PATH", QFileInfo(QStringLiteral(VARDEX_CLI_PATH)).absolutePath().toLocal8Bit() + ':' + path);
+        const auto restore = qScopeGuard([&] {
+            qputenv("VARDEX_DATABASE", before);
+            qputenv("PATH", path);
+        });
+        f.host->unit().generateResidents(5);
+        SiteStore store;
+        QString error;
+        QVERIFY2(store.open(QString(), &error), qPrintable(error));
+        QVERIFY(store.addSite({0, QStringLiteral("Elm"), {}, f.host->devicePath(), {}, QStringLiteral("V1.33"), false}, &error));
+        QVERIFY(store.addSite({0, QStringLiteral("Gone"), {}, m_folder.filePath(QStringLiteral("no-such-device")), {},
+                               QStringLiteral("V1.33"), false},
+                              &error));
+        f.form->action(QStringLiteral("SitesShow"))->trigger();
+        SitesWindow* window = f.form->sitesWindow();
+        window->batchPinBox()->setText(QStringLiteral("1234"));
+        // The progress dialog is modal: Close is pressed once the batch has ended.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [window] {
+            auto* dialog = window->findChild<QDialog*>(QStringLiteral("BackupAllProgress"));
+            for (QPushButton* b : dialog ? dialog->findChildren<QPushButton*>() : QList<QPushButton*>()) {
+                if (b->isEnabled())
+                    b->click();
+            }
+        });
+        closer.start(50);
+        window->backupAllButton()->click();
+        closer.stop();
+        QVERIFY2(window->batchReport().contains(QStringLiteral("Elm: 5 records")), qPrintable(window->batchReport()));
+        QVERIFY2(window->batchReport().contains(QStringLiteral("Gone: FAILED")), qPrintable(window->batchReport()));
+        QCOMPARE(store.history(store.site(QStringLiteral("Elm"))->id, false).size(), 1);
     }
 
     // A database that cannot be used says why; the transfer still completes and its backup is written.

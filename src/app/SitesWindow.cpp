@@ -3,17 +3,25 @@
 #include "SiteEventsWindow.h"
 #include "TvardexForm.h"
 #include "link/DialogSeam.h"
+#include "link/PumpWait.h"
 #include "engine/Backups.h"
 #include "engine/UploadJournal.h"
 #include "sites/SiteStore.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -110,6 +118,18 @@ SitesWindow::SitesWindow(TvardexForm& form, SiteStore* store, const QString& sto
     addRow->addWidget(m_rememberPin);
     addRow->addWidget(m_add);
     layout->addLayout(addRow);
+    auto* batchRow = new QHBoxLayout;
+    m_batchPin = new QLineEdit(this);
+    m_batchPin->setObjectName(QStringLiteral("BatchPin"));
+    m_batchPin->setAccessibleName(QStringLiteral("PIN for the sites the keyring has none of"));
+    m_batchPin->setPlaceholderText(QStringLiteral("PIN for the sites the keyring has none of"));
+    m_batchPin->setEchoMode(QLineEdit::Password);
+    m_backupAll = new QPushButton(QStringLiteral("Back up all"), this);
+    m_backupAll->setObjectName(QStringLiteral("BackupAll"));
+    m_backupAll->setAccessibleName(QStringLiteral("Back up all sites"));
+    batchRow->addWidget(m_batchPin, 1);
+    batchRow->addWidget(m_backupAll);
+    layout->addLayout(batchRow);
     m_history = table(QStringLiteral("History"),
                       {QStringLiteral("#"), QStringLiteral("Time"), QStringLiteral("User"), QStringLiteral("Operation"),
                        QStringLiteral("Kind"), QStringLiteral("Changes")},
@@ -147,6 +167,7 @@ SitesWindow::SitesWindow(TvardexForm& form, SiteStore* store, const QString& sto
     connect(m_useDatabase, &QPushButton::clicked, this, &SitesWindow::useDatabase);
     connect(m_events, &QPushButton::clicked, this, &SitesWindow::showEvents);
     connect(m_add, &QPushButton::clicked, this, &SitesWindow::addUnit);
+    connect(m_backupAll, &QPushButton::clicked, this, &SitesWindow::backupAll);
     // Nothing here may run inside a transfer: the window waits while one runs.
     connect(&form.engine(), &Engine::busyChanged, this, [this](bool busy) { setEnabled(!busy); });
     setStore(store, storeError);
@@ -186,6 +207,74 @@ void SitesWindow::addUnit()
     }
     m_newName->clear();
     m_newNote->clear();
+    refresh();
+}
+
+void SitesWindow::backupAll()
+{
+    if (!m_store)
+        return;
+    if (m_form.link().LoggedOn || m_form.engine().busy()) {
+        dialogs().message(QStringLiteral("Log off first: the backups use the sites' ports."));
+        return;
+    }
+    // The command-line programmer beside this program, else the one on the PATH.
+    QString program = QStandardPaths::findExecutable(QStringLiteral("vardex"), {QCoreApplication::applicationDirPath()});
+    if (program.isEmpty())
+        program = QStandardPaths::findExecutable(QStringLiteral("vardex"));
+    if (program.isEmpty()) {
+        dialogs().message(QStringLiteral("The command-line programmer (vardex) was not found beside this program."));
+        return;
+    }
+    QDialog progress(this);
+    progress.setObjectName(QStringLiteral("BackupAllProgress"));
+    progress.setWindowTitle(QStringLiteral("Backing up every site"));
+    progress.setAccessibleName(progress.windowTitle());
+    auto* layout = new QVBoxLayout(&progress);
+    auto* log = new QPlainTextEdit(&progress);
+    log->setObjectName(QStringLiteral("BackupAllLog"));
+    log->setAccessibleName(QStringLiteral("Progress of every site's backup"));
+    log->setReadOnly(true);
+    layout->addWidget(log);
+    auto* close = new QPushButton(QStringLiteral("Close"), &progress);
+    close->setAccessibleName(close->text());
+    close->setEnabled(false);
+    layout->addWidget(close);
+    connect(close, &QPushButton::clicked, &progress, &QDialog::accept);
+    progress.resize(560, 360);
+
+    QProcess batch;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VARDEX_DATABASE"), m_store->location());
+    if (!m_batchPin->text().isEmpty()) // to the child's environment, never its command line
+        env.insert(QStringLiteral("VARDEX_PIN"), m_batchPin->text());
+    batch.setProcessEnvironment(env);
+    connect(&batch, &QProcess::readyReadStandardError, &progress,
+            [&] { log->appendPlainText(QString::fromLocal8Bit(batch.readAllStandardError()).trimmed()); });
+    connect(&batch, &QProcess::finished, &progress, [&] {
+        const QJsonArray rows = QJsonDocument::fromJson(batch.readAllStandardOutput()).array();
+        QStringList summary;
+        for (const QJsonValue& v : rows) {
+            const QJsonObject o = v.toObject();
+            summary.append(o.value(QStringLiteral("status")).toInt() == 0
+                               ? QStringLiteral("%1: %2 records").arg(o.value(QStringLiteral("site")).toString()).arg(o.value(QStringLiteral("records")).toInt())
+                               : QStringLiteral("%1: FAILED: %2").arg(o.value(QStringLiteral("site")).toString(), o.value(QStringLiteral("error")).toString()));
+        }
+        log->appendPlainText(QStringLiteral("\n") + (summary.isEmpty() ? QStringLiteral("No site was backed up.") : summary.join(QLatin1Char('\n'))));
+        close->setEnabled(true);
+        close->setFocus();
+    });
+    connect(&batch, &QProcess::errorOccurred, &progress, [&](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart)
+            return;
+        log->appendPlainText(QStringLiteral("%1 could not be started.").arg(program));
+        close->setEnabled(true);
+    });
+    batch.start(program, {QStringLiteral("--time-scale"), QString::number(timeScale()), QStringLiteral("--json"),
+                          QStringLiteral("site"), QStringLiteral("backup"), QStringLiteral("--all")});
+    progress.exec();
+    batch.waitForFinished(-1); // Close is offered only once it has ended
+    m_batchReport = log->toPlainText();
     refresh();
 }
 

@@ -40,6 +40,10 @@ public:
     QLineEdit* newSiteNoteBox() const { return m_newNote; }
     QCheckBox* rememberPinBox() const { return m_rememberPin; }
     QPushButton* addSiteButton() const { return m_add; }
+    QLineEdit* batchPinBox() const { return m_batchPin; }
+    QPushButton* backupAllButton() const { return m_backupAll; }
+    // What the last "Back up all" said: each site's progress and the summary.
+    QString batchReport() const { return m_batchReport; }
 
 private:
     void openChosen();
@@ -54,6 +58,9 @@ private:
     void useDatabase();
     void showEvents();
     void addUnit();
+    // Every site's backup at once, by `vardex site backup --all` (one job per serial device); the window waits
+    // in a dialog of its own that shows each site's progress and then the summary.
+    void backupAll();
     qint64 chosenSite() const;
 
     TvardexForm& m_form;
@@ -73,6 +80,9 @@ private:
     QLineEdit* m_newNote = nullptr;
     QCheckBox* m_rememberPin = nullptr;
     QPushButton* m_add = nullptr;
+    QLineEdit* m_batchPin = nullptr;
+    QPushButton* m_backupAll = nullptr;
+    QString m_batchReport;
 };
 
 } // namespace vardex
