@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/Dialogs.h"
+#include "directory/DirectoryTable.h"
 #include "directory/MemTable.h"
+#include "directory/PhoneListCsv.h"
 
 #include <QList>
 #include <QString>
@@ -76,6 +78,16 @@ public:
 };
 
 // Every row of a table (the record being entered included), each as its field values.
+// A phone list file of `records` (field order, the address last), as a download keeps it.
+inline QByteArray phoneList(const QList<QStringList>& records)
+{
+    MemTable table(QStringLiteral("List"));
+    DefineDirectoryFields(table);
+    table.open();
+    table.appendRecords(records);
+    return csv::write(table, 1000);
+}
+
 inline QList<QStringList> tableRows(const MemTable& table)
 {
     QList<QStringList> out;

@@ -34,15 +34,6 @@ using namespace vardex;
 
 namespace {
 
-QByteArray phoneList(const QList<QStringList>& records)
-{
-    MemTable table(QStringLiteral("List"));
-    DefineDirectoryFields(table);
-    table.open();
-    table.appendRecords(records);
-    return csv::write(table, 1000);
-}
-
 // An empty database at `location`: the tables of an earlier case dropped (a PostgreSQL server is shared
 // by every case of the run).
 void emptyDatabase(const QString& location)
@@ -64,6 +55,20 @@ void emptyDatabase(const QString& location)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("reset"));
 }
+
+// VARDEX_DATABASE pointed at a database of the case's own for as long as it lives (the window opens the
+// default location).
+struct CaseDatabase
+{
+    explicit CaseDatabase(const QString& path) : before(qgetenv("VARDEX_DATABASE"))
+    {
+        qputenv("VARDEX_DATABASE", path.toLocal8Bit());
+    }
+    ~CaseDatabase() { qputenv("VARDEX_DATABASE", before); }
+    CaseDatabase(const CaseDatabase&) = delete;
+    CaseDatabase& operator=(const CaseDatabase&) = delete;
+    QByteArray before;
+};
 
 } // namespace
 
@@ -130,7 +135,7 @@ private slots:
 
         const qint64 elm = store.site(QStringLiteral("Elm Court"))->id;
         QVERIFY(store.addSnapshot(elm, QStringLiteral("download"), QStringLiteral("phonelist"),
-                                  phoneList({{"Smith", "1", "5550001", "", "", "", "030"}}), &error));
+                                  test::phoneList({{"Smith", "1", "5550001", "", "", "", "030"}}), &error));
         QVERIFY(store.removeSite(QStringLiteral("Elm Court"), &error));
         QVERIFY(!store.site(QStringLiteral("Elm Court")));
         QVERIFY(store.history(elm, false).isEmpty());
@@ -153,14 +158,14 @@ private slots:
                                   &error));
         const qint64 elm = store.site(QStringLiteral("Elm Court"))->id;
         const qint64 birch = store.site(QStringLiteral("Birch House"))->id;
-        const QByteArray first = phoneList({{"Smith", "1", "5550001", "", "", "", "030"}, {"Jones", "2", "5550002", "", "", "", "032"}});
-        const QByteArray second = phoneList({{"Smith", "1", "5559999", "", "", "", "030"}, {"Okafor", "3", "5550003", "", "", "", "034"}});
+        const QByteArray first = test::phoneList({{"Smith", "1", "5550001", "", "", "", "030"}, {"Jones", "2", "5550002", "", "", "", "032"}});
+        const QByteArray second = test::phoneList({{"Smith", "1", "5559999", "", "", "", "030"}, {"Okafor", "3", "5550003", "", "", "", "034"}});
         QVERIFY(store.addSnapshot(elm, QStringLiteral("download"), QStringLiteral("phonelist"), first, &error));
         QVERIFY(store.addSnapshot(elm, QStringLiteral("read all"), QStringLiteral("settings"), QByteArray(388, '\1'), &error));
         const qint64 id = store.addSnapshot(elm, QStringLiteral("sync"), QStringLiteral("phonelist"), second, &error);
         QVERIFY2(id > 0, qPrintable(error));
         QVERIFY(store.addSnapshot(birch, QStringLiteral("download"), QStringLiteral("phonelist"),
-                                  phoneList({{"Jones", "7", "5557777", "", "", "", "030"}}), &error));
+                                  test::phoneList({{"Jones", "7", "5557777", "", "", "", "030"}}), &error));
 
         const QList<Snapshot> history = store.history(elm, false);
         QCOMPARE(history.size(), 3);
@@ -195,7 +200,7 @@ private slots:
         QVERIFY(store.addSite({0, QStringLiteral("Elm Court"), {}, QStringLiteral("/dev/x"), {}, QStringLiteral("V1.33"), false}, &error));
         const qint64 site = store.site(QStringLiteral("Elm Court"))->id;
         QVERIFY(store.addSnapshot(site, QStringLiteral("download"), QStringLiteral("phonelist"),
-                                  phoneList({{"Smith", "101", "5550001", "", "", "", "030"}}), &error));
+                                  test::phoneList({{"Smith", "101", "5550001", "", "", "", "030"}}), &error));
         const auto eventFile = [](const QList<QStringList>& rows) {
             MemTable table(QStringLiteral("Events"));
             DefineEventFields(table);
@@ -289,7 +294,7 @@ private slots:
             if (!mine.open(location, &why))
                 return;
             for (int i = 0; i < kEach; ++i) {
-                const QByteArray list = phoneList({{QStringLiteral("W%1 %2").arg(w).arg(i), "1", "5550001", "", "", "", "030"}});
+                const QByteArray list = test::phoneList({{QStringLiteral("W%1 %2").arg(w).arg(i), "1", "5550001", "", "", "", "030"}});
                 if (mine.addSnapshot(site, QStringLiteral("download"), QStringLiteral("phonelist"), list, &why))
                     stored.ref();
                 else
@@ -311,10 +316,7 @@ private slots:
     void sitesWindowOpensASite()
     {
         test::UnitFixture f;
-        const QByteArray database = m_folder.filePath(QStringLiteral("window/sites.sqlite")).toLocal8Bit();
-        const QByteArray before = qgetenv("VARDEX_DATABASE");
-        qputenv("VARDEX_DATABASE", database);
-        const auto restore = qScopeGuard([&] { qputenv("VARDEX_DATABASE", before); });
+        const CaseDatabase database(m_folder.filePath(QStringLiteral("window/sites.sqlite")));
         f.host->unit().generateResidents(8);
         SiteStore store;
         QString error;
@@ -454,9 +456,9 @@ private slots:
         const auto restore = qScopeGuard([&] { qputenv("VARDEX_BACKUP_DIR", before); });
         QString error;
         QVERIFY(!Backups::save(QStringLiteral("ttyUSB0"), Backups::Kind::PhoneList,
-                               phoneList({{"Smith", "1", "5550001", "", "", "", "030"}}), &error).isEmpty());
+                               test::phoneList({{"Smith", "1", "5550001", "", "", "", "030"}}), &error).isEmpty());
         QVERIFY(!Backups::save(QStringLiteral("ttyUSB0"), Backups::Kind::PhoneList,
-                               phoneList({{"Smith", "1", "5559999", "", "", "", "030"}}), &error).isEmpty());
+                               test::phoneList({{"Smith", "1", "5559999", "", "", "", "030"}}), &error).isEmpty());
         QVERIFY(!Backups::save(Backups::siteFolder(QStringLiteral("Elm")), Backups::Kind::PhoneList, "x", &error).isEmpty());
         SiteStore store;
         QVERIFY2(store.open(m_folder.filePath(QStringLiteral("import/sites.sqlite")), &error), qPrintable(error));
@@ -476,10 +478,7 @@ private slots:
     void downloadOffersTheSiteItLooksLike()
     {
         test::UnitFixture f;
-        const QByteArray database = m_folder.filePath(QStringLiteral("recognise/sites.sqlite")).toLocal8Bit();
-        const QByteArray before = qgetenv("VARDEX_DATABASE");
-        qputenv("VARDEX_DATABASE", database);
-        const auto restore = qScopeGuard([&] { qputenv("VARDEX_DATABASE", before); });
+        const CaseDatabase database(m_folder.filePath(QStringLiteral("recognise/sites.sqlite")));
         f.host->unit().generateResidents(8);
         SiteStore store;
         QString error;
@@ -502,15 +501,43 @@ private slots:
         QCOMPARE(store.history(elm, false).size(), 2);
     }
 
+    // Read All through a bare port: the site whose latest settings are the same is offered, and the read
+    // joins its history.
+    void readAllOffersTheSiteOfItsSettings()
+    {
+        test::UnitFixture f;
+        const CaseDatabase database(m_folder.filePath(QStringLiteral("settings/sites.sqlite")));
+        SiteStore store;
+        QString error;
+        QVERIFY2(store.open(QString(), &error), qPrintable(error));
+        QVERIFY(store.addSite({0, QStringLiteral("Elm"), {}, QStringLiteral("/dev/x"), {}, QStringLiteral("V1.33"), false}, &error));
+        f.logOn();
+        auto* readAll = f.form->findChild<QPushButton*>(QStringLiteral("ReadAll"));
+        QVERIFY(readAll);
+        readAll->click();
+        QCOMPARE(f.dialogs.questions, QStringList{QStringLiteral("This unit matches none of your sites. Keep it as a new site?")});
+        const QList<Backups::Entry> kept = Backups::list({Backups::Kind::Settings});
+        QCOMPARE(kept.size(), 1);
+        QFile file(kept.first().path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const qint64 elm = store.site(QStringLiteral("Elm"))->id;
+        QVERIFY(store.addSnapshot(elm, QStringLiteral("read all"), QStringLiteral("settings"), file.readAll(), &error));
+        f.dialogs.questions.clear();
+        f.dialogs.answers = {true};
+        readAll->click();
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QVERIFY2(f.dialogs.questions.first().contains(QStringLiteral("looks like \"Elm\": the settings match Elm")),
+                 qPrintable(f.dialogs.questions.first()));
+        QCOMPARE(f.form->openSiteName(), QStringLiteral("Elm"));
+        QCOMPARE(store.history(elm, false).size(), 2);
+    }
+
     // A unit that matches no site, kept as a new one from the Sites window: its port, this build, its
     // download in the history, the site open at once.
     void addTheUnitOnLineAsASite()
     {
         test::UnitFixture f;
-        const QByteArray database = m_folder.filePath(QStringLiteral("add/sites.sqlite")).toLocal8Bit();
-        const QByteArray before = qgetenv("VARDEX_DATABASE");
-        qputenv("VARDEX_DATABASE", database);
-        const auto restore = qScopeGuard([&] { qputenv("VARDEX_DATABASE", before); });
+        const CaseDatabase database(m_folder.filePath(QStringLiteral("add/sites.sqlite")));
         SiteStore store;
         QString error;
         QVERIFY2(store.open(QString(), &error), qPrintable(error));
@@ -540,15 +567,11 @@ private slots:
     void backupAllFromTheSitesWindow()
     {
         test::UnitFixture f;
-        const QByteArray database = m_folder.filePath(QStringLiteral("batch/sites.sqlite")).toLocal8Bit();
-        const QByteArray before = qgetenv("VARDEX_DATABASE");
+        const CaseDatabase database(m_folder.filePath(QStringLiteral("batch/sites.sqlite")));
+        // The command-line programmer is found on the PATH (beside the test there is none).
         const QByteArray path = qgetenv("PATH");
-        qputenv("VARDEX_DATABASE", database);
         qputenv("PATH", QFileInfo(QStringLiteral(VARDEX_CLI_PATH)).absolutePath().toLocal8Bit() + ':' + path);
-        const auto restore = qScopeGuard([&] {
-            qputenv("VARDEX_DATABASE", before);
-            qputenv("PATH", path);
-        });
+        const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
         f.host->unit().generateResidents(5);
         SiteStore store;
         QString error;

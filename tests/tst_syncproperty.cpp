@@ -115,16 +115,6 @@ std::pair<quint32, int> runSize(quint32 seed, int cases)
     return {seed, cases};
 }
 
-// A phone list file of `records`, as a download keeps it.
-QByteArray phoneList(const QList<QStringList>& records)
-{
-    MemTable table(QStringLiteral("List"));
-    DefineDirectoryFields(table);
-    table.open();
-    table.appendRecords(records);
-    return csv::write(table, 1000);
-}
-
 // Keypad changes on the unit after the download: a phone changed, a resident removed, a new one in a free slot.
 QMap<QByteArray, QByteArray> keypadChanges(QRandomGenerator& random, QMap<QByteArray, QByteArray> unit)
 {
@@ -410,7 +400,7 @@ private slots:
                 f.logOn();
             unit.directory() = keypad;
             loadTable(engine, c.list);
-            engine.syncBase = phoneList(c.base);
+            engine.syncBase = test::phoneList(c.base);
             const int edits = static_cast<int>(c.list.size()) + static_cast<int>(c.unit.size()) / 4 + 1;
             unit.writesBeforeCut = random.bounded(edits);
             unit.deadAfterWrites = random.bounded(2) == 1;

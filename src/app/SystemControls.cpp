@@ -6,6 +6,7 @@
 #include "TvardexForm.h"
 #include "link/CodePage.h"
 #include "link/Failure.h"
+#include "settings/ParameterRecord.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -139,7 +140,24 @@ void SystemControls::ReadParaClick()
 
 void SystemControls::ReadAllClick()
 {
-    readSettings(SettingsRead::All);
+    UnitSettings values = pageValues();
+    int filled = 0;
+    OperationEnd end = OperationEnd::Refused;
+    {
+        const ScopeExit show([&] {
+            showValues(values, filled);
+            if (end != OperationEnd::Refused)
+                m_form.action(QStringLiteral("SaveAs"))->setEnabled(true);
+        });
+        end = ReadSettings(m_form.engine(), SettingsRead::All, values, &filled);
+    }
+    // Read whole through a bare port: the site whose settings these are is offered.
+    constexpr int kWhole = CodesPart | MessagesPart | ParametersPart | SpeedDialsPart;
+    if (end == OperationEnd::Done && (filled & kWhole) == kWhole) {
+        ParameterRecord record(m_form.profile().parameterRecordLength);
+        vardex::PackParameterRecord(values, record);
+        m_form.offerSiteFor({}, record.bytes());
+    }
 }
 
 void SystemControls::WrtCodesClick()

@@ -214,7 +214,7 @@ SitesWindow* TvardexForm::sitesWindow()
     return m_sitesWindow;
 }
 
-void TvardexForm::offerSiteFor(const QList<QStringList>& records)
+void TvardexForm::offerSiteFor(const QList<QStringList>& records, const QByteArray& settings)
 {
     if (!m_engine->siteName.isEmpty())
         return;
@@ -223,7 +223,7 @@ void TvardexForm::offerSiteFor(const QList<QStringList>& records)
         return; // sites were never kept on this computer
     QString error;
     SiteStore* store = siteStore(&error);
-    const std::optional<SiteMatch> match = store ? store->recognise(records) : std::nullopt;
+    const std::optional<SiteMatch> match = store ? store->recognise(records, settings) : std::nullopt;
     if (!store)
         return;
     if (!match) {
@@ -243,7 +243,9 @@ void TvardexForm::offerSiteFor(const QList<QStringList>& records)
                                 .arg(match->site.name, match->reason()),
                             QuestionKind::Confirmation))
         return;
+    m_adoptedSettings = settings; // what was just read joins the history with the list
     adoptSite(match->site);
+    m_adoptedSettings.clear();
 }
 
 void TvardexForm::adoptSite(const Site& site)
@@ -255,6 +257,8 @@ void TvardexForm::adoptSite(const Site& site)
     setAccessibleName(windowTitle());
     if (!m_engine->lastDownload.isEmpty())
         m_engine->recordHistory(QStringLiteral("download"), static_cast<int>(Backups::Kind::PhoneList), m_engine->lastDownload);
+    if (!m_adoptedSettings.isEmpty())
+        m_engine->recordHistory(QStringLiteral("read all"), static_cast<int>(Backups::Kind::Settings), m_adoptedSettings);
 }
 
 bool TvardexForm::addUnitAsSite(const QString& name, const QString& note, bool rememberPin, QString* error)

@@ -116,7 +116,7 @@ public:
     void closeSite();
     // After a complete download with no site open: the known site the unit looks like is offered ("Open it as
     // ...?"), and taken without logging on again; the download joins its history.
-    void offerSiteFor(const QList<QStringList>& records);
+    void offerSiteFor(const QList<QStringList>& records, const QByteArray& settings = {});
     // The unit logged on to, kept as a new site named `name` (its port or modem, this program's build, the PIN
     // in the keyring when asked), then open; its last download joins the history.
     bool addUnitAsSite(const QString& name, const QString& note, bool rememberPin, QString* error);
@@ -162,6 +162,7 @@ private:
     std::unique_ptr<SiteStore> m_sites;
     std::unique_ptr<SiteHistory> m_siteHistory;
     SitesWindow* m_sitesWindow = nullptr;
+    QByteArray m_adoptedSettings; // the settings just read, while a site is taken for them
     CommandLock* m_lock = nullptr;
     SerialTraceWindow* m_trace = nullptr;
     QTimer m_timer1;

@@ -551,33 +551,41 @@ int SiteStore::importBackupFolders(QString* error)
 
 QString SiteMatch::reason() const
 {
-    return QStringLiteral("%1 of %2 residents match %3").arg(matching).arg(total).arg(site.name);
+    QStringList what;
+    if (settings)
+        what.append(QStringLiteral("the settings"));
+    if (total > 0)
+        what.append(QStringLiteral("%1 of %2 residents").arg(matching).arg(total));
+    return QStringLiteral("%1 match %2").arg(what.join(QStringLiteral(" and ")), site.name);
 }
 
-std::optional<SiteMatch> SiteStore::recognise(const QList<QStringList>& records, QString* error) const
+std::optional<SiteMatch> SiteStore::recognise(const QList<QStringList>& records, const QByteArray& settings,
+                                              QString* error) const
 {
     QHash<QString, int> wanted; // a resident's values -> how many of them the unit holds
     for (const QStringList& r : records)
         ++wanted[RecordValuesKey(r)];
     std::optional<SiteMatch> best;
     for (const Site& s : sites(error)) {
-        const std::optional<Snapshot> list = latest(s.id, QStringLiteral("phonelist"), error);
-        if (!list)
-            continue;
-        QHash<QString, int> left = wanted;
-        int matching = 0;
-        for (const QStringList& r : phoneListRecords(list->content)) {
-            auto it = left.find(RecordValuesKey(r));
-            if (it != left.end() && *it > 0) {
-                --*it;
-                ++matching;
+        SiteMatch match{s, 0, static_cast<int>(records.size()), false};
+        if (!settings.isEmpty()) {
+            const std::optional<Snapshot> kept = latest(s.id, QStringLiteral("settings"), error);
+            match.settings = kept && kept->content == settings;
+        }
+        if (const std::optional<Snapshot> list = records.isEmpty() ? std::nullopt : latest(s.id, QStringLiteral("phonelist"), error)) {
+            QHash<QString, int> left = wanted;
+            for (const QStringList& r : phoneListRecords(list->content)) {
+                auto it = left.find(RecordValuesKey(r));
+                if (it != left.end() && *it > 0) {
+                    --*it;
+                    ++match.matching;
+                }
             }
         }
-        if (!best || matching > best->matching)
-            best = SiteMatch{s, matching, static_cast<int>(records.size())};
+        const bool matches = match.settings || (match.total > 0 && match.matching * 2 >= match.total);
+        if (matches && (!best || std::pair(match.settings, match.matching) > std::pair(best->settings, best->matching)))
+            best = match;
     }
-    if (!best || records.isEmpty() || best->matching * 2 < best->total)
-        return std::nullopt;
     return best;
 }
 

@@ -53,8 +53,9 @@ struct SiteMatch
 {
     Site site;
     int matching = 0;
-    int total = 0;
-    // "987 of 1000 residents match Elm Court"
+    int total = 0;          // residents read; 0 when only the settings were
+    bool settings = false;  // the settings read equal the site's latest
+    // "987 of 1000 residents match Elm Court", "the settings match Elm Court", or both.
     QString reason() const;
 };
 
@@ -135,9 +136,12 @@ public:
     QList<SiteEvent> events(qint64 site, const QDateTime& from, const QDateTime& to, const QString& room,
                             const QString& relay, QString* error = nullptr) const;
 
-    // Which known site a unit is, from the phone list just read off it (field order): the site whose latest
-    // phone list holds the most of its residents, when at least half do; none otherwise.
-    std::optional<SiteMatch> recognise(const QList<QStringList>& records, QString* error = nullptr) const;
+    // Which known site a unit is, from what was just read off it: its phone list (field order) and/or its
+    // parameter file (codes, messages, parameters, speed dials). A site matches when its latest settings are
+    // the same, or its latest phone list holds at least half the residents; the best is the one with equal
+    // settings and then the most residents. None otherwise.
+    std::optional<SiteMatch> recognise(const QList<QStringList>& records, const QByteArray& settings = {},
+                                       QString* error = nullptr) const;
 
     // Events as a spreadsheet reads them: Time, Room, Resident, Relay, Source; a line per occurrence.
     static QByteArray eventsCsv(const QList<SiteEvent>& events);
