@@ -71,7 +71,8 @@ Options:
                           under the site, and each complete transfer joins its history; without --pin,
                           the PIN site add --remember-pin kept in the system keyring
   --database LOCATION     the site database: a file (SQLite; the default is sites.sqlite in the data
-                          folder, or VARDEX_DATABASE) or postgresql://USER@HOST[:PORT]/DATABASE
+                          folder, or VARDEX_DATABASE) or postgresql://USER@HOST[:PORT]/DATABASE (its
+                          password in ~/.pgpass, not here: the process list would show it)
   --help, --version
 
 Progress and messages go to standard error, results to standard output. Ctrl-C ends the transfer as Log Off
