@@ -243,12 +243,10 @@ void TvardexForm::offerSiteFor(const QList<QStringList>& records, const QByteArr
                                 .arg(match->site.name, match->reason()),
                             QuestionKind::Confirmation))
         return;
-    m_adoptedSettings = settings; // what was just read joins the history with the list
-    adoptSite(match->site);
-    m_adoptedSettings.clear();
+    adoptSite(match->site, settings);
 }
 
-void TvardexForm::adoptSite(const Site& site)
+void TvardexForm::adoptSite(const Site& site, const QByteArray& settings)
 {
     m_siteHistory = std::make_unique<SiteHistory>(*m_sites, site.id);
     m_engine->siteName = site.name;
@@ -257,8 +255,8 @@ void TvardexForm::adoptSite(const Site& site)
     setAccessibleName(windowTitle());
     if (!m_engine->lastDownload.isEmpty())
         m_engine->recordHistory(QStringLiteral("download"), static_cast<int>(Backups::Kind::PhoneList), m_engine->lastDownload);
-    if (!m_adoptedSettings.isEmpty())
-        m_engine->recordHistory(QStringLiteral("read all"), static_cast<int>(Backups::Kind::Settings), m_adoptedSettings);
+    if (!settings.isEmpty())
+        m_engine->recordHistory(QStringLiteral("read all"), static_cast<int>(Backups::Kind::Settings), settings);
 }
 
 bool TvardexForm::addUnitAsSite(const QString& name, const QString& note, bool rememberPin, QString* error)

@@ -148,8 +148,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // The site the window works for from now on, without a new log-on.
-    void adoptSite(const Site& site);
+    // The site the window works for from now on, without a new log-on; this session's last download and the
+    // `settings` just read (when given) join its history.
+    void adoptSite(const Site& site, const QByteArray& settings = {});
     void buildActions();
     void buildMenus();
     void buildToolBar(QWidget* band);
@@ -162,7 +163,6 @@ private:
     std::unique_ptr<SiteStore> m_sites;
     std::unique_ptr<SiteHistory> m_siteHistory;
     SitesWindow* m_sitesWindow = nullptr;
-    QByteArray m_adoptedSettings; // the settings just read, while a site is taken for them
     CommandLock* m_lock = nullptr;
     SerialTraceWindow* m_trace = nullptr;
     QTimer m_timer1;
