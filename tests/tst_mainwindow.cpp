@@ -3,12 +3,15 @@
 #include "app/OnlineAnimation.h"
 #include "app/PhonePage.h"
 #include "app/Pictures.h"
+#include "app/SiteEventsWindow.h"
+#include "app/SitesWindow.h"
 #include "app/SystemPage.h"
 #include "app/TableGrid.h"
 #include "app/TvardexForm.h"
 #include "builds/BuildProfile.h"
 #include "link/PumpWait.h"
 #include "link/QtSerialLayer.h"
+#include "sites/SiteStore.h"
 
 #include "TestSupport.h"
 #include "sim/Pty.h"
@@ -292,6 +295,12 @@ private slots:
         QFETCH(const BuildProfile*, profile);
         TvardexForm form(*profile);
         form.show();
+        // The Sites window and a site's events window are the window's too.
+        form.action(QStringLiteral("SitesShow"))->trigger();
+        QString error;
+        SiteStore* store = form.siteStore(&error);
+        QVERIFY2(store, qPrintable(error));
+        (new SiteEventsWindow(*store, 0, QStringLiteral("Elm Court"), form.sitesWindow()))->show();
         QStringList unnamed;
         for (QWidget* w : form.findChildren<QWidget*>()) {
             const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
