@@ -870,6 +870,35 @@ private slots:
         QCOMPARE(damaged.errorLines().size(), 1);
     }
 
+    // --json gives a failure as JSON too: {"error": the one "vardex:" line, "status": the exit status}.
+    void failuresAsJson_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::newRow("bad command line") << QStringList{QStringLiteral("frobnicate")} << int(kCliUsage);
+        QTest::newRow("missing device") << QStringList{QStringLiteral("--port"), QStringLiteral("/dev/no-such-adapter"),
+                                                       QStringLiteral("--pin"), QStringLiteral("1234"), QStringLiteral("set-time")}
+                                        << int(kCliPort);
+        QTest::newRow("unknown site") << QStringList{QStringLiteral("site"), QStringLiteral("show"), QStringLiteral("Nowhere")}
+                                      << int(kCliFile);
+        QTest::newRow("damaged database") << QStringList{QStringLiteral("--database"), QStringLiteral("/dev/null"),
+                                                         QStringLiteral("site"), QStringLiteral("list")}
+                                          << int(kCliDatabase);
+    }
+    void failuresAsJson()
+    {
+        if (!inPart(1))
+            QSKIP("run by another part");
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        const Run run = runVardex(QStringList{QStringLiteral("--json")} + args);
+        QCOMPARE(run.status, status);
+        const QJsonObject o = QJsonDocument::fromJson(run.out).object();
+        QCOMPARE(o.value(QStringLiteral("status")).toInt(), status);
+        QCOMPARE(run.errorLines().size(), 1);
+        QCOMPARE(o.value(QStringLiteral("error")).toString().toLocal8Bit(), run.errorLines().first().mid(8).trimmed());
+    }
+
     // A PIN to remember where there is no keyring (no Secret Service on the session bus) is not remembered:
     // it is said, and no file the programs write holds it.
     void pinIsNeverKeptInTheClear()

@@ -55,7 +55,8 @@ Options:
   --remote NUMBER         log on through a Hayes modem that dials NUMBER
   --profile NAME          the build to act as: V1.33 (default), V1.32 or V1.2.1 (or Vardexprj33, 31, 2)
   --yes                   answer Yes to every question (otherwise they are asked on the terminal)
-  --json                  results on standard output as JSON
+  --json                  results on standard output as JSON; a failure that printed no result as
+                          {"error": "...", "status": N}
   --time-scale F          multiply every wait by F (1.0 is the unit's own timing)
   --trace FILE            write every byte sent and received (the PIN masked) to FILE
   --spreadsheet           read FILE.csv as a spreadsheet writes it (quotes, ';' or ',', UTF-8)
@@ -352,22 +353,10 @@ int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store,
     return outcome.status;
 }
 
-} // namespace
-
-int runCommandLine(int argc, char** argv)
+// A device command: the site named with --site (its port, modem, profile, PIN from the keyring), the
+// terminal's prompts, the job.
+int runDevice(const Builtin& command, Options& options)
 {
-    QCoreApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("vardex"));
-    if (!applyTimeScaleFromEnvironment())
-        return usageError(QStringLiteral("VARDEX_TIME_SCALE must be a positive number"));
-    Options options;
-    const int parsed = parseArguments(app.arguments(), options);
-    if (parsed >= 0)
-        return parsed;
-    const Builtin& command = *builtinNamed(options.command);
-    if (command.offline)
-        return command.offline(options);
-
     // --site: the site's connection and profile, and its history for what the command transfers.
     SiteStore store;
     std::optional<Site> site;
@@ -405,6 +394,31 @@ int runCommandLine(int argc, char** argv)
     const int status = runDeviceCommand(command, options, site ? &store : nullptr, site ? &*site : nullptr);
     setDefaultDialogs(nullptr);
     setPrompts(nullptr);
+    return status;
+}
+
+} // namespace
+
+int runCommandLine(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("vardex"));
+    if (!applyTimeScaleFromEnvironment())
+        return usageError(QStringLiteral("VARDEX_TIME_SCALE must be a positive number"));
+    Options options;
+    const int parsed = parseArguments(app.arguments(), options);
+    if (parsed >= 0) {
+        printFailureAsJson(options, parsed);
+        return parsed;
+    }
+    const Builtin& command = *builtinNamed(options.command);
+    if (command.offline) {
+        const int status = command.offline(options);
+        printFailureAsJson(options, status);
+        return status;
+    }
+    const int status = runDevice(command, options);
+    printFailureAsJson(options, status);
     return status;
 }
 

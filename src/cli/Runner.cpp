@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 
 #ifdef Q_OS_UNIX
@@ -72,16 +74,76 @@ bool readAnswer(QString* answer)
     return true;
 }
 
+namespace {
+
+// A standard stream, watched: whether anything was written to it, and the last line that started "vardex: "
+// (the one line a failure is said in), so that --json can give a failure as JSON too.
+class WatchedStream final : public QIODevice
+{
+public:
+    explicit WatchedStream(FILE* file) : m_file(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool used() const { return m_used; }
+    QString lastFailure() const { return m_lastFailure; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        std::fwrite(data, 1, static_cast<size_t>(size), m_file);
+        std::fflush(m_file);
+        m_used = m_used || size > 0;
+        m_line.append(data, size);
+        for (qsizetype end = m_line.indexOf('\n'); end >= 0; end = m_line.indexOf('\n')) {
+            const QByteArray line = m_line.left(end);
+            m_line.remove(0, end + 1);
+            if (line.startsWith("vardex: "))
+                m_lastFailure = QString::fromLocal8Bit(line.mid(8)).trimmed();
+        }
+        return size;
+    }
+
+private:
+    FILE* m_file;
+    bool m_used = false;
+    QByteArray m_line;
+    QString m_lastFailure;
+};
+
+WatchedStream& errDevice()
+{
+    static WatchedStream device(stderr);
+    return device;
+}
+
+WatchedStream& outDevice()
+{
+    static WatchedStream device(stdout);
+    return device;
+}
+
+} // namespace
+
 QTextStream& err()
 {
-    static QTextStream stream(stderr);
+    static QTextStream stream(&errDevice());
     return stream;
 }
 
 QTextStream& out()
 {
-    static QTextStream stream(stdout);
+    static QTextStream stream(&outDevice());
     return stream;
+}
+
+void printFailureAsJson(const Options& o, int status)
+{
+    err().flush();
+    if (!o.json || status == kCliOk || outDevice().used())
+        return; // a command that printed its result says the rest there
+    out() << QJsonDocument(QJsonObject{{QStringLiteral("error"), errDevice().lastFailure()},
+                                       {QStringLiteral("status"), status}})
+                 .toJson(QJsonDocument::Compact)
+          << Qt::endl;
 }
 
 bool stderrIsTerminal()

@@ -62,6 +62,9 @@ bool readAnswer(QString* answer);
 
 QTextStream& err();
 QTextStream& out();
+// With --json, a failure that printed no result goes to standard output as {"error": "...", "status": N}, the
+// error being the "vardex: " line said last.
+void printFailureAsJson(const Options& o, int status);
 bool stderrIsTerminal();
 
 // Messages and questions on the terminal.
