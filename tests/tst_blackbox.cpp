@@ -870,6 +870,26 @@ private slots:
         QCOMPARE(damaged.errorLines().size(), 1);
     }
 
+    // backup - writes the list to standard output, byte for byte what backup FILE saves.
+    void backupToStandardOutput()
+    {
+        if (!inPart(1))
+            QSKIP("run by another part");
+        // A name with a character above ASCII: the file's code page byte, not text re-encoded.
+        const QString unit = path(QStringLiteral("stdout-unit.csv"));
+        QVERIFY(writeAll(unit, "Name,RoomNumber,PhNumber,code1,code2,code3,addr\r\nZo\xEB,101,5550001,,,,030\r\n"));
+        Sim sim({QStringLiteral("--load"), unit});
+        const QString file = path(QStringLiteral("stdout-compare.csv"));
+        QCOMPARE(runVardex(device(sim) + QStringList{QStringLiteral("backup"), file}).status, int(kCliOk));
+        const Run piped = runVardex(device(sim) + QStringList{QStringLiteral("backup"), QStringLiteral("-")});
+        QCOMPARE(piped.status, int(kCliOk));
+        QCOMPARE(piped.out, readAll(file));
+        QVERIFY2(piped.out.contains("Zo\xEB,101"), piped.out.constData());
+        QVERIFY(!QFile::exists(QStringLiteral("-")));
+        QCOMPARE(runVardex(device(sim) + QStringList{QStringLiteral("--json"), QStringLiteral("backup"), QStringLiteral("-")}).status,
+                 int(kCliUsage));
+    }
+
     // --json gives a failure as JSON too: {"error": the one "vardex:" line, "status": the exit status}.
     void failuresAsJson_data()
     {

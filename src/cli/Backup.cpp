@@ -1,4 +1,4 @@
-// vardex backup FILE.csv: download the directory and save it as a phone list.
+// vardex backup FILE.csv: download the directory and save it as a phone list ("-": to standard output).
 #include "Commands.h"
 
 #include "directory/DirectoryDiff.h"
@@ -24,11 +24,22 @@ Outcome runBackup(Job& job)
                        {QStringLiteral("errors"), d.errors},
                        {QStringLiteral("complete"), complete},
                        {QStringLiteral("saved"), false}};
+    const QByteArray list = csv::write(s.engine().directoryTable(), profile.phoneListFileLimit);
+    if (o.file == QLatin1String("-")) { // a pipe: only a whole list goes down it
+        if (!complete) {
+            return failed(kCliTransfer, QStringLiteral("the download was incomplete: %1 records arrived; nothing was "
+                                                       "written to standard output.")
+                                            .arg(d.records));
+        }
+        writeOut(list); // the file's bytes, as a saved file holds them
+        err() << d.records << " records written to standard output" << Qt::endl;
+        return {};
+    }
     // An incomplete list never takes the place of a good file: --partial keeps what arrived, in a new file.
     const bool save = complete || (o.partial && !QFile::exists(o.file));
     if (save) {
         QString error;
-        if (!saveWholeFile(o.file, csv::write(s.engine().directoryTable(), profile.phoneListFileLimit), &error))
+        if (!saveWholeFile(o.file, list, &error))
             return failed(kCliFile, error);
         result.insert(QStringLiteral("saved"), true);
     }

@@ -24,7 +24,8 @@ The Vardex Programmer on the command line: the window's transfers for scripts an
 
 Commands:
   ports                   list the serial ports the system has (with --json as JSON)
-  backup FILE.csv         log on, download the directory, save it as a phone list, log off
+  backup FILE.csv         log on, download the directory, save it as a phone list, log off (FILE.csv "-":
+                          to standard output)
   restore FILE.csv        upload a phone list: the whole WriteAllData (the unit's directory is replaced)
   sync FILE.csv           write only the records that differ from the unit's (no erase)
   resume                  finish an upload (restore or sync) that was cut: sync the unit towards the list
@@ -265,6 +266,8 @@ int parseArguments(const QStringList& args, Options& o)
     }
     if (!positional.isEmpty())
         return usageError(QStringLiteral("unexpected '%1'").arg(positional.first()));
+    if (o.file == QLatin1String("-") && o.command == QLatin1String("backup") && o.json)
+        return usageError(QStringLiteral("backup - writes the list to standard output: --json has no room there"));
     if (o.keepUnit && o.keepMine)
         return usageError(QStringLiteral("--keep-unit and --keep-mine exclude each other"));
     if (!o.base.isEmpty() && o.command != QLatin1String("sync"))
@@ -297,7 +300,8 @@ void writeTrace(const Options& o, Engine& engine)
 int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store, const Site* site)
 {
     QString error;
-    if (command.writesFile && !checkWritable(o.file, &error))
+    if (command.writesFile && !(o.file == QLatin1String("-") && o.command == QLatin1String("backup")) &&
+        !checkWritable(o.file, &error))
         return fileError(error);
     if (!o.trace.isEmpty() && !checkWritable(o.trace, &error))
         return fileError(error);

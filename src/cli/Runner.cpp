@@ -135,6 +135,12 @@ QTextStream& out()
     return stream;
 }
 
+void writeOut(const QByteArray& bytes)
+{
+    out().flush();
+    outDevice().write(bytes);
+}
+
 void printFailureAsJson(const Options& o, int status)
 {
     err().flush();

@@ -62,6 +62,8 @@ bool readAnswer(QString* answer);
 
 QTextStream& err();
 QTextStream& out();
+// Bytes to standard output as they are (a file's code page, not text).
+void writeOut(const QByteArray& bytes);
 // With --json, a failure that printed no result goes to standard output as {"error": "...", "status": N}, the
 // error being the "vardex: " line said last.
 void printFailureAsJson(const Options& o, int status);
