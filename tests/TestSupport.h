@@ -3,7 +3,6 @@
 #include "app/Dialogs.h"
 #include "directory/DirectoryTable.h"
 #include "directory/MemTable.h"
-#include "directory/PhoneListCsv.h"
 
 #include <QList>
 #include <QString>
@@ -81,11 +80,7 @@ public:
 // A phone list file of `records` (field order, the address last), as a download keeps it.
 inline QByteArray phoneList(const QList<QStringList>& records)
 {
-    MemTable table(QStringLiteral("List"));
-    DefineDirectoryFields(table);
-    table.open();
-    table.appendRecords(records);
-    return csv::write(table, 1000);
+    return PhoneListBytes(records, 1000);
 }
 
 inline QList<QStringList> tableRows(const MemTable& table)

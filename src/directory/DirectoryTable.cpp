@@ -1,6 +1,7 @@
 #include "DirectoryTable.h"
 
 #include "DirectoryCodec.h"
+#include "PhoneListCsv.h"
 #include "link/DialogSeam.h"
 #include "link/Failure.h"
 
@@ -26,6 +27,22 @@ void DefineDirectoryFields(MemTable& table, bool resetTable)
     table.addField(QStringLiteral("Code2"), 4);
     table.addField(QStringLiteral("Code3"), 4);
     table.addField(QStringLiteral("Addr"), 3);
+}
+
+QList<QStringList> PhoneListRecords(const QByteArray& bytes)
+{
+    MemTable fields(QStringLiteral("Fields"));
+    DefineDirectoryFields(fields);
+    return csv::read(bytes, fields).records;
+}
+
+QByteArray PhoneListBytes(const QList<QStringList>& records, int limit)
+{
+    MemTable table(QStringLiteral("List"));
+    DefineDirectoryFields(table);
+    table.open();
+    table.appendRecords(records);
+    return csv::write(table, limit);
 }
 
 QString FindFreeAddress(MemTable& table)

@@ -2,7 +2,10 @@
 
 #include "MemTable.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vardex {
 
@@ -18,6 +21,10 @@ QString slotAddressText(int slot);
 // Defines the seven directory fields. `resetTable` false is the oldest build's form that keeps an open
 // table and its sort, only replacing the field definitions.
 void DefineDirectoryFields(MemTable& table, bool resetTable = true);
+// A phone list file's records (field order, the address last), and the file of records as Save writes it
+// (`limit` as csv::write).
+QList<QStringList> PhoneListRecords(const QByteArray& bytes);
+QByteArray PhoneListBytes(const QList<QStringList>& records, int limit);
 // The lowest slot that no record holds, or "000" when all are taken. Leaves the table sorted on "addr".
 QString FindFreeAddress(MemTable& table);
 // The text itself when it is a whole number; else shows "Must use Number for RoomNumber and Codes" and

@@ -127,11 +127,7 @@ QList<QStringList> receiveDirectory(Engine& engine, DirectoryDownload& result)
 // what a later upload replaces.
 QByteArray phoneListOf(Engine& engine, const QList<QStringList>& records)
 {
-    MemTable copy(QStringLiteral("List"));
-    DefineDirectoryFields(copy);
-    copy.open();
-    copy.appendRecords(records);
-    return csv::write(copy, engine.profile().phoneListFileLimit);
+    return PhoneListBytes(records, engine.profile().phoneListFileLimit);
 }
 
 void keepDownload(Engine& engine, const QList<QStringList>& records)
@@ -190,13 +186,6 @@ bool downloadWhole(Engine& engine, const QString& advice, QList<QStringList>* re
     return true;
 }
 
-QList<QStringList> phoneListRecords(const QByteArray& bytes)
-{
-    MemTable fields(QStringLiteral("Fields"));
-    DefineDirectoryFields(fields);
-    return csv::read(bytes, fields).records;
-}
-
 // The unit's list as this program last knew it: this session's download, else the newest backup of the unit.
 struct KnownList
 {
@@ -209,7 +198,7 @@ KnownList knownUnitList(Engine& engine)
 {
     if (!engine.lastDownload.isEmpty())
         return {true, QStringLiteral("the unit's list as downloaded in this session"),
-                phoneListRecords(engine.lastDownload)};
+                PhoneListRecords(engine.lastDownload)};
     const QString unit = engine.unitName();
     for (const Backups::Entry& e : Backups::list({Backups::Kind::PhoneList, Backups::Kind::BeforeUpload})) {
         if (e.unit != unit)
@@ -219,7 +208,7 @@ KnownList knownUnitList(Engine& engine)
             return {true,
                     QStringLiteral("the newest backup of this unit (%1)")
                         .arg(e.when.toString(QStringLiteral("yyyy-MM-dd hh:mm"))),
-                    phoneListRecords(file.readAll())};
+                    PhoneListRecords(file.readAll())};
         }
     }
     return {};
@@ -553,7 +542,7 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule)
     // With a base (the unit's list the table started from), the keypad's changes since are kept: the sync
     // goes towards the list merged with them, and a slot both changed is settled first.
     if (!base.isEmpty()) {
-        const QList<QStringList> baseRecords = phoneListRecords(base);
+        const QList<QStringList> baseRecords = PhoneListRecords(base);
         const QStringList baseKeys = keysOf(baseRecords);
         ThreeWayMerge merge = MergeThreeWay(baseRecords, unit, list, baseKeys, unitKeys, listKeys, keep);
         if (!settleConflicts(merge, rule, &keep, result)) {
@@ -736,7 +725,7 @@ DirectorySync ResumeUpload(Engine& engine, const UploadJournal& journal, Conflic
     MemTable& table = engine.directoryTable();
     flags.TableLoading = true;
     engine.resetDirectoryTable();
-    table.appendRecords(phoneListRecords(journal.intended));
+    table.appendRecords(PhoneListRecords(journal.intended));
     flags.TableLoading = false;
     table.first();
     flags.DirectoryInSync = false;

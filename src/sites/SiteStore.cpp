@@ -87,13 +87,6 @@ QString said(const QSqlError& e)
     return text.isEmpty() ? QStringLiteral("unknown error") : text;
 }
 
-QList<QStringList> phoneListRecords(const QByteArray& bytes)
-{
-    MemTable fields(QStringLiteral("Fields"));
-    DefineDirectoryFields(fields);
-    return csv::read(bytes, fields).records;
-}
-
 Site siteFrom(const QSqlQuery& q)
 {
     Site s;
@@ -376,24 +369,14 @@ QList<Site> SiteStore::sites(QString* error) const
 qint64 SiteStore::addSnapshot(qint64 site, const QString& operation, const QString& kind, const QByteArray& content,
                               QString* error, const QDateTime& when)
 {
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    // The previous snapshot is read and the new one written in one transaction. SQLite takes the write lock
-    // at the start: two programs that both read first would otherwise deadlock at the write, and one would
-    // fail at once instead of waiting its turn.
-    QSqlQuery begin(db);
-    if (m_postgres ? !db.transaction() : !begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        *error = QStringLiteral("the site database: %1").arg(said(m_postgres ? db.lastError() : begin.lastError()));
+    // The previous snapshot is read and the new one written in one transaction.
+    if (const QString why = beginWrite(); !why.isEmpty()) {
+        *error = QStringLiteral("the site database: %1").arg(why);
         return 0;
     }
-    const auto rollback = [&] {
-        if (m_postgres)
-            db.rollback();
-        else
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-    };
     const std::optional<Snapshot> previous = latest(site, kind);
     const QStringList changes = describeChanges(kind, previous ? previous->content : QByteArray(), content);
-    QSqlQuery q(db);
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral("INSERT INTO snapshots (site, taken, username, operation, kind, content, changes) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id"));
     const QDateTime taken = when.isValid() ? when.toUTC() : QDateTime::currentDateTimeUtc();
@@ -404,18 +387,51 @@ qint64 SiteStore::addSnapshot(qint64 site, const QString& operation, const QStri
     if (!q.exec() || !q.next()) {
         *error = QStringLiteral("the snapshot was not stored: %1").arg(said(q.lastError()));
         q.finish();
-        rollback();
+        rollbackWrite();
         return 0;
     }
     const qint64 id = q.value(0).toLongLong();
     q.finish();
-    QSqlQuery commit(db);
-    if (m_postgres ? !db.commit() : !commit.exec(QStringLiteral("COMMIT"))) {
-        *error = QStringLiteral("the snapshot was not stored: %1").arg(said(m_postgres ? db.lastError() : commit.lastError()));
-        rollback();
+    if (const QString why = commitWrite(); !why.isEmpty()) {
+        *error = QStringLiteral("the snapshot was not stored: %1").arg(why);
         return 0;
     }
     return id;
+}
+
+QString SiteStore::beginWrite()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (m_postgres)
+        return db.transaction() ? QString() : said(db.lastError());
+    QSqlQuery begin(db);
+    return begin.exec(QStringLiteral("BEGIN IMMEDIATE")) ? QString() : said(begin.lastError());
+}
+
+QString SiteStore::commitWrite()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QString why;
+    if (m_postgres) {
+        if (!db.commit())
+            why = said(db.lastError());
+    } else {
+        QSqlQuery commit(db);
+        if (!commit.exec(QStringLiteral("COMMIT")))
+            why = said(commit.lastError());
+    }
+    if (!why.isEmpty())
+        rollbackWrite();
+    return why;
+}
+
+void SiteStore::rollbackWrite()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (m_postgres)
+        db.rollback();
+    else
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
 }
 
 namespace {
@@ -574,7 +590,7 @@ std::optional<SiteMatch> SiteStore::recognise(const QList<QStringList>& records,
         }
         if (const std::optional<Snapshot> list = records.isEmpty() ? std::nullopt : latest(s.id, QStringLiteral("phonelist"), error)) {
             QHash<QString, int> left = wanted;
-            for (const QStringList& r : phoneListRecords(list->content)) {
+            for (const QStringList& r : PhoneListRecords(list->content)) {
                 auto it = left.find(RecordValuesKey(r));
                 if (it != left.end() && *it > 0) {
                     --*it;
@@ -597,7 +613,7 @@ QList<FoundResident> SiteStore::find(const QString& text, QString* error) const
         const std::optional<Snapshot> list = latest(s.id, QStringLiteral("phonelist"), error);
         if (!list)
             continue;
-        for (const QStringList& r : phoneListRecords(list->content)) {
+        for (const QStringList& r : PhoneListRecords(list->content)) {
             const bool hit = r.value(0).toCaseFolded().contains(wanted) || r.value(1).contains(wanted) ||
                              r.value(2).contains(wanted);
             if (hit && !wanted.isEmpty())
@@ -629,12 +645,11 @@ int SiteStore::mergeEvents(qint64 site, const QByteArray& eventFile, const QDate
             continue;
         ++counted[{QDateTime(date, time).toString(Qt::ISODate), r.value(1), r.value(2), r.value(5)}];
     }
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery begin(db);
-    if (m_postgres ? !db.transaction() : !begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        *error = QStringLiteral("the site database: %1").arg(said(m_postgres ? db.lastError() : begin.lastError()));
+    if (const QString why = beginWrite(); !why.isEmpty()) {
+        *error = QStringLiteral("the site database: %1").arg(why);
         return -1;
     }
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     int added = 0;
     QSqlQuery find(db);
     find.prepare(QStringLiteral("SELECT id, occurrences FROM events WHERE site = ? AND happened = ? AND room = ? AND "
@@ -670,14 +685,12 @@ int SiteStore::mergeEvents(qint64 site, const QByteArray& eventFile, const QDate
         find.finish();
     }
     const QSqlError failure = write.lastError().isValid() ? write.lastError() : find.lastError();
-    QSqlQuery end(db);
-    if (failure.isValid() || (m_postgres ? !db.commit() : !end.exec(QStringLiteral("COMMIT")))) {
-        *error = QStringLiteral("the events were not kept: %1")
-                     .arg(said(failure.isValid() ? failure : m_postgres ? db.lastError() : end.lastError()));
-        if (m_postgres)
-            db.rollback();
-        else
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    find.finish();
+    if (failure.isValid())
+        rollbackWrite();
+    const QString why = failure.isValid() ? said(failure) : commitWrite();
+    if (!why.isEmpty()) {
+        *error = QStringLiteral("the events were not kept: %1").arg(why);
         return -1;
     }
     return added;
@@ -716,7 +729,7 @@ QList<SiteEvent> SiteStore::events(qint64 site, const QDateTime& from, const QDa
     }
     QHash<QString, QString> residents; // room -> name, from the latest phone list
     if (const std::optional<Snapshot> list = latest(site, QStringLiteral("phonelist"))) {
-        for (const QStringList& r : phoneListRecords(list->content))
+        for (const QStringList& r : PhoneListRecords(list->content))
             residents.insert(r.value(1), r.value(0));
     }
     while (q.next()) {
@@ -776,8 +789,8 @@ bool SiteHistory::record(const QString& operation, int kind, const QByteArray& c
 QStringList SiteStore::describeChanges(const QString& kind, const QByteArray& before, const QByteArray& after)
 {
     if (kind == QLatin1String("phonelist")) {
-        const QList<QStringList> was = phoneListRecords(before);
-        const QList<QStringList> now = phoneListRecords(after);
+        const QList<QStringList> was = PhoneListRecords(before);
+        const QList<QStringList> now = PhoneListRecords(after);
         if (before.isEmpty())
             return {QStringLiteral("first phone list: %1 records").arg(now.size())};
         const ListDiff diff = CompareLists(was, now);

@@ -154,6 +154,13 @@ public:
 
 private:
     bool migrate(int target, QString* error);
+    // A transaction that reads and then writes. SQLite takes its write lock at the start (BEGIN IMMEDIATE):
+    // two programs that both read first would otherwise deadlock at the write, and one would fail at once
+    // instead of waiting its turn. Each gives the database's error, empty when it held; a commit that fails
+    // is rolled back.
+    QString beginWrite();
+    QString commitWrite();
+    void rollbackWrite();
     QString m_connection;
     QString m_location;
     bool m_postgres = false;
