@@ -33,7 +33,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -219,7 +218,7 @@ void TvardexForm::offerSiteFor(const QList<QStringList>& records, const QByteArr
     if (!m_engine->siteName.isEmpty())
         return;
     const QString location = SiteStore::defaultLocation();
-    if (!location.contains(QLatin1String("://")) && !QFile::exists(location))
+    if (!SiteStore::exists(location))
         return; // sites were never kept on this computer
     QString error;
     SiteStore* store = siteStore(&error);
@@ -246,13 +245,18 @@ void TvardexForm::offerSiteFor(const QList<QStringList>& records, const QByteArr
     adoptSite(match->site, settings);
 }
 
-void TvardexForm::adoptSite(const Site& site, const QByteArray& settings)
+void TvardexForm::enterSite(const Site& site)
 {
     m_siteHistory = std::make_unique<SiteHistory>(*m_sites, site.id);
     m_engine->siteName = site.name;
     m_engine->setHistory(m_siteHistory.get());
     setWindowTitle(m_profile.caption() + QStringLiteral(" - ") + site.name);
     setAccessibleName(windowTitle());
+}
+
+void TvardexForm::adoptSite(const Site& site, const QByteArray& settings)
+{
+    enterSite(site);
     if (!m_engine->lastDownload.isEmpty())
         m_engine->recordHistory(QStringLiteral("download"), static_cast<int>(Backups::Kind::PhoneList), m_engine->lastDownload);
     if (!settings.isEmpty())
@@ -274,15 +278,9 @@ bool TvardexForm::addUnitAsSite(const QString& name, const QString& note, bool r
     site.port = SiteStore::stablePort(devicePathForPort(link().port()->portName()));
     site.remote = link().RemoteMode ? fromCodePage(link().RemotePhone) : QString();
     site.profile = m_profile.versionTag;
-    const QString problem = SiteStore::nameProblem(site.name);
-    if (!problem.isEmpty()) {
-        *error = problem;
+    *error = store->addProblem(site.name); // before the PIN goes to the keyring
+    if (!error->isEmpty())
         return false;
-    }
-    if (store->site(site.name)) {
-        *error = QStringLiteral("there is a site \"%1\" already").arg(store->site(site.name)->name);
-        return false;
-    }
     if (rememberPin) { // only in the system keyring; where there is none, not at all
         QString why;
         site.rememberPin = PinKeyring::store(site.name, link().PinText, &why);
@@ -320,11 +318,7 @@ void TvardexForm::openSite(const Site& site)
             setStatusText(QStringLiteral("The PIN of %1 is not remembered: %2").arg(site.name, why));
     }
     m_enterPin->presetForSite(!site.remote.isEmpty(), site.remote, pin);
-    m_siteHistory = std::make_unique<SiteHistory>(*m_sites, site.id);
-    m_engine->siteName = site.name;
-    m_engine->setHistory(m_siteHistory.get());
-    setWindowTitle(m_profile.caption() + QStringLiteral(" - ") + site.name);
-    setAccessibleName(windowTitle());
+    enterSite(site);
     action(QStringLiteral("OnLine1"))->trigger();
 }
 

@@ -148,7 +148,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // The site the window works for from now on, without a new log-on; this session's last download and the
+    // The site the window works for from now on: its history, its backups' folder, the caption.
+    void enterSite(const Site& site);
+    // The same without a new log-on; this session's last download and the
     // `settings` just read (when given) join its history.
     void adoptSite(const Site& site, const QByteArray& settings = {});
     void buildActions();

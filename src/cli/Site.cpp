@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -94,11 +93,9 @@ int add(const Options& o, SiteStore& store)
     s.remote = o.remote;
     s.profile = o.profile->versionTag;
     QString error;
-    const QString problem = SiteStore::nameProblem(s.name);
-    if (!problem.isEmpty())
+    // Checked before the PIN goes to the keyring.
+    if (const QString problem = store.addProblem(s.name); !problem.isEmpty())
         return fileError(problem);
-    if (store.site(s.name))
-        return fileError(QStringLiteral("there is a site \"%1\" already").arg(store.site(s.name)->name));
     if (o.rememberPin) {
         // Only in the system keyring: where there is none, the PIN is not remembered at all.
         const QByteArray pin = o.pin.isEmpty() ? qgetenv("VARDEX_PIN") : o.pin;
@@ -544,7 +541,7 @@ int find(const Options& o, SiteStore& store)
 void noteWhichSite(const Options& o, const QList<QStringList>& records)
 {
     const QString location = o.database.isEmpty() ? SiteStore::defaultLocation() : o.database;
-    if (!location.contains(QLatin1String("://")) && !QFile::exists(location.startsWith(QLatin1String("sqlite:")) ? location.mid(7) : location))
+    if (!SiteStore::exists(location))
         return; // no sites kept here: nothing to say
     SiteStore store;
     QString error;

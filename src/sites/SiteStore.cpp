@@ -126,6 +126,13 @@ QString SiteStore::defaultLocation()
            QStringLiteral("/vardex-programmer/sites.sqlite");
 }
 
+bool SiteStore::exists(const QString& location)
+{
+    if (location.contains(QLatin1String("://")))
+        return true;
+    return QFile::exists(location.startsWith(QLatin1String("sqlite:")) ? location.mid(7) : location);
+}
+
 bool SiteStore::setDefaultLocation(const QString& location, QString* error)
 {
     if (!QUrl(location).password().isEmpty()) {
@@ -278,20 +285,23 @@ QString SiteStore::nameProblem(const QString& name)
     return {};
 }
 
+QString SiteStore::addProblem(const QString& name) const
+{
+    const QString problem = nameProblem(name);
+    if (!problem.isEmpty())
+        return problem;
+    if (const std::optional<Site> taken = site(name))
+        return QStringLiteral("there is a site \"%1\" already").arg(taken->name);
+    return {};
+}
+
 bool SiteStore::addSite(const Site& s, QString* error)
 {
-    const QString problem = nameProblem(s.name);
-    if (!problem.isEmpty()) {
+    if (const QString problem = addProblem(s.name); !problem.isEmpty()) {
         *error = problem;
         return false;
     }
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(QStringLiteral("SELECT name FROM sites WHERE name_key = ?"));
-    q.addBindValue(s.name.toCaseFolded());
-    if (q.exec() && q.next()) {
-        *error = QStringLiteral("there is a site \"%1\" already").arg(q.value(0).toString());
-        return false;
-    }
     q.prepare(QStringLiteral("INSERT INTO sites (name, name_key, note, port, remote, profile, created, remember_pin) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariant& v : {text(s.name), text(s.name.toCaseFolded()), text(s.note), text(s.port),

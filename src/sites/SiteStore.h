@@ -91,6 +91,8 @@ public:
     // VARDEX_DATABASE, else the choice kept in the program's settings ("sites/database" in
     // vardex-programmer.ini), else the SQLite file in the user's data folder.
     static QString defaultLocation();
+    // A server, or an SQLite file that is there: sites have been kept at `location`.
+    static bool exists(const QString& location);
     // Keeps `location` as the program's choice (empty: back to the SQLite file). A server's password is
     // never kept there (libpq reads it from ~/.pgpass): a location with one is refused.
     static bool setDefaultLocation(const QString& location, QString* error);
@@ -107,6 +109,8 @@ public:
     // Why a name cannot be a site's (empty when it can): empty, too long, or holding a character a file
     // name cannot carry.
     static QString nameProblem(const QString& name);
+    // Why a site of that name cannot be added (its name, or one taken case aside); empty when it can.
+    QString addProblem(const QString& name) const;
     bool addSite(const Site& site, QString* error);
     bool removeSite(const QString& name, QString* error);
     std::optional<Site> site(const QString& name, QString* error = nullptr) const;
