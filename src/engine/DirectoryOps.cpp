@@ -693,7 +693,7 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule)
 }
 
 // Runs `steps` on a fresh result as the operation `name`; a refusal or a cancel becomes the result's end.
-template <typename Result> Result runOperation(Engine& engine, const QString& name, void (*steps)(Engine&, Result&))
+template <typename Result, typename Steps> Result runOperation(Engine& engine, const QString& name, Steps steps)
 {
     Result result;
     const OperationEnd end = engine.run(name, [&] { steps(engine, result); });
@@ -706,12 +706,8 @@ template <typename Result> Result runOperation(Engine& engine, const QString& na
 
 DirectorySync SyncDirectory(Engine& engine, ConflictRule rule)
 {
-    DirectorySync result;
-    const OperationEnd end =
-        engine.run(QStringLiteral("Syncing the phone list"), [&] { syncSteps(engine, result, rule); });
-    if (end != OperationEnd::Done)
-        result.end = end;
-    return result;
+    return runOperation<DirectorySync>(engine, QStringLiteral("Syncing the phone list"),
+                                       [rule](Engine& e, DirectorySync& result) { syncSteps(e, result, rule); });
 }
 
 DirectorySync ResumeUpload(Engine& engine, const UploadJournal& journal, ConflictRule rule)
