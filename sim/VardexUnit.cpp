@@ -384,7 +384,7 @@ QByteArray VardexUnit::settingsReply()
 
 QByteArray VardexUnit::directoryReply()
 {
-    QByteArray out = "Directory\r\n";
+    QByteArray out = directoryHeader + "\r\n";
     int n = 0;
     for (auto it = m_slots.cbegin(); it != m_slots.cend(); ++it) {
         if (n == cutDirectoryAfter) {

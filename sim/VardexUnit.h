@@ -49,6 +49,8 @@ public:
     bool namedReadOkOnly = false;
     // Every data line goes out with a wrong checksum.
     bool corruptChecksums = false;
+    // The first line of a "d" reply (which the programmer reads only for a count of records it may hold).
+    QByteArray directoryHeader = "Directory";
     // The next "d" reply stops after N records, without its "OK" (-1: whole).
     int cutDirectoryAfter = -1;
     // After this many accepted directory writes the line is cut: every later write is refused ("Error"), or

@@ -4,7 +4,7 @@
 //              [--silent] [--error-writes K] [--bad-line N] [--cut-directory N] [--silent-to TEXT]...
 //              [--refuse-f9c K] [--bad-settings-line N] [--stop-after M] [--link PATH] [--time-scale F]
 //              [--split N] [--hang-up-after M] [--damage KIND:COMMAND[:LINE]]... [--cut-writes K[:silent|:hangup]]
-//              [--state FILE]
+//              [--state FILE] [--directory-header TEXT]
 //              [--save-on-exit FILE]
 //
 // It prints the device path to give the programmer (--port COM2=PATH) and then one line per command it
@@ -101,9 +101,12 @@ int main(int argc, char** argv)
     const QCommandLineOption saveOnExit(QStringLiteral("save-on-exit"),
                                         QStringLiteral("Write the unit's store to FILE when ending."),
                                         QStringLiteral("file"));
+    const QCommandLineOption header(QStringLiteral("directory-header"),
+                                    QStringLiteral("The first line of the directory reply (default Directory)."),
+                                    QStringLiteral("text"));
     parser.addOptions({pin, residents, load, events, modem, paced, silent, errorWrites, badLine, cutDirectory, silentTo,
                        refuseF9c, badSettingsLine, stopAfter, link, scale, split, hangUpAfter, damage, cutWrites,
-                       state, saveOnExit});
+                       state, saveOnExit, header});
     parser.process(app);
 
     if (parser.isSet(scale))
@@ -156,6 +159,8 @@ int main(int argc, char** argv)
     if (parser.isSet(badSettingsLine))
         host.unit().badSettingsLine = parser.value(badSettingsLine).toInt();
     bool hangUpAtCut = false;
+    if (parser.isSet(header))
+        host.unit().directoryHeader = parser.value(header).toLatin1();
     if (parser.isSet(cutWrites)) {
         const QString k = parser.value(cutWrites);
         host.unit().writesBeforeCut = k.section(QLatin1Char(':'), 0, 0).toInt();

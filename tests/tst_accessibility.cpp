@@ -94,7 +94,8 @@ private slots:
         f.dialogs.answers = {true};
         form.phonePage()->writeDataButton()->click();
         QCOMPARE(duringUpload, QStringLiteral("Rewriting Phone List"));
-        QCOMPARE(progress, QStringLiteral("3 of 10"));
+        QVERIFY2(progress.startsWith(QLatin1String("3 of 10 records, ")) && progress.endsWith(QLatin1String(" left")),
+                 qPrintable(progress));
         // The last command, read by its text.
         QCOMPARE(nameOf(panel(form, 1)), form.lastCommandText());
     }

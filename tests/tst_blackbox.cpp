@@ -890,6 +890,37 @@ private slots:
                  int(kCliUsage));
     }
 
+    // Progress goes to standard error: through a pipe one line at each tenth of the way, with the time left;
+    // --quiet keeps it and leaves the result.
+    void progressOnStandardError()
+    {
+        if (!inPart(2))
+            QSKIP("run by another part");
+        Sim sim({QStringLiteral("--residents"), QStringLiteral("200"), QStringLiteral("--paced"),
+                 QStringLiteral("--directory-header"), QStringLiteral("Directory 200")});
+        const QString file = path(QStringLiteral("progress.csv"));
+        const Run run = runVardex(device(sim) + QStringList{QStringLiteral("backup"), file});
+        QCOMPARE(run.status, int(kCliOk));
+        const QRegularExpression line(QStringLiteral("^(\\d+) of 200 records(, .+ left)?$"));
+        QList<int> tenths;
+        for (const QByteArray& l : run.err.split('\n')) {
+            const QRegularExpressionMatch m = line.match(QString::fromUtf8(l));
+            if (m.hasMatch()) {
+                tenths.append(m.captured(1).toInt() * 10 / 200);
+                QVERIFY2(tenths.last() == 10 || !m.captured(2).isEmpty(), l.constData());
+            }
+        }
+        QVERIFY2(tenths.size() >= 6 && tenths.size() <= 10, run.err.constData());
+        for (qsizetype i = 1; i < tenths.size(); ++i)
+            QVERIFY2(tenths.at(i) > tenths.at(i - 1), run.err.constData()); // one line a tenth, in order
+
+        const Run quiet = runVardex(device(sim) + QStringList{QStringLiteral("--quiet"), QStringLiteral("backup"),
+                                                              path(QStringLiteral("quiet.csv"))});
+        QCOMPARE(quiet.status, int(kCliOk));
+        QVERIFY2(!quiet.err.contains(" records"), quiet.err.constData());
+        QCOMPARE(readAll(path(QStringLiteral("quiet.csv"))), readAll(file));
+    }
+
     // --json gives a failure as JSON too: {"error": the one "vardex:" line, "status": the exit status}.
     void failuresAsJson_data()
     {

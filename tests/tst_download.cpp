@@ -10,10 +10,13 @@
 #include "link/Checksum.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace vardex;
 using test::UnitFixture;
+
+Q_DECLARE_METATYPE(vardex::Progress)
 
 class DownloadTest : public QObject
 {
@@ -37,7 +40,7 @@ private slots:
         QVERIFY(decodeJpeg(QByteArray(5000, 'x')).isNull());
         QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(window.size(), QSize(271, 79));
+        QCOMPARE(window.size(), QSize(281, 136));
         QVERIFY(window.Timer1().isActive()); // from creation, also while hidden
         window.show();
         QCOMPARE(status, QStringLiteral("DownLoading."));
@@ -50,6 +53,143 @@ private slots:
         QCOMPARE(shown, (QList<int>{2, 3, 2, 1, 2}));
         window.hide();
         QCOMPARE(status, QStringLiteral("Done"));
+    }
+
+    void progressText_data()
+    {
+        QTest::addColumn<Progress>("progress");
+        QTest::addColumn<QString>("text");
+        const auto p = [](int done, int total, bool about, qint64 leftMs, const char* items = "records") {
+            Progress r;
+            r.done = done;
+            r.total = total;
+            r.about = about;
+            r.leftMs = leftMs;
+            r.items = QString::fromLatin1(items);
+            return r;
+        };
+        QTest::newRow("counted") << p(312, 1000, false, 65'000) << "312 of 1000 records, 1 min 5 s left";
+        QTest::newRow("estimated total") << p(312, 1000, true, 44'100) << "312 of about 1000 records, 45 s left";
+        QTest::newRow("whole minutes") << p(1, 2, false, 120'000) << "1 of 2 records, 2 min left";
+        QTest::newRow("over an hour") << p(10, 1000, false, 3'700'000) << "10 of 1000 records, 1 h 2 min left";
+        QTest::newRow("time not known yet") << p(0, 24, false, -1, "lines") << "0 of 24 lines";
+        QTest::newRow("at the end") << p(24, 24, false, 0, "lines") << "24 of 24 lines";
+        QTest::newRow("no known end") << p(17, 0, false, -1, "events") << "17 events";
+        QTest::newRow("not running") << Progress{} << "";
+    }
+    void progressText()
+    {
+        QFETCH(Progress, progress);
+        QFETCH(QString, text);
+        QCOMPARE(progress.text(), text);
+    }
+
+    // During a paced download the transfer window counts the records: of the number in the reply's first
+    // line, of about as many as the unit held when last read, or with no end when nothing is known.
+    void progressDuringPacedDownload_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<bool>("readBefore");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("count in the first line") << QByteArray("Directory 40") << false
+                                                 << R"(^(\d+) of 40 records(, (\d+ min )?\d+ s left)?$)";
+        QTest::newRow("estimated from the last read") << QByteArray("Directory") << true
+                                                      << R"(^(\d+) of about 40 records(, (\d+ min )?\d+ s left)?$)";
+        QTest::newRow("nothing known") << QByteArray("Directory") << false << R"(^(\d+) records$)";
+    }
+    void progressDuringPacedDownload()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(bool, readBefore);
+        QFETCH(QString, pattern);
+        UnitFixture f;
+        f.host->unit().generateResidents(40);
+        f.logOn();
+        if (readBefore)
+            f.form->phonePage()->getDataButton()->click();
+        f.host->unit().directoryHeader = header;
+        f.host->options().paced = true;
+        QStringList seen;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, f.form.get(), [&] {
+            const QString text = f.form->transferWindow()->progressText();
+            if (!text.isEmpty() && (seen.isEmpty() || seen.last() != text))
+                seen.append(text);
+        });
+        poll.start(1);
+        f.form->phonePage()->getDataButton()->click();
+        poll.stop();
+        QCOMPARE(f.form->directoryTable().recordCount(), 40);
+        const QRegularExpression re(pattern);
+        const QRegularExpression start(QStringLiteral("^0 (of (about )?40 )?records$"));
+        int midway = 0;
+        int last = -1;
+        for (const QString& text : std::as_const(seen)) {
+            if (last <= 0 && start.match(text).hasMatch())
+                continue; // before the first record, with no rate yet
+            const QRegularExpressionMatch m = re.match(text);
+            QVERIFY2(m.hasMatch(), qPrintable(text));
+            const int done = m.captured(1).toInt();
+            QVERIFY2(done >= last, qPrintable(seen.join(QLatin1String(" | ")))); // the count never goes back
+            last = done;
+            if (done > 0 && done < 40) {
+                ++midway;
+                QVERIFY2((!readBefore && header == "Directory") || text.endsWith(QLatin1String(" left")), qPrintable(text));
+            }
+        }
+        QVERIFY2(midway >= 2, qPrintable(seen.join(QLatin1String(" | "))));
+        QVERIFY(f.form->transferWindow()->progressText().isEmpty()); // cleared with the window
+        QVERIFY(f.form->transferWindow()->accessibleDescription().isEmpty());
+    }
+
+    // Stop ends the transfer at its next wait, as Log Off does, and says what the unit holds: a download
+    // leaves the unit and the table as they were; a WriteAllData says how far it came.
+    void stopEndsTheTransfer()
+    {
+        UnitFixture f;
+        f.host->unit().generateResidents(60);
+        f.logOn();
+        f.form->directoryTable().appendRecord({"kept", "1", "", "", "", "", "030"});
+        f.host->options().paced = true;
+        TTransferF* window = f.form->transferWindow();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, f.form.get(), [&] {
+            if (window->isVisible() && window->progressText().section(QLatin1Char(' '), 0, 0).toInt() >= 20)
+                window->stopButton()->click();
+        });
+        poll.start(1);
+        f.form->phonePage()->getDataButton()->click();
+        QVERIFY(!f.form->link().LoggedOn);
+        QCOMPARE(f.form->statusText(),
+                 QStringLiteral("GetData was stopped: the unit was not changed; the table is as it was"));
+        QCOMPARE(test::tableRows(f.form->directoryTable()), (QList<QStringList>{{"kept", "1", "", "", "", "", "030"}}));
+        QVERIFY(f.dialogs.messages.isEmpty());
+
+        QList<QStringList> list;
+        for (int i = 0; i < 40; ++i)
+            list.append({QStringLiteral("Resident %1").arg(i), QString::number(100 + i), "5550100", "", "", "",
+                         QStringLiteral("%1").arg(30 + 2 * i, 3, 10, QLatin1Char('0'))});
+        f.form->directoryTable().emptyTable();
+        f.form->directoryTable().appendRecords(list);
+        f.logOn();
+        f.dialogs.answers = {true};
+        f.form->phonePage()->writeDataButton()->click();
+        poll.stop();
+        QVERIFY(!f.form->link().LoggedOn);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY2(f.dialogs.messages.first().startsWith(QLatin1String("WriteAllData was stopped. ")),
+                 qPrintable(f.dialogs.messages.first()));
+        // What the message counts holds; the record on its way when Stop came may have held too.
+        const QRegularExpressionMatch said =
+            QRegularExpression(QStringLiteral("The unit now holds (\\d+) of the 40 records of the list(, and perhaps "
+                                              "the next, which was being written)?\\."))
+                .match(f.dialogs.messages.first());
+        QVERIFY2(said.hasMatch(), qPrintable(f.dialogs.messages.first()));
+        const int held = static_cast<int>(f.host->unit().directory().size());
+        const int counted = said.captured(1).toInt();
+        QVERIFY2(counted >= 20 && counted < 40, qPrintable(f.dialogs.messages.first()));
+        QVERIFY2(held == counted || (held == counted + 1 && !said.captured(2).isEmpty()),
+                 qPrintable(QStringLiteral("%1 held: ").arg(held) + f.dialogs.messages.first()));
     }
 
     void emptyDirectory()

@@ -89,6 +89,8 @@ void DirectoryTransfer::showSyncResult(const DirectorySync& result)
 void DirectoryTransfer::GetDataClick()
 {
     const DirectoryDownload result = DownloadDirectory(m_form.engine());
+    if (result.end == OperationEnd::Cancelled)
+        m_form.reportStoppedRead(QStringLiteral("GetData"), QStringLiteral("the table is as it was"));
     if (result.end != OperationEnd::Done)
         return;
     PhonePage& page = *m_form.phonePage();

@@ -38,6 +38,8 @@ EventsController::EventsController(TvardexForm& form) : QObject(&form), m_form(f
 void EventsController::dnLoadClick()
 {
     const EventDownload result = DownloadEvents(m_form.engine());
+    if (result.end == OperationEnd::Cancelled)
+        m_form.reportStoppedRead(QStringLiteral("Down Load"), QStringLiteral("the event list is as it was"));
     EventsPage& page = *m_form.eventsPage();
     if (result.clockRead) {
         page.Stime->setText(result.clocks.unitTime);

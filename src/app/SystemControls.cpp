@@ -151,6 +151,8 @@ void SystemControls::ReadAllClick()
         });
         end = ReadSettings(m_form.engine(), SettingsRead::All, values, &filled);
     }
+    if (end == OperationEnd::Cancelled)
+        m_form.reportStoppedRead(QStringLiteral("Read All"), QStringLiteral("the page shows what was read before"));
     // Read whole through a bare port: the site whose settings these are is offered.
     constexpr int kWhole = CodesPart | MessagesPart | ParametersPart | SpeedDialsPart;
     if (end == OperationEnd::Done && (filled & kWhole) == kWhole) {

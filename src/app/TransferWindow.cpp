@@ -23,7 +23,7 @@ TTransferF::TTransferF(std::function<void(const QString&)> statusPanel, QWidget*
     setAccessibleName(QStringLiteral("Transfer"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
-    setFixedSize(271, 79);
+    setFixedSize(281, 136);
     QLabel** images[] = {&Image1, &Image2, &Image3};
     const char* descriptions[] = {"Bits next to the unit", "Bits on their way", "Bits next to the computer"};
     for (int i = 0; i < 3; ++i) {
@@ -34,6 +34,23 @@ TTransferF::TTransferF(std::function<void(const QString&)> statusPanel, QWidget*
         label->setPixmap(QPixmap::fromImage(decodeJpeg(transferFrameJpeg(i + 1))));
         *images[i] = label;
     }
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("ProgressText"));
+    m_text->setAccessibleName(QStringLiteral("Progress"));
+    m_text->setGeometry(8, 84, 265, 18);
+    m_bar = new QProgressBar(this);
+    m_bar->setObjectName(QStringLiteral("ProgressBar"));
+    m_bar->setAccessibleName(QStringLiteral("Progress"));
+    m_bar->setGeometry(8, 106, 190, 22);
+    m_bar->setTextVisible(false);
+    m_bar->hide();
+    m_stop = new QPushButton(QStringLiteral("Stop"), this);
+    m_stop->setObjectName(QStringLiteral("Stop"));
+    m_stop->setAccessibleName(QStringLiteral("Stop"));
+    m_stop->setToolTip(QStringLiteral("End the transfer at its next wait, as Log Off does"));
+    m_stop->setFocusPolicy(Qt::NoFocus); // the window never takes the focus
+    m_stop->setGeometry(204, 104, 69, 26);
+    connect(m_stop, &QPushButton::clicked, this, &TTransferF::stopClicked);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     connect(&m_timer, &QTimer::timeout, this, &TTransferF::Timer1Timer);
@@ -83,9 +100,20 @@ void TTransferF::FormHide()
     m_status(QStringLiteral("Done"));
 }
 
-void TTransferF::setProgress(int done, int total)
+void TTransferF::setProgress(const Progress& progress)
 {
-    setAccessibleDescription(QStringLiteral("%1 of %2").arg(done).arg(total));
+    const QString text = progress.text();
+    m_text->setText(text);
+    setAccessibleDescription(text);
+    m_bar->setAccessibleDescription(text);
+    m_bar->setVisible(progress.running());
+    const int percent = progress.percent();
+    if (percent < 0) {
+        m_bar->setRange(0, 0); // moving, with no end to measure
+    } else {
+        m_bar->setRange(0, 100);
+        m_bar->setValue(percent);
+    }
 }
 
 void TTransferF::showEvent(QShowEvent* event)
@@ -97,7 +125,7 @@ void TTransferF::showEvent(QShowEvent* event)
 void TTransferF::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    setAccessibleDescription(QString());
+    setProgress(Progress{});
     if (!event->spontaneous())
         FormHide();
 }

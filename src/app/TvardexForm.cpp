@@ -151,6 +151,18 @@ void TvardexForm::setLogOnDialog(TEnterPin* dialog)
 void TvardexForm::setTransferWindow(TTransferF* window)
 {
     m_transfer = window;
+    // Stop ends the transfer as Log Off does: at its next wait, with the link closed; the operation then
+    // says what the unit holds.
+    connect(window, &TTransferF::stopClicked, this, [this] {
+        if (engine().busy() && link().LoggedOn)
+            action(QStringLiteral("OnLine1"))->trigger();
+    });
+}
+
+void TvardexForm::reportStoppedRead(const QString& what, const QString& kept)
+{
+    if (link().LostDevice.isEmpty())
+        setStatusText(QStringLiteral("%1 was stopped: the unit was not changed; %2").arg(what, kept));
 }
 
 void TvardexForm::showTransfer()
@@ -667,14 +679,15 @@ void TvardexForm::downloading(bool on)
     }
 }
 
+void TvardexForm::counted(const Progress& progress)
+{
+    if (m_transfer)
+        m_transfer->setProgress(progress);
+}
+
 void TvardexForm::progress(int done, int total)
 {
-    if (total > 0) {
-        // Counted transfers show the transfer window; a screen reader hears how far it came.
-        if (m_transfer)
-            m_transfer->setProgress(done, total);
-        return;
-    }
+    Q_UNUSED(total)
     QLineEdit* ticks = m_phonePage->ticksBox();
     if (done < 0) {
         ticks->hide();

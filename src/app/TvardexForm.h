@@ -67,6 +67,8 @@ public:
     void setLogOnDialog(TEnterPin* dialog);
     TEnterPin* logOnDialog() const { return m_enterPin; }
     void setTransferWindow(TTransferF* window);
+    // After Stop or Log Off ended a read: the status bar says the unit is as it was and what the page keeps.
+    void reportStoppedRead(const QString& what, const QString& kept);
     TTransferF* transferWindow() const { return m_transfer; }
     DocumentCommands* documents() const { return m_documents; }
     DirectoryTransfer* directoryTransfer() const { return m_directoryTransfer; }
@@ -142,6 +144,7 @@ public:
     void waitCursor(bool on) override;
     void downloading(bool on) override;
     void progress(int done, int total) override;
+    void counted(const Progress& progress) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

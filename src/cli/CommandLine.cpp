@@ -58,6 +58,7 @@ Options:
   --yes                   answer Yes to every question (otherwise they are asked on the terminal)
   --json                  results on standard output as JSON; a failure that printed no result as
                           {"error": "...", "status": N}
+  --quiet, -q             no progress lines ("312 of 1000 records, 1 min 5 s left" on standard error)
   --time-scale F          multiply every wait by F (1.0 is the unit's own timing)
   --trace FILE            write every byte sent and received (the PIN masked) to FILE
   --spreadsheet           read FILE.csv as a spreadsheet writes it (quotes, ';' or ',', UTF-8)
@@ -173,6 +174,8 @@ int parseArguments(const QStringList& args, Options& o)
             o.yes = true;
         } else if (arg == QLatin1String("--json")) {
             o.json = true;
+        } else if (arg == QLatin1String("--quiet") || arg == QLatin1String("-q")) {
+            o.quiet = true;
         } else if (arg == QLatin1String("--spreadsheet")) {
             o.spreadsheet = true;
         } else if (arg == QLatin1String("--force")) {

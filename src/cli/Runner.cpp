@@ -175,7 +175,7 @@ QString lastMessage()
     return g_prompts ? g_prompts->lastMessage() : QString();
 }
 
-Session::Session(const Options& o) : m_options(o), m_engine(*o.profile, nullptr)
+Session::Session(const Options& o) : m_options(o), m_reporter(o.quiet), m_engine(*o.profile, nullptr)
 {
     m_engine.setReporter(&m_reporter);
     // The port: COMn as it is, COMn=PATH pointed, or a device path (through COM2).

@@ -29,6 +29,7 @@ struct Options
     QString trace;
     bool yes = false;
     bool json = false;
+    bool quiet = false;    // no progress lines
     bool spreadsheet = false;
     bool force = false;
     bool partial = false;
@@ -135,27 +136,39 @@ private:
     QString m_last;
 };
 
-// Status and progress on the error stream; a terminal gets one updating line for counts.
+// Status and progress on the error stream. A terminal gets one line that updates itself ("312 of 1000
+// records, 1 min 5 s left"); a file or a pipe a line at every tenth of the way (every 100 items when the end
+// is not known). --quiet keeps the progress and leaves the status lines.
 class StreamReporter final : public Reporter
 {
 public:
+    explicit StreamReporter(bool quiet) : m_quiet(quiet) {}
     void status(const QString& text) override
     {
         endCount();
         err() << text << Qt::endl;
     }
-    void progress(int done, int total) override
+    void counted(const Progress& progress) override
     {
-        if (done < 0 || total <= 0) {
-            if (done < 0)
-                endCount();
-            return; // the download's ticks say nothing a person needs
+        if (!progress.running()) {
+            endCount();
+            m_lastStep = 0;
+            return;
         }
+        if (m_quiet)
+            return;
+        const QString text = progress.text();
         if (stderrIsTerminal()) {
-            err() << "\r" << done << "/" << total << Qt::flush;
+            // Spaces over what a longer line before left.
+            err() << "\r" << text.leftJustified(m_shown) << Qt::flush;
+            m_shown = static_cast<int>(text.size());
             m_counting = true;
-        } else if (done == total || done % 50 == 0) {
-            err() << done << "/" << total << Qt::endl;
+            return;
+        }
+        const int step = progress.total > 0 ? progress.percent() / 10 : progress.done / 100;
+        if (progress.done > 0 && step > m_lastStep) {
+            m_lastStep = step;
+            err() << text << Qt::endl;
         }
     }
 
@@ -165,8 +178,12 @@ private:
         if (m_counting)
             err() << Qt::endl;
         m_counting = false;
+        m_shown = 0;
     }
+    bool m_quiet;
     bool m_counting = false;
+    int m_shown = 0;
+    int m_lastStep = 0;
 };
 
 

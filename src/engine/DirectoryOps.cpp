@@ -15,6 +15,7 @@
 #include "link/VerifiedWrite.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace vardex {
@@ -42,6 +43,44 @@ constexpr int kWriteThroughTries = 5;
 const QString kIncompleteListQuestion = QStringLiteral(
     "This list came from a download that did not complete: the residents that did not arrive will be erased "
     "from the Vardex.\r\nContinue?");
+
+// The unit's list as this program last knew it: this session's download, else the newest backup of the unit.
+struct KnownList
+{
+    bool found = false;
+    QString source;
+    QList<QStringList> records;
+};
+
+// The count of records a download's first line gives: its one number, when it holds exactly one of at most
+// four digits and no more than a unit holds; 0 otherwise (the line is free text to this program).
+int CountInFirstLine(const QByteArray& line)
+{
+    static const QRegularExpression oneNumber(QStringLiteral("^\\D*(\\d{1,4})\\D*$"));
+    const QRegularExpressionMatch m = oneNumber.match(QString::fromLatin1(line));
+    const int count = m.hasMatch() ? m.captured(1).toInt() : 0;
+    return count <= kMaxRecords ? count : 0;
+}
+
+KnownList knownUnitList(Engine& engine)
+{
+    if (!engine.lastDownload.isEmpty())
+        return {true, QStringLiteral("the unit's list as downloaded in this session"),
+                PhoneListRecords(engine.lastDownload)};
+    const QString unit = engine.unitName();
+    for (const Backups::Entry& e : Backups::list({Backups::Kind::PhoneList, Backups::Kind::BeforeUpload})) {
+        if (e.unit != unit)
+            continue;
+        QFile file(e.path);
+        if (file.open(QIODevice::ReadOnly)) {
+            return {true,
+                    QStringLiteral("the newest backup of this unit (%1)")
+                        .arg(e.when.toString(QStringLiteral("yyyy-MM-dd hh:mm"))),
+                    PhoneListRecords(file.readAll())};
+        }
+    }
+    return {};
+}
 
 // Sends "d" and reads the reply into records (field order, the address last); says nothing. The table is
 // not touched.
@@ -80,6 +119,22 @@ QList<QStringList> receiveDirectory(Engine& engine, DirectoryDownload& result)
     report.downloading(true);
     blinking = true;
     report.progress(0, 0);
+    // The records that came so far, of the count the reply's first line gives when it is a number, or else
+    // of about as many as the unit held when this program last knew its list.
+    const KnownList known = knownUnitList(engine);
+    ProgressMeter meter(report, QStringLiteral("records"), static_cast<int>(known.records.size()), known.found);
+    qsizetype counted = 0;
+    int arrived = 0;
+    const auto countLines = [&] {
+        for (qsizetype at = link.RxBuffer.indexOf("\r\n", counted); at >= 0; at = link.RxBuffer.indexOf("\r\n", counted)) {
+            if (const int count = CountInFirstLine(link.RxBuffer.left(at)); arrived == 0 && count > 0)
+                meter.setTotal(count, false);
+            ++arrived;
+            counted = at + 2;
+        }
+        if (arrived > 1 && !link.OkSeen)
+            meter.at(arrived - 1);
+    };
     link.wait(kFirstWaitUnits);
 
     const int limit = link.RemoteMode ? kTickLimitRemote : kTickLimitDirect;
@@ -95,6 +150,7 @@ QList<QStringList> receiveDirectory(Engine& engine, DirectoryDownload& result)
         }
         ++ticks;
         report.progress(ticks, 0);
+        countLines();
         link.RxActivity = false;
     }
 
@@ -184,34 +240,6 @@ bool downloadWhole(Engine& engine, const QString& advice, QList<QStringList>* re
     if (records)
         *records = received;
     return true;
-}
-
-// The unit's list as this program last knew it: this session's download, else the newest backup of the unit.
-struct KnownList
-{
-    bool found = false;
-    QString source;
-    QList<QStringList> records;
-};
-
-KnownList knownUnitList(Engine& engine)
-{
-    if (!engine.lastDownload.isEmpty())
-        return {true, QStringLiteral("the unit's list as downloaded in this session"),
-                PhoneListRecords(engine.lastDownload)};
-    const QString unit = engine.unitName();
-    for (const Backups::Entry& e : Backups::list({Backups::Kind::PhoneList, Backups::Kind::BeforeUpload})) {
-        if (e.unit != unit)
-            continue;
-        QFile file(e.path);
-        if (file.open(QIODevice::ReadOnly)) {
-            return {true,
-                    QStringLiteral("the newest backup of this unit (%1)")
-                        .arg(e.when.toString(QStringLiteral("yyyy-MM-dd hh:mm"))),
-                    PhoneListRecords(file.readAll())};
-        }
-    }
-    return {};
 }
 
 // The review of a write: the counts, the first problems of the list, and every change and problem in the
@@ -427,7 +455,6 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     table.disableControls();
     const ScopeExit finish([&] {
         report.transfer(false);
-        report.progress(-1, 0);
         table.enableControls();
         flags.EditsFollowCursor = true;
         report.waitCursor(false);
@@ -435,6 +462,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     table.first();
     const bool digitsOnly = engine.profile().digitsOnlyPhone;
     const int total = qMin(table.recordCount(), kMaxRecords);
+    ProgressMeter meter(report, QStringLiteral("records"), total);
     do {
         // An empty room goes back as the unit sent it ("????"), without the number check's message.
         const QString room = table.value(QStringLiteral("Roomnumber"));
@@ -444,6 +472,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
             table.value(QStringLiteral("Phnumber")), table.value(QStringLiteral("Name")), digitsOnly);
         const QByteArray address = table.value(QStringLiteral("addr")).toLatin1();
         bool held = false;
+        result.cutMidWrite = true; // until the write and its read-back have ended, one way or the other
         for (int call = 0; call < kWriteCalls && !held; ++call) {
             held = WriteAndVerify(link, address, toCodePage(text));
             if (held)
@@ -453,12 +482,13 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
             link.SendToDevice(QByteArray(1, CR));
             link.wait(kAfterFailureUnits);
         }
+        result.cutMidWrite = false;
         if (!held)
             ++result.failed;
         table.next();
         ++result.records;
         journal.advance(result.records - result.failed);
-        report.progress(result.records, total);
+        meter.at(result.records);
     } while (!table.eof() && result.records < kMaxRecords && link.LoggedOn && result.errors <= kMaxErrorRecords);
 
     report.transfer(false);
@@ -652,10 +682,8 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule)
     }
     report.transfer(true);
     report.status(QStringLiteral("Writing the changed slots"));
-    const ScopeExit hide([&report] {
-        report.transfer(false);
-        report.progress(-1, 0);
-    });
+    const ScopeExit hide([&report] { report.transfer(false); });
+    ProgressMeter meter(report, QStringLiteral("records"), static_cast<int>(writes.size()));
     int done = 0;
     for (const Write& w : writes) {
         if (!link.LoggedOn) {
@@ -671,7 +699,7 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule)
         else
             ++result.failed;
         journal.advance(result.written);
-        report.progress(++done, static_cast<int>(writes.size()));
+        meter.at(++done);
     }
 
     flags.TableLoading = true;
@@ -782,9 +810,11 @@ QString UploadCutText(const DirectoryUpload& upload)
 {
     if (!upload.erased)
         return QStringLiteral("Nothing was erased or written: the unit holds its list as before.");
-    QString text = QStringLiteral("The unit now holds %1 of the %2 records of the list.")
+    QString text = QStringLiteral("The unit now holds %1 of the %2 records of the list")
                        .arg(upload.records - upload.failed)
                        .arg(upload.total);
+    text += upload.cutMidWrite ? QStringLiteral(", and perhaps the next, which was being written.")
+                               : QStringLiteral(".");
     if (!upload.backup.isEmpty())
         text += QStringLiteral(" The list it held before is kept in %1.").arg(upload.backup);
     return text;

@@ -30,6 +30,7 @@ struct DirectoryUpload
     bool erased = false;    // the unit confirmed the erase: it holds only what was written since
     QString backup;      // where the list the upload replaced was kept, when it was known
     bool syncInstead = false; // the user chose Sync to Unit in its place (nothing was written)
+    bool cutMidWrite = false; // it ended while a record was on its way: the unit may or may not hold it
     // Every record of the table is on the unit.
     bool complete() const { return failed == 0 && leftOut == 0 && records + leftOut == total; }
 };

@@ -6,6 +6,7 @@
 #include "link/Cancelled.h"
 #include "link/DeviceLink.h"
 #include "link/ReceiveLog.h"
+#include "Progress.h"
 
 #include <QObject>
 #include <QString>
@@ -37,13 +38,14 @@ public:
     virtual void waitCursor(bool on) { Q_UNUSED(on) }
     // A download runs: the lamp blinks and the keep-alive pauses until it ends.
     virtual void downloading(bool on) { Q_UNUSED(on) }
-    // Items done of `total`; total 0 is a running count with no known end (the download's ticks), done -1
-    // hides the count.
+    // The download's tick count (done -1 hides it).
     virtual void progress(int done, int total)
     {
         Q_UNUSED(done)
         Q_UNUSED(total)
     }
+    // How far a counted transfer came (ProgressMeter); a Progress that is not running clears the display.
+    virtual void counted(const Progress& progress) { Q_UNUSED(progress) }
 };
 
 // Where a unit's history goes when it has one (a site): each complete transfer, as its content.

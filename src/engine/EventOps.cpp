@@ -62,9 +62,16 @@ void downloadSteps(Engine& engine, EventDownload& result)
     // clock reply's "OK" nor a short log answered at once is misread.
     link.OkSeen = false;
     link.SendToDevice(QByteArray("e") + CR);
-    link.wait(kEventsFirstUnits);
-    for (int i = 0; i < kEventsSteps && !link.OkSeen; ++i)
-        link.wait(kEventsStepUnits);
+    {
+        // The log's length is not known before its end: the events so far are counted, after the two lines
+        // above and the reply's first line.
+        ProgressMeter meter(report, QStringLiteral("events"), 0);
+        link.wait(kEventsFirstUnits);
+        for (int i = 0; i < kEventsSteps && !link.OkSeen; ++i) {
+            meter.at(qMax(0, static_cast<int>(link.RxMemo().lines().size()) - 3));
+            link.wait(kEventsStepUnits);
+        }
+    }
     if (!link.OkSeen) {
         link.RxMemo().setText("Not on line");
         return;

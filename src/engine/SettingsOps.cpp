@@ -131,9 +131,12 @@ void ReadSettingsReply(Engine& engine)
     // Only the reply to this command may end the wait.
     link.OkSeen = false;
     link.SendToDevice(AppendChecksum("ra") + CR);
+    ProgressMeter meter(engine.reporter(), QStringLiteral("lines"), kSettingsReplyLines);
     link.wait(kSettingsFirstUnits);
-    for (int i = 0; i < kSettingsSteps && !link.OkSeen; ++i)
+    for (int i = 0; i < kSettingsSteps && !link.OkSeen; ++i) {
+        meter.at(qMin(static_cast<int>(link.RxMemo().lines().size()), kSettingsReplyLines));
         link.wait(kSettingsStepUnits);
+    }
 }
 QString SettingsReplyProblem(const DeviceLink& link, const QList<int>& lines)
 {
