@@ -1024,6 +1024,8 @@ private slots:
         QCOMPARE(records, (QMap<QString, int>{{QStringLiteral("Ash"), 30}, {QStringLiteral("Birch"), 20},
                                               {QStringLiteral("Cedar"), 30}, {QStringLiteral("Damson"), -1}}));
         QCOMPARE(readAll(QDir(into).filePath(QStringLiteral("site-Birch.csv"))).count("\r\n"), 21);
+        // The count of sites ended, one line each through a pipe.
+        QVERIFY2(run.err.contains("\n1 of 4 sites, ") && run.err.contains("\n4 of 4 sites\n"), run.err.constData());
         const Run history = runVardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("history"), QStringLiteral("Cedar")}, {}, env);
         QCOMPARE(QJsonDocument::fromJson(history.out).array().size(), 1);
     }

@@ -19,8 +19,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QUrl>
@@ -236,6 +238,11 @@ void SitesWindow::backupAll()
     log->setAccessibleName(QStringLiteral("Progress of every site's backup"));
     log->setReadOnly(true);
     layout->addWidget(log);
+    auto* bar = new QProgressBar(&progress);
+    bar->setObjectName(QStringLiteral("BackupAllBar"));
+    bar->setAccessibleName(QStringLiteral("Sites backed up"));
+    bar->setRange(0, 0);
+    layout->addWidget(bar);
     auto* close = new QPushButton(QStringLiteral("Close"), &progress);
     close->setAccessibleName(close->text());
     close->setEnabled(false);
@@ -249,8 +256,18 @@ void SitesWindow::backupAll()
     if (!m_batchPin->text().isEmpty()) // to the child's environment, never its command line
         env.insert(QStringLiteral("VARDEX_PIN"), m_batchPin->text());
     batch.setProcessEnvironment(env);
-    connect(&batch, &QProcess::readyReadStandardError, &progress,
-            [&] { log->appendPlainText(QString::fromLocal8Bit(batch.readAllStandardError()).trimmed()); });
+    connect(&batch, &QProcess::readyReadStandardError, &progress, [&] {
+        const QString text = QString::fromLocal8Bit(batch.readAllStandardError()).trimmed();
+        log->appendPlainText(text);
+        // vardex's own count ("2 of 6 sites, 40 s left") moves the bar.
+        static const QRegularExpression count(QStringLiteral("^(\\d+) of (\\d+) sites"), QRegularExpression::MultilineOption);
+        for (auto it = count.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            bar->setRange(0, m.captured(2).toInt());
+            bar->setValue(m.captured(1).toInt());
+            bar->setAccessibleDescription(m.captured(0));
+        }
+    });
     connect(&batch, &QProcess::finished, &progress, [&] {
         const QJsonArray rows = QJsonDocument::fromJson(batch.readAllStandardOutput()).array();
         QStringList summary;

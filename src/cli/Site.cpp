@@ -378,6 +378,9 @@ int batchBackup(const Options& o, SiteStore& store)
     if (!pin.isEmpty()) // else each site's own from the keyring
         env.insert(QStringLiteral("VARDEX_PIN"), QString::fromLatin1(pin)); // not on the command line: ps shows that
     QEventLoop loop;
+    StreamReporter reporter(o.quiet);
+    ProgressMeter meter(reporter, QStringLiteral("sites"), static_cast<int>(jobs.size()));
+    int ended = 0;
     // Runs one site's backup; `then` once it has ended and been said.
     const auto startJob = [&](int index, const std::function<void()>& then) {
         BatchJob& job = jobs[index];
@@ -404,6 +407,7 @@ int batchBackup(const Options& o, SiteStore& store)
             err() << j.site.name << ": "
                   << (j.status == kCliOk ? QStringLiteral("%1 records").arg(j.records) : QStringLiteral("failed: ") + j.cause)
                   << QStringLiteral(" (%1 s)").arg(j.ms / 1000.0, 0, 'f', 1) << Qt::endl;
+            meter.at(++ended);
             QMetaObject::invokeMethod(&loop, then, Qt::QueuedConnection);
         });
         QObject::connect(process, &QProcess::errorOccurred, &loop, [&, index, then](QProcess::ProcessError e) {
@@ -411,6 +415,7 @@ int batchBackup(const Options& o, SiteStore& store)
                 return;
             jobs[index].status = kCliTransfer;
             jobs[index].cause = QStringLiteral("vardex could not be started");
+            meter.at(++ended);
             QMetaObject::invokeMethod(&loop, then, Qt::QueuedConnection);
         });
         err() << job.site.name << ": backing up through " << connectionText(job.site) << Qt::endl;
