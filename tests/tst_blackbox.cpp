@@ -890,6 +890,55 @@ private slots:
                  int(kCliUsage));
     }
 
+    // The settings as a text: read, edited, compared, written (only what changed), and read again as it was
+    // written; a text with a bad line is refused whole before the log-on. The PIN is never in it.
+    void settingsAsText()
+    {
+        if (!inPart(3))
+            QSKIP("run by another part");
+        Sim sim({QStringLiteral("--pin"), QStringLiteral("9731")});
+        const QStringList logOn = {QStringLiteral("--port"), sim.device(), QStringLiteral("--pin"), QStringLiteral("9731")};
+        const QString first = path(QStringLiteral("first.txt"));
+        const Run read = runVardex(logOn + QStringList{QStringLiteral("settings-read"), first});
+        QVERIFY2(read.status == kCliOk, read.err.constData());
+        QVERIFY2(read.out.startsWith("settings saved to "), read.out.constData());
+        QByteArray text = readAll(first);
+        QVERIFY(!text.contains("9731"));
+        text.replace("\nrun-timer = 3\n", "\nrun-timer = 7\n");
+        text.replace("\nmessage-2 = \"\"\n", "\nmessage-2 = \"Gate \\\"B\\\"\"\n");
+        const QString edited = path(QStringLiteral("edited.txt"));
+        QVERIFY(writeAll(edited, text));
+
+        const Run diff = runVardex(logOn + QStringList{QStringLiteral("settings-diff"), edited});
+        QCOMPARE(diff.status, int(kCliOk));
+        QCOMPARE(diff.out, QByteArray("2 setting(s) of ") + edited.toUtf8() +
+                               " differ on the unit (unit -> file):\nmessage-2: \"\" -> \"Gate \\\"B\\\"\"\nrun-timer: 3 -> 7\n");
+
+        const qsizetype earlier = sim.commands().size();
+        const Run write = runVardex(logOn + QStringList{QStringLiteral("settings-write"), edited});
+        QVERIFY2(write.status == kCliOk, write.err.constData());
+        QList<QByteArray> writes; // each named write, by its name
+        for (const QByteArray& c : sim.commands().mid(earlier)) {
+            if (c.startsWith('w'))
+                writes.append(c.mid(1, 3));
+        }
+        // The one message, and the parameter block with the speed dials before it; no gate code row.
+        QCOMPARE(writes, (QList<QByteArray>{"m2 ", "s1?", "s2?", "s3?", "s4?", "s5?", "s6?", "s7?", "s8?", "p00"}));
+
+        const QString again = path(QStringLiteral("again.txt"));
+        QCOMPARE(runVardex(logOn + QStringList{QStringLiteral("settings-read"), again}).status, int(kCliOk));
+        QCOMPARE(readAll(again), text);
+
+        QVERIFY(writeAll(edited, "run-timer = 7\nno-such-setting = 1\nlcd-speed = 51\n"));
+        const int before = static_cast<int>(sim.commands().size());
+        const Run refused = runVardex(logOn + QStringList{QStringLiteral("settings-write"), edited});
+        QCOMPARE(refused.status, int(kCliListErrors));
+        QVERIFY2(refused.err.contains("line 2: \"no-such-setting\" is no setting of this unit") &&
+                     refused.err.contains("line 3: lcd-speed: \"51\" is not a whole number from 0 to 50"),
+                 refused.err.constData());
+        QCOMPARE(static_cast<int>(sim.commands().size()), before);
+    }
+
     // Progress goes to standard error: through a pipe one line at each tenth of the way, with the time left;
     // --quiet keeps it and leaves the result.
     void progressOnStandardError()

@@ -5,6 +5,7 @@
 #include "app/SystemControls.h"
 #include "app/SystemPage.h"
 #include "app/TableGrid.h"
+#include "engine/SettingsText.h"
 #include "link/Checksum.h"
 #include "link/Failure.h"
 #include "settings/ParameterRecord.h"
@@ -442,6 +443,95 @@ private slots:
     }
 
     // Offsets of the record as the page fills it, and the round trip through a file.
+    // The readable settings text: written, read back and written again gives the same text, for every
+    // build; every setting is given, and nothing would change.
+    void settingsTextRoundTrip_data()
+    {
+        QTest::addColumn<const BuildProfile*>("profile");
+        QTest::newRow("V1.33") << &BuildProfile::v133();
+        QTest::newRow("V1.32") << &BuildProfile::v132();
+        QTest::newRow("V1.2.1") << &BuildProfile::v121();
+    }
+    void settingsTextRoundTrip()
+    {
+        QFETCH(const BuildProfile*, profile);
+        UnitSettings v;
+        v.codes = QStringList{"1234", "5", "", "9876", "    ", "42", "0000", "1", "12"};
+        v.messages[0] = QStringLiteral("Welcome");
+        v.messages[3] = QStringLiteral("Say \"hi\" \\ Zoë"); // a quote, a backslash and a letter above ASCII
+        v.messages[9] = QStringLiteral("sixteen chars ok");
+        v.parameters = QStringList{"03", "1", "99", "4", "0", "9", "7", "35", "15"};
+        v.globalCode = true;
+        v.corvo1 = profile->corvo1Option;
+        v.options = {true, false, true, false, true, false, true, true};
+        v.speedDials[0] = QStringLiteral("0123*4#p5");
+        v.speedDials[7] = QStringLiteral("5550100");
+        const QByteArray text = SettingsTextBytes(v, *profile);
+        QStringList problems;
+        const SettingsFile read = ParseSettingsText(text, *profile, UnitSettings{}, &problems);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QCOMPARE(SettingsTextBytes(read.values, *profile), text);
+        QCOMPARE(read.given.size(), profile->corvo1Option ? 46 : 45);
+        QVERIFY(SettingsChanges(v, read, *profile).isEmpty()); // "03" and 3 are one value
+        QVERIFY(text.contains("# Run timer: minutes, 1 to 99.\nrun-timer = 3\n"));
+        QVERIFY(text.contains("message-3 = \"Say \\\"hi\\\" \\\\ Zo\xC3\xAB\"\n"));
+        QCOMPARE(text.contains("corvo1-compatibility"), profile->corvo1Option);
+    }
+
+    // Every line is checked before anything is used: each refusal names its line.
+    void settingsTextRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("out of range") << QByteArray("# c\n\nrun-timer = 100\n")
+                                      << "line 3: run-timer: \"100\" is not a whole number from 1 to 99";
+        QTest::newRow("not a number") << QByteArray("lcd-speed = fast") << "line 1: lcd-speed: \"fast\" is not a whole number from 0 to 50";
+        QTest::newRow("unknown name") << QByteArray("pin = 1234") << "line 1: \"pin\" is no setting of this unit";
+        QTest::newRow("no equals sign") << QByteArray("run-timer 3") << "line 1: cannot read \"run-timer 3\": a setting is name = value";
+        QTest::newRow("given twice") << QByteArray("mic-level = 1\r\nmic-level = 0\r\n") << "line 2: mic-level is given twice (first on line 1)";
+        QTest::newRow("open quote") << QByteArray("message-1 = \"abc") << "line 1: message-1: the text has no closing quote";
+        QTest::newRow("after the quote") << QByteArray("message-1 = \"abc\" x") << "line 1: message-1: something follows the closing quote";
+        QTest::newRow("too long") << QByteArray("speed-dial-2 = \"12345678901234567\"")
+                                  << "line 1: speed-dial-2: \"12345678901234567\" is 17 characters long; the unit holds 16";
+        QTest::newRow("not in the code page") << QByteArray("message-0 = \"ok \xE2\x9C\x93\"")
+                                              << "line 1: message-0: \"ok \u2713\" holds '\u2713', which the unit cannot show";
+        QTest::newRow("no gate code") << QByteArray("global-code-relay-1 = \"12a\"")
+                                      << "line 1: global-code-relay-1: \"12a\" is no gate code: up to 4 digits, \"\" for none";
+        QTest::newRow("neither yes nor no") << QByteArray("modem-enable = maybe") << "line 1: modem-enable: \"maybe\" is neither yes nor no";
+    }
+    void settingsTextRefusals()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, problem);
+        QStringList problems;
+        ParseSettingsText(text, BuildProfile::v133(), UnitSettings{}, &problems);
+        QCOMPARE(problems, QStringList{problem});
+    }
+
+    // A file that gives a few settings changes those and keeps the rest: only their parts are written.
+    void settingsTextLeavesTheRest()
+    {
+        UnitSettings unit;
+        unit.parameters = QStringList{"3", "1", "5", "3", "1", "0", "20", "2", "15"};
+        unit.messages[4] = QStringLiteral("Old");
+        QStringList problems;
+        const SettingsFile file = ParseSettingsText("# only these\nring-count = 30 # rings\nmessage-4 = \"New\"\n",
+                                                    BuildProfile::v133(), unit, &problems);
+        QVERIFY(problems.isEmpty());
+        QCOMPARE(file.given, (QStringList{"ring-count", "message-4"}));
+        QCOMPARE(file.values.parameters.at(kRingCountBox), QStringLiteral("30"));
+        QCOMPARE(file.values.parameters.at(0), QStringLiteral("3"));
+        const QList<SettingChange> changes = SettingsChanges(unit, file, BuildProfile::v133());
+        QCOMPARE(changes.size(), 2);
+        QCOMPARE(changes.at(0).name, QStringLiteral("message-4"));
+        QCOMPARE(changes.at(0).unit, QStringLiteral("\"Old\""));
+        QCOMPARE(changes.at(0).file, QStringLiteral("\"New\""));
+        const ChangedParts parts = ChangedSettingParts(changes);
+        QCOMPARE(parts.codeRows, 0);
+        QCOMPARE(parts.messages, 1 << 4);
+        QVERIFY(parts.parameters);
+    }
+
     void parameterRecordLayout()
     {
         UnitFixture f;

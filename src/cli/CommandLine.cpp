@@ -31,8 +31,12 @@ Commands:
   resume                  finish an upload (restore or sync) that was cut: sync the unit towards the list
                           it was writing
   check FILE.csv          report what in a phone list the unit will not take as it stands; no port needed
-  settings-read FILE.sys  Read All, then save the parameter file
-  settings-write FILE.sys open the parameter file, then write the gate codes, messages and parameters
+  settings-read FILE      Read All, then save the settings: FILE.txt as a text to read and edit (one
+                          setting a line), any other name as a parameter file (.sys); the PIN is never saved
+  settings-write FILE     write the gate codes, messages and parameters of FILE.txt or FILE.sys; a text is
+                          checked whole first (nothing is sent when a line is refused) and only what
+                          changes is written; a setting it leaves out keeps the unit's value
+  settings-diff FILE      what settings-write FILE would change on the unit
   events FILE.Evt         download the event log and save it
   set-time                set the unit's clock from the computer's
 
@@ -113,6 +117,7 @@ const Builtin kBuiltins[] = {
     {"resume", false, nullptr, false, nullptr, runResume},
     {"settings-read", true, nullptr, true, nullptr, runSettingsRead},
     {"settings-write", true, nullptr, false, prepareSettingsWrite, runSettingsWrite},
+    {"settings-diff", true, nullptr, false, prepareSettingsWrite, runSettingsDiff},
     {"events", true, nullptr, true, nullptr, runEvents},
     {"set-time", false, nullptr, false, nullptr, runSetTime},
 };

@@ -23,6 +23,7 @@ Outcome runResume(Job& job);
 Outcome runSettingsRead(Job& job);
 int prepareSettingsWrite(Job& job);
 Outcome runSettingsWrite(Job& job);
+Outcome runSettingsDiff(Job& job);
 Outcome runEvents(Job& job);
 Outcome runSetTime(Job& job);
 

@@ -253,6 +253,11 @@ void Session::cancel()
     m_engine.link().CloseLink();
 }
 
+bool isSettingsText(const QString& file)
+{
+    return file.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
+}
+
 void printResult(const Options& o, const QJsonObject& result, const QString& text)
 {
     if (o.json)

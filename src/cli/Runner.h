@@ -244,6 +244,10 @@ struct Job
     const Options& options;
     Session& session;
     UnitSettings settings; // settings-write: the parameter file's values
+    QByteArray settingsText; // settings-write, settings-diff: a settings text (FILE.txt), checked
 };
+
+// A settings file is read as text when its name ends in .txt; any other is a parameter file (.sys).
+bool isSettingsText(const QString& file);
 
 } // namespace vardex::cli

@@ -380,6 +380,12 @@ QStringList SettingsProblems(const UnitSettings& values, const BuildProfile& pro
     return problems;
 }
 
+ParameterLimits ParameterRange(const BuildProfile& profile, int box)
+{
+    const Range r = parameterRanges(profile).at(box);
+    return {r.low, r.high};
+}
+
 QString ParameterBlock(const UnitSettings& values)
 {
     QString block;

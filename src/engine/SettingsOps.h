@@ -82,6 +82,14 @@ constexpr int kRingCountBox = 7;
 // to the unit). One text a problem, naming the box; empty when everything can be written.
 QStringList SettingsProblems(const UnitSettings& values, const BuildProfile& profile, bool withRingCount = true);
 
+// The range Write keeps parameter box `box` (0..8) in.
+struct ParameterLimits
+{
+    int low;
+    int high;
+};
+ParameterLimits ParameterRange(const BuildProfile& profile, int box);
+
 // The parameter block of "wp00" from the page's values (which must already be in range).
 QString ParameterBlock(const UnitSettings& values);
 
