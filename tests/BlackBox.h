@@ -3,6 +3,8 @@
 // The black-box layer: the built `vardex-sim` and `vardex` as processes of their own, talking over a real
 // pseudo-terminal, with nothing of the program loaded into the test.
 
+#include "Files.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,17 +34,8 @@ inline QString cliPath()
     return QStringLiteral(VARDEX_CLI_PATH);
 }
 
-inline QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using vardex::test::readAll;
+using vardex::test::writeAll;
 
 // The simulated unit in its own process. Its store is written to a file when it ends (by SIGTERM or a
 // hang-up), which is how a test reads the unit's state without the program under test.

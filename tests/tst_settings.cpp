@@ -1,3 +1,4 @@
+#include "Files.h"
 #include "UnitFixture.h"
 
 #include "app/DocumentCommands.h"
@@ -17,6 +18,8 @@
 
 using namespace vardex;
 using test::UnitFixture;
+using test::readAll;
+using test::writeAll;
 
 namespace {
 QByteArray framed(const QByteArray& text)
@@ -530,6 +533,48 @@ private slots:
         QCOMPARE(parts.codeRows, 0);
         QCOMPARE(parts.messages, 1 << 4);
         QVERIFY(parts.parameters);
+    }
+
+    // The page's Export, Import and Compare with unit: an import with a bad line changes no box.
+    void settingsTextOnThePage()
+    {
+        UnitFixture f;
+        SystemPage& page = *f.form->systemPage();
+        page.messageBoxes.at(1)->setText(QStringLiteral("Lobby"));
+        page.parameterBoxes.at(0)->setText(QStringLiteral("12"));
+        const QString file = f.folder.filePath(QStringLiteral("page.txt"));
+        f.dialogs.fileNames = {file};
+        button(*f.form, "SettingsExport")->click();
+        QByteArray text = readAll(file);
+        QVERIFY(text.contains("\nmessage-1 = \"Lobby\"\n") && text.contains("\nrun-timer = 12\n"));
+
+        const QByteArray bad = QByteArray(text).replace("run-timer = 12", "run-timer = 0").replace("message-1 = \"Lobby\"", "message-1 = \"Hall\"");
+        QVERIFY(writeAll(file, bad));
+        f.dialogs.fileNames = {file};
+        button(*f.form, "SettingsImport")->click();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY2(f.dialogs.messages.first().contains(QLatin1String("run-timer: \"0\" is not a whole number from 1 to 99")),
+                 qPrintable(f.dialogs.messages.first()));
+        QCOMPARE(page.messageBoxes.at(1)->text(), QStringLiteral("Lobby"));
+
+        QVERIFY(writeAll(file, "message-1 = \"Hall\"\nring-count = 9\n"));
+        f.dialogs.fileNames = {file};
+        button(*f.form, "SettingsImport")->click();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(page.messageBoxes.at(1)->text(), QStringLiteral("Hall"));
+        QCOMPARE(page.parameterBoxes.at(kRingCountBox)->text(), QStringLiteral("9"));
+        QCOMPARE(page.parameterBoxes.at(0)->text(), QStringLiteral("12")); // left out: kept
+
+        f.logOn();
+        f.dialogs.messages.clear();
+        button(*f.form, "SettingsCompare")->click();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        const QString said = f.dialogs.messages.first();
+        QVERIFY2(said.contains(QLatin1String("message-1: \"\" on the unit, \"Hall\" here")) &&
+                     said.contains(QLatin1String("run-timer: 3 on the unit, 12 here")) &&
+                     said.contains(QLatin1String("ring-count: 2 on the unit, 9 here")),
+                 qPrintable(said));
+        QCOMPARE(page.messageBoxes.at(1)->text(), QStringLiteral("Hall")); // the page is not filled by it
     }
 
     void parameterRecordLayout()

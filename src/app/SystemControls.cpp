@@ -5,12 +5,16 @@
 #include "SystemPage.h"
 #include "TvardexForm.h"
 #include "link/CodePage.h"
+#include "engine/SettingsText.h"
 #include "link/Failure.h"
+#include "link/WholeFile.h"
 #include "settings/ParameterRecord.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +24,8 @@
 namespace vardex {
 
 namespace {
+const FileDialogSpec kSettingsTextDialog{QStringLiteral("Vardex settings text(*.txt)|*.txt|All Files (*.*)|*.*"),
+                                         QStringLiteral("txt"), QStringLiteral("VardexSettings")};
 const FileDialogSpec kParameterDialog{QStringLiteral("VardexParameters(*.sys)|*.sys|All Files (*.*)|*.*"),
                                       QStringLiteral("Sys"), QStringLiteral("SysPara")};
 constexpr int kAllParts = CodesPart | GlobalCodePart | MessagesPart | ParametersPart | SpeedDialsPart;
@@ -41,6 +47,9 @@ SystemControls::SystemControls(TvardexForm& form)
     bind("WrtPara", &SystemControls::WrtParaClick);
     bind("ReadAll", &SystemControls::ReadAllClick);
     bind("Button1", &SystemControls::Button1Click);
+    bind("SettingsExport", &SystemControls::exportSettingsText);
+    bind("SettingsImport", &SystemControls::importSettingsText);
+    bind("SettingsCompare", &SystemControls::compareWithUnit);
     connect(m_page.globalCodeBox(), &QCheckBox::toggled, this, [this] { guarded([this] { GlobalCodeClick(); }); });
     // A box counts as filled once its text changes: a read, an opened file or typing.
     for (int i = 0; i < 9; ++i)
@@ -290,6 +299,57 @@ void SystemControls::saveParameterFileAs()
     const QString path = dialogs().saveFileName(kParameterDialog);
     if (!path.isEmpty())
         SaveParameterFile(m_record, path);
+}
+
+void SystemControls::exportSettingsText()
+{
+    const QString path = dialogs().saveFileName(kSettingsTextDialog);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!saveWholeFile(path, SettingsTextBytes(pageValues(), m_form.profile()), &error))
+        dialogs().message(QStringLiteral("The settings were not exported: %1").arg(error));
+}
+
+void SystemControls::importSettingsText()
+{
+    const QString path = dialogs().openFileName(kSettingsTextDialog);
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        dialogs().message(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
+        return;
+    }
+    QStringList problems;
+    const SettingsFile read = ParseSettingsText(file.readAll(), m_form.profile(), pageValues(), &problems);
+    if (!problems.isEmpty()) {
+        dialogs().message(QStringLiteral("Nothing was imported: %1 line(s) of %2 cannot be used.\r\n%3")
+                              .arg(problems.size())
+                              .arg(QFileInfo(path).fileName(), problems.join(QStringLiteral("\r\n"))));
+        return;
+    }
+    showValues(read.values, kAllParts);
+    m_form.setStatusText(QStringLiteral("%1 setting(s) imported from %2").arg(read.given.size()).arg(QFileInfo(path).fileName()));
+}
+
+void SystemControls::compareWithUnit()
+{
+    UnitSettings unit;
+    int filled = 0;
+    if (ReadSettings(m_form.engine(), SettingsRead::All, unit, &filled) != OperationEnd::Done || filled == 0)
+        return; // the read said why
+    const QList<SettingChange> changes = SettingsChanges(unit, WholeSettings(pageValues(), m_form.profile()), m_form.profile());
+    if (changes.isEmpty()) {
+        dialogs().message(QStringLiteral("The unit holds what this page shows."));
+        return;
+    }
+    QStringList lines;
+    for (const SettingChange& c : changes)
+        lines.append(QStringLiteral("%1: %2 on the unit, %3 here").arg(c.name, c.unit, c.file));
+    dialogs().message(QStringLiteral("%1 setting(s) differ between the unit and this page:\r\n%2")
+                          .arg(changes.size())
+                          .arg(lines.join(QStringLiteral("\r\n"))));
 }
 
 } // namespace vardex

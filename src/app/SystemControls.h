@@ -39,6 +39,11 @@ public:
     // Open and Save As on this page.
     void openParameterFile();
     void saveParameterFileAs();
+    // The page as a settings text, the page from one (every line checked first), and what differs between
+    // the page and the unit.
+    void exportSettingsText();
+    void importSettingsText();
+    void compareWithUnit();
 
     // The page's boxes as values, and values into the boxes of the given parts (SettingsPart bits).
     UnitSettings pageValues() const;

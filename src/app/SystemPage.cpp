@@ -27,6 +27,14 @@ SystemPage::SystemPage(TvardexForm& form) : QWidget(&form), m_form(form)
     layout->addLayout(groups, 1);
     buildPanel();
     layout->addWidget(m_panel1);
+    // The settings as a text to read, keep and compare: works without the unit.
+    auto* text = new QHBoxLayout;
+    text->addWidget(makeButton(this, QStringLiteral("SettingsExport"), QStringLiteral("Export..."),
+                               QStringLiteral("Save this page as a settings text to read and edit")));
+    text->addWidget(makeButton(this, QStringLiteral("SettingsImport"), QStringLiteral("Import..."),
+                               QStringLiteral("Fill this page from a settings text")));
+    text->addStretch(1);
+    layout->addLayout(text);
 }
 
 QWidget* SystemPage::buildGateCodes()
@@ -199,6 +207,9 @@ void SystemPage::buildPanel()
     grid->addWidget(makeButton(m_panel1, QStringLiteral("ReadPara"), QStringLiteral("Read")), 0, 4);
     grid->addWidget(makeButton(m_panel1, QStringLiteral("WrtPara"), QStringLiteral("Write")), 0, 5);
     grid->addWidget(makeButton(m_panel1, QStringLiteral("ReadAll"), QStringLiteral("Read All")), 1, 2, 1, 2);
+    grid->addWidget(makeButton(m_panel1, QStringLiteral("SettingsCompare"), QStringLiteral("Compare with unit"),
+                               QStringLiteral("What differs between this page and the unit")),
+                    1, 4, 1, 2);
     grid->addWidget(makeLabel(m_panel1, QString(), QStringLiteral("New PIN")), 2, 1, Qt::AlignRight);
     grid->addWidget(makeEdit(m_panel1, QStringLiteral("NewPin"), 16, QStringLiteral("New PIN")), 2, 2);
     grid->addWidget(makeButton(m_panel1, QStringLiteral("Button1"), QStringLiteral("Up Date")), 2, 3);

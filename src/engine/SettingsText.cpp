@@ -294,6 +294,14 @@ SettingsFile ParseSettingsText(const QByteArray& bytes, const BuildProfile& prof
     return file;
 }
 
+SettingsFile WholeSettings(const UnitSettings& values, const BuildProfile& profile)
+{
+    SettingsFile file{values, {}};
+    for (const Field& f : fields(profile))
+        file.given.append(f.name);
+    return file;
+}
+
 SettingsFile SettingsFromParameterFile(const UnitSettings& values, const BuildProfile& profile)
 {
     SettingsFile file{values, {}};

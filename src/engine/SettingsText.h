@@ -31,6 +31,8 @@ struct SettingsFile
 SettingsFile ParseSettingsText(const QByteArray& bytes, const BuildProfile& profile, const UnitSettings& base,
                                QStringList* problems);
 
+// Every setting of `values` given (the page compared with the unit).
+SettingsFile WholeSettings(const UnitSettings& values, const BuildProfile& profile);
 // A parameter file (.sys) as a SettingsFile: every setting it carries (all but the ring count) given.
 SettingsFile SettingsFromParameterFile(const UnitSettings& values, const BuildProfile& profile);
 
