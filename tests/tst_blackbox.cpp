@@ -1153,7 +1153,11 @@ private slots:
         const Run events = runVardex(device(sim) + QStringList{QStringLiteral("--profile"), QStringLiteral("V1.2.1"),
                                                                QStringLiteral("--json"), QStringLiteral("events"), file});
         QCOMPARE(events.status, int(kCliOk));
-        QCOMPARE(QJsonDocument::fromJson(events.out).object().value(QStringLiteral("events")).toInt(), 60);
+        const QJsonObject read = QJsonDocument::fromJson(events.out).object();
+        QCOMPARE(read.value(QStringLiteral("events")).toInt(), 60);
+        // What was read: the first and the last event as the file holds them.
+        QVERIFY(readAll(file).contains(read.value(QStringLiteral("first")).toString().replace(QLatin1Char(' '), QLatin1Char(',')).toLatin1()));
+        QVERIFY(readAll(file).contains(read.value(QStringLiteral("last")).toString().replace(QLatin1Char(' '), QLatin1Char(',')).toLatin1()));
         QCOMPARE(readAll(file).count("\r\n"), 2 + 1 + 60);
         const Run time = runVardex(device(sim) + QStringList{QStringLiteral("--json"), QStringLiteral("set-time")});
         QCOMPARE(time.status, int(kCliOk));

@@ -25,9 +25,15 @@ Outcome runEvents(Job& job)
                  {QStringLiteral("file"), o.file},
                  {QStringLiteral("events"), saved},
                  {QStringLiteral("read"), d.events},
+                 {QStringLiteral("first"), d.first},
+                 {QStringLiteral("last"), d.last},
                  {QStringLiteral("unitTime"), d.clocks.unitTime},
                  {QStringLiteral("unitDate"), d.clocks.unitDate}},
-                QStringLiteral("%1 events saved to %2").arg(saved).arg(o.file));
+                QStringLiteral("%1 events saved to %2%3; the unit's clock read %4 %5")
+                    .arg(saved)
+                    .arg(o.file)
+                    .arg(d.events > 0 ? QStringLiteral(" (from %1 to %2)").arg(d.first, d.last) : QString())
+                    .arg(d.clocks.unitTime, d.clocks.unitDate));
     return {};
 }
 

@@ -94,6 +94,10 @@ void downloadSteps(Engine& engine, EventDownload& result)
     }
     table.appendRecords(records);
     table.first();
+    if (!records.isEmpty()) {
+        result.first = records.first().at(3) + QLatin1Char(' ') + records.first().at(4);
+        result.last = records.last().at(3) + QLatin1Char(' ') + records.last().at(4);
+    }
     result.online = true;
     result.events = static_cast<int>(records.size());
     engine.backup(static_cast<int>(Backups::Kind::Events),

@@ -27,6 +27,7 @@ struct EventDownload
     EventClocks clocks;
     bool online = false; // the event log came with its "OK"
     int events = 0;
+    QString first, last; // the first and the last event's date and time as the table shows them
 };
 
 // "Down Load": the unit's clock, then "e" and the event log into the event table. "Not on line" in the
