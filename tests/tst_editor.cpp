@@ -1,6 +1,8 @@
+#include "Files.h"
 #include "UnitFixture.h"
 
 #include "app/DirectoryEditor.h"
+#include "app/DocumentCommands.h"
 #include "app/DirectoryTransfer.h"
 #include "app/PhonePage.h"
 #include "app/TableGrid.h"
@@ -228,6 +230,150 @@ private slots:
         QCOMPARE(f.form->directoryTable().recordCount(), 0);
         QCOMPARE(f.commands(), (QList<QByteArray>{framed("w030"), framed("r030")}));
         QVERIFY(!f.host->unit().directory().contains("030"));
+    }
+
+    // The find box hides the rows that do not match; the table, its order and the file stay as they were.
+    void findFiltersOnlyTheView_data()
+    {
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("part of a name, any case") << "smi" << QStringList{"Ann Smith", "Bob Smithers"};
+        QTest::newRow("a room") << "204" << QStringList{"Carol"};
+        QTest::newRow("phone digits with spaces") << "555 01" << QStringList{"Ann Smith"};
+        QTest::newRow("phone as written") << "p5" << QStringList{"Bob Smithers"};
+        QTest::newRow("nothing") << "zzz" << QStringList{};
+        QTest::newRow("empty shows all") << "" << QStringList{"Carol", "Ann Smith", "Bob Smithers"};
+    }
+    void findFiltersOnlyTheView()
+    {
+        QFETCH(QString, find);
+        QFETCH(QStringList, shown);
+        UnitFixture f;
+        MemTable& table = f.form->directoryTable();
+        table.appendRecords({{"Carol", "204", "7001", "", "", "", "034"},
+                             {"Ann Smith", "12", "5550100", "", "", "", "030"},
+                             {"Bob Smithers", "13", "021p5", "", "", "", "032"}});
+        const QList<QStringList> before = test::tableRows(table);
+        PhonePage& page = *f.form->phonePage();
+        QCOMPARE(page.findBox()->accessibleName(), QStringLiteral("Find"));
+        page.findBox()->setText(find);
+        QStringList visible;
+        for (int r = 0; r < table.rowCount(); ++r) {
+            if (!page.grid()->isRowHidden(r))
+                visible.append(table.cell(r, 0));
+        }
+        QCOMPARE(visible, shown);
+        QCOMPARE(test::tableRows(table), before);
+        // What a save writes is the whole list in its order.
+        const QString file = f.folder.filePath(QStringLiteral("found.csv"));
+        QVERIFY(f.form->documents()->savePhoneList(file));
+        QCOMPARE(PhoneListRecords(test::readAll(file)).size(), 3);
+    }
+
+    // Undo and Redo take back and do again every edit, delete and import; the changed cells are marked and
+    // counted against the last open.
+    void undoAndRedo()
+    {
+        UnitFixture f;
+        Editor e(*f.form);
+        const QString opened = f.folder.filePath(QStringLiteral("opened.csv"));
+        QVERIFY(test::writeAll(opened, test::phoneList({{"Ann", "12", "5550100", "", "", "", "030"},
+                                                        {"Bob", "13", "5550101", "", "", "", "032"}})));
+        f.dialogs.fileNames = {opened};
+        f.form->action(QStringLiteral("FileOpen1"))->trigger();
+        MemTable& table = f.form->directoryTable();
+        const QList<QStringList> original = test::tableRows(table);
+        QAction* undo = f.form->action(QStringLiteral("EditUndo"));
+        QAction* redo = f.form->action(QStringLiteral("EditRedo"));
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(f.form->changedCellsText(), QString());
+
+        table.first();
+        e.c.PHnumber->setText(QStringLiteral("5559999"));
+        e.ok();
+        QCOMPARE(f.form->changedCellsText(), QStringLiteral("1 changed cell"));
+        DirectoryModel* model = f.form->phonePage()->grid()->tableModel();
+        QCOMPARE(model->data(model->index(0, 2), Qt::AccessibleDescriptionRole).toString(),
+                 QStringLiteral("Changed since the last download or open (it was \"5550100\")"));
+        QVERIFY(!model->data(model->index(0, 0), Qt::AccessibleDescriptionRole).isValid());
+        table.setRecNo(2);
+        f.dialogs.answers = {true};
+        e.navigator("Delete");
+        QCOMPARE(table.recordCount(), 1);
+        const QString sheet = f.folder.filePath(QStringLiteral("sheet.csv"));
+        QVERIFY(test::writeAll(sheet, "Name,RoomNumber,PHnumber\r\nZed,99,123\r\n"));
+        f.dialogs.fileNames = {sheet};
+        f.dialogs.answers = {true};
+        f.form->action(QStringLiteral("ImportSpreadsheet"))->trigger();
+        QCOMPARE(test::tableRows(table).value(0).value(0), QStringLiteral("Zed"));
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Import of sheet.csv"));
+
+        undo->trigger(); // the import
+        QCOMPARE(table.recordCount(), 1);
+        undo->trigger(); // the delete
+        QCOMPARE(table.recordCount(), 2);
+        undo->trigger(); // the edit
+        QCOMPARE(test::tableRows(table), original);
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(f.form->changedCellsText(), QString());
+        redo->trigger();
+        QCOMPARE(test::tableRows(table).at(0).at(2), QStringLiteral("5559999"));
+        QCOMPARE(f.form->changedCellsText(), QStringLiteral("1 changed cell"));
+        // A new change drops what could be redone; an open starts over.
+        table.setRecNo(2);
+        e.c.Namef->setText(QStringLiteral("Bobby"));
+        e.ok();
+        QVERIFY(!redo->isEnabled());
+        f.dialogs.fileNames = {opened};
+        f.form->action(QStringLiteral("FileOpen1"))->trigger();
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(test::tableRows(table), original);
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    // Undoing a change that was written through writes the earlier record back the same way; when that
+    // cannot be (logged off), the user is asked first, and No leaves both the list and the unit alone.
+    void undoWrittenThrough()
+    {
+        UnitFixture f;
+        Editor e(*f.form);
+        const QByteArray ann = "12??????????????5550100?????????Ann";
+        f.host->unit().directory()["030"] = ann;
+        f.host->unit().directory()["032"] = "13??????????????5550101?????????Bob";
+        f.logOn();
+        f.form->phonePage()->getDataButton()->click();
+        f.form->phonePage()->writeEachChange()->setChecked(true);
+        MemTable& table = f.form->directoryTable();
+        table.first();
+        e.c.Code1->setText(QStringLiteral("1234"));
+        e.ok();
+        QCOMPARE(f.host->unit().directory().value("030"), QByteArray("12??1234????????5550100?????????Ann"));
+        table.setRecNo(2);
+        f.dialogs.answers = {true};
+        e.navigator("Delete");
+        QVERIFY(!f.host->unit().directory().contains("032"));
+
+        f.host->clearLog();
+        f.form->action(QStringLiteral("EditUndo"))->trigger(); // the delete: Bob back in his slot
+        QCOMPARE(f.host->unit().directory().value("032"), QByteArray("13??????????????5550101?????????Bob"));
+        f.form->action(QStringLiteral("EditUndo"))->trigger(); // the code
+        QCOMPARE(f.host->unit().directory().value("030"), ann);
+        QCOMPARE(f.commands(), (QList<QByteArray>{framed("w032" + QByteArray("13??????????????5550101?????????Bob")),
+                                                  framed("r032"), framed("w030" + ann), framed("r030")}));
+        QVERIFY(f.form->flags().DirectoryInSync);
+
+        // Logged off: Redo asks; No changes nothing, Yes changes the list only, which no longer mirrors the unit.
+        f.form->action(QStringLiteral("OnLine1"))->trigger();
+        f.dialogs.answers = {false};
+        f.form->action(QStringLiteral("EditRedo"))->trigger();
+        QCOMPARE(f.dialogs.questions.size(), 3); // the site offer after the download, the delete's, then this
+        QVERIFY(f.dialogs.questions.last().startsWith(QLatin1String("\"Edit of record 1\" was also written to the unit")));
+        QCOMPARE(test::tableRows(table).at(0).at(3), QString());
+        f.dialogs.answers = {true};
+        f.form->action(QStringLiteral("EditRedo"))->trigger();
+        QCOMPARE(test::tableRows(table).at(0).at(3), QStringLiteral("1234"));
+        QCOMPARE(f.host->unit().directory().value("030"), ann);
+        QVERIFY(!f.form->flags().DirectoryInSync);
     }
 
     void titleClickSorts()

@@ -1,5 +1,7 @@
 #include "DirectoryEditor.h"
 
+#include "DirectoryHistory.h"
+
 #include "CommandLock.h"
 #include "Dialogs.h"
 #include "PhonePage.h"
@@ -135,6 +137,8 @@ void DirectoryEditor::bindNavigator()
                     if (operation->refused())
                         return;
                 }
+                const DirectoryHistory::State before = m_form.directoryHistory()->capture();
+                m_deleteWrittenThrough = false;
                 DBNavigator1BeforeAction(which);
                 MemTable& table = m_form.directoryTable();
                 switch (which) {
@@ -155,6 +159,8 @@ void DirectoryEditor::bindNavigator()
                     break;
                 case NavigatorButton::Delete:
                     table.remove();
+                    m_form.directoryHistory()->record(QStringLiteral("Delete of record %1").arg(before.recNo), before,
+                                                      m_deleteWrittenThrough);
                     break;
                 case NavigatorButton::Refresh:
                     emit table.changed(); // the in-memory table is its own store: repaint what it holds
@@ -343,6 +349,7 @@ bool DirectoryEditor::storeRecord()
     flags.EditsFollowCursor = false;
     const ScopeExit followAgain([&flags] { flags.EditsFollowCursor = true; });
     const int saved = table.recNo();
+    const DirectoryHistory::State before = m_form.directoryHistory()->capture();
     auto backToSaved = [&] {
         if (saved != -1)
             table.setRecNo(saved);
@@ -388,10 +395,14 @@ bool DirectoryEditor::storeRecord()
     if (!older)
         PumpWait(kPauseUnits);
 
-    if (m_form.link().LoggedOn && m_form.phonePage()->writeEachChange()->isChecked() && flags.DirectoryInSync) {
+    const bool through =
+        m_form.link().LoggedOn && m_form.phonePage()->writeEachChange()->isChecked() && flags.DirectoryInSync;
+    if (through) {
         backToSaved();
         writeThrough(address);
     }
+    m_form.directoryHistory()->record(newRecord ? QStringLiteral("New record") : QStringLiteral("Edit of record %1").arg(saved),
+                                      before, through);
     if (older)
         return true;
     setEditButtons(false);
@@ -428,8 +439,10 @@ void DirectoryEditor::DBNavigator1BeforeAction(NavigatorButton button)
     // Written through under the same conditions as OK: only a table that mirrors the unit says which
     // resident a slot holds.
     if (!address.isEmpty() && m_form.phonePage()->writeEachChange()->isChecked() && m_form.link().LoggedOn &&
-        flags.DirectoryInSync)
+        flags.DirectoryInSync) {
+        m_deleteWrittenThrough = true;
         EraseRecordThrough(m_form.engine(), address);
+    }
 }
 
 void DirectoryEditor::DBGrid1TitleClick(int column)

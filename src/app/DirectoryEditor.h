@@ -46,6 +46,7 @@ private:
 
     TvardexForm& m_form;
     const EditorControls& m_c;
+    bool m_deleteWrittenThrough = false; // the delete under way was written to the unit
 };
 
 } // namespace vardex

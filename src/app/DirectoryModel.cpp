@@ -42,7 +42,29 @@ QVariant DirectoryModel::data(const QModelIndex& index, int role) const
         return m_table->cell(index.row(), index.column());
     if (role == Qt::ForegroundRole && m_colouredColumns.contains(index.column()))
         return m_cellColour;
+    if ((role == Qt::BackgroundRole || role == Qt::AccessibleDescriptionRole) && m_changed) {
+        QString was;
+        if (!m_changed(index.row(), index.column(), &was))
+            return {};
+        if (role == Qt::BackgroundRole)
+            return QColor(255, 236, 150); // a pale amber, readable under black text and the selection
+        return was.isEmpty() ? QStringLiteral("Changed since the last download or open (it was empty)")
+                             : QStringLiteral("Changed since the last download or open (it was \"%1\")").arg(was);
+    }
     return {};
+}
+
+void DirectoryModel::setChangeMarks(ChangedCell changed)
+{
+    m_changed = std::move(changed);
+    refreshMarks();
+}
+
+void DirectoryModel::refreshMarks()
+{
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::BackgroundRole, Qt::AccessibleDescriptionRole});
 }
 
 QVariant DirectoryModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,6 +1,7 @@
 #include "DirectoryTransfer.h"
 
 #include "Dialogs.h"
+#include "DirectoryHistory.h"
 #include "LogOnController.h"
 #include "PhonePage.h"
 #include "TvardexForm.h"
@@ -95,6 +96,7 @@ void DirectoryTransfer::GetDataClick()
         return;
     PhonePage& page = *m_form.phonePage();
     page.SetupDirectoryGrid();
+    m_form.directoryHistory()->startOver();
     page.fileNameBox()->setText(QStringLiteral("NewFile.csv"));
     m_form.action(QStringLiteral("FileSave1"))->setEnabled(true);
     m_form.action(QStringLiteral("SaveAs"))->setEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "DirectoryEditor.h"
+#include "DirectoryHistory.h"
 #include "EventsPage.h"
 #include "PhonePage.h"
 #include "SystemPage.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace vardex {
@@ -155,6 +157,7 @@ bool DocumentCommands::loadPhoneList(const QString& path, ListFormat format)
     DirectoryFlags& flags = m_form.flags();
     PhonePage& page = *m_form.phonePage();
     MemTable& table = m_form.directoryTable();
+    const DirectoryHistory::State before = m_form.directoryHistory()->capture();
     flags.EditsFollowCursor = false;
     flags.TableLoading = true;
     const ScopeExit resting([&flags] {
@@ -176,6 +179,11 @@ bool DocumentCommands::loadPhoneList(const QString& path, ListFormat format)
     table.first();
     m_form.directoryEditor()->kbmMemTableAfterScroll(); // the edit boxes show the first record
     page.grid()->viewport()->update();
+    // An import is a change of the list that Undo takes back; an opened file is where changes count from.
+    if (format == ListFormat::Spreadsheet)
+        m_form.directoryHistory()->record(QStringLiteral("Import of %1").arg(QFileInfo(path).fileName()), before, false);
+    else
+        m_form.directoryHistory()->startOver();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -55,6 +56,15 @@ PhonePage::PhonePage(TvardexForm& form) : QWidget(&form), m_form(form)
     m_dbFiles->setReadOnly(true);
     fileLabel->setBuddy(m_dbFiles);
     top->addWidget(m_dbFiles, 1);
+    auto* findLabel = makeLabel(this, QStringLiteral("FindLabel"), QStringLiteral("Find"));
+    top->addWidget(findLabel);
+    m_find = makeEdit(this, QStringLiteral("Find"), 0, QStringLiteral("Find"));
+    m_find->setAccessibleName(QStringLiteral("Find"));
+    m_find->setPlaceholderText(QStringLiteral("name, room or phone"));
+    m_find->setToolTip(QStringLiteral("Show only the residents whose name, room or phone holds this"));
+    m_find->setClearButtonEnabled(true);
+    findLabel->setBuddy(m_find);
+    top->addWidget(m_find, 1);
     layout->addLayout(top, 0, 0, 1, 2);
 
     m_grid = new TableGrid(&form.directoryTable(), QStringLiteral("DBGrid1"), this);
@@ -62,6 +72,12 @@ PhonePage::PhonePage(TvardexForm& form) : QWidget(&form), m_form(form)
     m_grid->setToolTip(QStringLiteral("Phone List"));
     m_grid->setStatusTip(QStringLiteral("Phone List"));
     layout->addWidget(m_grid, 1, 0, 4, 1);
+    connect(m_find, &QLineEdit::textChanged, this, &PhonePage::applyFind);
+    // Rows come and go with loads and edits: the filter follows (queued, once the table has settled).
+    connect(&form.directoryTable(), &MemTable::changed, this, [this] {
+        if (!m_find->text().isEmpty())
+            QMetaObject::invokeMethod(this, &PhonePage::applyFind, Qt::QueuedConnection);
+    });
 
     // The right-hand column beside the 544-pixel grid.
     auto* right = new QWidget(this);
@@ -273,6 +289,34 @@ void PhonePage::SetupDirectoryGrid()
     if (widths)
         PumpWait(kGridPauseUnits);
     m_grid->viewport()->update();
+}
+
+void PhonePage::applyFind()
+{
+    const MemTable& table = m_form.directoryTable();
+    const QString text = m_find->text().trimmed();
+    // A phone is found by its digits too: "555 01" finds 5550100.
+    static const QRegularExpression phoneLike(QStringLiteral("^[\\d\\s+\\-()]+$"));
+    const QString digits = phoneLike.match(text).hasMatch() ? QString(text).remove(QRegularExpression(QStringLiteral("\\D"))) : QString();
+    const int name = table.fieldIndex(QStringLiteral("Name"));
+    const int room = table.fieldIndex(QStringLiteral("RoomNumber"));
+    const int phone = table.fieldIndex(QStringLiteral("PHnumber"));
+    int shown = 0;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        bool match = text.isEmpty() || table.isPendingRow(r);
+        for (int f : {name, room, phone}) {
+            if (match || f < 0)
+                continue;
+            const QString cell = table.cell(r, f);
+            match = cell.contains(text, Qt::CaseInsensitive);
+            if (!match && f == phone && !digits.isEmpty())
+                match = QString(cell).remove(QRegularExpression(QStringLiteral("\\D"))).contains(digits);
+        }
+        m_grid->setRowHidden(r, !match);
+        shown += match ? 1 : 0;
+    }
+    m_find->setAccessibleDescription(text.isEmpty() ? QString()
+                                                    : QStringLiteral("%1 of %2 records shown").arg(shown).arg(table.recordCount()));
 }
 
 } // namespace vardex

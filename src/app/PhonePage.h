@@ -51,6 +51,10 @@ public:
     QLineEdit* nameBox() const;
     const EditorControls& editor() const { return m_editor; }
     QLineEdit* ticksBox() const { return m_edit2; }
+    // Shows only the records whose name, room or phone holds the find box's text; the table, its order and
+    // what is written are not touched.
+    QLineEdit* findBox() const { return m_find; }
+    void applyFind();
 
     // Resets the directory as New, a load and a download begin: define, open, empty.
     void resetDirectory();
@@ -69,6 +73,7 @@ private:
     QPushButton* m_sync = nullptr;
     QWidget* m_transferButtons = nullptr;
     QLineEdit* m_edit2 = nullptr;
+    QLineEdit* m_find = nullptr;
     EditorControls m_editor;
 };
 

@@ -5,6 +5,8 @@
 #include "CommandLock.h"
 #include "Dialogs.h"
 #include "DirectoryEditor.h"
+#include "DirectoryHistory.h"
+#include "DirectoryModel.h"
 #include "DirectoryTransfer.h"
 #include "DocumentCommands.h"
 #include "EnterPin.h"
@@ -19,6 +21,7 @@
 #include "SitesWindow.h"
 #include "SystemControls.h"
 #include "SystemPage.h"
+#include "TableGrid.h"
 #include "TransferWindow.h"
 #include "engine/Backups.h"
 #include "link/CodePage.h"
@@ -122,6 +125,8 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
     m_documents = new DocumentCommands(*this);
     m_directoryTransfer = new DirectoryTransfer(*this);
     m_directoryEditor = new DirectoryEditor(*this);
+    m_history = new DirectoryHistory(*this);
+    bindHistory();
     m_systemControls = new SystemControls(*this);
     m_eventsController = new EventsController(*this);
     m_lock = new CommandLock(*this);
@@ -390,6 +395,10 @@ void TvardexForm::buildActions()
         {"EditCopy1", "&Copy", "Copy|Copies the selection and puts it on the Clipboard",
          QKeySequence(Qt::CTRL | Qt::Key_C), 1},
         {"EditPaste1", "&Paste", "Paste|Inserts Clipboard contents", QKeySequence(Qt::CTRL | Qt::Key_V), 2},
+        {"EditUndo", "&Undo", "Undo|Undo the last change of the phone list (an edit, a delete, an import)",
+         QKeySequence(Qt::CTRL | Qt::Key_Z), -1},
+        {"EditRedo", "&Redo", "Redo|Do again the change of the phone list last undone",
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), -1},
         {"HelpAbout1", "&About...", "About|Displays program information, version number, and copyright", QKeySequence(),
          -1},
         {"phlistb", nullptr, "Display Phone list Page", QKeySequence(), 16},
@@ -474,6 +483,9 @@ void TvardexForm::buildMenus()
     m_editMenu = bar->addMenu(QStringLiteral("&Edit"));
     m_editMenu->setObjectName(QStringLiteral("Edit1"));
     m_editMenu->menuAction()->setStatusTip(QStringLiteral("Edit commands"));
+    m_editMenu->addAction(action(QStringLiteral("EditUndo")));
+    m_editMenu->addAction(action(QStringLiteral("EditRedo")));
+    m_editMenu->addSeparator();
     m_editMenu->addAction(action(QStringLiteral("EditCut1")));
     m_editMenu->addAction(action(QStringLiteral("EditCopy1")));
     m_editMenu->addAction(action(QStringLiteral("EditPaste1")));
@@ -609,6 +621,44 @@ void TvardexForm::buildStatusBar()
     m_panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bar->addWidget(m_panel0);
     bar->addWidget(m_panel1, 1); // the rest of the bar: a long command is not cut
+    m_changedCells = new QLabel(bar);
+    m_changedCells->setObjectName(QStringLiteral("ChangedCells"));
+    m_changedCells->setAccessibleDescription(QStringLiteral("Changes since the last download or open"));
+    bar->addPermanentWidget(m_changedCells);
+}
+
+void TvardexForm::bindHistory()
+{
+    QAction* undo = action(QStringLiteral("EditUndo"));
+    QAction* redo = action(QStringLiteral("EditRedo"));
+    // An edit box with the focus keeps its own Ctrl+Z: these act on the list.
+    undo->setShortcutContext(Qt::WindowShortcut);
+    redo->setShortcutContext(Qt::WindowShortcut);
+    const auto steps = [this, undo, redo] {
+        const bool idle = !engine().busy();
+        undo->setEnabled(idle && m_history->canUndo());
+        redo->setEnabled(idle && m_history->canRedo());
+        undo->setText(m_history->canUndo() ? QStringLiteral("&Undo %1").arg(m_history->undoText()) : QStringLiteral("&Undo"));
+        redo->setText(m_history->canRedo() ? QStringLiteral("&Redo %1").arg(m_history->redoText()) : QStringLiteral("&Redo"));
+    };
+    connect(m_history, &DirectoryHistory::stepsChanged, this, steps);
+    connect(m_engine, &Engine::busyChanged, this, steps);
+    steps();
+    connect(undo, &QAction::triggered, this, [this] { guarded([this] { m_history->undo(); }); });
+    connect(redo, &QAction::triggered, this, [this] { guarded([this] { m_history->redo(); }); });
+
+    DirectoryModel* model = m_phonePage->grid()->tableModel();
+    model->setChangeMarks([this](int row, int field, QString* was) { return m_history->cellChanged(row, field, was); });
+    connect(m_history, &DirectoryHistory::marksChanged, this, [this, model] {
+        model->refreshMarks();
+        m_changedCells->setText(changedCellsText());
+    });
+}
+
+QString TvardexForm::changedCellsText() const
+{
+    const int n = m_history->changedCells();
+    return n == 0 ? QString() : n == 1 ? QStringLiteral("1 changed cell") : QStringLiteral("%1 changed cells").arg(n);
 }
 
 bool TvardexForm::event(QEvent* event)
@@ -716,6 +766,7 @@ void TvardexForm::FileNew1Execute()
             setHint(corvo, corvo1Hint());
     }
     setTooltipDuration(this, m_profile.tooltipMs);
+    m_history->startOver();
 }
 
 void TvardexForm::setFileCommands(bool newOn, bool openOn, bool saveOn, bool saveAsOn, bool editOn)

@@ -35,6 +35,7 @@ class TTransferF;
 class DocumentCommands;
 class DirectoryTransfer;
 class DirectoryEditor;
+class DirectoryHistory;
 class SystemControls;
 class EventsController;
 class LogOnController;
@@ -73,6 +74,9 @@ public:
     DocumentCommands* documents() const { return m_documents; }
     DirectoryTransfer* directoryTransfer() const { return m_directoryTransfer; }
     DirectoryEditor* directoryEditor() const { return m_directoryEditor; }
+    DirectoryHistory* directoryHistory() const { return m_history; }
+    // "12 changed cells" in the status bar: the phone list's changes since the last download or open.
+    QString changedCellsText() const;
     SystemControls* systemControls() const { return m_systemControls; }
     EventsController* eventsController() const { return m_eventsController; }
     QWidget* currentPage() const;
@@ -160,6 +164,7 @@ private:
     void buildMenus();
     void buildToolBar(QWidget* band);
     void buildStatusBar();
+    void bindHistory();
     void setAnimationFrames();
     void Timer1Timer();
 
@@ -184,6 +189,8 @@ private:
     DocumentCommands* m_documents = nullptr;
     DirectoryTransfer* m_directoryTransfer = nullptr;
     DirectoryEditor* m_directoryEditor = nullptr;
+    DirectoryHistory* m_history = nullptr;
+    QLabel* m_changedCells = nullptr;
     SystemControls* m_systemControls = nullptr;
     EventsController* m_eventsController = nullptr;
     QToolButton* m_led = nullptr;
