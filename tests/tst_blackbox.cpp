@@ -385,7 +385,8 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("says");
-        QTest::newRow("a line break in a cell") << QByteArray("Name;RoomNumber\r\n\"Anna\r\nSmith\";101\r\n")
+        // A name's line break becomes a space (listed as a change); one in a room cannot be mended.
+        QTest::newRow("a line break in a cell") << QByteArray("Name;RoomNumber\r\nAnna;\"10\r\n1\"\r\n")
                                                 << int(kCliListErrors) << QStringLiteral("line break");
         QTest::newRow("a character the unit lacks") << QByteArray("Name;RoomNumber\r\n\xc5\x81ukasz;101\r\n")
                                                     << int(kCliListErrors) << QStringLiteral("line 2: '\u0141'");
@@ -394,6 +395,10 @@ private slots:
         QTest::newRow("a repeated column keeps its value")
             << QByteArray("Name;RoomNumber;Name\r\nAnna;101;\r\n") << int(kCliOk)
             << QStringLiteral("given twice");
+        QTest::newRow("the columns as recognised") << QByteArray("Apt;Tel\r\n12;+1 555-1234\r\n") << int(kCliOk)
+                                                   << QStringLiteral("column: 1 \"Apt\" as RoomNumber\ncolumn: 2 \"Tel\" as PHnumber\n");
+        QTest::newRow("what was changed") << QByteArray("Apt;Tel\r\n12;+1 555-1234\r\n") << int(kCliOk)
+                                          << QStringLiteral("changed: line 2: PHnumber \"+1 555-1234\" became \"15551234\"");
         QTest::newRow("CR-only line ends count lines")
             << QByteArray("Name;RoomNumber\r\"A\rB\";1\rZo\xc3\xab \xe2\x9c\x93;2\r") << int(kCliListErrors)
             << QStringLiteral("line 4: '\u2713'");

@@ -365,8 +365,9 @@ private slots:
         // Logged off: Redo asks; No changes nothing, Yes changes the list only, which no longer mirrors the unit.
         f.form->action(QStringLiteral("OnLine1"))->trigger();
         f.dialogs.answers = {false};
+        const qsizetype asked = f.dialogs.questions.size();
         f.form->action(QStringLiteral("EditRedo"))->trigger();
-        QCOMPARE(f.dialogs.questions.size(), 3); // the site offer after the download, the delete's, then this
+        QCOMPARE(f.dialogs.questions.size(), asked + 1);
         QVERIFY(f.dialogs.questions.last().startsWith(QLatin1String("\"Edit of record 1\" was also written to the unit")));
         QCOMPARE(test::tableRows(table).at(0).at(3), QString());
         f.dialogs.answers = {true};

@@ -7,16 +7,20 @@
 #include "app/LogOnController.h"
 #include "app/PhonePage.h"
 #include "app/PortFinder.h"
+#include "app/TablePreviewDialog.h"
 #include "directory/DirectoryDiff.h"
 #include "directory/DirectoryTable.h"
 #include "directory/ListCheck.h"
 #include "directory/PhoneListCsv.h"
+#include "directory/SheetImport.h"
 #include "engine/Backups.h"
 #include "link/Failure.h"
 #include "link/PortDiagnosis.h"
 #include "link/SettingsFile.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -183,6 +187,105 @@ private slots:
         QCOMPARE(test::tableRows(f.form->directoryTable()).last().mid(0, 3),
                  (QStringList{QStringLiteral("Zoë"), QStringLiteral("x"), QStringLiteral("556")}));
         QCOMPARE(f.form->phonePage()->fileNameBox()->text(), QStringLiteral("NewFile.csv"));
+    }
+
+    // The columns a spreadsheet's headers name, as the import reads them.
+    void importRecognisesColumns_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QStringList>("read");
+        const QString unused = SheetTargetName(SheetTarget::Unused);
+        QTest::newRow("room and phone") << "Room;Phone" << QStringList{"RoomNumber", "PHnumber"};
+        QTest::newRow("apartment, tel, name") << "Apt.,Tel,Resident" << QStringList{"RoomNumber", "PHnumber", "Name"};
+        QTest::newRow("flat and mobile") << "Flat No;Mobile" << QStringList{"RoomNumber", "PHnumber"};
+        QTest::newRow("first and last name") << "First name,Last name,Unit"
+                                             << QStringList{"First name", "Last name", "RoomNumber"};
+        QTest::newRow("a second phone is left out") << "Phone,Mobile,Email"
+                                                    << QStringList{"PHnumber", unused, unused};
+        QTest::newRow("the program's own header") << "Name,RoomNumber,PHnumber,Code1,Code2,Code3,Addr"
+                                                  << QStringList{"Name", "RoomNumber", "PHnumber", "Code1", "Code2",
+                                                                 "Code3", "Addr"};
+        QTest::newRow("a repeated column stays") << "Name;Name" << QStringList{"Name", "Name"};
+    }
+    void importRecognisesColumns()
+    {
+        QFETCH(QString, header);
+        QFETCH(QStringList, read);
+        const csv::SheetRows sheet = csv::parseSpreadsheet(header.toUtf8() + "\r\n");
+        QStringList names;
+        for (SheetTarget t : GuessSheetColumns(sheet.header))
+            names.append(SheetTargetName(t));
+        QCOMPARE(names, read);
+    }
+
+    // Values turned into what the unit takes, each change listed.
+    void importNormalises_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QStringList>("record");
+        QTest::addColumn<QStringList>("changed");
+        QTest::newRow("international phone") << QByteArray("Ann,12,+1 555-1234")
+                                             << QStringList{"Ann", "12", "15551234"}
+                                             << QStringList{"line 2: PHnumber \"+1 555-1234\" became \"15551234\""};
+        QTest::newRow("brackets and dots") << QByteArray("Bob,13,(555) 123.4567") << QStringList{"Bob", "13", "5551234567"}
+                                           << QStringList{"line 2: PHnumber \"(555) 123.4567\" became \"5551234567\""};
+        QTest::newRow("dial characters kept") << QByteArray("Cy,14,021p#5*") << QStringList{"Cy", "14", "021p#5*"}
+                                              << QStringList{};
+        QTest::newRow("last, first") << QByteArray("\"Smith, Ann\",15,5550100") << QStringList{"Ann Smith", "15", "5550100"}
+                                     << QStringList{"line 2: Name \"Smith, Ann\" became \"Ann Smith\""};
+        QTest::newRow("runs of spaces") << QByteArray("Ann   Lee ,16,") << QStringList{"Ann Lee", "16", ""}
+                                        << QStringList{"line 2: Name \"Ann   Lee \" became \"Ann Lee\""};
+    }
+    void importNormalises()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(QStringList, record);
+        QFETCH(QStringList, changed);
+        MemTable fields(QStringLiteral("Fields"));
+        DefineDirectoryFields(fields);
+        const csv::SheetRows sheet = csv::parseSpreadsheet("Name,Room,Phone\r\n" + row + "\r\n");
+        const SheetImport import = ImportSheet(sheet, GuessSheetColumns(sheet.header), fields);
+        QCOMPARE(import.read.records.size(), 1);
+        QCOMPARE(import.read.records.first().mid(0, 3), record);
+        QCOMPARE(SheetChangeLines(import, fields), changed);
+    }
+
+    // First and last name columns make one name; one too long for the unit is cut and said.
+    void importJoinsNames()
+    {
+        MemTable fields(QStringLiteral("Fields"));
+        DefineDirectoryFields(fields);
+        const csv::SheetRows sheet =
+            csv::parseSpreadsheet("First name;Last name;Flat\r\nAnn;Lee;3\r\nMaximilian;Oberstdorfer;4\r\n");
+        const SheetImport import = ImportSheet(sheet, GuessSheetColumns(sheet.header), fields);
+        QCOMPARE(import.read.records.at(0).mid(0, 2), (QStringList{"Ann Lee", "3"}));
+        QCOMPARE(import.read.records.at(1).at(0), QStringLiteral("Maximilian Obers"));
+        const ListReport report = CheckReadList(import.read, fields, false);
+        QVERIFY2(report.text().contains(QLatin1String("line 3: Name is cut to 16 characters (it has 23)")), qPrintable(report.text()));
+    }
+
+    // The preview: bad cells marked with their reason, Cancel the default while there are errors, and a
+    // column chosen by hand read at once.
+    void importPreviewDefaultsToCancelOnErrors()
+    {
+        MemTable fields(QStringLiteral("Fields"));
+        DefineDirectoryFields(fields);
+        const csv::SheetRows sheet = csv::parseSpreadsheet("Room;Phone;Who\r\n12;+1 555-1234;Ann\r\n1x;555;Bob\r\n");
+        TablePreviewDialog dialog(SheetPreview(sheet, GuessSheetColumns(sheet.header), fields, false, 0));
+        QTableWidget* table = dialog.table();
+        QCOMPARE(table->rowCount(), 2);
+        QTableWidgetItem* room = table->item(1, 1);
+        QCOMPARE(room->text(), QStringLiteral("1x"));
+        QCOMPARE(room->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Error: room \"1x\" is not a number"));
+        QCOMPARE(table->item(0, 2)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Changed: was \"+1 555-1234\""));
+        QVERIFY(dialog.cancelButton()->isDefault());
+        QVERIFY(!dialog.importButton()->isDefault());
+        QCOMPARE(table->item(0, 0)->text(), QString()); // "Who" is not recognised
+        dialog.columnChoice(2)->setCurrentIndex(static_cast<int>(SheetTargets().indexOf(SheetTarget::Name)));
+        QCOMPARE(dialog.table()->item(0, 0)->text(), QStringLiteral("Ann"));
+        dialog.columnChoice(0)->setCurrentIndex(0); // the room column left out: nothing wrong is left
+        QVERIFY(dialog.importButton()->isDefault());
+        QCOMPARE(dialog.preview().mapping.at(0), 0);
     }
 
     // One added, one changed, one removed: exactly those are listed, the change field by field.

@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "TablePreviewDialog.h"
+
 #include "link/Failure.h"
 
 #include <QCheckBox>
@@ -79,6 +81,15 @@ public:
         const bool go = box.exec() == QMessageBox::Yes;
         *downloadFirst = download && download->isChecked();
         return go;
+    }
+
+    bool previewTable(TablePreview& preview) override
+    {
+        TablePreviewDialog dialog(preview, g_parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        preview.mapping = dialog.preview().mapping;
+        return true;
     }
 
     int choose(const QString& title, const QStringList& items) override

@@ -11,6 +11,7 @@
 #include "directory/DirectoryTable.h"
 #include "directory/ListCheck.h"
 #include "directory/PhoneListCsv.h"
+#include "directory/SheetImport.h"
 #include "engine/Backups.h"
 #include "link/Failure.h"
 #include "link/WholeFile.h"
@@ -139,13 +140,23 @@ bool DocumentCommands::loadPhoneList(const QString& path, ListFormat format)
     MemTable fields(QStringLiteral("Fields"));
     DefineDirectoryFields(fields);
     const int limit = m_form.profile().phoneListFileLimit;
-    const csv::ReadResult read = format == ListFormat::Spreadsheet ? csv::readSpreadsheet(bytes, fields, limit)
-                                                                   : csv::read(bytes, fields, limit);
-    const ListReport report = CheckReadList(read, fields, m_form.profile().digitsOnlyPhone);
+    csv::ReadResult read;
     if (format == ListFormat::Spreadsheet) {
-        if (!dialogs().question(SpreadsheetPreview(read, report), QuestionKind::Confirmation))
+        // The columns as recognised, shown with every change and problem; the user may choose others.
+        const csv::SheetRows sheet = csv::parseSpreadsheet(bytes);
+        TablePreview preview =
+            SheetPreview(sheet, GuessSheetColumns(sheet.header), fields, m_form.profile().digitsOnlyPhone, limit);
+        if (!dialogs().previewTable(preview))
             return false;
-    } else if (!report.problems.isEmpty()) {
+        QList<SheetTarget> mapping;
+        for (int i : std::as_const(preview.mapping))
+            mapping.append(SheetTargets().value(i, SheetTarget::Unused));
+        read = ImportSheet(sheet, mapping, fields, limit).read;
+    } else {
+        read = csv::read(bytes, fields, limit);
+    }
+    const ListReport report = CheckReadList(read, fields, m_form.profile().digitsOnlyPhone);
+    if (format != ListFormat::Spreadsheet && !report.problems.isEmpty()) {
         const QString question = QStringLiteral("\"%1\" has %2 problem(s):\r\n%3\r\n\r\nOpen it anyway?")
                                      .arg(path)
                                      .arg(report.problems.size())

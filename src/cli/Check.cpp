@@ -14,7 +14,9 @@ int runCheck(const Options& o)
     MemTable fields(QStringLiteral("Fields"));
     DefineDirectoryFields(fields);
     csv::ReadResult read;
-    const int status = readList(o, fields, &read);
+    QStringList mapping;
+    QStringList changes;
+    const int status = readList(o, fields, &read, &mapping, &changes);
     if (status >= 0)
         return status;
     const ListReport report = CheckReadList(read, fields, o.profile->digitsOnlyPhone);
@@ -29,6 +31,8 @@ int runCheck(const Options& o)
                     {{QStringLiteral("command"), o.command},
                      {QStringLiteral("file"), o.file},
                      {QStringLiteral("records"), static_cast<int>(read.records.size())},
+                     {QStringLiteral("columns"), QJsonArray::fromStringList(mapping)},
+                     {QStringLiteral("changed"), QJsonArray::fromStringList(changes)},
                      {QStringLiteral("problems"), problems}},
                     QString());
     } else {
@@ -37,6 +41,11 @@ int runCheck(const Options& o)
                      .arg(read.records.size())
                      .arg(report.problems.size())
               << Qt::endl;
+        // A spreadsheet's columns as they were read, and what was made of its values.
+        for (const QString& line : std::as_const(mapping))
+            out() << "column: " << line.section(QLatin1Char(' '), 1) << Qt::endl;
+        for (const QString& line : std::as_const(changes))
+            out() << "changed: " << line << Qt::endl;
         for (const ListProblem& p : report.problems)
             out() << (p.error ? "error: " : "note: ")
                   << (p.place.isEmpty() ? QString() : p.place + QStringLiteral(": ")) << p.text << Qt::endl;

@@ -2,6 +2,7 @@
 
 #include "engine/UploadJournal.h"
 
+#include "directory/SheetImport.h"
 #include "engine/LogOnSession.h"
 #include "link/CodePage.h"
 #include "link/PortDiagnosis.h"
@@ -335,7 +336,7 @@ bool checkWritable(const QString& path, QString* error)
     return true;
 }
 
-int readList(const Options& o, MemTable& fields, csv::ReadResult* read)
+int readList(const Options& o, MemTable& fields, csv::ReadResult* read, QStringList* mapping, QStringList* changes)
 {
     QFile file(o.file);
     if (!file.open(QIODevice::ReadOnly))
@@ -344,7 +345,18 @@ int readList(const Options& o, MemTable& fields, csv::ReadResult* read)
     if (file.error() != QFileDevice::NoError)
         return fileError(QStringLiteral("cannot read %1: %2").arg(o.file, file.errorString()));
     const int limit = o.profile->phoneListFileLimit;
-    *read = o.spreadsheet ? csv::readSpreadsheet(bytes, fields, limit) : csv::read(bytes, fields, limit);
+    if (o.spreadsheet) {
+        // As the window's import: the columns recognised by their headers, phones and names made the unit's.
+        const csv::SheetRows sheet = csv::parseSpreadsheet(bytes);
+        const SheetImport import = ImportSheet(sheet, GuessSheetColumns(sheet.header), fields, limit);
+        *read = import.read;
+        if (mapping)
+            *mapping = import.mappingLines;
+        if (changes)
+            *changes = SheetChangeLines(import, fields);
+    } else {
+        *read = csv::read(bytes, fields, limit);
+    }
     if (read->records.isEmpty())
         return fileError(QStringLiteral("%1 holds no phone-list records (is its first line the header?)").arg(o.file));
     return -1;

@@ -235,7 +235,8 @@ int usageError(const QString& text);
 bool checkWritable(const QString& path, QString* error);
 // Reads FILE as the program's phone list or, with --spreadsheet, as a spreadsheet's CSV; -1 when read, else
 // the exit status.
-int readList(const Options& o, MemTable& fields, csv::ReadResult* read);
+int readList(const Options& o, MemTable& fields, csv::ReadResult* read, QStringList* mapping = nullptr,
+             QStringList* changes = nullptr);
 
 // One device job as a command sees it: the options, the session, and what the command read before the
 // log-on.

@@ -50,18 +50,19 @@ void checkRecord(const QStringList& values, const Columns& c, const QString& pla
 {
     // A line break or NUL in a value (a spreadsheet's multi-line cell, a "%c" or "%n" escape) would end the
     // write command on the line: the rest of the record would reach the unit as a command of its own.
-    for (const QString& value : values) {
+    for (int f = 0; f < values.size(); ++f) {
+        const QString& value = values.at(f);
         if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')) || value.contains(QChar()))
             out.append({place, true, QStringLiteral("\"%1\" holds a line break, which the unit cannot store")
                                          .arg(QString(value).replace(QLatin1Char('\r'), QLatin1Char(' '))
                                                   .replace(QLatin1Char('\n'), QLatin1Char(' '))
-                                                  .replace(QChar(), QLatin1Char(' ')))});
+                                                  .replace(QChar(), QLatin1Char(' '))), f});
     }
     const QString room = valueAt(values, c.room);
     if (!room.isEmpty()) {
         const QString digits = RoomDigits(room);
         if (digits.isEmpty() || !allDigits(digits))
-            out.append({place, true, QStringLiteral("room \"%1\" is not a number").arg(room)});
+            out.append({place, true, QStringLiteral("room \"%1\" is not a number").arg(room), c.room});
         else
             rooms[QString::number(digits.toInt())].append(place);
     }
@@ -70,7 +71,7 @@ void checkRecord(const QStringList& values, const Columns& c, const QString& pla
         if (!dialable(phone.at(i), digitsOnly)) {
             out.append({place, true,
                         QStringLiteral("phone \"%1\": the unit cannot dial \"%2\"; only \"%3\" is written")
-                            .arg(phone, phone.at(i), phone.left(i))});
+                            .arg(phone, phone.at(i), phone.left(i)), c.phone});
             break;
         }
     }
@@ -78,7 +79,7 @@ void checkRecord(const QStringList& values, const Columns& c, const QString& pla
     for (int k = 0; k < 3; ++k) {
         const QString code = valueAt(values, codes[k]);
         if (!code.isEmpty() && !allDigits(code))
-            out.append({place, true, QStringLiteral("code %1 \"%2\" is not a number").arg(k + 1).arg(code)});
+            out.append({place, true, QStringLiteral("code %1 \"%2\" is not a number").arg(k + 1).arg(code), codes[k]});
     }
 }
 
@@ -144,7 +145,8 @@ ListReport CheckReadList(const csv::ReadResult& read, const MemTable& fields, bo
             const MemTable::Field& f = fields.fields().at(cut->field);
             out.append(
                 {place, false,
-                 QStringLiteral("%1 is cut to %2 characters (it has %3)").arg(f.name).arg(f.size).arg(cut->length)});
+                 QStringLiteral("%1 is cut to %2 characters (it has %3)").arg(f.name).arg(f.size).arg(cut->length),
+                 cut->field});
         }
     }
     checkDuplicates(rooms, out);
@@ -152,6 +154,10 @@ ListReport CheckReadList(const csv::ReadResult& read, const MemTable& fields, bo
     for (const QString& u : read.unmappable)
         out.append(
             {QString(), true, QStringLiteral("the unit cannot show the character at %1; it becomes '?'").arg(u)});
+    for (const QString& name : read.unusedColumns) {
+        out.append({QStringLiteral("line 1"), false,
+                    QStringLiteral("the column \"%1\" is not used: no field was chosen for it").arg(name)});
+    }
     for (const QString& name : read.repeatedColumns) {
         out.append({QStringLiteral("line 1"), false,
                     QStringLiteral("the column \"%1\" is given twice: a value in the later one is taken").arg(name)});

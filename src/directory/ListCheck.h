@@ -16,6 +16,7 @@ struct ListProblem
     QString place;      // "line 7" of a file, "record 7" of a table, empty for the whole list
     bool error = false; // something will be lost or written wrong; else worth a look
     QString text;
+    int field = -1; // the field of the record it is about (a preview marks that cell); -1 for none
 };
 
 struct ListReport

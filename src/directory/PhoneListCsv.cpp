@@ -179,10 +179,12 @@ ReadResult read(const QByteArray& fileBytes, const MemTable& table, int limit)
     return result;
 }
 
-ReadResult readSpreadsheet(const QByteArray& fileBytes, const MemTable& table, int limit)
+SheetRows parseSpreadsheet(const QByteArray& fileBytes)
 {
     QByteArray bytes;
-    ReadResult result = startRead(fileBytes, &bytes);
+    const ReadResult started = startRead(fileBytes, &bytes);
+    SheetRows sheet;
+    sheet.unmappable = started.unmappable;
     const QString text = fromCodePage(bytes);
 
     // The separator the header line uses outside quotes: semicolon when it has more of them than commas.
@@ -252,11 +254,25 @@ ReadResult readSpreadsheet(const QByteArray& fileBytes, const MemTable& table, i
     }
     endRow();
     if (rows.isEmpty())
-        return result;
-    QStringList header;
+        return sheet;
     for (const QString& name : rows.takeFirst().values)
-        header.append(name.trimmed());
-    fill(result, table, header, rows, limit);
+        sheet.header.append(name.trimmed());
+    for (const Row& r : std::as_const(rows)) {
+        sheet.rows.append(r.values);
+        sheet.lines.append(r.line);
+    }
+    return sheet;
+}
+
+ReadResult readSpreadsheet(const QByteArray& fileBytes, const MemTable& table, int limit)
+{
+    const SheetRows sheet = parseSpreadsheet(fileBytes);
+    ReadResult result;
+    result.unmappable = sheet.unmappable;
+    QList<Row> rows;
+    for (int i = 0; i < sheet.rows.size(); ++i)
+        rows.append({sheet.lines.at(i), sheet.rows.at(i)});
+    fill(result, table, sheet.header, rows, limit);
     return result;
 }
 

@@ -37,6 +37,8 @@ struct ReadResult
     QStringList unknownColumns;
     // Fields that two columns name: a later column's value is taken where it has one.
     QStringList repeatedColumns;
+    // Columns of a spreadsheet that its import was told to leave out (or could not place): not read.
+    QStringList unusedColumns;
     // Values longer than their field, now cut: the record's index, the field and the length the file gave.
     struct Cut
     {
@@ -55,6 +57,17 @@ ReadResult read(const QByteArray& bytes, const MemTable& table, int limit = 0);
 // that may hold separators, doubled quotes and line breaks, no "%" escapes. Read into the table's fields
 // as `read` does.
 ReadResult readSpreadsheet(const QByteArray& bytes, const MemTable& table, int limit = 0);
+
+// A spreadsheet's CSV as it stands: the header's names (trimmed) and every row's cells with the line it
+// starts on, before any column is matched to a field (SheetImport maps them).
+struct SheetRows
+{
+    QStringList header;
+    QList<QStringList> rows;
+    QList<int> lines;
+    QStringList unmappable; // as ReadResult's
+};
+SheetRows parseSpreadsheet(const QByteArray& bytes);
 
 // Records (by number from 1, in the table's order) whose values hold a comma: the format cannot keep them.
 QList<int> recordsWithComma(const MemTable& table);

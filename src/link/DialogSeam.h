@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace vardex {
 
@@ -26,6 +29,28 @@ struct UploadReview
     QString summary;
     QString details;
     bool offerDownload = false;
+};
+
+// A table to look over before it is taken (an import's records): every cell with what was changed in it or
+// what is wrong with it, and the file's columns with what each is read as, which the user may change.
+struct PreviewCell
+{
+    QString text;
+    QString note;       // why it is marked; empty when it is not
+    bool error = false; // wrong (marked as such); else a change worth seeing
+};
+struct TablePreview
+{
+    QString title;
+    QString text;    // the counts, the columns' mapping and the problems, as one text
+    QStringList columns;
+    QList<QList<PreviewCell>> rows;
+    int errors = 0;  // while there are any, Cancel is the default
+    QStringList sourceColumns; // the file's columns
+    QStringList targets;       // what a column can be read as
+    QList<int> mapping;        // for each source column, an index into `targets`
+    // The preview again for another mapping (the chosen one is kept in `mapping`).
+    std::function<TablePreview(const QList<int>& mapping)> remap;
 };
 
 // Every message, question and file-name prompt of the programmer goes through this seam, so the engine
@@ -55,6 +80,12 @@ public:
         Q_UNUSED(text)
         Q_UNUSED(buttons)
         return unasked;
+    }
+    // True to take the previewed table, with `preview.mapping` as finally chosen. Where there is no table to
+    // show, the text is asked as a question.
+    virtual bool previewTable(TablePreview& preview)
+    {
+        return question(preview.text, QuestionKind::Confirmation);
     }
     // One of `items`, by index; -1 when the user cancels (or nobody can be asked).
     virtual int choose(const QString& title, const QStringList& items)
