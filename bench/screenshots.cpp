@@ -1,16 +1,23 @@
 // Screenshots of the three pages after a download, log-on, Read All and event download against the
-// simulated unit, for looking at the window at several scales (scripts/screenshots.sh): FOLDER/page-N.png.
+// simulated unit, for looking at the window at several scales (scripts/screenshots.sh): FOLDER/page-N.png;
+// then the transfer window half-way through a paced upload (transfer.png) and the import preview of a
+// spreadsheet with a changed phone and a bad room (import-preview.png), the two the README shows.
 #include "BenchSupport.h"
 
 #include "app/Application.h"
 #include "app/EventsPage.h"
 #include "app/PhonePage.h"
 #include "app/SystemPage.h"
+#include "app/TablePreviewDialog.h"
+#include "app/TransferWindow.h"
+#include "directory/DirectoryTable.h"
+#include "directory/SheetImport.h"
 #include "link/PumpWait.h"
 #include "link/QtSerialLayer.h"
 #include "sim/SimHost.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -65,5 +72,38 @@ int main(int argc, char** argv)
             return 1;
         std::printf("%s\n", qPrintable(path));
     }
+
+    // The transfer window once a paced WriteAllData is half-way.
+    form->PHButClick();
+    host.options().paced = true;
+    TTransferF* transfer = form->transferWindow();
+    bool shot = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!shot && transfer->isVisible() && transfer->progressText().startsWith(QLatin1String("12 of 25"))) {
+            shot = transfer->grab().save(out + QStringLiteral("/transfer.png"));
+            if (shot)
+                std::printf("%s\n", qPrintable(out + QStringLiteral("/transfer.png")));
+        }
+    });
+    poll.start(1);
+    form->phonePage()->writeDataButton()->click();
+    poll.stop();
+    if (!shot)
+        return 1;
+
+    // The import preview: the columns recognised, a phone made the unit's, a room that is no number.
+    MemTable fields(QStringLiteral("Fields"));
+    DefineDirectoryFields(fields);
+    const csv::SheetRows sheet = csv::parseSpreadsheet(
+        "First name;Last name;Apt;Mobile;Email\r\nAnn;Lee;12;+1 555-0100;ann@example.org\r\nBob;Stone;14b;555 0101;\r\n"
+        "Cy;Carter;16;(555) 010-2000;\r\n");
+    TablePreviewDialog preview(SheetPreview(sheet, GuessSheetColumns(sheet.header), fields, false, 0), form.get());
+    preview.show();
+    QApplication::processEvents();
+    const QString previewPath = out + QStringLiteral("/import-preview.png");
+    if (!preview.grab().save(previewPath))
+        return 1;
+    std::printf("%s\n", qPrintable(previewPath));
     return 0;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the three pages after a download, at scale 1 and 2 (QT_SCALE_FACTOR), into
-# ${1:-build/screenshots}/scale-N/: for looking at the window, never committed.
+# ${1:-build/screenshots}/scale-N/: for looking at the window. The transfer window and the import preview of
+# scale 1 are the README's pictures: copy them to docs/ when they change.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}

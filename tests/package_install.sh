@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder, unpacks it into a throw-away root and starts every program
-# from there (--version); checks the package's run-time dependencies and the files a desktop needs.
+# from there (--version); checks the package's run-time dependencies and the files a desktop needs, and
+# runs lintian on it.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -17,9 +18,17 @@ for program in Vardexprj33 Vardexprj31 Vardexprj2 vardex vardex-sim; do
 done
 for file in share/applications/Vardexprj33.desktop share/applications/Vardexprj31.desktop \
     share/applications/Vardexprj2.desktop share/icons/hicolor/scalable/apps/vardex.svg \
-    share/icons/hicolor/48x48/apps/vardex.png share/man/man1/vardex.1 share/man/man1/vardex-sim.1 \
-    lib/udev/rules.d/60-vardex-serial.rules share/doc/VardexProgrammer/README.md; do
+    share/icons/hicolor/48x48/apps/vardex.png share/man/man1/vardex.1.gz share/man/man1/vardex-sim.1.gz share/man/man1/Vardexprj33.1.gz \
+    share/man/man1/Vardexprj31.1.gz share/man/man1/Vardexprj2.1.gz share/metainfo/invalid.vardex.Vardexprj33.metainfo.xml \
+    lib/udev/rules.d/60-vardex-serial.rules share/doc/vardex-programmer/README.md \
+    share/doc/vardex-programmer/copyright share/doc/vardex-programmer/changelog.gz; do
     [ -s "$work/root/usr/$file" ] || { echo "missing from the package: /usr/$file"; exit 1; }
 done
 grep -q '^Exec=Vardexprj33$' "$work/root/usr/share/applications/Vardexprj33.desktop"
+# Debian's package checker: no error and no warning. Nothing is suppressed. What it still says at the
+# "info" level is left as it is: .comment sections in the stripped programs (dh_strip would drop them; the
+# package is built by CPack), no fortified calls found in vardex and vardex-sim (they are built with
+# _FORTIFY_SOURCE, and call nothing it fortifies), and "charactor" in the programs, which is the text of a
+# message the older programs showed and the users know.
+lintian --fail-on error,warning "$deb"
 echo "package ok: $(basename "$deb")"

@@ -93,6 +93,30 @@ take (check's errors, a bad parameter file); 10 sync found slots changed both on
 
 An upload cut mid-way (the program, the computer or the line died) leaves a journal; the next log-on to the
 unit says so, and resume finishes it.
+
+Examples, a command each:
+  vardex ports
+  vardex --port /dev/ttyUSB0 --pin 1234 backup elm.csv
+  vardex --port /dev/ttyUSB0 --quiet backup - | grep -i smith
+  vardex --site "Elm Court" restore elm.csv
+  vardex --site "Elm Court" --base elm.csv --keep-unit sync elm-edited.csv
+  vardex --site "Elm Court" resume
+  vardex --spreadsheet check residents.csv
+  vardex --site "Elm Court" settings-read elm-settings.txt
+  vardex --site "Elm Court" settings-diff elm-settings.txt
+  vardex --site "Elm Court" settings-write elm-settings.txt
+  vardex --site "Elm Court" events elm.Evt
+  vardex --site "Elm Court" set-time
+  VARDEX_PIN=1234 vardex site add "Elm Court" --port /dev/ttyUSB0 --remember-pin
+  vardex site list
+  vardex site show "Elm Court"
+  vardex site remove "Elm Court"
+  vardex site history "Elm Court"
+  vardex site diff "Elm Court"
+  vardex site restore "Elm Court" 12 elm-before.csv
+  vardex site find Smith
+  vardex site backup --all --into ~/backups
+  vardex site events "Elm Court" --from 2026-11-01 --per-day
 )";
 
 // The commands, as git's builtins: a name, whether it takes a file, and what runs. ports and check need no
