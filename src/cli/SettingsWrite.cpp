@@ -95,7 +95,8 @@ Outcome runSettingsWrite(Job& job)
     if (Outcome failure = readUnitSettings(s, &current, QStringLiteral("write")); failure.status != kCliOk)
         return failure;
     // A parameter file carries no ring count, so the unit's stays; a text may leave out anything.
-    UnitSettings values = fileOver(job, current, profile).values;
+    const SettingsFile file = fileOver(job, current, profile);
+    UnitSettings values = file.values;
     if (job.settingsText.isNull())
         values.parameters[kRingCountBox] = current.parameters.at(kRingCountBox);
     const QStringList problems = SettingsProblems(values, profile);
@@ -103,7 +104,7 @@ Outcome runSettingsWrite(Job& job)
         return failed(kCliListErrors, QStringLiteral("the unit would not take: %1; nothing was written.")
                                           .arg(problems.join(QStringLiteral("; "))));
     // A text writes only the parts that change; a parameter file writes everything, as the window's Write does.
-    const QList<SettingChange> changes = SettingsChanges(current, fileOver(job, current, profile), profile);
+    const QList<SettingChange> changes = SettingsChanges(current, file, profile);
     ChangedParts parts{kAllCodeRows, kAllMessages, true};
     if (!job.settingsText.isNull())
         parts = ChangedSettingParts(changes);
