@@ -973,6 +973,26 @@ private slots:
         QCOMPARE(quiet.status, int(kCliOk));
         QVERIFY2(!quiet.err.contains(" records"), quiet.err.constData());
         QCOMPARE(readAll(path(QStringLiteral("quiet.csv"))), readAll(file));
+
+        // On a terminal (script(1) gives it one) the count is one line that rewrites itself: carriage
+        // returns between the counts, one line end after the last.
+        QProcess terminal;
+        const QStringList args = QStringList{QStringLiteral("--time-scale"), QString::number(kScale)} + device(sim) +
+                                 QStringList{QStringLiteral("backup"), path(QStringLiteral("terminal.csv"))};
+        QString command = cliPath();
+        for (const QString& a : args)
+            command += QStringLiteral(" '%1'").arg(a);
+        terminal.start(QStringLiteral("script"), {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+        QVERIFY(terminal.waitForFinished(kRunMs));
+        QCOMPARE(terminal.exitCode(), int(kCliOk));
+        const QByteArray shown = terminal.readAllStandardOutput();
+        QList<QByteArray> counting;
+        for (const QByteArray& line : shown.split('\n')) {
+            if (line.contains("of 200 records"))
+                counting.append(line);
+        }
+        QVERIFY2(counting.size() == 1, shown.constData());
+        QVERIFY2(counting.first().count('\r') >= 5, counting.first().constData());
     }
 
     // --json gives a failure as JSON too: {"error": the one "vardex:" line, "status": the exit status}.
