@@ -1,9 +1,8 @@
 #include "DirectoryEditor.h"
 
-#include "DirectoryHistory.h"
-
 #include "CommandLock.h"
 #include "Dialogs.h"
+#include "DirectoryHistory.h"
 #include "PhonePage.h"
 #include "TableGrid.h"
 #include "TvardexForm.h"
