@@ -143,7 +143,7 @@ private slots:
     }
 
     // Stop ends the transfer at its next wait, as Log Off does, and says what the unit holds: a download
-    // leaves the unit and the table as they were; a WriteAllData says how far it came.
+    // leaves the unit and the table as they were; a WriteAllData and a Sync say how far they came.
     void stopEndsTheTransfer()
     {
         UnitFixture f;
@@ -152,9 +152,13 @@ private slots:
         f.form->directoryTable().appendRecord({"kept", "1", "", "", "", "", "030"});
         f.host->options().paced = true;
         TTransferF* window = f.form->transferWindow();
+        int stopAt = 20;
+        bool writesOnly = false; // Sync's writes ("k of n records"), not the download before them
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, f.form.get(), [&] {
-            if (window->isVisible() && window->progressText().section(QLatin1Char(' '), 0, 0).toInt() >= 20)
+            const QString text = window->progressText();
+            if (window->isVisible() && text.section(QLatin1Char(' '), 0, 0).toInt() >= stopAt &&
+                (!writesOnly || QRegularExpression(QStringLiteral("^\\d+ of \\d+ ")).match(text).hasMatch()))
                 window->stopButton()->click();
         });
         poll.start(1);
@@ -174,7 +178,6 @@ private slots:
         f.logOn();
         f.dialogs.answers = {true};
         f.form->phonePage()->writeDataButton()->click();
-        poll.stop();
         QVERIFY(!f.form->link().LoggedOn);
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY2(f.dialogs.messages.first().startsWith(QLatin1String("WriteAllData was stopped. ")),
@@ -190,6 +193,27 @@ private slots:
         QVERIFY2(counted >= 20 && counted < 40, qPrintable(f.dialogs.messages.first()));
         QVERIFY2(held == counted || (held == counted + 1 && !said.captured(2).isEmpty()),
                  qPrintable(QStringLiteral("%1 held: ").arg(held) + f.dialogs.messages.first()));
+
+        // A Sync stopped in its download has written nothing; stopped in its writes, it says what it wrote
+        // and that another Sync finishes it.
+        stopAt = 5;
+        f.logOn(); // the cut upload is offered at the log-on: not now
+        f.dialogs.messages.clear();
+        f.form->phonePage()->syncButton()->click();
+        QCOMPARE(f.form->statusText(), QStringLiteral("Sync was stopped: the unit was not changed; nothing was written"));
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QCOMPARE(static_cast<int>(f.host->unit().directory().size()), held);
+        writesOnly = true;
+        f.logOn();
+        f.form->phonePage()->syncButton()->click();
+        poll.stop();
+        QVERIFY(!f.form->link().LoggedOn);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY2(f.dialogs.messages.first().startsWith(QLatin1String("Sync was stopped. Sync: ")) &&
+                     f.dialogs.messages.first().endsWith(QLatin1String("Sync again to finish.")),
+                 qPrintable(f.dialogs.messages.first()));
+        const int afterSync = static_cast<int>(f.host->unit().directory().size());
+        QVERIFY2(afterSync > held && afterSync < 40, qPrintable(QString::number(afterSync)));
     }
 
     void emptyDirectory()

@@ -78,6 +78,8 @@ void DirectoryTransfer::showSyncResult(const DirectorySync& result)
         else if (result.written + result.failed > 0)
             dialogs().message(QStringLiteral("Sync was stopped. ") + SyncCounts(result) +
                               QStringLiteral(" Every other slot holds what it held: Sync again to finish."));
+        else
+            m_form.reportStoppedRead(QStringLiteral("Sync"), QStringLiteral("nothing was written"));
     }
     if (result.end != OperationEnd::Done)
         return;
