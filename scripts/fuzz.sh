@@ -11,7 +11,7 @@ scripts/setup.sh
 FUZZ_DIR=${FUZZ_DIR:-build-fuzz}
 cmake -S . -B "$FUZZ_DIR" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVARDEX_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$FUZZ_DIR" --parallel "$(nproc)"
-all=(csv parameters settings_file directory_line event_line receive avi)
+all=(csv parameters settings_file settings_text directory_line event_line receive avi)
 mode=${1:---regression}
 shift || true
 targets=("${@:-${all[@]}}")

@@ -138,7 +138,7 @@ private:
 
 // Status and progress on the error stream. A terminal gets one line that updates itself ("312 of 1000
 // records, 1 min 5 s left"); a file or a pipe a line at every tenth of the way (every 100 items when the end
-// is not known). --quiet keeps the progress and leaves the status lines.
+// is not known). --quiet leaves the progress out and keeps the status lines.
 class StreamReporter final : public Reporter
 {
 public:
@@ -233,7 +233,8 @@ int fileError(const QString& text);
 int usageError(const QString& text);
 // Where a file is to be written, checked before the log-on: its folder is there and takes a new file.
 bool checkWritable(const QString& path, QString* error);
-// Reads FILE as the program's phone list or, with --spreadsheet, as a spreadsheet's CSV; -1 when read, else
+// Reads FILE as the program's phone list or, with --spreadsheet, as a spreadsheet's CSV (its columns recognised
+// by their headers, `mapping` and `changes` getting the lines that say how it was read); -1 when read, else
 // the exit status.
 int readList(const Options& o, MemTable& fields, csv::ReadResult* read, QStringList* mapping = nullptr,
              QStringList* changes = nullptr);
