@@ -79,6 +79,20 @@ class SitesTest : public QObject
     QTemporaryDir m_folder;
     int m_files = 0;
 
+    // A second read of the unit, now that the site holds a snapshot of it: the site is offered in words that
+    // hold `phrase`, taken, and the read joins its history.
+    static void takesTheOfferedSite(test::UnitFixture& f, QAbstractButton* read, SiteStore& store, const QString& name,
+                                    const QString& phrase)
+    {
+        f.dialogs.questions.clear();
+        f.dialogs.answers = {true};
+        read->click();
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QVERIFY2(f.dialogs.questions.first().contains(phrase), qPrintable(f.dialogs.questions.first()));
+        QCOMPARE(f.form->openSiteName(), name);
+        QCOMPARE(store.history(store.site(name)->id, false).size(), 2);
+    }
+
     // Each case: a new SQLite file, or the PostgreSQL server emptied.
     void backends()
     {
@@ -492,13 +506,8 @@ private slots:
         f.dialogs.questions.clear();
         QVERIFY(store.addSnapshot(elm, QStringLiteral("download"), QStringLiteral("phonelist"), f.form->engine().lastDownload, &error));
         f.host->unit().directory().first().replace("Resident", "Someone ");
-        f.dialogs.answers = {true};
-        f.form->phonePage()->getDataButton()->click();
-        QCOMPARE(f.dialogs.questions.size(), 1);
-        QVERIFY2(f.dialogs.questions.first().contains(QStringLiteral("looks like \"Elm Court\": 7 of 8 residents match")),
-                 qPrintable(f.dialogs.questions.first()));
-        QCOMPARE(f.form->openSiteName(), QStringLiteral("Elm Court"));
-        QCOMPARE(store.history(elm, false).size(), 2);
+        takesTheOfferedSite(f, f.form->phonePage()->getDataButton(), store, QStringLiteral("Elm Court"),
+                            QStringLiteral("looks like \"Elm Court\": 7 of 8 residents match"));
     }
 
     // Read All through a bare port: the site whose latest settings are the same is offered, and the read
@@ -522,14 +531,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const qint64 elm = store.site(QStringLiteral("Elm"))->id;
         QVERIFY(store.addSnapshot(elm, QStringLiteral("read all"), QStringLiteral("settings"), file.readAll(), &error));
-        f.dialogs.questions.clear();
-        f.dialogs.answers = {true};
-        readAll->click();
-        QCOMPARE(f.dialogs.questions.size(), 1);
-        QVERIFY2(f.dialogs.questions.first().contains(QStringLiteral("looks like \"Elm\": the settings match Elm")),
-                 qPrintable(f.dialogs.questions.first()));
-        QCOMPARE(f.form->openSiteName(), QStringLiteral("Elm"));
-        QCOMPARE(store.history(elm, false).size(), 2);
+        takesTheOfferedSite(f, readAll, store, QStringLiteral("Elm"), QStringLiteral("looks like \"Elm\": the settings match Elm"));
     }
 
     // A unit that matches no site, kept as a new one from the Sites window: its port, this build, its

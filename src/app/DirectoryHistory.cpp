@@ -15,7 +15,13 @@ namespace vardex {
 
 namespace {
 constexpr int kAddressField = 6;
+
+// A record's key in the baseline: its slot address, or its place for a record that has none.
+QString baselineKey(const QString& address, int row)
+{
+    return address.isEmpty() ? QStringLiteral("#%1").arg(row) : address;
 }
+} // namespace
 
 DirectoryHistory::DirectoryHistory(TvardexForm& form) : QObject(&form), m_form(form)
 {
@@ -65,10 +71,8 @@ void DirectoryHistory::startOver()
     forget();
     m_baseline.clear();
     const State now = capture();
-    for (int i = 0; i < now.rows.size(); ++i) {
-        const QString address = now.rows.at(i).value(kAddressField);
-        m_baseline.insert(address.isEmpty() ? QStringLiteral("#%1").arg(i) : address, now.rows.at(i));
-    }
+    for (int i = 0; i < now.rows.size(); ++i)
+        m_baseline.insert(baselineKey(now.rows.at(i).value(kAddressField), i), now.rows.at(i));
     emit marksChanged();
 }
 
@@ -190,8 +194,7 @@ bool DirectoryHistory::cellChanged(int row, int field, QString* was) const
     const MemTable& table = m_form.directoryTable();
     if (field == kAddressField || row < 0 || row >= table.rowCount() || table.isPendingRow(row))
         return false;
-    const QString address = table.cell(row, kAddressField);
-    const auto base = m_baseline.constFind(address.isEmpty() ? QStringLiteral("#%1").arg(row) : address);
+    const auto base = m_baseline.constFind(baselineKey(table.cell(row, kAddressField), row));
     const QString before = base == m_baseline.cend() ? QString() : base->value(field);
     const bool changed = base == m_baseline.cend() || before != table.cell(row, field);
     if (changed && was)

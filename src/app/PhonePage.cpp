@@ -297,7 +297,8 @@ void PhonePage::applyFind()
     const QString text = m_find->text().trimmed();
     // A phone is found by its digits too: "555 01" finds 5550100.
     static const QRegularExpression phoneLike(QStringLiteral("^[\\d\\s+\\-()]+$"));
-    const QString digits = phoneLike.match(text).hasMatch() ? QString(text).remove(QRegularExpression(QStringLiteral("\\D"))) : QString();
+    static const QRegularExpression notDigit(QStringLiteral("\\D"));
+    const QString digits = phoneLike.match(text).hasMatch() ? QString(text).remove(notDigit) : QString();
     const int name = table.fieldIndex(QStringLiteral("Name"));
     const int room = table.fieldIndex(QStringLiteral("RoomNumber"));
     const int phone = table.fieldIndex(QStringLiteral("PHnumber"));
@@ -310,7 +311,7 @@ void PhonePage::applyFind()
             const QString cell = table.cell(r, f);
             match = cell.contains(text, Qt::CaseInsensitive);
             if (!match && f == phone && !digits.isEmpty())
-                match = QString(cell).remove(QRegularExpression(QStringLiteral("\\D"))).contains(digits);
+                match = QString(cell).remove(notDigit).contains(digits);
         }
         m_grid->setRowHidden(r, !match);
         shown += match ? 1 : 0;

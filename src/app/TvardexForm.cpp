@@ -735,16 +735,15 @@ void TvardexForm::counted(const Progress& progress)
         m_transfer->setProgress(progress);
 }
 
-void TvardexForm::progress(int done, int total)
+void TvardexForm::ticks(int count)
 {
-    Q_UNUSED(total)
-    QLineEdit* ticks = m_phonePage->ticksBox();
-    if (done < 0) {
-        ticks->hide();
+    QLineEdit* box = m_phonePage->ticksBox();
+    if (count < 0) {
+        box->hide();
         return;
     }
-    ticks->setText(QString::number(done));
-    ticks->show();
+    box->setText(QString::number(count));
+    box->show();
 }
 
 void TvardexForm::Timer1Timer()

@@ -147,7 +147,7 @@ public:
     void transfer(bool shown) override { shown ? showTransfer() : hideTransfer(); }
     void waitCursor(bool on) override;
     void downloading(bool on) override;
-    void progress(int done, int total) override;
+    void ticks(int count) override;
     void counted(const Progress& progress) override;
 
 protected:

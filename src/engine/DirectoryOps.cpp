@@ -100,7 +100,7 @@ QList<QStringList> receiveDirectory(Engine& engine, DirectoryDownload& result)
             report.waitCursor(false);
         if (blinking)
             report.downloading(false);
-        report.progress(-1, 0);
+        report.ticks(-1);
         link.EchoOff = false;
         // Left in their resting state on every way out; the other commands expect it.
         flags.TableLoading = false;
@@ -118,7 +118,7 @@ QList<QStringList> receiveDirectory(Engine& engine, DirectoryDownload& result)
     cursorShown = true;
     report.downloading(true);
     blinking = true;
-    report.progress(0, 0);
+    report.ticks(0);
     // The records that came so far, of the count the reply's first line gives when it is a number, or else
     // of about as many as the unit held when this program last knew its list.
     const KnownList known = knownUnitList(engine);
@@ -149,12 +149,12 @@ QList<QStringList> receiveDirectory(Engine& engine, DirectoryDownload& result)
             break;
         }
         ++ticks;
-        report.progress(ticks, 0);
+        report.ticks(ticks);
         countLines();
         link.RxActivity = false;
     }
 
-    report.progress(-1, 0);
+    report.ticks(-1);
     link.RxMemo().setText(link.RxBuffer);
 
     const bool digitsOnly = engine.profile().digitsOnlyPhone;

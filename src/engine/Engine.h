@@ -38,12 +38,8 @@ public:
     virtual void waitCursor(bool on) { Q_UNUSED(on) }
     // A download runs: the lamp blinks and the keep-alive pauses until it ends.
     virtual void downloading(bool on) { Q_UNUSED(on) }
-    // The download's tick count (done -1 hides it).
-    virtual void progress(int done, int total)
-    {
-        Q_UNUSED(done)
-        Q_UNUSED(total)
-    }
+    // The download's tick count (-1 hides it).
+    virtual void ticks(int count) { Q_UNUSED(count) }
     // How far a counted transfer came (ProgressMeter); a Progress that is not running clears the display.
     virtual void counted(const Progress& progress) { Q_UNUSED(progress) }
 };

@@ -38,8 +38,7 @@ ProgressMeter::ProgressMeter(Reporter& reporter, const QString& items, int total
     : m_reporter(reporter)
 {
     m_progress.items = items;
-    m_progress.total = qMax(total, 0);
-    m_progress.about = about && total > 0;
+    setTotal(total, about);
     m_clock.start();
     at(0);
 }
