@@ -944,15 +944,23 @@ private slots:
         QCOMPARE(static_cast<int>(sim.commands().size()), before);
     }
 
-    // Progress goes to standard error: through a pipe one line at each tenth of the way, with the time left;
-    // --quiet keeps it and leaves the result.
+    // Progress goes to standard error: through a pipe one line at each tenth of the way, with the time left,
+    // whether the reply comes paced or in pieces that cut its lines; --quiet leaves it out and keeps the result.
+    void progressOnStandardError_data()
+    {
+        QTest::addColumn<QString>("delivery");
+        QTest::newRow("paced") << QStringLiteral("--paced");
+        QTest::newRow("split") << QStringLiteral("--split=7");
+    }
     void progressOnStandardError()
     {
         if (!inPart(2))
             QSKIP("run by another part");
-        Sim sim({QStringLiteral("--residents"), QStringLiteral("200"), QStringLiteral("--paced"),
-                 QStringLiteral("--directory-header"), QStringLiteral("Directory 200")});
-        const QString file = path(QStringLiteral("progress.csv"));
+        QFETCH(QString, delivery);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        Sim sim({QStringLiteral("--residents"), QStringLiteral("200"), delivery, QStringLiteral("--directory-header"),
+                 QStringLiteral("Directory 200")});
+        const QString file = path(tag + QStringLiteral("-progress.csv"));
         const Run run = runVardex(device(sim) + QStringList{QStringLiteral("backup"), file});
         QCOMPARE(run.status, int(kCliOk));
         const QRegularExpression line(QStringLiteral("^(\\d+) of 200 records(, .+ left)?$"));
@@ -969,16 +977,16 @@ private slots:
             QVERIFY2(tenths.at(i) > tenths.at(i - 1), run.err.constData()); // one line a tenth, in order
 
         const Run quiet = runVardex(device(sim) + QStringList{QStringLiteral("--quiet"), QStringLiteral("backup"),
-                                                              path(QStringLiteral("quiet.csv"))});
+                                                              path(tag + QStringLiteral("-quiet.csv"))});
         QCOMPARE(quiet.status, int(kCliOk));
         QVERIFY2(!quiet.err.contains(" records"), quiet.err.constData());
-        QCOMPARE(readAll(path(QStringLiteral("quiet.csv"))), readAll(file));
+        QCOMPARE(readAll(path(tag + QStringLiteral("-quiet.csv"))), readAll(file));
 
         // On a terminal (script(1) gives it one) the count is one line that rewrites itself: carriage
         // returns between the counts, one line end after the last.
         QProcess terminal;
         const QStringList args = QStringList{QStringLiteral("--time-scale"), QString::number(kScale)} + device(sim) +
-                                 QStringList{QStringLiteral("backup"), path(QStringLiteral("terminal.csv"))};
+                                 QStringList{QStringLiteral("backup"), path(tag + QStringLiteral("-terminal.csv"))};
         QString command = cliPath();
         for (const QString& a : args)
             command += QStringLiteral(" '%1'").arg(a);
