@@ -28,7 +28,7 @@ private slots:
         QTest::newRow("abc") << QByteArray("abc") << QByteArray(":=");
         QTest::newRow("ra") << QByteArray("ra") << QByteArray("44");
         QTest::newRow("OK") << QByteArray("OK") << QByteArray(">8");
-        QTest::newRow("high bytes") << QByteArray("\xff\x80\x7f") << CalcChecksum(QByteArray("\xff\x80\x7f"));
+        QTest::newRow("high bytes") << QByteArray("\xff\x80\x7e") << CalcChecksum(QByteArray("\xff\x80\x7e"));
     }
     void checksum()
     {
@@ -51,6 +51,14 @@ private slots:
         QTest::newRow("f9c") << QByteArray("f9c6;") << true << QByteArray("f9c");
         QTest::newRow("wrong last digit") << QByteArray("f9c6:") << false << QByteArray("Error");
         QTest::newRow("Error reply") << QByteArray("Error") << false << QByteArray("Error");
+        // A NUL in front leaves the checksum as it was; any control byte is damage whatever the checksum says.
+        const QByteArray body("Resident 3,103");
+        QTest::newRow("NUL in front") << QByteArray('\0' + body + CalcChecksum(body)) << false << QByteArray("Error");
+        for (const char c : {'\x01', '\t', '\r', '\n', '\x1f', '\x7f'}) {
+            const QByteArray line = body.left(4) + c + body.mid(4);
+            QTest::addRow("control 0x%02x inside", static_cast<unsigned char>(c))
+                << QByteArray(line + CalcChecksum(line)) << false << QByteArray("Error");
+        }
     }
     void frames()
     {

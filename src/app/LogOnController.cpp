@@ -149,6 +149,13 @@ void LogOnController::logOn()
         dialogs().message(QStringLiteral("Failed to Connect\r\n") + text);
         break;
     }
+    case LogOnOutcome::BadRequest: {
+        ResetOnlineUi();
+        QString text = result.detail;
+        text[0] = text.at(0).toUpper();
+        dialogs().message(QStringLiteral("Failed to Connect\r\n") + text + QLatin1Char('.'));
+        break;
+    }
     case LogOnOutcome::NotConfirmed:
         ResetOnlineUi();
         dialogs().message(QStringLiteral("Failed to Connect\r\nThe Vardex took the PIN but did not confirm the "

@@ -4,6 +4,7 @@
 #include "link/Checksum.h"
 #include "link/CodePage.h"
 #include "link/Failure.h"
+#include "link/WireText.h"
 
 namespace vardex {
 
@@ -56,6 +57,11 @@ LogOnResult reachUnit(DeviceLink& link)
 
 LogOnResult logOnSteps(Engine& engine, const LogOnRequest& request)
 {
+    QString problem = pinProblem(request.pin);
+    if (problem.isEmpty() && request.remote)
+        problem = dialNumberProblem(request.phone);
+    if (!problem.isEmpty())
+        return outcome(LogOnOutcome::BadRequest, problem);
     DeviceLink& link = engine.link();
     link.trace().restart();
     engine.lastDownload.clear(); // the unit may be another one
@@ -86,14 +92,16 @@ LogOnResult logOnSteps(Engine& engine, const LogOnRequest& request)
     if (!link.OkSeen) {
         // Only the unit's own refusal means a wrong PIN. Anything else (the rest of an earlier download, a
         // modem's answer, a unit still logged on from a program that died) is said as it came.
-        const QList<QByteArray> lines = link.RxMemo().lines();
+        // A modem's echo holds the PIN (perhaps cut by a CR LF), and what came may hold any byte: masked
+        // first, then said as printable lines.
+        const QList<QByteArray> lines = ReceiveLog::splitLines(maskPin(link.RxMemo().text(), link.PinText));
         // A unit off line greets the empty line; one still logged on refuses it, and the PIN after it.
         const bool stillOn = !lines.isEmpty() && lines.first() == "Error";
         const bool refused = lines.contains("Error");
         QStringList came;
         for (const QByteArray& line : lines) {
             if (!line.isEmpty() && came.size() < 3)
-                came.append(fromCodePage(line).left(40));
+                came.append(printableLine(line.left(40)));
         }
         link.CloseLink();
         link.LoggedOn = false;

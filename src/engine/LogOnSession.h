@@ -25,6 +25,8 @@ enum class LogOnOutcome {
     StillLoggedOn, // the unit answered the empty line with "Error": a session of before was still open (now ended)
     PinUnanswered, // neither "OK" nor "Error" to the PIN; `detail` holds what came back (empty: nothing)
     NotConfirmed,  // the PIN was taken but "f9c" was not: logged off again, the port closed
+    BadRequest,    // the PIN or the number to dial is not one the unit can take; `detail` says why. The port
+                   // was not opened and nothing was sent
 };
 
 struct LogOnResult

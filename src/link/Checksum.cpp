@@ -1,5 +1,7 @@
 #include "Checksum.h"
 
+#include "WireText.h"
+
 namespace vardex {
 
 QByteArray CalcChecksum(const QByteArray& text)
@@ -30,7 +32,9 @@ QByteArray AppendChecksum(const QByteArray& text)
 
 bool CheckFrame(const QByteArray& line)
 {
-    if (line.size() < 2)
+    // Every byte counts: a NUL at a line's start leaves the checksum as it was, so a line holding a control
+    // byte is damaged whatever its checksum says.
+    if (line.size() < 2 || holdsControlByte(line))
         return false;
     return line.right(2) == CalcChecksum(line.left(line.size() - 2));
 }

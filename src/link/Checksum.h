@@ -8,6 +8,7 @@ namespace vardex {
 
 QByteArray CalcChecksum(const QByteArray& text);
 QByteArray AppendChecksum(const QByteArray& text);
+// False also for a line holding a control byte: it was damaged on the way.
 bool CheckFrame(const QByteArray& line);
 // The line without its checksum when the checksum holds, otherwise "Error".
 QByteArray FramePayload(const QByteArray& line);

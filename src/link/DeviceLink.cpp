@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "Failure.h"
 #include "PumpWait.h"
+#include "WireText.h"
 
 namespace vardex {
 
@@ -49,6 +50,8 @@ void DeviceLink::SendToDevice(const QByteArray& text, const QByteArray& shown)
 
 void DeviceLink::writeFramed(const QByteArray& text, const QByteArray& shown, bool cancellable)
 {
+    if (const QString problem = commandProblem(text); !problem.isEmpty())
+        throw Failure(problem);
     IdleTicks = 0;
     emit commandSent(fromCodePage(shown.isEmpty() ? text : shown));
     PumpWait(1);

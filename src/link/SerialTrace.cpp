@@ -1,5 +1,7 @@
 #include "SerialTrace.h"
 
+#include "WireText.h"
+
 #include <algorithm>
 
 namespace vardex {
@@ -49,19 +51,18 @@ void SerialTrace::received(const QByteArray& bytes)
 
 void SerialTrace::maskReply()
 {
-    for (const QByteArray& secret : m_secrets) {
-        if (secret.isEmpty())
+    QByteArray masked = m_reply;
+    for (const QByteArray& secret : m_secrets)
+        masked = maskPin(masked, secret);
+    for (qsizetype i = 0; i < masked.size(); ++i) {
+        if (masked.at(i) != '*' || m_reply.at(i) == '*')
             continue;
-        for (qsizetype at = m_reply.indexOf(secret); at >= 0; at = m_reply.indexOf(secret, at + 1)) {
-            for (qsizetype i = at; i < at + secret.size(); ++i) {
-                // The entry holding reply byte i: the last one that starts at or before it.
-                const auto start = std::upper_bound(m_replyStarts.cbegin(), m_replyStarts.cend(), i) - 1;
-                const qsizetype part = start - m_replyStarts.cbegin();
-                const qsizetype entry = m_firstReplyEntry + part - m_dropped;
-                if (entry >= 0 && entry < m_entries.size())
-                    m_entries[entry].bytes[i - *start] = '*';
-            }
-        }
+        // The entry holding reply byte i: the last one that starts at or before it.
+        const auto start = std::upper_bound(m_replyStarts.cbegin(), m_replyStarts.cend(), i) - 1;
+        const qsizetype part = start - m_replyStarts.cbegin();
+        const qsizetype entry = m_firstReplyEntry + part - m_dropped;
+        if (entry >= 0 && entry < m_entries.size())
+            m_entries[entry].bytes[i - *start] = '*';
     }
 }
 
