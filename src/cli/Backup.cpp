@@ -22,6 +22,7 @@ Outcome runBackup(Job& job)
                        {QStringLiteral("file"), o.file},
                        {QStringLiteral("records"), d.records},
                        {QStringLiteral("errors"), d.errors},
+                       {QStringLiteral("announced"), d.announced},
                        {QStringLiteral("complete"), complete},
                        {QStringLiteral("saved"), false}};
     const QByteArray list = csv::write(s.engine().directoryTable(), profile.phoneListFileLimit);
@@ -32,6 +33,8 @@ Outcome runBackup(Job& job)
                                             .arg(d.records));
         }
         writeOut(list); // the file's bytes, as a saved file holds them
+        if (const QString error = standardOutputError(); !error.isEmpty())
+            return failed(kCliFile, QStringLiteral("the list could not be written to standard output: %1").arg(error));
         err() << d.records << " records written to standard output" << Qt::endl;
         return {};
     }
@@ -43,7 +46,7 @@ Outcome runBackup(Job& job)
             return failed(kCliFile, error);
         result.insert(QStringLiteral("saved"), true);
     }
-    printResult(o, result, complete ? QStringLiteral("%1 records saved to %2").arg(d.records).arg(o.file) : QString());
+    printResult(o, result, complete ? QStringLiteral("%1 records saved to %2").arg(d.records).arg(quotedPath(o.file)) : QString());
     if (complete) {
         if (o.site.isEmpty())
             noteWhichSite(o, TableRecords(s.engine().directoryTable()));
@@ -54,7 +57,9 @@ Outcome runBackup(Job& job)
             .arg(d.records)
             .arg(d.errors > 0               ? QStringLiteral("%1 damaged lines").arg(d.errors)
                  : d.communicationError ? QStringLiteral("the unit fell silent")
-                                        : QStringLiteral("the reply was still coming at the time limit"));
+                 : d.announced > 0 && d.announced != d.records
+                     ? QStringLiteral("the unit announced %1").arg(d.announced)
+                     : QStringLiteral("the reply was still coming at the time limit"));
     if (save)
         return failed(kCliTransfer, why + QStringLiteral("; what arrived was saved to %1.").arg(o.file));
     return failed(kCliTransfer, why + (o.partial ? QStringLiteral("; %1 exists and was left as it is.").arg(o.file)

@@ -15,6 +15,12 @@ Outcome runEvents(Job& job)
         return ended(d.end, QStringLiteral("the event download"));
     if (!d.online)
         return failed(kCliTransfer, QStringLiteral("the event log did not come (Not on line); nothing was saved."));
+    if (!d.sound()) {
+        return failed(kCliTransfer,
+                      QStringLiteral("the event log arrived damaged (%1); nothing was saved.")
+                          .arg(d.clockSound ? QStringLiteral("%1 of %2 lines are no event").arg(d.damaged).arg(d.events)
+                                            : QStringLiteral("the unit's clock did not come as a clock line")));
+    }
     const int limit = s.engine().profile().eventFileLimit;
     const int saved = limit > 0 ? qMin(d.events, limit) : d.events;
     QString error;

@@ -1,5 +1,7 @@
 #include "DirectoryCodec.h"
 
+#include <QRegularExpression>
+
 namespace vardex {
 
 QString EncodeDigits(const QString& text, int width)
@@ -59,6 +61,14 @@ QString StripLeadingSpaces(const QString& text)
     while (i < text.size() && text.at(i) == QLatin1Char(' '))
         ++i;
     return text.mid(i);
+}
+
+bool IsDirectoryLine(const QByteArray& payload)
+{
+    // A byte taken in at a line's front leaves the checksum as it was (it is shifted out), but not the layout:
+    // the slot's address, the room and the codes as digits, the phone in its dialling characters.
+    static const QRegularExpression layout(QStringLiteral("^[0-7][0-9A-F][02468ACE].[0-9?]{16}[0-9:;<?]{16}"));
+    return layout.match(QString::fromLatin1(payload)).hasMatch();
 }
 
 DirectoryLineParts ParseDirectoryLine(const QString& line)

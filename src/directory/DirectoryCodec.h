@@ -26,6 +26,9 @@ struct DirectoryLineParts
     QString phone;
     QString name;
 };
+// Whether the payload of a reply line to "d" has the record's layout: a slot address ("030" to "7FE"), the
+// room and the three codes as digits with '?' fill, the phone in the unit's dialling characters.
+bool IsDirectoryLine(const QByteArray& payload);
 DirectoryLineParts ParseDirectoryLine(const QString& line);
 
 // The record text: room, three codes (4 each), phone (16), name unchanged. `phoneAsDigits` is the

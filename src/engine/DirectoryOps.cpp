@@ -13,6 +13,7 @@
 #include "link/DialogSeam.h"
 #include "link/Failure.h"
 #include "link/VerifiedWrite.h"
+#include "link/WireText.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -164,18 +165,32 @@ QList<QStringList> receiveDirectory(Engine& engine, DirectoryDownload& result)
     // is a record when it ended whole (with CR LF), and the broken piece of one otherwise.
     const bool closed = !lines.isEmpty() && lines.last() == "OK";
     const qsizetype end = closed || !link.RxMemo().text().endsWith("\r\n") ? lines.size() - 1 : lines.size();
+    QSet<QString> slotsSeen;
     for (qsizetype i = 1; i < end; ++i) {
         const QByteArray& line = lines.at(i);
-        if (!CheckFrame(line)) {
+        if (!CheckFrame(line) || !IsDirectoryLine(line.left(line.size() - 2))) {
             ++result.errors;
             continue;
         }
         const DirectoryLineParts p = ParseDirectoryLine(fromCodePage(line.left(line.size() - 2)));
+        // A slot holds one record: a second line for it (a doubled line) is damage, not a resident.
+        if (slotsSeen.contains(p.address)) {
+            ++result.errors;
+            continue;
+        }
+        slotsSeen.insert(p.address);
         records.append({p.name, DecodeDigits(p.room), digitsOnly ? DecodeDigits(p.phone) : DecodePhone(p.phone),
                         DecodeDigits(p.code1), DecodeDigits(p.code2), DecodeDigits(p.code3), p.address});
     }
     result.records = static_cast<int>(records.size());
-    result.complete = link.OkSeen && !result.communicationError && result.errors == 0;
+    // The first line is the unit's own text, perhaps with the count: damaged too when it holds a control byte.
+    if (!lines.isEmpty() && holdsControlByte(lines.first()))
+        ++result.errors;
+    else if (!lines.isEmpty())
+        result.announced = CountInFirstLine(lines.first());
+    // Where the unit said how many, fewer or more is a list that lost or gained lines on the way.
+    const bool asAnnounced = result.announced == 0 || result.announced == result.records;
+    result.complete = link.OkSeen && !result.communicationError && result.errors == 0 && asAnnounced;
     return records;
 }
 
@@ -206,6 +221,8 @@ void downloadSteps(Engine& engine, DirectoryDownload& result)
         said << QStringLiteral("communication error");
     if (result.errors > 0)
         said << QStringLiteral("There were %1 ERROR").arg(result.errors);
+    if (result.announced > 0 && result.announced != result.records)
+        said << QStringLiteral("The unit announced %1 records.").arg(result.announced);
     if (!result.complete) {
         said << QStringLiteral("%1 records arrived: the list is incomplete. It is not taken as the unit's list, "
                                "and Write Each Change stays off.")

@@ -13,9 +13,11 @@ struct DirectoryDownload
 {
     OperationEnd end = OperationEnd::Done;
     int records = 0;
-    int errors = 0;                  // lines with a bad checksum
+    int errors = 0;                  // damaged lines: a bad checksum, a control byte, a second record for a slot
+    int announced = 0;               // the count the reply's first line gave (0: it gave none)
     bool communicationError = false; // the unit fell silent before its "OK"
-    bool complete = false;           // the reply ended with "OK" and every line was sound
+    bool complete = false;           // the reply ended with "OK", every line was sound and, where the first
+                                     // line gave a count, exactly that many records came
 };
 
 struct DirectoryUpload

@@ -43,7 +43,8 @@ void downloadSteps(Engine& engine, EventDownload& result)
 
     link.SendToDevice(QByteArray("t") + CR);
     link.wait(kClockUnits);
-    const QString clock = fromCodePage(link.RxMemo().line(0));
+    const QByteArray clockLine = link.RxMemo().line(0);
+    const QString clock = fromCodePage(clockLine);
     result.clocks.unitTime = FormatUnitTime(slice(clock, 9, 2) + slice(clock, 7, 2) + slice(clock, 5, 2));
     result.clocks.unitDate = FormatUnitDate(slice(clock, 11, 4));
     const QLocale locale;
@@ -53,6 +54,7 @@ void downloadSteps(Engine& engine, EventDownload& result)
     result.clocks.computerDate = ClockTextForFile(locale.toString(now.date(), QLocale::ShortFormat),
                                                   now.date().toString(QStringLiteral("yyyy-MM-dd")));
     result.clockRead = true;
+    result.clockSound = IsClockLine(clockLine);
 
     link.RxMemo().clear();
     link.RxBuffer.clear();
@@ -84,6 +86,8 @@ void downloadSteps(Engine& engine, EventDownload& result)
     const QList<QByteArray>& lines = link.RxMemo().lines();
     QList<QStringList> records;
     for (qsizetype i = 2; i + 1 < lines.size(); ++i) {
+        if (!IsEventLine(lines.at(i)))
+            ++result.damaged;
         const QString line = fromCodePage(lines.at(i));
         const QChar source = line.size() >= 6 ? line.at(5) : QChar();
         records.append({QString::number(i - 1), DecodeEventRoom(slice(line, 1, 4)).left(4), slice(line, 5, 1),
@@ -100,6 +104,14 @@ void downloadSteps(Engine& engine, EventDownload& result)
     }
     result.online = true;
     result.events = static_cast<int>(records.size());
+    if (!result.sound()) {
+        // Shown as it came, so the page shows what is wrong; never kept as the unit's log.
+        dialogs().message(QStringLiteral("The event log arrived damaged (%1): it is shown as it came but not kept "
+                                         "as a backup. Download it again.")
+                              .arg(result.clockSound ? QStringLiteral("%1 line(s) are no event").arg(result.damaged)
+                                                    : QStringLiteral("the unit's clock did not come as a clock line")));
+        return;
+    }
     engine.backup(static_cast<int>(Backups::Kind::Events),
                   EventFileBytes(result.clocks, table, engine.profile().eventFileLimit));
 }

@@ -23,10 +23,14 @@ struct EventClocks
 struct EventDownload
 {
     OperationEnd end = OperationEnd::Done;
-    bool clockRead = false; // the clocks below were read
+    bool clockRead = false;  // the clocks below were read
+    bool clockSound = false; // ... and the unit's came as a clock line (else its boxes may say "error")
     EventClocks clocks;
     bool online = false; // the event log came with its "OK"
     int events = 0;
+    int damaged = 0;     // lines of the log that are no event (merged, noise, a control byte): a log with
+                         // any, or with a clock line that is none, is not kept as the unit's
+    bool sound() const { return online && clockSound && damaged == 0; }
     QString first, last; // the first and the last event's date and time as the table shows them
 };
 

@@ -1,8 +1,16 @@
 #include "EventCodec.h"
 
 #include "directory/MemTable.h"
+#include "link/Checksum.h"
+#include "link/WireText.h"
+
+#include <QRegularExpression>
 
 namespace vardex {
+
+namespace {
+constexpr qsizetype kEventLineLength = 16;
+} // namespace
 
 QString FormatUnitTime(const QString& t)
 {
@@ -33,6 +41,26 @@ QString DecodeEventRoom(const QString& w)
             return QStringLiteral("SPD") + collected.mid(2, 1);
     }
     return collected;
+}
+
+bool IsEventLine(const QByteArray& line)
+{
+    static const QRegularExpression event(
+        QStringLiteral("^(\\d{0,4}\\?{0,4}|=>..|>>..)(?<=^.{4})\\d[01].\\d.\\d\\d{6}$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    // Sixteen characters, or sixteen and their checksum, which then must hold.
+    if (holdsControlByte(line) || (line.size() != kEventLineLength && line.size() != kEventLineLength + 2))
+        return false;
+    if (line.size() == kEventLineLength + 2 && !CheckFrame(line))
+        return false;
+    return event.match(QString::fromLatin1(line.left(kEventLineLength))).hasMatch();
+}
+
+bool IsClockLine(const QByteArray& line)
+{
+    static const QRegularExpression clock(QStringLiteral("^.{4}\\d{6}.\\d.\\d.{0,2}$"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    return !holdsControlByte(line) && clock.match(QString::fromLatin1(line)).hasMatch();
 }
 
 void DefineEventFields(MemTable& table, bool resetTable)

@@ -15,6 +15,15 @@ QString FormatUnitTime(const QString& t);
 QString FormatUnitDate(const QString& d);
 // The who field of an event line: room digits, "CALL" for "=>", "SPD" and the button for ">>".
 QString DecodeEventRoom(const QString& w);
+// Whether a line of the reply to "e" is one event as the unit sends it: the who field (room digits filled
+// with '?', "=>" for a call, ">>" and a speed button), a relay digit, the source ('0' or '1'), the date's four
+// characters and the time's six digits, then perhaps the two characters of its checksum. A line two events
+// merged into, an extra "OK" or noise is none, and neither is a line holding a control byte.
+bool IsEventLine(const QByteArray& line);
+// Whether the reply to "t" is a clock line: four characters, seconds, minutes and hours as digits, the date's
+// four characters (their second and fourth digits), at most a checksum after them.
+bool IsClockLine(const QByteArray& line);
+
 // The six fields of the event table; `resetTable` false keeps an open table (the oldest build).
 void DefineEventFields(MemTable& table, bool resetTable = true);
 // "t" with the minutes, hours, day and month of `now`, two digits each (no checksum).
