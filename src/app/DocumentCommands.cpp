@@ -125,17 +125,13 @@ bool DocumentCommands::loadPhoneList(const QString& path, ListFormat format)
 {
     // The file is read whole and checked before the table is touched: an Open that fails or is declined
     // changes nothing.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        dialogs().message(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    QByteArray bytes;
+    QString error;
+    if (!readInputFile(path, &bytes, &error)) {
+        error[0] = error.at(0).toUpper();
+        dialogs().message(error);
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        dialogs().message(QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
-        return false;
-    }
-    file.close();
 
     MemTable fields(QStringLiteral("Fields"));
     DefineDirectoryFields(fields);
@@ -211,8 +207,8 @@ bool DocumentCommands::savePhoneList(const QString& path)
         QStringList numbers;
         for (int n : commas)
             numbers.append(QString::number(n));
-        dialogs().message(QStringLiteral("Saved. Record %1 holds a comma, which the phone-list format cannot keep: "
-                                         "its values will split when the file is read again.")
+        dialogs().message(QStringLiteral("Saved. Record %1 holds a comma, which the file keeps as \"%2C\": this "
+                                         "program reads it back as the comma, older programs show \"%2C\".")
                               .arg(numbers.join(QStringLiteral(", "))));
     }
     return true;

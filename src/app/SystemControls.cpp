@@ -316,13 +316,15 @@ void SystemControls::importSettingsText()
     const QString path = dialogs().openFileName(kSettingsTextDialog);
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        dialogs().message(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
+    QByteArray bytes;
+    QString error;
+    if (!readInputFile(path, &bytes, &error)) {
+        error[0] = error.at(0).toUpper();
+        dialogs().message(error);
         return;
     }
     QStringList problems;
-    const SettingsFile read = ParseSettingsText(file.readAll(), m_form.profile(), pageValues(), &problems);
+    const SettingsFile read = ParseSettingsText(bytes, m_form.profile(), pageValues(), &problems);
     if (!problems.isEmpty()) {
         dialogs().message(QStringLiteral("Nothing was imported: %1 line(s) of %2 cannot be used.\r\n%3")
                               .arg(problems.size())

@@ -2,6 +2,8 @@
 // parameter file over the unit's own; vardex settings-diff FILE: what that would change.
 #include "Commands.h"
 
+#include "link/WholeFile.h"
+
 #include "engine/Backups.h"
 #include "engine/SettingsText.h"
 #include "settings/ParameterRecord.h"
@@ -51,11 +53,12 @@ QJsonArray changesJson(const QList<SettingChange>& changes)
 int prepareSettingsWrite(Job& job)
 {
     const Options& o = job.options;
-    QFile file(o.file);
-    if (!file.open(QIODevice::ReadOnly))
-        return fileError(QStringLiteral("cannot open %1: %2").arg(o.file, file.errorString()));
+    QByteArray bytes;
+    QString error;
+    if (!readInputFile(o.file, &bytes, &error))
+        return fileError(error);
     if (isSettingsText(o.file)) {
-        job.settingsText = file.readAll();
+        job.settingsText = bytes;
         if (job.settingsText.isNull())
             job.settingsText = QByteArray(""); // an empty file is a text that gives nothing
         QStringList problems;
@@ -69,7 +72,7 @@ int prepareSettingsWrite(Job& job)
         return -1;
     }
     ParameterRecord record(o.profile->parameterRecordLength);
-    if (!record.setBytes(file.readAll())) {
+    if (!record.setBytes(bytes)) {
         return fileError(QStringLiteral("%1 is no parameter file: it is shorter than the %2 bytes of one")
                              .arg(o.file)
                              .arg(o.profile->parameterRecordLength));

@@ -2,6 +2,8 @@
 // vardex resume: finish an upload that was cut, from its journal.
 #include "Commands.h"
 
+#include "link/WholeFile.h"
+
 #include "directory/DirectoryTable.h"
 #include "engine/DirectoryOps.h"
 #include "engine/UploadJournal.h"
@@ -47,15 +49,15 @@ int prepareSync(Job& job)
     const int status = preparePhoneList(job);
     if (status >= 0 || job.options.base.isEmpty())
         return status;
-    QFile file(job.options.base);
-    if (!file.open(QIODevice::ReadOnly))
-        return fileError(QStringLiteral("cannot read %1: %2").arg(job.options.base, file.errorString()));
-    const QByteArray base = file.readAll();
+    QByteArray base;
+    QString error;
+    if (!readInputFile(job.options.base, &base, &error))
+        return fileError(error);
     // A base is the unit's list as it was downloaded: every record names its slot. Anything else would make
     // every slot look changed on the keypad.
     MemTable fields(QStringLiteral("Base"));
     DefineDirectoryFields(fields);
-    const csv::ReadResult read = csv::read(base, fields);
+    const csv::ReadResult read = csv::read(base, fields, 0, csv::Encoding::CodePage); // a backup this program wrote
     for (qsizetype i = 0; i < read.records.size(); ++i) {
         if (read.records.at(i).value(6).trimmed().isEmpty()) {
             return fileError(QStringLiteral("%1 line %2: a record without its slot (addr); the base is a list "

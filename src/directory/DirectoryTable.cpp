@@ -33,7 +33,7 @@ QList<QStringList> PhoneListRecords(const QByteArray& bytes)
 {
     MemTable fields(QStringLiteral("Fields"));
     DefineDirectoryFields(fields);
-    return csv::read(bytes, fields).records;
+    return csv::read(bytes, fields, 0, csv::Encoding::CodePage).records; // the program's own lists
 }
 
 QByteArray PhoneListBytes(const QList<QStringList>& records, int limit)

@@ -5,6 +5,10 @@
 
 namespace vardex::csv {
 
+namespace {
+const QByteArray kCommaEscape = QByteArrayLiteral("%2C");
+} // namespace
+
 QByteArray escape(const QString& value)
 {
     const QByteArray bytes = toCodePage(value);
@@ -24,6 +28,11 @@ QByteArray escape(const QString& value)
         case '\0':
             out += "%0";
             break;
+        case ',':
+            // A comma would split the record. Older programs show this escape as it stands, in its field,
+            // with every other value in place; this one reads it back as the comma.
+            out += kCommaEscape;
+            break;
         default:
             out += c;
         }
@@ -39,6 +48,11 @@ QString unescape(const QByteArray& piece)
         const char c = piece[i];
         if (c == '%' && i + 1 < piece.size()) {
             const char next = piece[i + 1];
+            if (piece.mid(i, kCommaEscape.size()) == kCommaEscape) {
+                out += ',';
+                i += kCommaEscape.size() - 1;
+                continue;
+            }
             if (next == '%' || next == 'c' || next == 'n' || next == '0') {
                 out += next == '%' ? '%' : next == 'c' ? '\r' : next == 'n' ? '\n' : '\0';
                 ++i;
@@ -90,11 +104,11 @@ struct Row
     QStringList values;
 };
 
-ReadResult startRead(const QByteArray& fileBytes, QByteArray* bytes)
+ReadResult startRead(const QByteArray& fileBytes, QByteArray* bytes, Encoding encoding = Encoding::Guess)
 {
     ReadResult result;
     QList<UnmappableChar> unmappable;
-    *bytes = textFileToCodePage(fileBytes, &unmappable);
+    *bytes = encoding == Encoding::CodePage ? fileBytes : textFileToCodePage(fileBytes, &unmappable);
     for (const UnmappableChar& u : unmappable) {
         // Records start on line 2, after the header.
         result.unmappable.append(QStringLiteral("line %1: '%2'").arg(u.line).arg(u.character));
@@ -142,10 +156,10 @@ void fill(ReadResult& result, const MemTable& table, const QStringList& header, 
 }
 } // namespace
 
-ReadResult read(const QByteArray& fileBytes, const MemTable& table, int limit)
+ReadResult read(const QByteArray& fileBytes, const MemTable& table, int limit, Encoding encoding)
 {
     QByteArray bytes;
-    ReadResult result = startRead(fileBytes, &bytes);
+    ReadResult result = startRead(fileBytes, &bytes, encoding);
     QStringList header;
     QList<Row> rows;
     bool inHeader = true;
@@ -187,11 +201,12 @@ SheetRows parseSpreadsheet(const QByteArray& fileBytes)
     sheet.unmappable = started.unmappable;
     const QString text = fromCodePage(bytes);
 
-    // The separator the header line uses outside quotes: semicolon when it has more of them than commas.
+    // The separator the header line uses most outside quotes: a comma, a semicolon, or a tab ("Unicode Text").
     char separator = ',';
     {
         int commas = 0;
         int semicolons = 0;
+        int tabs = 0;
         bool quoted = false;
         for (QChar c : text) {
             if (c == QLatin1Char('"'))
@@ -202,8 +217,10 @@ SheetRows parseSpreadsheet(const QByteArray& fileBytes)
                 ++commas;
             else if (!quoted && c == QLatin1Char(';'))
                 ++semicolons;
+            else if (!quoted && c == QLatin1Char('\t'))
+                ++tabs;
         }
-        separator = semicolons > commas ? ';' : ',';
+        separator = tabs > commas && tabs > semicolons ? '\t' : semicolons > commas ? ';' : ',';
     }
 
     QList<Row> rows;

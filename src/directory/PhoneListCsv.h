@@ -50,7 +50,10 @@ struct ReadResult
     // Records after `limit`, not read.
     int leftOut = 0;
 };
-ReadResult read(const QByteArray& bytes, const MemTable& table, int limit = 0);
+// How a file's bytes are taken: a file from elsewhere may be UTF-8 or UTF-16 (told by its bytes); a file this
+// program wrote (a backup, a journal's list, a sync's base) is in the code page, whatever its bytes look like.
+enum class Encoding { Guess, CodePage };
+ReadResult read(const QByteArray& bytes, const MemTable& table, int limit = 0, Encoding encoding = Encoding::Guess);
 
 // What spreadsheets write when they save CSV: UTF-8 with or without a byte-order mark (or the code page),
 // comma or semicolon separators (whichever the header line uses outside quotes), fields in double quotes
@@ -69,7 +72,8 @@ struct SheetRows
 };
 SheetRows parseSpreadsheet(const QByteArray& bytes);
 
-// Records (by number from 1, in the table's order) whose values hold a comma: the format cannot keep them.
+// Records (by number from 1, in the table's order) whose values hold a comma. The file keeps it as "%2C", which
+// this program reads back as the comma and older programs show as it stands.
 QList<int> recordsWithComma(const MemTable& table);
 
 } // namespace csv

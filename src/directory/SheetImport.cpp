@@ -56,6 +56,7 @@ const char* fieldOf(SheetTarget target)
     case SheetTarget::Room:
         return "RoomNumber";
     case SheetTarget::Phone:
+    case SheetTarget::SecondPhone:
         return "PHnumber";
     case SheetTarget::Code1:
         return "Code1";
@@ -75,9 +76,9 @@ const char* fieldOf(SheetTarget target)
 
 QList<SheetTarget> SheetTargets()
 {
-    return {SheetTarget::Unused, SheetTarget::Name,  SheetTarget::FirstName, SheetTarget::LastName,
-            SheetTarget::Room,   SheetTarget::Phone, SheetTarget::Code1,     SheetTarget::Code2,
-            SheetTarget::Code3,  SheetTarget::Slot};
+    return {SheetTarget::Unused, SheetTarget::Name,  SheetTarget::FirstName,   SheetTarget::LastName,
+            SheetTarget::Room,   SheetTarget::Phone, SheetTarget::SecondPhone, SheetTarget::Code1,
+            SheetTarget::Code2,  SheetTarget::Code3, SheetTarget::Slot};
 }
 
 QString SheetTargetName(SheetTarget target)
@@ -89,6 +90,8 @@ QString SheetTargetName(SheetTarget target)
         return QStringLiteral("First name");
     case SheetTarget::LastName:
         return QStringLiteral("Last name");
+    case SheetTarget::SecondPhone:
+        return QStringLiteral("Second phone");
     default:
         return QString::fromLatin1(fieldOf(target));
     }
@@ -101,29 +104,44 @@ QList<SheetTarget> GuessSheetColumns(const QStringList& header)
         SheetTarget t = recognise(header.at(i));
         for (int j = 0; j < i && t != SheetTarget::Unused; ++j) {
             if (mapping.at(j) == t && plainHeader(header.at(j)) != plainHeader(header.at(i)))
-                t = SheetTarget::Unused; // "Mobile" after "Phone": the first one is the number
+                t = t == SheetTarget::Phone ? SheetTarget::SecondPhone // "Mobile" after "Phone": taken where
+                                            : SheetTarget::Unused;      // the first is empty
         }
         mapping.append(t);
     }
     return mapping;
 }
 
-QString PhoneForUnit(const QString& phone)
+QString PhoneForUnit(const QString& phone, const QString& internationalPrefix)
 {
     QString out = phone.trimmed();
-    out.remove(QRegularExpression(QStringLiteral("[\\s\\-./()]")));
-    if (out.startsWith(QLatin1Char('+')))
+    const bool international = out.startsWith(QLatin1Char('+'));
+    if (international) {
+        // "+44 (0)20 ...": the "(0)" is dialled only from inside the country.
         out.remove(0, 1);
-    return out;
+        out.remove(QRegularExpression(QStringLiteral("\\(\\s*0\\s*\\)")));
+    }
+    out.remove(QRegularExpression(QStringLiteral("[\\s\\-./()]")));
+    return international ? internationalPrefix + out : out;
 }
 
 QString NameForUnit(const QString& name)
 {
     const QString simple = name.simplified();
     const QStringList parts = simple.split(QLatin1Char(','));
-    if (parts.size() == 2 && !parts.at(0).trimmed().isEmpty() && !parts.at(1).trimmed().isEmpty())
-        return parts.at(1).trimmed() + QLatin1Char(' ') + parts.at(0).trimmed();
-    return simple;
+    if (parts.size() != 2 || parts.at(0).trimmed().isEmpty() || parts.at(1).trimmed().isEmpty())
+        return simple;
+    // "Mueller, Jr" and "Acme, Inc." are not "Last, First": they keep their comma.
+    static const QStringList notFirstNames{QStringLiteral("jr"),  QStringLiteral("sr"),   QStringLiteral("ii"),
+                                           QStringLiteral("iii"), QStringLiteral("iv"),   QStringLiteral("inc"),
+                                           QStringLiteral("ltd"), QStringLiteral("llc"),  QStringLiteral("gmbh"),
+                                           QStringLiteral("co"),  QStringLiteral("corp"), QStringLiteral("plc"),
+                                           QStringLiteral("phd"), QStringLiteral("md"),   QStringLiteral("esq")};
+    QString after = parts.at(1).trimmed().toLower();
+    after.remove(QLatin1Char('.'));
+    if (notFirstNames.contains(after))
+        return simple;
+    return parts.at(1).trimmed() + QLatin1Char(' ') + parts.at(0).trimmed();
 }
 
 SheetImport ImportSheet(const csv::SheetRows& sheet, const QList<SheetTarget>& mapping, const MemTable& fields,
@@ -159,6 +177,7 @@ SheetImport ImportSheet(const csv::SheetRows& sheet, const QList<SheetTarget>& m
         QStringList record(fieldCount, QString());
         QString first;
         QString last;
+        QString secondPhone;
         for (int c = 0; c < cells.size() && c < mapping.size(); ++c) {
             const SheetTarget t = mapping.at(c);
             const QString& value = cells.at(c);
@@ -168,6 +187,8 @@ SheetImport ImportSheet(const csv::SheetRows& sheet, const QList<SheetTarget>& m
                 first = value;
             else if (t == SheetTarget::LastName)
                 last = value;
+            else if (t == SheetTarget::SecondPhone)
+                secondPhone = value;
             else
                 record[fields.fieldIndex(QString::fromLatin1(fieldOf(t)))] = value; // a later column wins
         }
@@ -178,6 +199,11 @@ SheetImport ImportSheet(const csv::SheetRows& sheet, const QList<SheetTarget>& m
         if (!given.isEmpty() && name != given)
             out.changes.append({index, nameField, given, name});
         record[nameField] = name.isEmpty() ? QString() : name;
+        if (record.at(phoneField).trimmed().isEmpty() && !secondPhone.trimmed().isEmpty()) {
+            // The row's only number is in the second phone column.
+            out.changes.append({index, phoneField, record.at(phoneField), secondPhone});
+            record[phoneField] = secondPhone;
+        }
         const QString phone = record.at(phoneField);
         if (!phone.isEmpty() && PhoneForUnit(phone) != phone) {
             record[phoneField] = PhoneForUnit(phone);

@@ -71,6 +71,13 @@ QString fromCodePage(const QByteArray& bytes)
 
 QByteArray textFileToCodePage(const QByteArray& bytes, QList<UnmappableChar>* unmappable)
 {
+    // "Unicode Text": UTF-16 with its byte-order mark, either way round.
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        const QString text = utf16(bytes.mid(2));
+        return textFileToCodePage("\xEF\xBB\xBF" + text.toUtf8(), unmappable);
+    }
     const bool bom = bytes.startsWith("\xEF\xBB\xBF");
     bool beyondAscii = false;
     for (char c : bytes)

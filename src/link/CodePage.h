@@ -25,7 +25,8 @@ struct UnmappableChar
 
 // A text file's bytes in the code page: a file saved as UTF-8 (with a byte-order mark, or without one when
 // its bytes are valid UTF-8 with characters beyond ASCII, which a code-page file practically never is) is
-// converted; characters that do not fit become '?' and each is listed in `unmappable`.
+// converted, and so is one saved as UTF-16 ("Unicode Text", told by its byte-order mark); characters that do
+// not fit become '?' and each is listed in `unmappable`.
 QByteArray textFileToCodePage(const QByteArray& bytes, QList<UnmappableChar>* unmappable);
 
 } // namespace vardex

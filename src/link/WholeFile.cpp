@@ -1,11 +1,131 @@
 #include "WholeFile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace vardex {
 
+namespace {
+// A device or a FIFO takes the bytes as a stream: renaming a file over it would replace the node itself
+// (as root, /dev/null would become a regular file for the whole machine), and a reader of the FIFO would get
+// nothing.
+bool writeStream(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QFile stream(path);
+#ifdef Q_OS_UNIX
+    // A FIFO nobody reads would hold the program here for good: opened without waiting, refused when no
+    // reader is there, then written with waits as any stream.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int why = errno;
+        *error = why == ENXIO ? QStringLiteral("Cannot write \"%1\": no program reads from it.").arg(path)
+                              : QStringLiteral("Cannot open \"%1\". %2").arg(path, QString::fromLocal8Bit(strerror(why)));
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!stream.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+#else
+    if (!stream.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+#endif
+        *error = QStringLiteral("Cannot open \"%1\". %2").arg(path, stream.errorString());
+        return false;
+    }
+    if (stream.write(bytes) != bytes.size()) {
+        *error = QStringLiteral("Cannot write \"%1\". %2").arg(path, stream.errorString());
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool readInputFile(const QString& path, QByteArray* bytes, QString* error)
+{
+    if (QFileInfo(path).isDir()) {
+        *error = QStringLiteral("cannot read %1: it is a folder").arg(path);
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    // Read in pieces: a device has no size to ask for, and a file may grow while it is read.
+    bytes->clear();
+    while (bytes->size() <= kMaxInputBytes) {
+        const QByteArray piece = file.read(kMaxInputBytes + 1 - bytes->size());
+        if (piece.isEmpty())
+            break;
+        bytes->append(piece);
+    }
+    if (file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (bytes->size() > kMaxInputBytes) {
+        bytes->clear();
+        *error = QStringLiteral("cannot read %1: it is larger than %2 MB, far more than any list or settings file "
+                                "of the unit")
+                     .arg(path)
+                     .arg(kMaxInputBytes / (1024 * 1024));
+        return false;
+    }
+    return true;
+}
+
+OutputKind outputKind(const QString& path)
+{
+    const QFileInfo info(path); // a symbolic link is followed: what counts is what it points at
+    if (!info.exists())
+        return info.isSymLink() ? OutputKind::Refused : OutputKind::NewFile; // a dangling link: refused
+    if (info.isFile())
+        return OutputKind::RegularFile;
+#ifdef Q_OS_UNIX
+    struct stat st = {};
+    if (!info.isDir() && ::stat(QFile::encodeName(path).constData(), &st) == 0 &&
+        (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)))
+        return OutputKind::Stream;
+#endif
+    return OutputKind::Refused;
+}
+
+QString outputProblem(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("it is a folder");
+    if (!info.exists() && info.isSymLink())
+        return QStringLiteral("it is a link to nothing");
+    if (outputKind(path) == OutputKind::Refused)
+        return QStringLiteral("it is not a file (a socket or a disk device)");
+    return {};
+}
+
 bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* error, bool ownerOnly, bool* created)
 {
+    switch (outputKind(path)) {
+    case OutputKind::Stream:
+        if (created)
+            *created = true;
+        return writeStream(path, bytes, error);
+    case OutputKind::Refused:
+        if (created)
+            *created = false;
+        *error = QStringLiteral("Cannot write \"%1\": %2").arg(path, outputProblem(path));
+        return false;
+    case OutputKind::NewFile:
+    case OutputKind::RegularFile:
+        break;
+    }
     QSaveFile file(path);
     const bool opened = file.open(QIODevice::WriteOnly);
     if (created)
