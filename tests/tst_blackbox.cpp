@@ -1014,7 +1014,9 @@ private slots:
                                         << int(kCliPort);
         QTest::newRow("unknown site") << QStringList{QStringLiteral("site"), QStringLiteral("show"), QStringLiteral("Nowhere")}
                                       << int(kCliFile);
-        QTest::newRow("damaged database") << QStringList{QStringLiteral("--database"), QStringLiteral("/dev/null"),
+        // A damaged database file of the test's own (SQLite would make its journal beside /dev/null).
+        QVERIFY(writeAll(path(QStringLiteral("damaged.sqlite")), QByteArray(4096, '\x5a')));
+        QTest::newRow("damaged database") << QStringList{QStringLiteral("--database"), path(QStringLiteral("damaged.sqlite")),
                                                          QStringLiteral("site"), QStringLiteral("list")}
                                           << int(kCliDatabase);
     }

@@ -34,7 +34,7 @@ Qt's own options (-platform, -style, ...) are accepted as well. VARDEX_TIME_SCAL
 int applyProgramOptions(const QStringList& arguments, const BuildProfile& profile, QString* output)
 {
     if (!applyTimeScaleFromEnvironment()) {
-        *output = QStringLiteral("VARDEX_TIME_SCALE must be a positive number");
+        *output = QStringLiteral("VARDEX_TIME_SCALE must be a number from %1 to %2").arg(kMinTimeScale).arg(kMaxTimeScale);
         return 2;
     }
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -71,8 +71,11 @@ int applyProgramOptions(const QStringList& arguments, const BuildProfile& profil
         } else {
             bool ok = false;
             const double factor = value.toDouble(&ok);
-            if (!ok || !(factor > 0.0)) {
-                *output = QStringLiteral("--time-scale takes a positive number, not '%1'").arg(value);
+            if (!ok || !isTimeScale(factor)) {
+                *output = QStringLiteral("--time-scale takes a number from %1 to %2, not '%3'")
+                              .arg(kMinTimeScale)
+                              .arg(kMaxTimeScale)
+                              .arg(value);
                 return 2;
             }
             setTimeScale(factor);

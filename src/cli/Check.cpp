@@ -50,7 +50,14 @@ int runCheck(const Options& o)
             out() << (p.error ? "error: " : "note: ")
                   << (p.place.isEmpty() ? QString() : p.place + QStringLiteral(": ")) << p.text << Qt::endl;
     }
-    return report.hasErrors() ? kCliListErrors : kCliOk;
+    if (!report.hasErrors())
+        return kCliOk;
+    int errors = 0;
+    for (const ListProblem& p : report.problems)
+        errors += p.error ? 1 : 0;
+    err() << "vardex: " << quotedPath(o.file) << " holds " << errors
+          << " error(s): the unit will not take the list as it stands." << Qt::endl;
+    return kCliListErrors;
 }
 
 } // namespace vardex::cli

@@ -4,13 +4,17 @@
 #include "link/CodePage.h"
 #include "link/Failure.h"
 #include "link/PumpWait.h"
+#include "link/WireText.h"
 #include "link/WholeFile.h"
 #include "sites/PinKeyring.h"
 #include "sites/SiteStore.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QTimer>
+
+#include <csignal>
 
 namespace vardex {
 
@@ -172,6 +176,8 @@ int parseArguments(const QStringList& args, Options& o)
 {
     QStringList positional;
     bool profileGiven = false;
+    // Known before anything can fail, so that a bad option is said as JSON too.
+    o.json = args.contains(QStringLiteral("--json"));
     for (qsizetype i = 1; i < args.size(); ++i) {
         QString arg = args.at(i);
         QString value;
@@ -270,8 +276,11 @@ int parseArguments(const QStringList& args, Options& o)
             } else {
                 bool ok = false;
                 const double factor = v.toDouble(&ok);
-                if (!ok || !(factor > 0.0))
-                    return usageError(QStringLiteral("--time-scale takes a positive number, not '%1'").arg(v));
+                if (!ok || !isTimeScale(factor))
+                    return usageError(QStringLiteral("--time-scale takes a number from %1 to %2, not '%3'")
+                                          .arg(kMinTimeScale)
+                                          .arg(kMaxTimeScale)
+                                          .arg(v));
                 setTimeScale(factor);
             }
         } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
@@ -314,17 +323,41 @@ int parseArguments(const QStringList& args, Options& o)
         if (o.pin.isEmpty() && o.site.isEmpty()) // a site's may be in the keyring
             return usageError(QStringLiteral("%1 needs --pin (or VARDEX_PIN)").arg(o.command));
     }
+    // Checked before anything opens; a PIN from the keyring is checked by the log-on, before the port opens.
+    if (const QString problem = o.pin.isEmpty() ? QString() : pinProblem(o.pin); !problem.isEmpty())
+        return usageError(problem);
+    if (const QString problem = dialNumberProblem(toCodePage(o.remote)); !problem.isEmpty())
+        return usageError(problem);
     return -1;
 }
 
-// The trace of the whole job, when asked for; a trace that cannot be written is said, not fatal.
-void writeTrace(const Options& o, Engine& engine)
+// The trace of the whole job, when asked for. One that cannot be written fails a job that went well (7);
+// a job that failed keeps its own cause, the trace's failure said as a note.
+int writeTrace(const Options& o, Engine& engine, int status)
 {
     if (o.trace.isEmpty())
-        return;
+        return status;
     QString error;
-    if (!saveWholeFile(o.trace, engine.link().trace().text().toUtf8(), &error))
-        err() << "vardex: the trace was not written: " << error << Qt::endl;
+    if (saveWholeFile(o.trace, engine.link().trace().text().toUtf8(), &error))
+        return status;
+    if (status != kCliOk) {
+        err() << "Note: the trace was not written: " << error << Qt::endl;
+        return status;
+    }
+    err() << "vardex: the trace was not written: " << error << Qt::endl;
+    return kCliFile;
+}
+
+// Two outputs, or an output and an input, that are one file: the second write would take the first's place.
+bool sameFile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty() || a == QLatin1String("-") || b == QLatin1String("-"))
+        return false;
+    const QFileInfo x(a), y(b);
+    const QString cx = x.canonicalFilePath(), cy = y.canonicalFilePath();
+    if (!cx.isEmpty() && !cy.isEmpty())
+        return cx == cy;
+    return x.absoluteFilePath() == y.absoluteFilePath();
 }
 
 // Runs a device command: its files checked before the port is touched (a bad or unwritable file never logs
@@ -337,6 +370,9 @@ int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store,
         return fileError(error);
     if (!o.trace.isEmpty() && !checkWritable(o.trace, &error))
         return fileError(error);
+    if (sameFile(o.trace, o.file) || sameFile(o.trace, o.base))
+        return usageError(QStringLiteral("--trace names %1, which the command reads or writes: give the trace a file of its own")
+                              .arg(quotedPath(o.trace)));
 
     Session session(o);
     Engine& engine = session.engine();
@@ -365,8 +401,11 @@ int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store,
 
     int status = session.logOn();
     if (status >= 0) {
-        writeTrace(o, engine);
-        return g_interrupted ? kCliCancelled : status;
+        if (g_interrupted) {
+            err() << "vardex: cancelled during the log-on; the port was closed." << Qt::endl;
+            status = kCliCancelled;
+        }
+        return writeTrace(o, engine, status);
     }
     Outcome outcome;
     try {
@@ -375,18 +414,17 @@ int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store,
         outcome = failed(kCliTransfer, TerminalDialogs::oneLine(failure.text()));
     }
     session.logOff();
-    writeTrace(o, engine);
     // One line names the cause: the device gone, Ctrl-C, or the command's own failure.
     if (!engine.link().LostDevice.isEmpty())
-        return session.lostDevice(outcome.counts);
+        return writeTrace(o, engine, session.lostDevice(outcome.counts));
     if (g_interrupted) {
         err() << "vardex: cancelled; the unit was logged off."
               << (outcome.counts.isEmpty() ? QString() : QLatin1Char(' ') + outcome.counts) << Qt::endl;
-        return kCliCancelled;
+        return writeTrace(o, engine, kCliCancelled);
     }
     if (!outcome.cause.isEmpty())
         err() << "vardex: " << outcome.cause << Qt::endl;
-    return outcome.status;
+    return writeTrace(o, engine, outcome.status);
 }
 
 // A device command: the site named with --site (its port, modem, profile, PIN from the keyring), the
@@ -398,6 +436,8 @@ int runDevice(const Builtin& command, Options& options)
     std::optional<Site> site;
     if (!options.site.isEmpty()) {
         QString error;
+        if (!options.database.isEmpty())
+            store.refuseMissingFolder();
         const bool opened = store.open(options.database, &error);
         if (opened && store.created())
             store.importBackupFolders(&error); // the first use of sites on this computer
@@ -440,22 +480,22 @@ int runCommandLine(int argc, char** argv)
     QCoreApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("vardex"));
     if (!applyTimeScaleFromEnvironment())
-        return usageError(QStringLiteral("VARDEX_TIME_SCALE must be a positive number"));
+        return usageError(QStringLiteral("VARDEX_TIME_SCALE must be a number from %1 to %2").arg(kMinTimeScale).arg(kMaxTimeScale));
+#ifdef Q_OS_UNIX
+    // A reader that went away (backup - | head -1) is a write that failed, said as one: not a death by signal
+    // with the unit still logged on.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     Options options;
     const int parsed = parseArguments(app.arguments(), options);
     if (parsed >= 0) {
         printFailureAsJson(options, parsed);
-        return parsed;
+        return resultWriteStatus(parsed);
     }
     const Builtin& command = *builtinNamed(options.command);
-    if (command.offline) {
-        const int status = command.offline(options);
-        printFailureAsJson(options, status);
-        return status;
-    }
-    const int status = runDevice(command, options);
+    const int status = command.offline ? command.offline(options) : runDevice(command, options);
     printFailureAsJson(options, status);
-    return status;
+    return resultWriteStatus(status);
 }
 
 } // namespace vardex

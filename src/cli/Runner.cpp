@@ -7,6 +7,7 @@
 #include "link/CodePage.h"
 #include "link/PortDiagnosis.h"
 #include "link/QtSerialLayer.h"
+#include "link/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,9 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <optional>
 #include <cstdio>
+#include <cstring>
 #include <csignal>
 
 #ifdef Q_OS_UNIX
@@ -43,6 +46,7 @@ void catchInterrupts()
     action.sa_flags = 0;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr); // the terminal closed: log off as for Ctrl-C
 #else
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
@@ -85,13 +89,17 @@ public:
     explicit WatchedStream(FILE* file) : m_file(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
     bool used() const { return m_used; }
     QString lastFailure() const { return m_lastFailure; }
+    // Why a write failed (a full disk, a closed pipe); empty while every byte went out.
+    QString writeError() const { return m_writeError; }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override
     {
-        std::fwrite(data, 1, static_cast<size_t>(size), m_file);
-        std::fflush(m_file);
+        errno = 0;
+        const size_t written = std::fwrite(data, 1, static_cast<size_t>(size), m_file);
+        if ((written != static_cast<size_t>(size) || std::fflush(m_file) != 0) && m_writeError.isEmpty())
+            m_writeError = QString::fromLocal8Bit(std::strerror(errno ? errno : EIO));
         m_used = m_used || size > 0;
         m_line.append(data, size);
         for (qsizetype end = m_line.indexOf('\n'); end >= 0; end = m_line.indexOf('\n')) {
@@ -108,6 +116,7 @@ private:
     bool m_used = false;
     QByteArray m_line;
     QString m_lastFailure;
+    QString m_writeError;
 };
 
 WatchedStream& errDevice()
@@ -142,15 +151,70 @@ void writeOut(const QByteArray& bytes)
     outDevice().write(bytes);
 }
 
+namespace {
+// The result of a --json run, printed once its status is known.
+std::optional<QJsonObject> g_jsonResult;
+} // namespace
+
 void printFailureAsJson(const Options& o, int status)
 {
     err().flush();
-    if (!o.json || status == kCliOk || outDevice().used())
-        return; // a command that printed its result says the rest there
-    out() << QJsonDocument(QJsonObject{{QStringLiteral("error"), errDevice().lastFailure()},
-                                       {QStringLiteral("status"), status}})
-                 .toJson(QJsonDocument::Compact)
-          << Qt::endl;
+    if (!o.json)
+        return;
+    // Every result says how the run ended: its status, and the one line a failure was said in.
+    QJsonObject result = g_jsonResult.value_or(QJsonObject());
+    g_jsonResult.reset();
+    if (result.isEmpty() && (status == kCliOk || outDevice().used()))
+        return; // a listing printed as it came
+    result.insert(QStringLiteral("status"), status);
+    result.insert(QStringLiteral("error"), status == kCliOk ? QString() : errDevice().lastFailure());
+    out() << QJsonDocument(result).toJson(QJsonDocument::Compact) << Qt::endl;
+}
+
+int resultWriteStatus(int status)
+{
+    out().flush();
+    const QString error = outDevice().writeError();
+    if (error.isEmpty() || status != kCliOk) // a failure said already stays the cause
+        return status;
+    err() << "vardex: the result could not be written to standard output: " << error << Qt::endl;
+    return kCliFile;
+}
+
+QString standardOutputError()
+{
+    out().flush();
+    return outDevice().writeError();
+}
+
+QString quotedPath(const QString& path)
+{
+    bool plain = true;
+    for (const QChar c : path)
+        plain = plain && c.unicode() >= 0x20 && c.unicode() != 0x7F;
+    if (plain)
+        return path;
+    QString shown;
+    for (const QChar c : path) {
+        if (c == QLatin1Char('\n'))
+            shown += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\r'))
+            shown += QStringLiteral("\\r");
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+bool stdinIsTerminal()
+{
+#ifdef Q_OS_UNIX
+    return ::isatty(STDIN_FILENO);
+#else
+    return true;
+#endif
 }
 
 bool stderrIsTerminal()
@@ -231,6 +295,8 @@ int Session::logOn()
     case LogOnOutcome::PinUnanswered:
         err() << "vardex: " << PinOutcomeText(result) << Qt::endl;
         return kCliNoReply;
+    case LogOnOutcome::BadRequest:
+        return usageError(result.detail);
     case LogOnOutcome::NotConfirmed:
         err() << "vardex: the unit took the PIN but did not confirm the session; try again." << Qt::endl;
         return kCliNoReply;
@@ -262,7 +328,7 @@ bool isSettingsText(const QString& file)
 void printResult(const Options& o, const QJsonObject& result, const QString& text)
 {
     if (o.json)
-        out() << QJsonDocument(result).toJson(QJsonDocument::Compact) << Qt::endl;
+        g_jsonResult = result; // printed at the end, with the status
     else if (!text.isEmpty())
         out() << text << Qt::endl;
 }
@@ -316,12 +382,22 @@ bool checkWritable(const QString& path, QString* error)
 {
     const QFileInfo info(path);
     const QDir folder = info.absoluteDir();
-    if (!folder.exists()) {
-        *error = QStringLiteral("cannot write %1: the folder %2 does not exist").arg(path, folder.path());
+    switch (outputKind(path)) {
+    case OutputKind::Refused:
+        *error = QStringLiteral("cannot write %1: %2").arg(quotedPath(path), outputProblem(path));
         return false;
+    case OutputKind::Stream: // written as it is: nothing is made beside a device
+        if (!info.isWritable()) {
+            *error = QStringLiteral("cannot write %1: permission denied").arg(quotedPath(path));
+            return false;
+        }
+        return true;
+    case OutputKind::NewFile:
+    case OutputKind::RegularFile:
+        break;
     }
-    if (info.isDir()) {
-        *error = QStringLiteral("cannot write %1: it is a folder").arg(path);
+    if (!folder.exists()) {
+        *error = QStringLiteral("cannot write %1: the folder %2 does not exist").arg(quotedPath(path), folder.path());
         return false;
     }
     QTemporaryFile probe(folder.filePath(QStringLiteral(".vardex-XXXXXX")));
@@ -338,12 +414,10 @@ bool checkWritable(const QString& path, QString* error)
 
 int readList(const Options& o, MemTable& fields, csv::ReadResult* read, QStringList* mapping, QStringList* changes)
 {
-    QFile file(o.file);
-    if (!file.open(QIODevice::ReadOnly))
-        return fileError(QStringLiteral("cannot open %1: %2").arg(o.file, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fileError(QStringLiteral("cannot read %1: %2").arg(o.file, file.errorString()));
+    QByteArray bytes;
+    QString error;
+    if (!readInputFile(o.file, &bytes, &error))
+        return fileError(error);
     const int limit = o.profile->phoneListFileLimit;
     if (o.spreadsheet) {
         // As the window's import: the columns recognised by their headers, phones and names made the unit's.

@@ -65,10 +65,18 @@ QTextStream& err();
 QTextStream& out();
 // Bytes to standard output as they are (a file's code page, not text).
 void writeOut(const QByteArray& bytes);
-// With --json, a failure that printed no result goes to standard output as {"error": "...", "status": N}, the
-// error being the "vardex: " line said last.
+// With --json, the command's result (printResult) or, when it printed none, {"error": "...", "status": N}, with
+// the status and the "vardex: " line said last added: every result says how the run ended.
 void printFailureAsJson(const Options& o, int status);
 bool stderrIsTerminal();
+bool stdinIsTerminal();
+// The exit status once the result is out: a result that could not be written (a full disk, a closed pipe) is
+// a failure, said in one line (7), whatever the command reached.
+int resultWriteStatus(int status);
+// Why standard output did not take everything written to it; empty while it did.
+QString standardOutputError();
+// A path as one line says it: as it is, or quoted with its control characters written out (\n).
+QString quotedPath(const QString& path);
 
 // Messages and questions on the terminal.
 class TerminalDialogs final : public Dialogs
@@ -98,6 +106,8 @@ public:
             err() << Qt::endl;
             return g_interrupted ? false : byDefault;
         }
+        if (!stdinIsTerminal()) // the answer came from a pipe: the question's line ends here, not in the next
+            err() << answer << Qt::endl;
         if (answer.isEmpty())
             return byDefault;
         return answer == QLatin1String("y") || answer == QLatin1String("yes");

@@ -6,6 +6,7 @@
 #include "engine/UploadJournal.h"
 #include "link/PumpWait.h"
 #include "link/WholeFile.h"
+#include "link/WireText.h"
 #include "sites/PinKeyring.h"
 #include "sites/SiteStore.h"
 
@@ -101,6 +102,8 @@ int add(const Options& o, SiteStore& store)
         const QByteArray pin = o.pin.isEmpty() ? qgetenv("VARDEX_PIN") : o.pin;
         if (pin.isEmpty())
             return usageError(QStringLiteral("--remember-pin needs the PIN: --pin or VARDEX_PIN"));
+        if (const QString problem = pinProblem(pin); !problem.isEmpty())
+            return usageError(problem);
         s.rememberPin = PinKeyring::store(s.name, pin, &error);
         if (!s.rememberPin)
             err() << "Note: the PIN is not remembered: " << error << '.' << Qt::endl;
@@ -108,7 +111,7 @@ int add(const Options& o, SiteStore& store)
     if (!store.addSite(s, &error)) {
         if (s.rememberPin)
             PinKeyring::forget(s.name, nullptr);
-        return fileError(error);
+        return databaseError(error); // the name was checked above: the database did not take the row
     }
     printResult(o,
                 {{QStringLiteral("command"), QStringLiteral("site add")},
@@ -359,8 +362,11 @@ int batchBackup(const Options& o, SiteStore& store)
             return usageError(QStringLiteral("site backup needs --pin (or VARDEX_PIN): \"%1\" has no PIN in the keyring").arg(s.name));
     }
     QTemporaryDir scratch;
-    if (!o.into.isEmpty() && !QFileInfo(o.into).isDir())
-        return fileError(QStringLiteral("cannot write into %1: it is not a folder").arg(o.into));
+    if (!o.into.isEmpty() && !QFileInfo(o.into).isDir()) {
+        return fileError(QFileInfo::exists(o.into)
+                             ? QStringLiteral("cannot write into %1: it is not a folder").arg(quotedPath(o.into))
+                             : QStringLiteral("cannot write into %1: it does not exist").arg(quotedPath(o.into)));
+    }
 
     // A queue per device, in name order.
     QMap<QString, QList<int>> byDevice;
@@ -538,7 +544,9 @@ int find(const Options& o, SiteStore& store)
     }
     if (o.json)
         out() << QJsonDocument(rows).toJson(QJsonDocument::Compact) << Qt::endl;
-    return found.isEmpty() ? kCliStopped : kCliOk;
+    else if (found.isEmpty()) // a search that found nothing did what it was asked
+        err() << "No resident's name, room or phone holds \"" << o.args.first() << "\"." << Qt::endl;
+    return kCliOk;
 }
 
 } // namespace
@@ -572,6 +580,8 @@ int runSite(const Options& o)
         return usageError(QStringLiteral("site %1 needs a site's name").arg(o.subcommand));
     SiteStore store;
     QString error;
+    if (!o.database.isEmpty())
+        store.refuseMissingFolder();
     if (!store.open(o.database, &error))
         return databaseError(error);
     const int imported = store.created() ? store.importBackupFolders(&error) : 0;

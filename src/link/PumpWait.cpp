@@ -23,9 +23,14 @@ double timeScale()
     return g_timeScale;
 }
 
+bool isTimeScale(double factor)
+{
+    return std::isfinite(factor) && factor >= kMinTimeScale && factor <= kMaxTimeScale;
+}
+
 void setTimeScale(double factor)
 {
-    if (factor > 0.0 && std::isfinite(factor))
+    if (isTimeScale(factor))
         g_timeScale = factor;
 }
 
@@ -36,7 +41,7 @@ bool applyTimeScaleFromEnvironment()
         return true;
     bool ok = false;
     const double factor = text.toDouble(&ok);
-    if (!ok || !(factor > 0.0) || !std::isfinite(factor))
+    if (!ok || !isTimeScale(factor))
         return false;
     g_timeScale = factor;
     return true;

@@ -10,9 +10,15 @@ namespace vardex {
 
 constexpr double kMsPerWaitUnit = 0.864;
 
+// The factors a run may take: a thousand times faster (the tests) to a hundred times slower. Beyond them a
+// wait ends before a byte can arrive, or never ends.
+constexpr double kMinTimeScale = 0.001;
+constexpr double kMaxTimeScale = 100.0;
+bool isTimeScale(double factor);
+
 double timeScale();
 void setTimeScale(double factor);
-// Reads VARDEX_TIME_SCALE; returns false (and leaves the scale alone) when it is set but not a positive number.
+// Reads VARDEX_TIME_SCALE; returns false (and leaves the scale alone) when it is set but not a number in range.
 bool applyTimeScaleFromEnvironment();
 
 // A timer interval in milliseconds after scaling (at least 1 ms).

@@ -9,6 +9,7 @@
 #include "events/EventCodec.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -114,6 +115,11 @@ SiteStore::~SiteStore()
     }
 }
 
+void SiteStore::refuseMissingFolder()
+{
+    m_namedOnly = true;
+}
+
 QString SiteStore::defaultLocation()
 {
     const QString forced = qEnvironmentVariable("VARDEX_DATABASE");
@@ -163,6 +169,15 @@ bool SiteStore::openAtVersion(const QString& location, int version, QString* err
     m_location = location.isEmpty() ? defaultLocation() : location;
     const QUrl url(m_location);
     m_postgres = url.scheme() == QLatin1String("postgresql") || url.scheme() == QLatin1String("postgres");
+    // A location that names a scheme must name one of ours: "postgressql://..." is a typo, not a file name.
+    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]+):"));
+    const QString named = scheme.match(m_location).captured(1).toLower();
+    if (!named.isEmpty() && !m_postgres && named != QLatin1String("sqlite")) {
+        *error = QStringLiteral("the site database %1 names the scheme '%2': use postgresql://USER@HOST/DATABASE, "
+                                "sqlite:PATH or a file")
+                     .arg(url.toDisplayString(QUrl::RemovePassword), named);
+        return false;
+    }
     QSqlDatabase db = QSqlDatabase::addDatabase(m_postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
                                                 m_connection);
     if (!db.isValid()) {
@@ -179,7 +194,19 @@ bool SiteStore::openAtVersion(const QString& location, int version, QString* err
         db.setConnectOptions(QStringLiteral("connect_timeout=10"));
     } else {
         QString path = m_location.startsWith(QLatin1String("sqlite:")) ? m_location.mid(7) : m_location;
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        // The folder of a location the program was set up with is made; a database named for this run in a
+        // folder that is not there is a mistake in its name.
+        if (!m_namedOnly)
+            QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!QFileInfo(path).absoluteDir().exists()) {
+            *error = QStringLiteral("cannot open the site database %1: the folder %2 does not exist")
+                         .arg(path, QFileInfo(path).absolutePath());
+            return false;
+        }
+        if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
+            *error = QStringLiteral("cannot open the site database %1: it is not a file").arg(path);
+            return false;
+        }
         db.setDatabaseName(path);
         // Another program writing the same file is waited for, not reported as a failure.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
@@ -190,6 +217,11 @@ bool SiteStore::openAtVersion(const QString& location, int version, QString* err
         return false;
     }
     return migrate(version, error);
+}
+
+QString SiteStore::shownLocation() const
+{
+    return m_postgres ? QUrl(m_location).toDisplayString(QUrl::RemovePassword) : m_location;
 }
 
 int SiteStore::schemaVersion() const
@@ -209,26 +241,33 @@ bool SiteStore::migrate(int target, QString* error)
     // A file that is not a database (or a damaged one) fails its first read.
     QSqlQuery probe(db);
     if (!m_postgres && !probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        *error = QStringLiteral("the site database %1 cannot be read: %2").arg(m_location, said(probe.lastError()));
+        *error = QStringLiteral("the site database %1 cannot be read: %2").arg(shownLocation(), said(probe.lastError()));
         return false;
     }
     const int current = schemaVersion();
     m_created = current == 0;
+    // A database without our schema is taken only when it is empty: another program's tables stay its own.
+    if (current == 0 && !db.tables().isEmpty()) {
+        *error = QStringLiteral("the site database %1 holds tables of another program (%2): name an empty or new "
+                                "database")
+                     .arg(shownLocation(), db.tables().mid(0, 3).join(QStringLiteral(", ")));
+        return false;
+    }
     if (current < 0) {
-        *error = QStringLiteral("the site database %1 has no schema version: it is damaged").arg(m_location);
+        *error = QStringLiteral("the site database %1 has no schema version: it is damaged").arg(shownLocation());
         return false;
     }
     if (current > kSchemaVersion) {
         *error = QStringLiteral("the site database %1 was made by a newer version of the programmer (schema %2; "
                                 "this one knows up to %3): update the programmer")
-                     .arg(m_location)
+                     .arg(shownLocation())
                      .arg(current)
                      .arg(kSchemaVersion);
         return false;
     }
     for (int version = current + 1; version <= target; ++version) {
         if (!db.transaction()) {
-            *error = QStringLiteral("the site database %1: %2").arg(m_location, said(db.lastError()));
+            *error = QStringLiteral("the site database %1: %2").arg(shownLocation(), said(db.lastError()));
             return false;
         }
         QSqlQuery q(db);
@@ -237,7 +276,7 @@ bool SiteStore::migrate(int target, QString* error)
                 const QString why = said(q.lastError());
                 db.rollback();
                 *error = QStringLiteral("the site database %1 could not be brought to schema %2: %3")
-                             .arg(m_location)
+                             .arg(shownLocation())
                              .arg(version)
                              .arg(why);
                 return false;
@@ -247,7 +286,7 @@ bool SiteStore::migrate(int target, QString* error)
             const QString why = said(db.lastError());
             db.rollback();
             *error = QStringLiteral("the site database %1 could not be brought to schema %2: %3")
-                         .arg(m_location)
+                         .arg(shownLocation())
                          .arg(version)
                          .arg(why);
             return false;

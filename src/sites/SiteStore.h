@@ -86,6 +86,9 @@ public:
     // data folder), a file path or "sqlite:PATH", or "postgresql://USER[:PASSWORD]@HOST[:PORT]/DATABASE".
     // The error says what is wrong in words a user can act on.
     bool open(const QString& location, QString* error);
+    // A location given for one run (--database): an SQLite file whose folder is missing is refused by open,
+    // not made; a misspelt folder would otherwise hold a new, empty database.
+    void refuseMissingFolder();
     // Opens up to `version` only: how the migrations are tested from each earlier schema.
     bool openAtVersion(const QString& location, int version, QString* error);
     // VARDEX_DATABASE, else the choice kept in the program's settings ("sites/database" in
@@ -100,6 +103,8 @@ public:
     // The Qt SQL connection's name (QSqlDatabase::database), for what reaches past the store.
     QString connectionName() const { return m_connection; }
     int schemaVersion() const;
+    // The location as messages name it: a PostgreSQL address without its password.
+    QString shownLocation() const;
     // This open made the database (it had no schema).
     bool created() const { return m_created; }
 
@@ -168,6 +173,7 @@ private:
     QString m_connection;
     QString m_location;
     bool m_postgres = false;
+    bool m_namedOnly = false; // refuseMissingFolder()
     bool m_created = false;
 };
 

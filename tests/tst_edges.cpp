@@ -1,0 +1,358 @@
+// Every edge attacked from outside: the built `vardex` against `vardex-sim`, with `edge-relay` between them
+// damaging the unit's replies byte by byte, and hostile arguments, paths and files. The promise: no command
+// ends well having kept anything other than what the unit holds, and no PIN digit run is ever printed.
+#include "BlackBox.h"
+
+#include "cli/CommandLine.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace blackbox;
+using namespace vardex;
+
+namespace {
+
+const QString kPin = QStringLiteral("98765432");
+
+// The relay in its own process, in front of the simulated unit.
+class Relay
+{
+public:
+    Relay(const QString& unitDevice, const QStringList& rules)
+    {
+        m_process.setProgram(QStringLiteral(EDGE_RELAY_PATH));
+        m_process.setArguments(QStringList{unitDevice} + rules);
+        m_process.start();
+        while (m_device.isEmpty() && m_process.waitForReadyRead(5000)) {
+            const QByteArray line = m_process.readLine().trimmed();
+            if (line.startsWith("device "))
+                m_device = QString::fromLocal8Bit(line.mid(7));
+        }
+    }
+    ~Relay()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000)) {
+            m_process.kill();
+            m_process.waitForFinished(3000);
+        }
+    }
+    QString device() const { return m_device; }
+
+private:
+    QProcess m_process;
+    QString m_device;
+};
+
+bool holdsPin(const QByteArray& text)
+{
+    return text.contains(kPin.toLatin1()) || text.contains(kPin.toLatin1().left(5));
+}
+
+} // namespace
+
+class EdgesTest : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_folder;
+    QString path(const QString& name) const { return m_folder.filePath(name); }
+
+    // A command through the relay: its run, the file it wrote, and the trace it kept.
+    struct Through
+    {
+        Run run;
+        QByteArray file;
+        QByteArray trace;
+    };
+    Through through(const QStringList& unitArgs, const QStringList& rules, const QStringList& command,
+                    const QString& file)
+    {
+        QFile::remove(file);
+        const QString trace = path(QStringLiteral("trace.txt"));
+        QFile::remove(trace);
+        Sim sim(QStringList{QStringLiteral("--pin"), kPin} + unitArgs);
+        Relay relay(sim.device(), rules);
+        Through t;
+        t.run = runVardex(QStringList{QStringLiteral("--port"), relay.device(), QStringLiteral("--pin"), kPin,
+                                      QStringLiteral("--trace"), trace, QStringLiteral("--json")} +
+                          command);
+        t.file = readAll(file);
+        t.trace = readAll(trace);
+        return t;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_folder.isValid()); }
+
+    // Any byte at the start, middle or end of a record line, a line dropped, doubled or run into the next:
+    // the download is not complete, nothing is saved, and the exit says so.
+    void damagedDirectoryLine_data()
+    {
+        QTest::addColumn<QStringList>("rules");
+        for (const char* at : {"start", "middle", "end"}) {
+            for (int b : {0x00, 0x01, 0x09, 0x0a, 0x0d, 0x1b, 0x1f, 0x7f, 0x80, 0xff}) {
+                QTest::addRow("0x%02x at %s", b, at)
+                    << QStringList{QStringLiteral("--byte"), QString::number(b, 16), QStringLiteral("--at"),
+                                   QString::fromLatin1(at)};
+            }
+        }
+        QTest::newRow("dropped") << QStringList{QStringLiteral("--drop")};
+        QTest::newRow("doubled") << QStringList{QStringLiteral("--double")};
+        QTest::newRow("merged") << QStringList{QStringLiteral("--merge")};
+    }
+    void damagedDirectoryLine()
+    {
+        QFETCH(QStringList, rules);
+        const QString file = path(QStringLiteral("backup.csv"));
+        const Through t = through({QStringLiteral("--residents"), QStringLiteral("6"), QStringLiteral("--directory-header"),
+                                   QStringLiteral("6 residents")},
+                                  QStringList{QStringLiteral("--reply"), QStringLiteral("d"), QStringLiteral("--line"),
+                                              QStringLiteral("3")} + rules,
+                                  {QStringLiteral("backup"), file}, file);
+        QVERIFY2(t.run.status == int(kCliTransfer), t.run.err.constData());
+        QVERIFY(t.file.isEmpty());
+        QCOMPARE(t.run.errorLines().size(), 1);
+        const QJsonObject o = QJsonDocument::fromJson(t.run.out).object();
+        QCOMPARE(o.value(QStringLiteral("complete")).toBool(true), false);
+        QCOMPARE(o.value(QStringLiteral("status")).toInt(), int(kCliTransfer));
+        QVERIFY(!o.value(QStringLiteral("error")).toString().isEmpty());
+    }
+
+    // The relay passing everything: the same commands end well (the relay itself is sound).
+    void cleanRelay()
+    {
+        const QString file = path(QStringLiteral("clean.csv"));
+        const Through t = through({QStringLiteral("--residents"), QStringLiteral("6"), QStringLiteral("--directory-header"),
+                                   QStringLiteral("6 residents")},
+                                  {}, {QStringLiteral("backup"), file}, file);
+        QVERIFY2(t.run.status == int(kCliOk), t.run.err.constData());
+        QCOMPARE(t.file.count("\r\n"), 7);
+        QVERIFY(!holdsPin(t.trace));
+    }
+
+    // The event log and the clock: a noise line, an extra "OK", two events merged, a clock reply lost.
+    void damagedEventLog_data()
+    {
+        QTest::addColumn<QStringList>("rules");
+        QTest::newRow("NUL in an event") << QStringList{QStringLiteral("--reply"), QStringLiteral("e"), QStringLiteral("--line"),
+                                                       QStringLiteral("2"), QStringLiteral("--byte"), QStringLiteral("0")};
+        QTest::newRow("noise in an event") << QStringList{QStringLiteral("--reply"), QStringLiteral("e"), QStringLiteral("--line"),
+                                                         QStringLiteral("2"), QStringLiteral("--byte"), QStringLiteral("41"),
+                                                         QStringLiteral("--at"), QStringLiteral("middle")};
+        QTest::newRow("two events merged") << QStringList{QStringLiteral("--reply"), QStringLiteral("e"), QStringLiteral("--line"),
+                                                         QStringLiteral("2"), QStringLiteral("--merge")};
+        QTest::newRow("an extra OK") << QStringList{QStringLiteral("--reply"), QStringLiteral("e"), QStringLiteral("--line"),
+                                                   QStringLiteral("5"), QStringLiteral("--double")};
+        QTest::newRow("clock line lost") << QStringList{QStringLiteral("--reply"), QStringLiteral("t"), QStringLiteral("--line"),
+                                                       QStringLiteral("1"), QStringLiteral("--drop")};
+    }
+    void damagedEventLog()
+    {
+        QFETCH(QStringList, rules);
+        const QString file = path(QStringLiteral("log.Evt"));
+        const Through t = through({QStringLiteral("--events"), QStringLiteral("4")}, rules, {QStringLiteral("events"), file}, file);
+        QVERIFY2(t.run.status == int(kCliTransfer), t.run.err.constData());
+        QVERIFY(t.file.isEmpty());
+        QVERIFY(!t.run.out.contains("\"unitTime\":\"error\""));
+    }
+
+    // A NUL at the start of a settings line leaves its checksum as it was: the read fails, nothing is kept.
+    void damagedSettingsLine()
+    {
+        const QString file = path(QStringLiteral("settings.txt"));
+        const Through t = through({}, {QStringLiteral("--reply"), QStringLiteral("ra"), QStringLiteral("--line"), QStringLiteral("17"),
+                                       QStringLiteral("--byte"), QStringLiteral("0")},
+                                  {QStringLiteral("settings-read"), file}, file);
+        QVERIFY2(t.run.status != int(kCliOk), t.run.err.constData());
+        QVERIFY(t.file.isEmpty());
+        QVERIFY(!holdsPin(t.trace));
+    }
+
+    // A modem that echoes what it is sent: the PIN comes back, perhaps cut by a CR LF; no digit run of it is
+    // printed or kept, and the answer is one printable line.
+    void echoedPinIsMasked()
+    {
+        const QString file = path(QStringLiteral("echo.csv"));
+        const Through t = through({}, {QStringLiteral("--echo")}, {QStringLiteral("backup"), file}, file);
+        QVERIFY(!holdsPin(t.run.err));
+        QVERIFY(!holdsPin(t.run.out));
+        QVERIFY(!holdsPin(t.trace));
+        for (const QByteArray& line : t.run.errorLines())
+            QVERIFY2(!line.contains('\r'), line.constData());
+    }
+
+    // What a person types: a PIN with a CR (a second command), other bytes, an empty or long PIN, a remote
+    // number with a control byte, time scales beyond use: refused before the port opens, exit 2.
+    void hostileArguments_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("env");
+        const QString cr = QStringLiteral("98765432\rf5a61");
+        QTest::newRow("CR in the PIN") << QStringList{QStringLiteral("--pin"), cr} << QStringList();
+        QTest::newRow("CR in VARDEX_PIN") << QStringList() << QStringList{QStringLiteral("VARDEX_PIN=") + cr};
+        QTest::newRow("LF in the PIN") << QStringList{QStringLiteral("--pin"), QStringLiteral("9876\n5432")} << QStringList();
+        QTest::newRow("letters in the PIN") << QStringList{QStringLiteral("--pin"), QStringLiteral("12ab")} << QStringList();
+        QTest::newRow("17 digits") << QStringList{QStringLiteral("--pin"), QStringLiteral("12345678901234567")} << QStringList();
+        QTest::newRow("CR in the number") << QStringList{QStringLiteral("--pin"), kPin, QStringLiteral("--remote"),
+                                                         QStringLiteral("555\rath0")}
+                                          << QStringList();
+        for (const char* scale : {"inf", "nan", "1e308", "0", "-1", "0.00001"})
+            QTest::addRow("time scale %s", scale) << QStringList{QStringLiteral("--pin"), kPin, QStringLiteral("--time-scale"),
+                                                                 QString::fromLatin1(scale)}
+                                                  << QStringList();
+    }
+    void hostileArguments()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, env);
+        Sim sim({QStringLiteral("--pin"), kPin, QStringLiteral("--residents"), QStringLiteral("3")});
+        const Run run = runVardex(QStringList{QStringLiteral("--port"), sim.device()} + args +
+                                      QStringList{QStringLiteral("backup"), path(QStringLiteral("never.csv"))},
+                                  {}, env);
+        QCOMPARE(run.status, int(kCliUsage));
+        QCOMPARE(run.errorLines().size(), 1);
+        QVERIFY(sim.commands().isEmpty()); // the port was never opened: nothing reached the unit
+        QCOMPARE(sim.stateLines("slot").size(), 3);
+        QVERIFY(!QFile::exists(path(QStringLiteral("never.csv"))));
+    }
+
+    // Where an output goes: a device or a FIFO is written as a stream, never replaced by a file; a folder, a
+    // socket-like node or a link to nothing is refused before the log-on; a full device fails the run.
+    void outputPaths_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("loggedOn");
+        QTest::newRow("/dev/null") << QStringLiteral("/dev/null") << int(kCliOk) << true;
+        QTest::newRow("/dev/full") << QStringLiteral("/dev/full") << int(kCliFile) << true;
+        QTest::newRow("folder") << QStringLiteral("folder") << int(kCliFile) << false;
+        QTest::newRow("dangling link") << QStringLiteral("dangling") << int(kCliFile) << false;
+        QTest::newRow("link to /dev/null") << QStringLiteral("null-link") << int(kCliOk) << true;
+        QTest::newRow("FIFO nobody reads") << QStringLiteral("fifo") << int(kCliFile) << true;
+        QTest::newRow("missing folder") << QStringLiteral("no-such-folder/list.csv") << int(kCliFile) << false;
+    }
+    void outputPaths()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, status);
+        QFETCH(bool, loggedOn);
+        QDir(path(QString())).mkpath(QStringLiteral("folder"));
+        QFile::link(path(QStringLiteral("nowhere")), path(QStringLiteral("dangling")));
+        QFile::link(QStringLiteral("/dev/null"), path(QStringLiteral("null-link")));
+        if (!QFileInfo::exists(path(QStringLiteral("fifo"))))
+            QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo"))).constData(), 0600), 0);
+        const QString out = target.startsWith(QLatin1Char('/')) ? target : path(target);
+        const QFileInfo before(out);
+        Sim sim({QStringLiteral("--pin"), kPin, QStringLiteral("--residents"), QStringLiteral("3")});
+        const Run run = runVardex(device(sim, kPin) + QStringList{QStringLiteral("backup"), out});
+        QVERIFY2(run.status == status, run.err.constData());
+        QCOMPARE(run.errorLines().size(), status == int(kCliOk) ? 0 : 1);
+        QCOMPARE(!sim.commands().isEmpty(), loggedOn);
+        // Nothing was renamed over the node: it is what it was.
+        const QFileInfo after(out);
+        QCOMPARE(after.isFile(), before.isFile());
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QVERIFY(QFileInfo(QStringLiteral("/dev/null")).isFile() == false);
+    }
+
+    // A result that cannot be written is a failure with one line: standard output full or closed.
+    void resultThatCannotBeWritten()
+    {
+        Sim sim({QStringLiteral("--pin"), kPin, QStringLiteral("--residents"), QStringLiteral("3")});
+        QProcess process;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.remove(QStringLiteral("VARDEX_PIN"));
+        process.setProcessEnvironment(e);
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(cliPath(), QStringList{QStringLiteral("--time-scale"), QString::number(kScale)} + device(sim, kPin) +
+                                     QStringList{QStringLiteral("backup"), QStringLiteral("-")});
+        QVERIFY(process.waitForFinished(kRunMs));
+        QCOMPARE(process.exitCode(), int(kCliFile));
+        const QByteArray err = process.readAllStandardError();
+        QVERIFY2(err.contains("vardex: the list could not be written to standard output"), err.constData());
+        QVERIFY(!err.contains("records written to standard output"));
+        QVERIFY(sim.commands().contains("x<CR>")); // logged off all the same
+    }
+
+    // backup - | head -1: the reader goes away; the unit is logged off and the run says why (not a death by
+    // SIGPIPE).
+    void readerThatGoesAway()
+    {
+        Sim sim({QStringLiteral("--pin"), kPin, QStringLiteral("--residents"), QStringLiteral("300")});
+        QProcess vardexRun;
+        QProcess head; // gone before the list comes
+        vardexRun.setStandardOutputProcess(&head);
+        head.start(QStringLiteral("true"), QStringList());
+        vardexRun.start(cliPath(), QStringList{QStringLiteral("--time-scale"), QString::number(kScale)} + device(sim, kPin) +
+                                       QStringList{QStringLiteral("backup"), QStringLiteral("-")});
+        QVERIFY(head.waitForFinished(kRunMs));
+        QVERIFY(vardexRun.waitForFinished(kRunMs));
+        QCOMPARE(vardexRun.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(vardexRun.exitCode(), int(kCliFile));
+        QVERIFY(sim.commands().contains("x<CR>"));
+    }
+
+    // The same file as the trace and the output, or a database where none can be: refused, one line each.
+    void clashingAndBadPlaces_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::newRow("trace is the output") << QStringList{QStringLiteral("--trace"), QStringLiteral("@same.csv"),
+                                                            QStringLiteral("backup"), QStringLiteral("@same.csv")}
+                                             << int(kCliUsage);
+        QTest::newRow("misspelt scheme") << QStringList{QStringLiteral("--database"), QStringLiteral("postgressql://u@localhost/x"),
+                                                        QStringLiteral("site"), QStringLiteral("list")}
+                                         << int(kCliDatabase);
+        QTest::newRow("other scheme") << QStringList{QStringLiteral("--database"), QStringLiteral("mysql://u@localhost/x"),
+                                                     QStringLiteral("site"), QStringLiteral("list")}
+                                      << int(kCliDatabase);
+        QTest::newRow("missing folder") << QStringList{QStringLiteral("--database"), QStringLiteral("@nowhere/sites.sqlite"),
+                                                       QStringLiteral("site"), QStringLiteral("list")}
+                                        << int(kCliDatabase);
+        QTest::newRow("another program's tables") << QStringList{QStringLiteral("--database"), QStringLiteral("@foreign.sqlite"),
+                                                                 QStringLiteral("site"), QStringLiteral("list")}
+                                                  << int(kCliDatabase);
+        QTest::newRow("damaged database") << QStringList{QStringLiteral("--database"), QStringLiteral("@damaged.sqlite"),
+                                                         QStringLiteral("site"), QStringLiteral("list")}
+                                          << int(kCliDatabase);
+        QTest::newRow("check of /dev/zero") << QStringList{QStringLiteral("check"), QStringLiteral("/dev/zero")}
+                                            << int(kCliFile);
+    }
+    void clashingAndBadPlaces()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QVERIFY(writeAll(path(QStringLiteral("damaged.sqlite")), QByteArray(4096, 'x')));
+        if (!QFileInfo::exists(path(QStringLiteral("foreign.sqlite")))) {
+            // A database another program made: one table of its own.
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+            db.setDatabaseName(path(QStringLiteral("foreign.sqlite")));
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE invoices (id INTEGER)")));
+            db.close();
+        }
+        for (QString& a : args) {
+            if (a.startsWith(QLatin1Char('@')))
+                a = path(a.mid(1));
+        }
+        Sim sim({QStringLiteral("--pin"), kPin, QStringLiteral("--residents"), QStringLiteral("3")});
+        const bool onDevice = args.contains(QStringLiteral("backup"));
+        const Run run = runVardex((onDevice ? device(sim, kPin) : QStringList()) + QStringList{QStringLiteral("--json")} + args);
+        QVERIFY2(run.status == status, run.err.constData());
+        QCOMPARE(run.errorLines().size(), 1);
+        const QJsonObject o = QJsonDocument::fromJson(run.out).object();
+        QCOMPARE(o.value(QStringLiteral("status")).toInt(), status);
+        QVERIFY(!run.err.contains("postgressql") || run.errorLines().first().contains("scheme"));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("nowhere"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(EdgesTest)
+#include "tst_edges.moc"
