@@ -5,8 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 BUILD_DIR=${PACKAGE_BUILD_DIR:-build-package}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target Vardexprj33 Vardexprj31 Vardexprj2 vardex vardex-sim \
-    program_icons
+# The default target builds everything the package installs (programs, icons, man pages, the changelog);
+# the tests and benchmarks are left out.
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARDEX_TESTS=OFF >/dev/null
+cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 (cd "$BUILD_DIR" && cpack -G DEB >/dev/null)
 ls "$BUILD_DIR"/vardex-programmer_*.deb

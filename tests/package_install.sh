@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build folder, unpacks it into a throw-away root and starts every program
-# from there (--version); checks the package's run-time dependencies and the files a desktop needs, and
-# runs lintian on it.
+# Builds the Debian package as a user would, with scripts/package.sh on a build folder of its own (nothing of
+# the test build is reused), unpacks it into a throw-away root and starts every program from there
+# (--version); checks the package's run-time dependencies and the files a desktop needs, and runs lintian on it.
 set -euo pipefail
-build=$1
+source_dir=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-(cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
-deb=$(ls "$work"/out/vardex-programmer_*.deb)
+PACKAGE_BUILD_DIR="$work/build" "$source_dir/scripts/package.sh" >/dev/null
+deb=$(ls "$work"/build/vardex-programmer_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libjpeg62-turbo; do
     grep -q "$lib" <<<"$depends" || { echo "the package does not depend on $lib: $depends"; exit 1; }

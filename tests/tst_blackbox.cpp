@@ -398,7 +398,7 @@ private slots:
         QTest::newRow("the columns as recognised") << QByteArray("Apt;Tel\r\n12;+1 555-1234\r\n") << int(kCliOk)
                                                    << QStringLiteral("column: 1 \"Apt\" as RoomNumber\ncolumn: 2 \"Tel\" as PHnumber\n");
         QTest::newRow("what was changed") << QByteArray("Apt;Tel\r\n12;+1 555-1234\r\n") << int(kCliOk)
-                                          << QStringLiteral("changed: line 2: PHnumber \"+1 555-1234\" became \"15551234\"");
+                                          << QStringLiteral("changed: line 2: PHnumber \"+1 555-1234\" became \"0015551234\"");
         QTest::newRow("CR-only line ends count lines")
             << QByteArray("Name;RoomNumber\r\"A\rB\";1\rZo\xc3\xab \xe2\x9c\x93;2\r") << int(kCliListErrors)
             << QStringLiteral("line 4: '\u2713'");
@@ -927,8 +927,8 @@ private slots:
             if (c.startsWith('w'))
                 writes.append(c.mid(1, 3));
         }
-        // The one message, and the parameter block with the speed dials before it; no gate code row.
-        QCOMPARE(writes, (QList<QByteArray>{"m2 ", "s1?", "s2?", "s3?", "s4?", "s5?", "s6?", "s7?", "s8?", "p00"}));
+        // The one message and the parameter block: no gate code row, no speed dial that did not change.
+        QCOMPARE(writes, (QList<QByteArray>{"m2 ", "p00"}));
 
         const QString again = path(QStringLiteral("again.txt"));
         QCOMPARE(runVardex(logOn + QStringList{QStringLiteral("settings-read"), again}).status, int(kCliOk));

@@ -84,8 +84,12 @@ private slots:
         QTest::newRow("header only") << QByteArray("Name,RoomNumber\r\n") << QList<QStringList>{};
         QTest::newRow("no header loses the first record")
             << QByteArray("Ann,12\r\nBob,14\r\n") << QList<QStringList>{{n, n, n, n, n, n, n}};
-        QTest::newRow("binary garbage") << QByteArray("\xff\xfe,\x01\x02\r\n\x80,\x90\r\n")
+        QTest::newRow("binary garbage") << QByteArray("\xfd\xfe,\x01\x02\r\n\x80,\x90\r\n")
                                         << QList<QStringList>{{n, n, n, n, n, n, n}};
+        QTest::newRow("UTF-16 with its mark") << QByteArray("\xff\xfeN\0a\0m\0e\0\r\0\n\0A\0\xe9\0\r\0\n\0", 22)
+                                              << QList<QStringList>{{QStringLiteral("A\u00e9"), n, n, n, n, n, n}};
+        QTest::newRow("a comma kept as %2C") << QByteArray("Name,RoomNumber\r\nSmith%2C J,12\r\n")
+                                             << QList<QStringList>{{"Smith, J", "12", n, n, n, n, n}};
     }
     void read()
     {
@@ -180,7 +184,7 @@ private slots:
         form->action(QStringLiteral("SaveAs"))->trigger();
         const QString path = m_dir.filePath(QStringLiteral("saved.csv"));
         QCOMPARE(form->phonePage()->fileNameBox()->text(), path);
-        QVERIFY(readFile(path).contains("Smith, J,2,,,,,032\r\n"));
+        QVERIFY(readFile(path).contains("Smith%2C J,2,,,,,032\r\n")); // read back as "Smith, J"
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages.first().contains(QLatin1String("Record 2 ")));
         // The name box refuses a typed comma.

@@ -3,6 +3,7 @@
 #include "link/PumpWait.h"
 #include "link/QtSerialLayer.h"
 #include "link/ReceiveLog.h"
+#include "link/WireText.h"
 
 #include "sim/Pty.h"
 
@@ -67,6 +68,41 @@ private slots:
         QFETCH(QByteArray, payload);
         QCOMPARE(CheckFrame(line), valid);
         QCOMPARE(FramePayload(line), payload);
+    }
+
+    // The PIN's digits are masked wherever they stand, also with a NUL, a CR LF or spaces between them; a
+    // letter or another digit between them makes them no PIN.
+    void pinMasked_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("masked");
+        QTest::newRow("whole") << QByteArray("\r98765432\r") << QByteArray("\r********\r");
+        QTest::newRow("NUL inside") << QByteArray("9876\x00" "5432") << QByteArray("****\x00****", 9);
+        QTest::newRow("CR LF inside") << QByteArray("ERR 9876\r\n5432") << QByteArray("ERR ****\r\n****");
+        QTest::newRow("twice") << QByteArray("98765432 98765432") << QByteArray("******** ********");
+        QTest::newRow("a letter between") << QByteArray("9876x5432") << QByteArray("9876x5432");
+        QTest::newRow("another number") << QByteArray("9876 1 5432") << QByteArray("9876 1 5432");
+        QTest::newRow("only a part") << QByteArray("98765") << QByteArray("98765");
+    }
+    void pinMasked()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, masked);
+        QCOMPARE(maskPin(text, "98765432"), masked);
+    }
+
+    void pinAndCommandChecks()
+    {
+        QVERIFY(pinProblem("1234").isEmpty());
+        QVERIFY(pinProblem("1234567890123456").isEmpty());
+        for (const QByteArray& pin : {QByteArray(), QByteArray("12345678901234567"), QByteArray("1234\rf5a61"),
+                                     QByteArray("12 34"), QByteArray("12a4"), QByteArray("1234\0", 5)})
+            QVERIFY2(!pinProblem(pin).isEmpty(), pin.toHex().constData());
+        QVERIFY(commandProblem("f9c6;\r").isEmpty());
+        QVERIFY(commandProblem("\r").isEmpty());
+        QVERIFY(!commandProblem("1234\rf5a61\r").isEmpty());
+        QVERIFY(!commandProblem(QByteArray("w030\0x\r", 7)).isEmpty());
+        QVERIFY(!commandProblem("f9c6;").isEmpty()); // no CR at its end
     }
 
     void logLines_data()

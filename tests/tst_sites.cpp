@@ -242,6 +242,27 @@ private slots:
         QCOMPARE(store.events(site, {}, {}, {}, QStringLiteral("2")).size(), 1);
     }
 
+    // The events export opens right in a spreadsheet: a byte-order mark for the accents, and a cell that would
+    // be a formula kept as text.
+    void eventsExportIsPlainText()
+    {
+        SiteEvent e;
+        e.happened = QDateTime(QDate(2026, 1, 5), QTime(9, 0));
+        e.room = QStringLiteral("101");
+        e.resident = QStringLiteral("=HYPERLINK(\"x\")");
+        e.relay = QStringLiteral("1");
+        e.source = QStringLiteral("local");
+        e.occurrences = 1;
+        SiteEvent accent = e;
+        accent.resident = QStringLiteral("Ren\u00e9 @home");
+        accent.room = QStringLiteral("-5");
+        const QByteArray csv = SiteStore::eventsCsv({e, accent});
+        QVERIFY(csv.startsWith("\xEF\xBB\xBFTime,Room,Resident,Relay,Source\r\n"));
+        QVERIFY2(csv.contains("\"'=HYPERLINK(\"\"x\"\")\""), csv.constData());
+        QVERIFY(csv.contains("\"'-5\""));
+        QVERIFY(csv.contains(QStringLiteral("\"Ren\u00e9 @home\"").toUtf8()));
+    }
+
     // Each earlier schema is brought up to date with its data kept; a newer one is refused.
     void migrationsFromEachVersion_data()
     {

@@ -19,6 +19,7 @@
 #include "link/SettingsFile.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QPushButton>
 #include <QFile>
@@ -200,8 +201,8 @@ private slots:
         QTest::newRow("flat and mobile") << "Flat No;Mobile" << QStringList{"RoomNumber", "PHnumber"};
         QTest::newRow("first and last name") << "First name,Last name,Unit"
                                              << QStringList{"First name", "Last name", "RoomNumber"};
-        QTest::newRow("a second phone is left out") << "Phone,Mobile,Email"
-                                                    << QStringList{"PHnumber", unused, unused};
+        QTest::newRow("a second phone fills an empty first") << "Phone,Mobile,Email"
+                                                             << QStringList{"PHnumber", "Second phone", unused};
         QTest::newRow("the program's own header") << "Name,RoomNumber,PHnumber,Code1,Code2,Code3,Addr"
                                                   << QStringList{"Name", "RoomNumber", "PHnumber", "Code1", "Code2",
                                                                  "Code3", "Addr"};
@@ -225,8 +226,15 @@ private slots:
         QTest::addColumn<QStringList>("record");
         QTest::addColumn<QStringList>("changed");
         QTest::newRow("international phone") << QByteArray("Ann,12,+1 555-1234")
-                                             << QStringList{"Ann", "12", "15551234"}
-                                             << QStringList{"line 2: PHnumber \"+1 555-1234\" became \"15551234\""};
+                                             << QStringList{"Ann", "12", "0015551234"}
+                                             << QStringList{"line 2: PHnumber \"+1 555-1234\" became \"0015551234\""};
+        QTest::newRow("(0) after the country code") << QByteArray("Al,11,+44 (0)20 7946 0018")
+                                                    << QStringList{"Al", "11", "00442079460018"}
+                                                    << QStringList{"line 2: PHnumber \"+44 (0)20 7946 0018\" became \"00442079460018\""};
+        QTest::newRow("a suffix keeps its comma") << QByteArray("\"Mueller, Jr\",17,5550101")
+                                                  << QStringList{"Mueller, Jr", "17", "5550101"} << QStringList{};
+        QTest::newRow("a company keeps its comma") << QByteArray("\"Acme, Inc.\",18,5550102")
+                                                   << QStringList{"Acme, Inc.", "18", "5550102"} << QStringList{};
         QTest::newRow("brackets and dots") << QByteArray("Bob,13,(555) 123.4567") << QStringList{"Bob", "13", "5551234567"}
                                            << QStringList{"line 2: PHnumber \"(555) 123.4567\" became \"5551234567\""};
         QTest::newRow("dial characters kept") << QByteArray("Cy,14,021p#5*") << QStringList{"Cy", "14", "021p#5*"}
@@ -248,6 +256,41 @@ private slots:
         QCOMPARE(import.read.records.size(), 1);
         QCOMPARE(import.read.records.first().mid(0, 3), record);
         QCOMPARE(SheetChangeLines(import, fields), changed);
+    }
+
+    // A row whose only number is in the second phone column ("Mobile" after "Phone") takes it, said as a change.
+    void importTakesTheSecondPhone()
+    {
+        MemTable fields(QStringLiteral("Fields"));
+        DefineDirectoryFields(fields);
+        const csv::SheetRows sheet = csv::parseSpreadsheet("Name,Room,Phone,Mobile\r\nAnn,1,5550100,5559999\r\nBo,2,,555 8888\r\n");
+        const SheetImport import = ImportSheet(sheet, GuessSheetColumns(sheet.header), fields);
+        QCOMPARE(import.read.records.at(0).at(2), QStringLiteral("5550100"));
+        QCOMPARE(import.read.records.at(1).at(2), QStringLiteral("5558888"));
+        QCOMPARE(SheetChangeLines(import, fields).size(), 2); // taken from Mobile, then its space dropped
+    }
+
+    // What the program writes reads back the same: a comma in any field, and the code page's own bytes that
+    // happen to be valid UTF-8 ("RenÃ©"); a spreadsheet saved as "Unicode Text" (UTF-16, tabs) is read whole.
+    void listsReadBackAsWritten()
+    {
+        const QList<QStringList> records{{QStringLiteral("Thi, Mai Nguyen"), QStringLiteral("301"), QStringLiteral("5551235"),
+                                          QString(), QString(), QString(), QStringLiteral("030")},
+                                         {QStringLiteral("Ren\u00c3\u00a9 100%2C"), QStringLiteral("302"), QString(), QString(),
+                                          QString(), QString(), QStringLiteral("032")}};
+        const QByteArray bytes = PhoneListBytes(records, 0);
+        QVERIFY(!bytes.contains("Thi, Mai")); // the comma cannot split the record
+        QCOMPARE(PhoneListRecords(bytes), records);
+
+        QByteArray utf16("\xff\xfe");
+        for (const QChar c : QStringLiteral("Name\tRoom\tPhone\r\nRen\u00e9\t12\t555\r\n"))
+            utf16 += char(c.unicode() & 0xff), utf16 += char(c.unicode() >> 8);
+        MemTable fields(QStringLiteral("Fields"));
+        DefineDirectoryFields(fields);
+        const csv::SheetRows sheet = csv::parseSpreadsheet(utf16);
+        const SheetImport import = ImportSheet(sheet, GuessSheetColumns(sheet.header), fields);
+        QCOMPARE(import.read.records.size(), 1);
+        QCOMPARE(import.read.records.first().mid(0, 3), (QStringList{QStringLiteral("Ren\u00e9"), "12", "555"}));
     }
 
     // First and last name columns make one name; one too long for the unit is cut and said.
@@ -286,6 +329,27 @@ private slots:
         dialog.columnChoice(0)->setCurrentIndex(0); // the room column left out: nothing wrong is left
         QVERIFY(dialog.importButton()->isDefault());
         QCOMPARE(dialog.preview().mapping.at(0), 0);
+    }
+
+    // Every problem on its cell: a character the code page lacks in red, a room given twice on both of its
+    // rows; fifteen rows in sight. A sheet of blank rows (a header naming no field) is refused, Cancel first.
+    void importPreviewMarksEveryProblem()
+    {
+        MemTable fields(QStringLiteral("Fields"));
+        DefineDirectoryFields(fields);
+        const csv::SheetRows sheet = csv::parseSpreadsheet(
+            "Name;Room\r\nAnn;12\r\n\xc5\x81ukasz;13\r\nBo;12\r\n");
+        TablePreviewDialog dialog(SheetPreview(sheet, GuessSheetColumns(sheet.header), fields, false, 0));
+        QTableWidget* table = dialog.table();
+        QVERIFY(table->item(1, 0)->data(Qt::AccessibleDescriptionRole).toString().startsWith(QLatin1String("Error: ")));
+        QVERIFY(table->item(0, 1)->data(Qt::AccessibleDescriptionRole).toString().contains(QLatin1String("room 12")));
+        QVERIFY(table->item(2, 1)->data(Qt::AccessibleDescriptionRole).toString().contains(QLatin1String("room 12")));
+        QVERIFY(table->minimumHeight() >= 15 * table->verticalHeader()->defaultSectionSize());
+
+        const csv::SheetRows blank = csv::parseSpreadsheet("Who;What\r\n;\r\n;\r\n\r\n");
+        TablePreviewDialog refused(SheetPreview(blank, GuessSheetColumns(blank.header), fields, false, 0));
+        QVERIFY(refused.cancelButton()->isDefault());
+        QVERIFY(refused.preview().errors > 0);
     }
 
     // One added, one changed, one removed: exactly those are listed, the change field by field.

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -54,7 +55,7 @@ TablePreviewDialog::TablePreviewDialog(TablePreview preview, QWidget* parent) : 
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(columns);
     scroll->setWidgetResizable(true);
-    scroll->setMaximumHeight(160);
+    scroll->setMaximumHeight(120);
     scroll->setAccessibleName(QStringLiteral("Columns of the file"));
     layout->addWidget(scroll);
 
@@ -74,7 +75,7 @@ TablePreviewDialog::TablePreviewDialog(TablePreview preview, QWidget* parent) : 
     m_report->setObjectName(QStringLiteral("PreviewReport"));
     m_report->setAccessibleName(QStringLiteral("Report"));
     m_report->setReadOnly(true);
-    m_report->setMaximumHeight(140);
+    m_report->setMaximumHeight(110);
     layout->addWidget(m_report);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -85,7 +86,12 @@ TablePreviewDialog::TablePreviewDialog(TablePreview preview, QWidget* parent) : 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(720, 560);
+    // Fifteen records in sight at least: enough to see what the columns made of the file.
+    constexpr int kRowsShown = 15;
+    m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height() +
+                              kRowsShown * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth() +
+                              m_table->horizontalScrollBar()->sizeHint().height());
+    resize(720, qMax(560, sizeHint().height()));
     fill(m_preview);
 }
 

@@ -26,6 +26,14 @@ Outcome runBackup(Job& job)
                        {QStringLiteral("complete"), complete},
                        {QStringLiteral("saved"), false}};
     const QByteArray list = csv::write(s.engine().directoryTable(), profile.phoneListFileLimit);
+    // Names the keypad gave a comma: the file keeps them, but older programs show "%2C" in their place.
+    if (const QList<int> commas = csv::recordsWithComma(s.engine().directoryTable()); complete && !commas.isEmpty()) {
+        QStringList numbers;
+        for (int n : commas)
+            numbers.append(QString::number(n));
+        err() << "Note: record " << numbers.join(QStringLiteral(", "))
+              << " holds a comma, kept in the file as \"%2C\" (older programs show those three characters)." << Qt::endl;
+    }
     if (o.file == QLatin1String("-")) { // a pipe: only a whole list goes down it
         if (!complete) {
             return failed(kCliTransfer, QStringLiteral("the download was incomplete: %1 records arrived; nothing was "

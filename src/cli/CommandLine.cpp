@@ -59,7 +59,7 @@ Sites (the buildings you look after, with their history, in the site database):
 
 Options:
   --port PORT             the serial port: a device path (/dev/ttyUSB0), COM1 to COM4, or COMn=PATH
-  --pin PIN               the unit's PIN (or the environment variable VARDEX_PIN, which keeps it out of
+  --pin PIN               the unit's PIN, 1 to 16 digits (or the environment variable VARDEX_PIN, which keeps it out of
                           the process list)
   --remote NUMBER         log on through a Hayes modem that dials NUMBER
   --profile NAME          the build to act as: V1.33 (default), V1.32 or V1.2.1 (or Vardexprj33, 31, 2)
@@ -67,7 +67,7 @@ Options:
   --json                  results on standard output as JSON; a failure that printed no result as
                           {"error": "...", "status": N}
   --quiet, -q             no progress lines ("312 of 1000 records, 1 min 5 s left" on standard error)
-  --time-scale F          multiply every wait by F (1.0 is the unit's own timing)
+  --time-scale F          multiply every wait by F, from 0.001 to 100 (1.0 is the unit's own timing)
   --trace FILE            write every byte sent and received (the PIN masked) to FILE
   --spreadsheet           read FILE.csv as a spreadsheet writes it (quotes, ';' or ',', UTF-8)
   --force                 restore or sync a list that check finds errors in (they are written as the unit
@@ -93,7 +93,9 @@ Exit status: 0 done; 2 bad command line; 3 the port cannot be opened or the devi
 from the unit or the modem; 5 PIN refused; 6 transfer errors (the message says what the unit may now hold);
 7 a file cannot be read or written; 8 a question answered No; 9 the file holds values the unit will not
 take (check's errors, a bad parameter file); 10 sync found slots changed both on the keypad and in the file;
-11 the site database cannot be opened, read or written; 130 Ctrl-C.
+11 the site database cannot be opened, read or written; 130 Ctrl-C (or a hang-up). Every status but 0 comes
+with one line starting "vardex:" on standard error; with --json the result carries "status" and "error".
+A result that cannot be written (a full disk, a reader gone) is status 7.
 
 An upload cut mid-way (the program, the computer or the line died) leaves a journal; the next log-on to the
 unit says so, and resume finishes it.

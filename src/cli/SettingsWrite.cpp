@@ -108,7 +108,7 @@ Outcome runSettingsWrite(Job& job)
                                           .arg(problems.join(QStringLiteral("; "))));
     // A text writes only the parts that change; a parameter file writes everything, as the window's Write does.
     const QList<SettingChange> changes = SettingsChanges(current, file, profile);
-    ChangedParts parts{kAllCodeRows, kAllMessages, true};
+    ChangedParts parts{kAllCodeRows, kAllMessages, true, 0xFF};
     if (!job.settingsText.isNull())
         parts = ChangedSettingParts(changes);
     int codeFailures = 0;
@@ -119,8 +119,8 @@ Outcome runSettingsWrite(Job& job)
         end = WriteGateCodes(s.engine(), values, &codeFailures, parts.codeRows);
     if (end == OperationEnd::Done && parts.messages)
         end = WriteMessages(s.engine(), values, &messageFailures, parts.messages);
-    if (end == OperationEnd::Done && parts.parameters)
-        end = WriteParameters(s.engine(), values, &parametersFailed);
+    if (end == OperationEnd::Done && (parts.parameters || parts.speedDials))
+        end = WriteParameters(s.engine(), values, &parametersFailed, parts.speedDials, parts.parameters);
     if (end != OperationEnd::Done)
         return ended(end, QStringLiteral("the settings write"));
     const bool ok = codeFailures == 0 && messageFailures == 0 && !parametersFailed;

@@ -52,6 +52,12 @@ void checkRecord(const QStringList& values, const Columns& c, const QString& pla
     // write command on the line: the rest of the record would reach the unit as a command of its own.
     for (int f = 0; f < values.size(); ++f) {
         const QString& value = values.at(f);
+        if (value.contains(QLatin1Char(',')))
+            out.append({place, false,
+                        QStringLiteral("\"%1\" holds a comma: the phone list keeps it as \"%2C\", which older programs "
+                                       "show as it stands")
+                            .arg(value),
+                        f});
         if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')) || value.contains(QChar()))
             out.append({place, true, QStringLiteral("\"%1\" holds a line break, which the unit cannot store")
                                          .arg(QString(value).replace(QLatin1Char('\r'), QLatin1Char(' '))
@@ -83,7 +89,7 @@ void checkRecord(const QStringList& values, const Columns& c, const QString& pla
     }
 }
 
-void checkDuplicates(const QHash<QString, QStringList>& rooms, QList<ListProblem>& out)
+void checkDuplicates(const QHash<QString, QStringList>& rooms, int roomField, QList<ListProblem>& out)
 {
     QStringList keys = rooms.keys();
     std::sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
@@ -92,7 +98,8 @@ void checkDuplicates(const QHash<QString, QStringList>& rooms, QList<ListProblem
         if (places.size() > 1) {
             out.append(
                 {places.first(), false,
-                 QStringLiteral("room %1 is also given on %2").arg(room, places.mid(1).join(QStringLiteral(", ")))});
+                 QStringLiteral("room %1 is also given on %2").arg(room, places.mid(1).join(QStringLiteral(", "))),
+                 roomField, places.mid(1)});
         }
     }
 }
@@ -149,11 +156,31 @@ ListReport CheckReadList(const csv::ReadResult& read, const MemTable& fields, bo
                  cut->field});
         }
     }
-    checkDuplicates(rooms, out);
+    checkDuplicates(rooms, c.room, out);
+    // Rows and no value in any of them: a header that names no field, or a file saved in a form that was not
+    // read as meant. Taken, it would replace the list with blank records.
+    const bool allBlank = std::all_of(read.records.cbegin(), read.records.cend(), [](const QStringList& record) {
+        return std::all_of(record.cbegin(), record.cend(), [](const QString& v) { return v.trimmed().isEmpty(); });
+    });
+    if (!read.records.isEmpty() && allBlank)
+        out.append({QString(), true,
+                    QStringLiteral("none of the %1 record(s) holds a value: no column was read as a field, or the "
+                                   "file is not what it seems")
+                        .arg(read.records.size())});
     // The unit would show '?' in its place: the list says otherwise than the file.
-    for (const QString& u : read.unmappable)
-        out.append(
-            {QString(), true, QStringLiteral("the unit cannot show the character at %1; it becomes '?'").arg(u)});
+    for (const QString& u : read.unmappable) {
+        // On the cell where it stands: the record of its line, the first value that now holds the '?'.
+        ListProblem p{QString(), true, QStringLiteral("the unit cannot show the character at %1; it becomes '?'").arg(u)};
+        const int line = u.section(QLatin1Char(':'), 0, 0).mid(5).toInt();
+        const qsizetype r = read.lines.indexOf(line);
+        for (int f = 0; r >= 0 && f < read.records.at(r).size() && p.field < 0; ++f) {
+            if (read.records.at(r).at(f).contains(QLatin1Char('?')))
+                p.field = f;
+        }
+        if (p.field >= 0)
+            p.place = QStringLiteral("line %1").arg(line);
+        out.append(p);
+    }
     for (const QString& name : read.unusedColumns) {
         out.append({QStringLiteral("line 1"), false,
                     QStringLiteral("the column \"%1\" is not used: no field was chosen for it").arg(name)});
@@ -190,7 +217,7 @@ ListReport CheckTableList(const MemTable& table, bool digitsOnlyPhone)
             values.append(table.cell(row, f));
         checkRecord(values, c, QStringLiteral("record %1").arg(number), digitsOnlyPhone, rooms, report.problems);
     }
-    checkDuplicates(rooms, report.problems);
+    checkDuplicates(rooms, c.room, report.problems);
     if (number > kDirectorySlots) {
         report.problems.append({QString(), true,
                                 QStringLiteral("%1 records: the unit holds 1000; %2 are left out")

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vardex {
 
@@ -17,6 +18,7 @@ struct ListProblem
     bool error = false; // something will be lost or written wrong; else worth a look
     QString text;
     int field = -1; // the field of the record it is about (a preview marks that cell); -1 for none
+    QStringList alsoAt = {}; // other places the same problem stands (the other lines of a duplicate room)
 };
 
 struct ListReport

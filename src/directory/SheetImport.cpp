@@ -257,13 +257,16 @@ TablePreview SheetPreview(const csv::SheetRows& sheet, const QList<SheetTarget>&
     }
     for (const ListProblem& problem : report.problems) {
         p.errors += problem.error ? 1 : 0;
-        const auto r = recordOfLine.constFind(problem.place.mid(5).toInt());
-        if (!problem.place.startsWith(QLatin1String("line ")) || r == recordOfLine.cend() || problem.field < 0 ||
-            problem.field >= kShownFields)
+        if (problem.field < 0 || problem.field >= kShownFields)
             continue;
-        PreviewCell& cell = p.rows[*r][problem.field];
-        cell.note = cell.note.isEmpty() ? problem.text : cell.note + QStringLiteral("; ") + problem.text;
-        cell.error = cell.error || problem.error;
+        for (const QString& place : QStringList{problem.place} + problem.alsoAt) {
+            const auto r = recordOfLine.constFind(place.mid(5).toInt());
+            if (!place.startsWith(QLatin1String("line ")) || r == recordOfLine.cend())
+                continue;
+            PreviewCell& cell = p.rows[*r][problem.field];
+            cell.note = cell.note.isEmpty() ? problem.text : cell.note + QStringLiteral("; ") + problem.text;
+            cell.error = cell.error || problem.error;
+        }
     }
     QStringList text{QStringLiteral("The columns:")};
     text += import.mappingLines;

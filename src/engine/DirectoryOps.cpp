@@ -224,8 +224,8 @@ void downloadSteps(Engine& engine, DirectoryDownload& result)
     if (result.announced > 0 && result.announced != result.records)
         said << QStringLiteral("The unit announced %1 records.").arg(result.announced);
     if (!result.complete) {
-        said << QStringLiteral("%1 records arrived: the list is incomplete. It is not taken as the unit's list, "
-                               "and Write Each Change stays off.")
+        // Said alike in the window and on the command line: nothing here names a control of either.
+        said << QStringLiteral("%1 records arrived: the list is incomplete and is not taken as the unit's list.")
                     .arg(result.records);
     }
     if (!said.isEmpty())

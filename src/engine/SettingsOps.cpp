@@ -406,7 +406,7 @@ QString ParameterBlock(const UnitSettings& values)
     return block;
 }
 
-OperationEnd WriteParameters(Engine& engine, UnitSettings& values, bool* failed)
+OperationEnd WriteParameters(Engine& engine, UnitSettings& values, bool* failed, int speedDials, bool block)
 {
     *failed = false;
     return engine.run(QStringLiteral("Writing the parameters"), [&] {
@@ -421,8 +421,15 @@ OperationEnd WriteParameters(Engine& engine, UnitSettings& values, bool* failed)
         for (int i = 0; i < 9; ++i)
             values.parameters[i] = ClampText(values.parameters.at(i), ranges[i].low, ranges[i].high);
         for (int n = 1; n <= 8; ++n) {
-            if (!WriteNamedVerified(link, "s" + QByteArray::number(n), toCodePage(values.speedDials.at(n - 1))))
+            if ((speedDials & (1 << (n - 1))) &&
+                !WriteNamedVerified(link, "s" + QByteArray::number(n), toCodePage(values.speedDials.at(n - 1))))
                 *failed = true;
+        }
+        if (!block) {
+            engine.reporter().transfer(false);
+            if (*failed)
+                dialogs().message(QStringLiteral("There was an Error"));
+            return;
         }
         UnitSettings sent = values;
         if (!profile.corvo1Option)

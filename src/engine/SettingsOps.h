@@ -69,7 +69,10 @@ OperationEnd WriteGateCodes(Engine& engine, const UnitSettings& values, int* fai
 OperationEnd WriteMessages(Engine& engine, const UnitSettings& values, int* failures, int messages = kAllMessages);
 // The eight speed dials, then the nine parameters (each clamped to its range in `values` first), the flags
 // and the options as one block "wp00", read back with "rp00". `failed` when any of it did not hold.
-OperationEnd WriteParameters(Engine& engine, UnitSettings& values, bool* failed);
+// `speedDials` (bit n: speed dial n + 1) and `block` (the parameter block) say what is written: everything, as
+// the page's Write does, unless a caller knows which parts changed.
+OperationEnd WriteParameters(Engine& engine, UnitSettings& values, bool* failed, int speedDials = 0xFF,
+                             bool block = true);
 // "p03" with the new PIN, read back with "rp03"; says "NEW PIN Programmed" or "ERROR in Programming".
 // `programmed` when the unit holds the new PIN; the session and a remembered PIN then follow it.
 OperationEnd ChangePin(Engine& engine, const QByteArray& digits, bool* programmed);

@@ -335,6 +335,8 @@ ChangedParts ChangedSettingParts(const QList<SettingChange>& changes)
             parts.codeRows |= 1 << row;
         } else if (c.name.startsWith(QLatin1String("message-"))) {
             parts.messages |= 1 << c.name.mid(8).toInt();
+        } else if (c.name.startsWith(QLatin1String("speed-dial-"))) {
+            parts.speedDials |= 1 << (c.name.mid(11).toInt() - 1);
         } else {
             parts.parameters = true;
         }

@@ -52,8 +52,9 @@ struct ChangedParts
 {
     int codeRows = 0;
     int messages = 0;
-    bool parameters = false; // the parameters, the switches, the options or the speed dials (one write)
-    bool any() const { return codeRows || messages || parameters; }
+    bool parameters = false; // the parameter block: the parameters, the switches, the options
+    int speedDials = 0;      // bit n: speed dial n + 1
+    bool any() const { return codeRows || messages || parameters || speedDials; }
 };
 ChangedParts ChangedSettingParts(const QList<SettingChange>& changes);
 

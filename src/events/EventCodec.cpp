@@ -1,7 +1,6 @@
 #include "EventCodec.h"
 
 #include "directory/MemTable.h"
-#include "link/Checksum.h"
 #include "link/WireText.h"
 
 #include <QRegularExpression>
@@ -48,10 +47,13 @@ bool IsEventLine(const QByteArray& line)
     static const QRegularExpression event(
         QStringLiteral("^(\\d{0,4}\\?{0,4}|=>..|>>..)(?<=^.{4})\\d[01].\\d.\\d\\d{6}$"),
         QRegularExpression::DotMatchesEverythingOption);
-    // Sixteen characters, or sixteen and their checksum, which then must hold.
+    // Sixteen characters, or sixteen and the two of a checksum (in its digit set; not verified, as units
+    // differ in what they put there). A byte more or less is a line damaged on the way.
+    static const QRegularExpression checksumDigits(QStringLiteral("^[0-?]{2}$"));
     if (holdsControlByte(line) || (line.size() != kEventLineLength && line.size() != kEventLineLength + 2))
         return false;
-    if (line.size() == kEventLineLength + 2 && !CheckFrame(line))
+    if (line.size() == kEventLineLength + 2 &&
+        !checksumDigits.match(QString::fromLatin1(line.mid(kEventLineLength))).hasMatch())
         return false;
     return event.match(QString::fromLatin1(line.left(kEventLineLength))).hasMatch();
 }

@@ -797,9 +797,13 @@ QList<SiteEvent> SiteStore::events(qint64 site, const QDateTime& from, const QDa
 QByteArray SiteStore::eventsCsv(const QList<SiteEvent>& events)
 {
     const auto quoted = [](QString text) {
+        // A cell a spreadsheet would take for a formula ("=HYPERLINK(...)" in a resident's name) is text.
+        if (!text.isEmpty() && QStringLiteral("=+-@").contains(text.at(0)))
+            text.prepend(QLatin1Char('\''));
         return QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
     };
-    QByteArray out = "Time,Room,Resident,Relay,Source\r\n";
+    // UTF-8 with its byte-order mark: spreadsheet programs then read the names' accents right.
+    QByteArray out = "\xEF\xBB\xBFTime,Room,Resident,Relay,Source\r\n";
     for (const SiteEvent& e : events) {
         const QByteArray line = (QStringList{e.happened.toString(Qt::ISODate), quoted(e.room), quoted(e.resident),
                                              quoted(e.relay), quoted(e.source)}
