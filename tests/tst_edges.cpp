@@ -299,6 +299,119 @@ private slots:
         QVERIFY(sim.commands().contains("x<CR>"));
     }
 
+    // A hang-up mid-download and Ctrl-C during the log-on end as a cancel: the unit told ("x") when it was
+    // reached, exit 130, one line.
+    void hangUpAndInterrupt_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("duringLogOn");
+        QTest::newRow("SIGHUP mid-download") << int(SIGHUP) << false;
+        QTest::newRow("SIGINT during the log-on") << int(SIGINT) << true;
+    }
+    void hangUpAndInterrupt()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, duringLogOn);
+        // A paced unit of 300 residents takes a while to send its list; a silent one never answers the log-on.
+        Sim sim(duringLogOn ? QStringList{QStringLiteral("--pin"), kPin, QStringLiteral("--silent")}
+                            : QStringList{QStringLiteral("--pin"), kPin, QStringLiteral("--residents"), QStringLiteral("300"),
+                                          QStringLiteral("--paced")});
+        const Run run = runVardex(device(sim, kPin) + QStringList{QStringLiteral("backup"), path(QStringLiteral("cut.csv"))}, {}, {},
+                                  [&](QProcess& p) {
+                                      if (!duringLogOn)
+                                          sim.waitForCommands("d", 1);
+                                      else
+                                          sim.waitForCommands("<CR>", 1);
+                                      ::kill(static_cast<pid_t>(p.processId()), signal);
+                                  });
+        QCOMPARE(run.status, int(kCliCancelled));
+        QCOMPARE(run.errorLines().size(), 1);
+        QVERIFY(!QFile::exists(path(QStringLiteral("cut.csv"))));
+        if (!duringLogOn)
+            QVERIFY(sim.commands().contains("x<CR>"));
+    }
+
+    // One rule for every end: a status but 0 comes with exactly one "vardex:" line, 0 with none, and --json
+    // gives the status and that line in the result.
+    void everyEndSaysItsCause_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("status");
+        QTest::newRow("check with errors") << QStringList{QStringLiteral("check"), QStringLiteral("@bad.csv")} << QByteArray()
+                                           << int(kCliListErrors);
+        QTest::newRow("check of a sound list") << QStringList{QStringLiteral("check"), QStringLiteral("@good.csv")}
+                                               << QByteArray() << int(kCliOk);
+        QTest::newRow("a search that finds nothing") << QStringList{QStringLiteral("site"), QStringLiteral("find"),
+                                                                    QStringLiteral("Nobody")}
+                                                     << QByteArray() << int(kCliOk);
+        QTest::newRow("an unknown option first") << QStringList{QStringLiteral("--bogus"), QStringLiteral("ports")} << QByteArray()
+                                                 << int(kCliUsage);
+        QTest::newRow("No from a pipe") << QStringList{QStringLiteral("@device"), QStringLiteral("restore"), QStringLiteral("@good.csv")}
+                                        << QByteArray("n\nn\n") << int(kCliStopped);
+    }
+    void everyEndSaysItsCause()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(int, status);
+        QVERIFY(writeAll(path(QStringLiteral("bad.csv")), "Name,RoomNumber\r\nAnn,1x\r\n"));
+        QVERIFY(writeAll(path(QStringLiteral("good.csv")), "Name,RoomNumber\r\nAnn,12\r\n"));
+        Sim sim({QStringLiteral("--pin"), kPin, QStringLiteral("--residents"), QStringLiteral("3")});
+        QStringList full;
+        for (const QString& a : args) {
+            if (a == QLatin1String("@device"))
+                full += device(sim, kPin);
+            else
+                full += a.startsWith(QLatin1Char('@')) ? path(a.mid(1)) : a;
+        }
+        for (const bool json : {false, true}) {
+            const Run run = runVardex((json ? QStringList{QStringLiteral("--json")} : QStringList()) + full, input);
+            QVERIFY2(run.status == status, run.err.constData());
+            QCOMPARE(run.errorLines().size(), status == int(kCliOk) ? 0 : 1);
+            if (json && status != int(kCliOk)) {
+                const QList<QByteArray> lines = run.out.trimmed().split('\n');
+                const QJsonObject o = QJsonDocument::fromJson(lines.last()).object();
+                QCOMPARE(o.value(QStringLiteral("status")).toInt(-1), status);
+                QCOMPARE(o.value(QStringLiteral("error")).toString().toLocal8Bit(), run.errorLines().first().mid(8).trimmed());
+            }
+        }
+    }
+
+    // A comma the unit's keypad put in a name: the backup keeps it, names it, and reads back the same; a
+    // sync of that file writes nothing.
+    void commaReadsBack()
+    {
+        const QString unitList = path(QStringLiteral("keypad.csv"));
+        QVERIFY(writeAll(unitList, "Name,RoomNumber,PHnumber,Code1,Code2,Code3,Addr\r\n"
+                                   "Thi%2C Mai Nguyen,301,5551235,,,,030\r\nAcme%2C Inc.,302,5551236,,,,032\r\n"));
+        Sim sim({QStringLiteral("--pin"), kPin, QStringLiteral("--load"), unitList});
+        const QString backup = path(QStringLiteral("comma-backup.csv"));
+        const Run saved = runVardex(device(sim, kPin) + QStringList{QStringLiteral("backup"), backup});
+        QVERIFY2(saved.status == int(kCliOk), saved.err.constData());
+        QVERIFY(saved.err.contains("record 1, 2 holds a comma"));
+        QVERIFY(readAll(backup).contains("Thi%2C Mai Nguyen,301,5551235,"));
+        const Run check = runVardex({QStringLiteral("--json"), QStringLiteral("check"), backup});
+        QCOMPARE(check.status, int(kCliOk));
+        QVERIFY(check.out.contains("holds a comma"));
+        const Run sync = runVardex(device(sim, kPin) + QStringList{QStringLiteral("--yes"), QStringLiteral("sync"), backup});
+        QVERIFY2(sync.status == int(kCliOk), sync.err.constData());
+        for (const QByteArray& c : sim.commands())
+            QVERIFY2(!c.startsWith('w'), c.constData()); // the list read back is the unit's: nothing to write
+    }
+
+    // A file name with a line break in it: each message stays one line, the name quoted with "\n".
+    void fileNameWithALineBreak()
+    {
+        const QString odd = path(QStringLiteral("two\nlines.csv"));
+        QVERIFY(writeAll(odd, "Name,RoomNumber\r\nAnn,1x\r\n"));
+        const Run run = runVardex({QStringLiteral("check"), odd});
+        QCOMPARE(run.status, int(kCliListErrors));
+        QVERIFY2(run.out.startsWith('"' + path(QStringLiteral("two\\nlines.csv")).toUtf8() + "\": 1 records"), run.out.constData());
+        QCOMPARE(run.errorLines().size(), 1);
+        QVERIFY(run.errorLines().first().contains("two\\nlines.csv"));
+    }
+
     // The same file as the trace and the output, or a database where none can be: refused, one line each.
     void clashingAndBadPlaces_data()
     {

@@ -69,8 +69,8 @@ Outcome runBackup(Job& job)
                      ? QStringLiteral("the unit announced %1").arg(d.announced)
                      : QStringLiteral("the reply was still coming at the time limit"));
     if (save)
-        return failed(kCliTransfer, why + QStringLiteral("; what arrived was saved to %1.").arg(o.file));
-    return failed(kCliTransfer, why + (o.partial ? QStringLiteral("; %1 exists and was left as it is.").arg(o.file)
+        return failed(kCliTransfer, why + QStringLiteral("; what arrived was saved to %1.").arg(quotedPath(o.file)));
+    return failed(kCliTransfer, why + (o.partial ? QStringLiteral("; %1 exists and was left as it is.").arg(quotedPath(o.file))
                                                  : QStringLiteral("; nothing was saved (--partial saves what arrived).")));
 }
 

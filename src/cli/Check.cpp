@@ -37,7 +37,7 @@ int runCheck(const Options& o)
                     QString());
     } else {
         out() << QStringLiteral("%1: %2 records, %3 problem(s)")
-                     .arg(o.file)
+                     .arg(quotedPath(o.file))
                      .arg(read.records.size())
                      .arg(report.problems.size())
               << Qt::endl;

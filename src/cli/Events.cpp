@@ -37,7 +37,7 @@ Outcome runEvents(Job& job)
                  {QStringLiteral("unitDate"), d.clocks.unitDate}},
                 QStringLiteral("%1 events saved to %2%3; the unit's clock read %4 %5")
                     .arg(saved)
-                    .arg(o.file)
+                    .arg(quotedPath(o.file))
                     .arg(d.events > 0 ? QStringLiteral(" (from %1 to %2)").arg(d.first, d.last) : QString())
                     .arg(d.clocks.unitTime, d.clocks.unitDate));
     return {};

@@ -21,13 +21,13 @@ int preparePhoneList(Job& job)
     MemTable& table = engine.directoryTable();
     const ListReport report = CheckReadList(read, table, engine.profile().digitsOnlyPhone);
     for (const ListProblem& p : report.problems)
-        err() << "  " << o.file << (p.place.isEmpty() ? QString() : QLatin1Char(' ') + p.place) << ": "
+        err() << "  " << quotedPath(o.file) << (p.place.isEmpty() ? QString() : QLatin1Char(' ') + p.place) << ": "
               << (p.error ? "error: " : "note: ") << p.text << Qt::endl;
     if (report.hasErrors() && !o.force) {
         int errors = 0;
         for (const ListProblem& p : report.problems)
             errors += p.error ? 1 : 0;
-        err() << "vardex: " << o.file << " holds " << errors
+        err() << "vardex: " << quotedPath(o.file) << " holds " << errors
               << " value(s) the unit will not take as they stand (listed above); nothing was sent. Mend them, or "
                  "--force to write the list as the unit takes it."
               << Qt::endl;

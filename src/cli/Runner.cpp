@@ -189,23 +189,8 @@ QString standardOutputError()
 
 QString quotedPath(const QString& path)
 {
-    bool plain = true;
-    for (const QChar c : path)
-        plain = plain && c.unicode() >= 0x20 && c.unicode() != 0x7F;
-    if (plain)
-        return path;
-    QString shown;
-    for (const QChar c : path) {
-        if (c == QLatin1Char('\n'))
-            shown += QStringLiteral("\\n");
-        else if (c == QLatin1Char('\r'))
-            shown += QStringLiteral("\\r");
-        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            shown += c;
-    }
-    return QLatin1Char('"') + shown + QLatin1Char('"');
+    const QString shown = printablePath(path);
+    return shown == path ? path : QLatin1Char('"') + shown + QLatin1Char('"');
 }
 
 bool stdinIsTerminal()
@@ -432,7 +417,7 @@ int readList(const Options& o, MemTable& fields, csv::ReadResult* read, QStringL
         *read = csv::read(bytes, fields, limit);
     }
     if (read->records.isEmpty())
-        return fileError(QStringLiteral("%1 holds no phone-list records (is its first line the header?)").arg(o.file));
+        return fileError(QStringLiteral("%1 holds no phone-list records (is its first line the header?)").arg(quotedPath(o.file)));
     return -1;
 }
 

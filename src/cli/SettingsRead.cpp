@@ -59,7 +59,7 @@ Outcome runSettingsRead(Job& job)
                  {QStringLiteral("speedDials"), dials}},
                 QStringLiteral("settings saved to %1: %2 of 9 gate codes set (global codes %3), %4 of 10 messages, "
                                "9 parameters, %5 of 8 speed dials")
-                    .arg(o.file)
+                    .arg(quotedPath(o.file))
                     .arg(codes)
                     .arg(values.globalCode ? QStringLiteral("on") : QStringLiteral("off"))
                     .arg(messages)

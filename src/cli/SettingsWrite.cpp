@@ -64,9 +64,9 @@ int prepareSettingsWrite(Job& job)
         QStringList problems;
         ParseSettingsText(job.settingsText, *o.profile, UnitSettings{}, &problems);
         if (!problems.isEmpty()) {
-            err() << "vardex: " << o.file << " cannot be written to the unit; nothing was sent:" << Qt::endl;
+            err() << "vardex: " << quotedPath(o.file) << " cannot be written to the unit; nothing was sent:" << Qt::endl;
             for (const QString& p : std::as_const(problems))
-                err() << "  " << o.file << ": " << p << Qt::endl;
+                err() << "  " << quotedPath(o.file) << ": " << p << Qt::endl;
             return kCliListErrors;
         }
         return -1;
@@ -74,13 +74,13 @@ int prepareSettingsWrite(Job& job)
     ParameterRecord record(o.profile->parameterRecordLength);
     if (!record.setBytes(bytes)) {
         return fileError(QStringLiteral("%1 is no parameter file: it is shorter than the %2 bytes of one")
-                             .arg(o.file)
+                             .arg(quotedPath(o.file))
                              .arg(o.profile->parameterRecordLength));
     }
     UnpackParameterRecord(record, job.settings);
     const QStringList problems = SettingsProblems(job.settings, *o.profile, false);
     if (!problems.isEmpty()) {
-        err() << "vardex: " << o.file << " holds values the unit will not take: "
+        err() << "vardex: " << quotedPath(o.file) << " holds values the unit will not take: "
               << problems.join(QStringLiteral("; ")) << "; nothing was sent." << Qt::endl;
         return kCliListErrors;
     }
@@ -166,10 +166,10 @@ Outcome runSettingsDiff(Job& job)
     for (const SettingChange& c : changes)
         lines.append(QStringLiteral("%1: %2 -> %3").arg(c.name, c.unit, c.file));
     printResult(o, {{QStringLiteral("command"), o.command}, {QStringLiteral("file"), o.file}, {QStringLiteral("changes"), changesJson(changes)}},
-                changes.isEmpty() ? QStringLiteral("the unit already holds the settings of %1").arg(o.file)
+                changes.isEmpty() ? QStringLiteral("the unit already holds the settings of %1").arg(quotedPath(o.file))
                                   : QStringLiteral("%1 setting(s) of %2 differ on the unit (unit -> file):\n")
                                             .arg(changes.size())
-                                            .arg(o.file) +
+                                            .arg(quotedPath(o.file)) +
                                         lines.join(QLatin1Char('\n')));
     return {};
 }

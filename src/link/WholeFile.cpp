@@ -27,8 +27,8 @@ bool writeStream(const QString& path, const QByteArray& bytes, QString* error)
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int why = errno;
-        *error = why == ENXIO ? QStringLiteral("Cannot write \"%1\": no program reads from it.").arg(path)
-                              : QStringLiteral("Cannot open \"%1\". %2").arg(path, QString::fromLocal8Bit(strerror(why)));
+        *error = why == ENXIO ? QStringLiteral("Cannot write \"%1\": no program reads from it.").arg(printablePath(path))
+                              : QStringLiteral("Cannot open \"%1\". %2").arg(printablePath(path), QString::fromLocal8Bit(strerror(why)));
         return false;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -37,26 +37,42 @@ bool writeStream(const QString& path, const QByteArray& bytes, QString* error)
 #else
     if (!stream.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
 #endif
-        *error = QStringLiteral("Cannot open \"%1\". %2").arg(path, stream.errorString());
+        *error = QStringLiteral("Cannot open \"%1\". %2").arg(printablePath(path), stream.errorString());
         return false;
     }
     if (stream.write(bytes) != bytes.size()) {
-        *error = QStringLiteral("Cannot write \"%1\". %2").arg(path, stream.errorString());
+        *error = QStringLiteral("Cannot write \"%1\". %2").arg(printablePath(path), stream.errorString());
         return false;
     }
     return true;
 }
 } // namespace
 
+QString printablePath(const QString& path)
+{
+    QString shown;
+    for (const QChar c : path) {
+        if (c == QLatin1Char('\n'))
+            shown += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\r'))
+            shown += QStringLiteral("\\r");
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 bool readInputFile(const QString& path, QByteArray* bytes, QString* error)
 {
     if (QFileInfo(path).isDir()) {
-        *error = QStringLiteral("cannot read %1: it is a folder").arg(path);
+        *error = QStringLiteral("cannot read %1: it is a folder").arg(printablePath(path));
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+        *error = QStringLiteral("cannot open %1: %2").arg(printablePath(path), file.errorString());
         return false;
     }
     // Read in pieces: a device has no size to ask for, and a file may grow while it is read.
@@ -68,14 +84,14 @@ bool readInputFile(const QString& path, QByteArray* bytes, QString* error)
         bytes->append(piece);
     }
     if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        *error = QStringLiteral("cannot read %1: %2").arg(printablePath(path), file.errorString());
         return false;
     }
     if (bytes->size() > kMaxInputBytes) {
         bytes->clear();
         *error = QStringLiteral("cannot read %1: it is larger than %2 MB, far more than any list or settings file "
                                 "of the unit")
-                     .arg(path)
+                     .arg(printablePath(path))
                      .arg(kMaxInputBytes / (1024 * 1024));
         return false;
     }
@@ -120,7 +136,7 @@ bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* error,
     case OutputKind::Refused:
         if (created)
             *created = false;
-        *error = QStringLiteral("Cannot write \"%1\": %2").arg(path, outputProblem(path));
+        *error = QStringLiteral("Cannot write \"%1\": %2").arg(printablePath(path), outputProblem(path));
         return false;
     case OutputKind::NewFile:
     case OutputKind::RegularFile:
@@ -131,7 +147,7 @@ bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* error,
     if (created)
         *created = opened;
     if (!opened) {
-        *error = QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString());
+        *error = QStringLiteral("Cannot create file \"%1\". %2").arg(printablePath(path), file.errorString());
         return false;
     }
     if (ownerOnly)
@@ -139,13 +155,13 @@ bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* error,
     // A short write (disk full, file size limit) is not always reported as an error: check what reached
     // the disk before the temporary file replaces the old one.
     if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
-        *error = QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString());
+        *error = QStringLiteral("Cannot write file \"%1\". %2").arg(printablePath(path), file.errorString());
         file.cancelWriting();
         file.commit();
         return false;
     }
     if (!file.commit()) {
-        *error = QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString());
+        *error = QStringLiteral("Cannot write file \"%1\". %2").arg(printablePath(path), file.errorString());
         return false;
     }
     return true;
