@@ -116,6 +116,29 @@ private slots:
         QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Failed to Connect\r\nCheck PIN")});
     }
 
+    // A PIN typed with a line break (pasted) or other than digits never reaches the line: the port is not
+    // opened, the dialog's message says what a PIN is, and the window stays off line.
+    void pinThatIsNoPinIsRefused_data()
+    {
+        QTest::addColumn<QString>("pin");
+        QTest::newRow("CR and a command") << QStringLiteral("1234\rf5a61");
+        QTest::newRow("letters") << QStringLiteral("12ab");
+        QTest::newRow("empty") << QString();
+    }
+    void pinThatIsNoPinIsRefused()
+    {
+        QFETCH(QString, pin);
+        UnitFixture f;
+        f.host->unit().generateResidents(5);
+        f.logOn({.pin = pin});
+        QVERIFY(f.commands().isEmpty());
+        QVERIFY(!f.form->link().port()->isOpen());
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY2(f.dialogs.messages.first().startsWith(QLatin1String("Failed to Connect\r\nThe PIN")),
+                 qPrintable(f.dialogs.messages.first()));
+        QCOMPARE(f.host->unit().directory().size(), 5);
+    }
+
     void failures_data()
     {
         QTest::addColumn<int>("fault");

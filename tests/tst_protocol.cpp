@@ -77,7 +77,7 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("masked");
         QTest::newRow("whole") << QByteArray("\r98765432\r") << QByteArray("\r********\r");
-        QTest::newRow("NUL inside") << QByteArray("9876\x00" "5432") << QByteArray("****\x00****", 9);
+        QTest::newRow("NUL inside") << QByteArray("9876\x00" "5432", 9) << QByteArray("****\x00****", 9);
         QTest::newRow("CR LF inside") << QByteArray("ERR 9876\r\n5432") << QByteArray("ERR ****\r\n****");
         QTest::newRow("twice") << QByteArray("98765432 98765432") << QByteArray("******** ********");
         QTest::newRow("a letter between") << QByteArray("9876x5432") << QByteArray("9876x5432");

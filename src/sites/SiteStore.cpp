@@ -213,10 +213,27 @@ bool SiteStore::openAtVersion(const QString& location, int version, QString* err
     }
     if (!db.open()) {
         *error = QStringLiteral("cannot open the site database %1: %2").arg(url.toDisplayString(QUrl::RemovePassword),
-                                                                             said(db.lastError()));
+                                                                             said(db.lastError())) +
+                 accessReason();
         return false;
     }
     return migrate(version, error);
+}
+
+QString SiteStore::accessReason() const
+{
+    if (m_postgres)
+        return {};
+    // SQLite says only "unable to open database file": the folder or the file this user may not write.
+    const QFileInfo file(m_location.startsWith(QLatin1String("sqlite:")) ? m_location.mid(7) : m_location);
+    const QFileInfo folder(file.absolutePath());
+    if (file.exists() && (!file.isReadable() || !file.isWritable()))
+        return QStringLiteral(" (this user may not %1 the file)").arg(file.isReadable() ? QStringLiteral("write")
+                                                                                          : QStringLiteral("read"));
+    if (!folder.isWritable())
+        return QStringLiteral(" (this user may not write in the folder %1, where SQLite keeps its journal)")
+            .arg(folder.filePath());
+    return {};
 }
 
 QString SiteStore::shownLocation() const
@@ -241,7 +258,8 @@ bool SiteStore::migrate(int target, QString* error)
     // A file that is not a database (or a damaged one) fails its first read.
     QSqlQuery probe(db);
     if (!m_postgres && !probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        *error = QStringLiteral("the site database %1 cannot be read: %2").arg(shownLocation(), said(probe.lastError()));
+        *error = QStringLiteral("the site database %1 cannot be read: %2").arg(shownLocation(), said(probe.lastError())) +
+                 accessReason();
         return false;
     }
     const int current = schemaVersion();
@@ -278,7 +296,8 @@ bool SiteStore::migrate(int target, QString* error)
                 *error = QStringLiteral("the site database %1 could not be brought to schema %2: %3")
                              .arg(shownLocation())
                              .arg(version)
-                             .arg(why);
+                             .arg(why) +
+                         accessReason();
                 return false;
             }
         }
@@ -288,7 +307,8 @@ bool SiteStore::migrate(int target, QString* error)
             *error = QStringLiteral("the site database %1 could not be brought to schema %2: %3")
                          .arg(shownLocation())
                          .arg(version)
-                         .arg(why);
+                         .arg(why) +
+                     accessReason();
             return false;
         }
     }

@@ -105,6 +105,9 @@ public:
     int schemaVersion() const;
     // The location as messages name it: a PostgreSQL address without its password.
     QString shownLocation() const;
+    // Why an SQLite file could not be opened or written, where the permissions tell: " (this user may not
+    // ...)"; empty otherwise.
+    QString accessReason() const;
     // This open made the database (it had no schema).
     bool created() const { return m_created; }
 
