@@ -7,6 +7,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -123,6 +124,80 @@ private slots:
         QCOMPARE(o.value(QStringLiteral("complete")).toBool(true), false);
         QCOMPARE(o.value(QStringLiteral("status")).toInt(), int(kCliTransfer));
         QVERIFY(!o.value(QStringLiteral("error")).toString().isEmpty());
+    }
+
+    // The promise, attacked at random: any byte at any place of any reply line of each reading command, or a
+    // line dropped, doubled or merged. A run that ends 0 has kept exactly what a clean run keeps; any other
+    // end keeps nothing. The seed is printed: VARDEX_EDGE_SEED replays a run, VARDEX_EDGE_CASES widens it.
+    void randomDamageNeverKept()
+    {
+        quint32 seed = QRandomGenerator::global()->generate();
+        int cases = 36;
+        if (qEnvironmentVariableIsSet("VARDEX_EDGE_SEED"))
+            seed = qEnvironmentVariable("VARDEX_EDGE_SEED").toUInt();
+        if (qEnvironmentVariableIsSet("VARDEX_EDGE_CASES"))
+            cases = qEnvironmentVariableIntValue("VARDEX_EDGE_CASES");
+        qInfo("seed %u, %d cases (VARDEX_EDGE_SEED and VARDEX_EDGE_CASES replay or widen the run)", seed, cases);
+        QRandomGenerator random(seed);
+
+        struct Command
+        {
+            QStringList args;  // the file comes last
+            QString file;
+            QList<QByteArray> replies; // the commands whose replies are damaged, with their line counts
+            QList<int> lines;
+            // Whether a whole line lost or sent twice can be told: the event log carries no count, and two
+            // events alike are two events, so there only bytes and merged lines are damage to find.
+            QList<bool> counted;
+            int skipLines;     // lines of the file that differ between two clean runs (the computer's clock)
+        };
+        const QStringList unit{QStringLiteral("--residents"), QStringLiteral("6"), QStringLiteral("--events"), QStringLiteral("5"),
+                               QStringLiteral("--directory-header"), QStringLiteral("6 residents")};
+        const QList<Command> commands{
+            {{QStringLiteral("backup")}, QStringLiteral("r.csv"), {"d"}, {8}, {true}, 0},
+            {{QStringLiteral("events")}, QStringLiteral("r.Evt"), {"t", "e"}, {2, 6}, {true, false}, 2},
+            {{QStringLiteral("settings-read")}, QStringLiteral("r.txt"), {"ra"}, {25}, {true}, 0},
+            {{QStringLiteral("settings-read")}, QStringLiteral("r.sys"), {"ra"}, {25}, {true}, 0},
+        };
+        const auto keptLines = [](const QByteArray& file, int skip) { return file.split('\n').mid(skip); };
+        QList<QByteArray> clean;
+        for (const Command& c : commands) {
+            const Through t = through(unit, {}, c.args + QStringList{path(c.file)}, path(c.file));
+            QVERIFY2(t.run.status == int(kCliOk) && !t.file.isEmpty(), t.run.err.constData());
+            clean.append(t.file);
+        }
+        const QList<int> bytes{0x00, 0x01, 0x08, 0x09, 0x0a, 0x0d, 0x1a, 0x1b, 0x1f, 0x7f, 0x80, 0x81, 0x9f, 0xa0, 0xc3, 0xfe, 0xff,
+                               '0', '?', ',', '%'};
+        const QStringList places{QStringLiteral("start"), QStringLiteral("middle"), QStringLiteral("end")};
+        int kept = 0;
+        for (int n = 0; n < cases; ++n) {
+            const int which = random.bounded(static_cast<int>(commands.size()));
+            const Command& c = commands.at(which);
+            const int reply = random.bounded(static_cast<int>(c.replies.size()));
+            QStringList rules{QStringLiteral("--reply"), QString::fromLatin1(c.replies.at(reply)), QStringLiteral("--line"),
+                              QString::number(1 + random.bounded(c.lines.at(reply)))};
+            const int kind = c.counted.at(reply) ? random.bounded(10) : 2 + random.bounded(8);
+            if (kind == 0)
+                rules << QStringLiteral("--drop");
+            else if (kind == 1)
+                rules << QStringLiteral("--double");
+            else if (kind == 2)
+                rules << QStringLiteral("--merge");
+            else
+                rules << QStringLiteral("--byte") << QString::number(bytes.at(random.bounded(static_cast<int>(bytes.size()))), 16)
+                      << QStringLiteral("--at") << places.at(random.bounded(3));
+            const Through t = through(unit, rules, c.args + QStringList{path(c.file)}, path(c.file));
+            const QByteArray what = (c.args.first() + QLatin1Char(' ') + rules.join(QLatin1Char(' '))).toUtf8();
+            QVERIFY2(!holdsPin(t.run.err) && !holdsPin(t.run.out) && !holdsPin(t.trace), what.constData());
+            if (t.run.status == int(kCliOk)) {
+                ++kept;
+                QVERIFY2(keptLines(t.file, c.skipLines) == keptLines(clean.at(which), c.skipLines), what.constData());
+            } else {
+                QVERIFY2(t.file.isEmpty(), what.constData());
+                QVERIFY2(t.run.errorLines().size() == 1, (what + '\n' + t.run.err).constData());
+            }
+        }
+        qInfo("%d of %d damaged runs ended well, each with what a clean run keeps", kept, cases);
     }
 
     // The relay passing everything: the same commands end well (the relay itself is sound).

@@ -63,12 +63,28 @@ QString StripLeadingSpaces(const QString& text)
     return text.mid(i);
 }
 
+namespace {
+// The slot's address, the room and the codes as digits, the phone in its dialling characters.
+const QRegularExpression& recordLayout()
+{
+    static const QRegularExpression layout(QStringLiteral("[0-7][0-9A-F][02468ACE].[0-9?]{16}[0-9:;<?]{16}"));
+    return layout;
+}
+} // namespace
+
 bool IsDirectoryLine(const QByteArray& payload)
 {
-    // A byte taken in at a line's front leaves the checksum as it was (it is shifted out), but not the layout:
-    // the slot's address, the room and the codes as digits, the phone in its dialling characters.
-    static const QRegularExpression layout(QStringLiteral("^[0-7][0-9A-F][02468ACE].[0-9?]{16}[0-9:;<?]{16}"));
+    // A byte taken in at a line's front leaves the checksum as it was (it is shifted out), but not the layout.
+    // A line may stop early (the parts it does not reach are empty); what it has must have its form.
+    static const QRegularExpression layout(
+        QStringLiteral("^[0-7][0-9A-F][02468ACE](.([0-9?]{16}([0-9:;<?]{16}.*|[0-9:;<?]{0,15})|[0-9?]{0,15}))?$"),
+        QRegularExpression::DotMatchesEverythingOption);
     return layout.match(QString::fromLatin1(payload)).hasMatch();
+}
+
+bool HoldsDirectoryRecord(const QByteArray& line)
+{
+    return recordLayout().match(QString::fromLatin1(line)).hasMatch();
 }
 
 DirectoryLineParts ParseDirectoryLine(const QString& line)

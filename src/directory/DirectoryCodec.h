@@ -27,8 +27,12 @@ struct DirectoryLineParts
     QString name;
 };
 // Whether the payload of a reply line to "d" has the record's layout: a slot address ("030" to "7FE"), the
-// room and the three codes as digits with '?' fill, the phone in the unit's dialling characters.
+// room and the three codes as digits with '?' fill, the phone in the unit's dialling characters, as far as
+// the line reaches.
 bool IsDirectoryLine(const QByteArray& payload);
+// Whether a record's layout stands anywhere in a line: the reply's first line that holds one was run into
+// the first record on the way.
+bool HoldsDirectoryRecord(const QByteArray& line);
 DirectoryLineParts ParseDirectoryLine(const QString& line);
 
 // The record text: room, three codes (4 each), phone (16), name unchanged. `phoneAsDigits` is the

@@ -183,8 +183,9 @@ QList<QStringList> receiveDirectory(Engine& engine, DirectoryDownload& result)
                         DecodeDigits(p.code1), DecodeDigits(p.code2), DecodeDigits(p.code3), p.address});
     }
     result.records = static_cast<int>(records.size());
-    // The first line is the unit's own text, perhaps with the count: damaged too when it holds a control byte.
-    if (!lines.isEmpty() && holdsControlByte(lines.first()))
+    // The first line is the unit's own text, perhaps with the count: damaged too when it holds a control byte
+    // or a record (the line end between them lost, and with it the record and the count).
+    if (!lines.isEmpty() && (holdsControlByte(lines.first()) || HoldsDirectoryRecord(lines.first())))
         ++result.errors;
     else if (!lines.isEmpty())
         result.announced = CountInFirstLine(lines.first());

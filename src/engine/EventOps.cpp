@@ -84,6 +84,9 @@ void downloadSteps(Engine& engine, EventDownload& result)
     table.open();
     table.emptyTable();
     const QList<QByteArray>& lines = link.RxMemo().lines();
+    // The reply ends with "OK" on a line of its own: an event run into it ("...05OK") is an event lost.
+    if (lines.isEmpty() || lines.last() != "OK")
+        ++result.damaged;
     QList<QStringList> records;
     for (qsizetype i = 2; i + 1 < lines.size(); ++i) {
         if (!IsEventLine(lines.at(i)))
