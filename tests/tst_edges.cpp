@@ -51,6 +51,19 @@ private:
     QString m_device;
 };
 
+// The seed and the number of cases of a randomized run, printed: VARDEX_EDGE_SEED and VARDEX_EDGE_CASES
+// replay a failure or widen the run.
+std::pair<quint32, int> randomRun(int cases)
+{
+    quint32 seed = QRandomGenerator::global()->generate();
+    if (qEnvironmentVariableIsSet("VARDEX_EDGE_SEED"))
+        seed = qEnvironmentVariable("VARDEX_EDGE_SEED").toUInt();
+    if (qEnvironmentVariableIsSet("VARDEX_EDGE_CASES"))
+        cases = qEnvironmentVariableIntValue("VARDEX_EDGE_CASES");
+    qInfo("seed %u, %d cases (VARDEX_EDGE_SEED and VARDEX_EDGE_CASES replay or widen the run)", seed, cases);
+    return {seed, cases};
+}
+
 bool holdsPin(const QByteArray& text)
 {
     return text.contains(kPin.toLatin1()) || text.contains(kPin.toLatin1().left(5));
@@ -128,16 +141,10 @@ private slots:
 
     // The promise, attacked at random: any byte at any place of any reply line of each reading command, or a
     // line dropped, doubled or merged. A run that ends 0 has kept exactly what a clean run keeps; any other
-    // end keeps nothing. The seed is printed: VARDEX_EDGE_SEED replays a run, VARDEX_EDGE_CASES widens it.
+    // end keeps nothing.
     void randomDamageNeverKept()
     {
-        quint32 seed = QRandomGenerator::global()->generate();
-        int cases = 36;
-        if (qEnvironmentVariableIsSet("VARDEX_EDGE_SEED"))
-            seed = qEnvironmentVariable("VARDEX_EDGE_SEED").toUInt();
-        if (qEnvironmentVariableIsSet("VARDEX_EDGE_CASES"))
-            cases = qEnvironmentVariableIntValue("VARDEX_EDGE_CASES");
-        qInfo("seed %u, %d cases (VARDEX_EDGE_SEED and VARDEX_EDGE_CASES replay or widen the run)", seed, cases);
+        const auto [seed, cases] = randomRun(36);
         QRandomGenerator random(seed);
 
         struct Command
@@ -198,6 +205,58 @@ private slots:
             }
         }
         qInfo("%d of %d damaged runs ended well, each with what a clean run keeps", kept, cases);
+    }
+
+    // The same for a sync: damage in the unit's list, a write's answer or a read-back. A sync that ends well
+    // has left the unit holding the list, as a clean one does; one that does not says why in one line.
+    void randomDamageNeverEndsWellHalfWritten()
+    {
+        const auto [seed, cases] = randomRun(16);
+        QRandomGenerator random(seed);
+
+        const QString unitList = path(QStringLiteral("sync-unit.csv"));
+        const QString list = path(QStringLiteral("sync-list.csv"));
+        QVERIFY(writeAll(unitList, "Name,RoomNumber,PHnumber,Code1,Code2,Code3,Addr\r\n"
+                                   "Ann,101,5550101,,,,030\r\nBo,102,5550102,,,,032\r\nCy,103,5550103,,,,034\r\n"));
+        QVERIFY(writeAll(list, "Name,RoomNumber,PHnumber,Code1,Code2,Code3,Addr\r\n"
+                               "Ann,101,5559999,,,,030\r\nCy,103,5550103,,,,034\r\nDee,104,5550104,,,,\r\n"));
+        const auto syncThrough = [&](const QStringList& rules, QList<QByteArray>* unitSlots) {
+            Sim sim({QStringLiteral("--pin"), kPin, QStringLiteral("--load"), unitList});
+            Relay relay(sim.device(), rules);
+            const Run run = runVardex({QStringLiteral("--port"), relay.device(), QStringLiteral("--pin"), kPin,
+                                       QStringLiteral("--yes"), QStringLiteral("sync"), list});
+            *unitSlots = sim.stateLines("slot");
+            return run;
+        };
+        QList<QByteArray> clean;
+        QVERIFY(syncThrough({}, &clean).status == int(kCliOk));
+        const QList<QByteArray> replies{"d", "w", "r"};
+        const QList<int> bytes{0x00, 0x01, 0x0a, 0x0d, 0x1b, 0x7f, 0x80, 0xff, '0', '?'};
+        const QStringList places{QStringLiteral("start"), QStringLiteral("middle"), QStringLiteral("end")};
+        int ended = 0;
+        for (int n = 0; n < cases; ++n) {
+            const QByteArray reply = replies.at(random.bounded(3));
+            QStringList rules{QStringLiteral("--reply"), QString::fromLatin1(reply), QStringLiteral("--line"),
+                              QString::number(1 + random.bounded(reply == "d" ? 5 : 2))};
+            const int kind = random.bounded(8);
+            if (kind == 0)
+                rules << QStringLiteral("--drop");
+            else if (kind == 1)
+                rules << QStringLiteral("--merge");
+            else
+                rules << QStringLiteral("--byte") << QString::number(bytes.at(random.bounded(static_cast<int>(bytes.size()))), 16)
+                      << QStringLiteral("--at") << places.at(random.bounded(3));
+            QList<QByteArray> unitSlots;
+            const Run run = syncThrough(rules, &unitSlots);
+            const QByteArray what = rules.join(QLatin1Char(' ')).toUtf8();
+            if (run.status == int(kCliOk)) {
+                ++ended;
+                QVERIFY2(unitSlots == clean, what.constData());
+            } else {
+                QVERIFY2(run.errorLines().size() == 1, (what + '\n' + run.err).constData());
+            }
+        }
+        qInfo("%d of %d damaged syncs ended well, each leaving the list on the unit", ended, cases);
     }
 
     // The relay passing everything: the same commands end well (the relay itself is sound).
@@ -495,21 +554,15 @@ private slots:
         QTest::newRow("trace is the output") << QStringList{QStringLiteral("--trace"), QStringLiteral("@same.csv"),
                                                             QStringLiteral("backup"), QStringLiteral("@same.csv")}
                                              << int(kCliUsage);
-        QTest::newRow("misspelt scheme") << QStringList{QStringLiteral("--database"), QStringLiteral("postgressql://u@localhost/x"),
-                                                        QStringLiteral("site"), QStringLiteral("list")}
-                                         << int(kCliDatabase);
-        QTest::newRow("other scheme") << QStringList{QStringLiteral("--database"), QStringLiteral("mysql://u@localhost/x"),
-                                                     QStringLiteral("site"), QStringLiteral("list")}
-                                      << int(kCliDatabase);
-        QTest::newRow("missing folder") << QStringList{QStringLiteral("--database"), QStringLiteral("@nowhere/sites.sqlite"),
-                                                       QStringLiteral("site"), QStringLiteral("list")}
-                                        << int(kCliDatabase);
-        QTest::newRow("another program's tables") << QStringList{QStringLiteral("--database"), QStringLiteral("@foreign.sqlite"),
-                                                                 QStringLiteral("site"), QStringLiteral("list")}
-                                                  << int(kCliDatabase);
-        QTest::newRow("damaged database") << QStringList{QStringLiteral("--database"), QStringLiteral("@damaged.sqlite"),
-                                                         QStringLiteral("site"), QStringLiteral("list")}
-                                          << int(kCliDatabase);
+        const auto listSitesIn = [](const char* location) {
+            return QStringList{QStringLiteral("--database"), QString::fromLatin1(location), QStringLiteral("site"),
+                               QStringLiteral("list")};
+        };
+        QTest::newRow("misspelt scheme") << listSitesIn("postgressql://u@localhost/x") << int(kCliDatabase);
+        QTest::newRow("other scheme") << listSitesIn("mysql://u@localhost/x") << int(kCliDatabase);
+        QTest::newRow("missing folder") << listSitesIn("@nowhere/sites.sqlite") << int(kCliDatabase);
+        QTest::newRow("another program's tables") << listSitesIn("@foreign.sqlite") << int(kCliDatabase);
+        QTest::newRow("damaged database") << listSitesIn("@damaged.sqlite") << int(kCliDatabase);
         QTest::newRow("check of /dev/zero") << QStringList{QStringLiteral("check"), QStringLiteral("/dev/zero")}
                                             << int(kCliFile);
     }

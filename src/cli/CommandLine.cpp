@@ -4,8 +4,8 @@
 #include "link/CodePage.h"
 #include "link/Failure.h"
 #include "link/PumpWait.h"
-#include "link/WireText.h"
 #include "link/WholeFile.h"
+#include "link/WireText.h"
 #include "sites/PinKeyring.h"
 #include "sites/SiteStore.h"
 
@@ -59,13 +59,13 @@ Sites (the buildings you look after, with their history, in the site database):
 
 Options:
   --port PORT             the serial port: a device path (/dev/ttyUSB0), COM1 to COM4, or COMn=PATH
-  --pin PIN               the unit's PIN, 1 to 16 digits (or the environment variable VARDEX_PIN, which keeps it out of
-                          the process list)
+  --pin PIN               the unit's PIN, 1 to 16 digits (or the environment variable VARDEX_PIN, which
+                          keeps it out of the process list)
   --remote NUMBER         log on through a Hayes modem that dials NUMBER
   --profile NAME          the build to act as: V1.33 (default), V1.32 or V1.2.1 (or Vardexprj33, 31, 2)
   --yes                   answer Yes to every question (otherwise they are asked on the terminal)
-  --json                  results on standard output as JSON; a failure that printed no result as
-                          {"error": "...", "status": N}
+  --json                  results on standard output as JSON, each with "status" and "error" (a failure
+                          that has no other result as {"error": "...", "status": N})
   --quiet, -q             no progress lines ("312 of 1000 records, 1 min 5 s left" on standard error)
   --time-scale F          multiply every wait by F, from 0.001 to 100 (1.0 is the unit's own timing)
   --trace FILE            write every byte sent and received (the PIN masked) to FILE

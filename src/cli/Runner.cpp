@@ -17,10 +17,10 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
-#include <optional>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <csignal>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
