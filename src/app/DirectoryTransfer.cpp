@@ -41,6 +41,10 @@ void DirectoryTransfer::offerUnfinishedUpload()
     const QString unit = m_form.engine().unitName();
     UploadJournal journal;
     if (!UploadJournal::find(unit, &journal)) {
+        if (const QString damage = UploadJournal::damage(unit); !damage.isEmpty()) {
+            dialogs().message(damage);
+            return;
+        }
         if (!chosen.isEmpty()) {
             dialogs().message(QStringLiteral("The unfinished upload was to %1, not to the unit on this port (%2): "
                                              "log on through its port to finish it.")

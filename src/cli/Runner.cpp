@@ -255,8 +255,12 @@ int Session::logOn()
     switch (result.outcome) {
     case LogOnOutcome::Connected: {
         UploadJournal journal;
-        if (m_options.command != QLatin1String("resume") && UploadJournal::find(m_engine.unitName(), &journal))
+        if (m_options.command == QLatin1String("resume"))
+            return -1; // resume says it itself
+        if (UploadJournal::find(m_engine.unitName(), &journal))
             err() << "Note: " << journal.cutText() << " vardex resume finishes it." << Qt::endl;
+        else if (const QString damage = UploadJournal::damage(m_engine.unitName()); !damage.isEmpty())
+            err() << "Note: " << damage << Qt::endl;
         return -1;
     }
     case LogOnOutcome::Cancelled:

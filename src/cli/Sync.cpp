@@ -80,6 +80,8 @@ Outcome runResume(Job& job)
     Engine& engine = job.session.engine();
     UploadJournal journal;
     if (!UploadJournal::find(engine.unitName(), &journal)) {
+        if (const QString damage = UploadJournal::damage(engine.unitName()); !damage.isEmpty())
+            return failed(kCliFile, damage);
         printResult(job.options, {{QStringLiteral("command"), job.options.command}, {QStringLiteral("resumed"), false}},
                     QStringLiteral("No upload to %1 is unfinished.").arg(engine.unitName()));
         return {};

@@ -11,6 +11,8 @@
 #include "settings/ParameterRecord.h"
 #include "settings/UnitHex.h"
 
+#include <QRegularExpression>
+
 namespace vardex {
 
 namespace {
@@ -27,8 +29,10 @@ constexpr int kLineParamsA = 10;
 constexpr int kLineParamsB = 11;
 constexpr int kLineSpeedCodes = 12;
 constexpr int kLineIncomingCodes = 13;
+constexpr int kLinePin = 14;
 constexpr int kLineGlobalCodes = 15;
 constexpr int kLineFirstSpeedDial = 16;
+constexpr qsizetype kTextLimit = 16; // the characters of a message or a speed dial
 
 // The code boxes as the page labels them, in its order.
 const QString kCodeBoxNames[] = {
@@ -120,6 +124,30 @@ void fillSpeedDials(const ReceiveLog& reply, UnitSettings& values)
         values.speedDials[n - 1] = payload(reply, kLineFirstSpeedDial - 1 + n);
 }
 
+// What each line of the settings reply holds: the parameter block in unit hex, the code rows as digits and
+// '>', the PIN as digits, messages and speed dials of at most 16 characters. A byte taken in at a line's front
+// that the checksum does not see (it is shifted out), or two lines run together, breaks the form.
+bool hasItsForm(int n, const QByteArray& payload)
+{
+    static const QRegularExpression unitHex(QStringLiteral("^[0-?]{16}$"));
+    static const QRegularExpression codeRow(QStringLiteral("^[0-9>]{12}$"));
+    static const QRegularExpression pin(QStringLiteral("^[0-9]{0,16}$"));
+    const QString text = QString::fromLatin1(payload);
+    switch (n) {
+    case kLineParamsA:
+    case kLineParamsB:
+        return unitHex.match(text).hasMatch();
+    case kLineSpeedCodes:
+    case kLineIncomingCodes:
+    case kLineGlobalCodes:
+        return codeRow.match(text).hasMatch();
+    case kLinePin:
+        return pin.match(text).hasMatch();
+    default:
+        return payload.size() <= kTextLimit; // a message or a speed dial
+    }
+}
+
 } // namespace
 
 void ReadSettingsReply(Engine& engine)
@@ -151,7 +179,8 @@ QString SettingsReplyProblem(const DeviceLink& link, const QList<int>& lines)
             .arg(kSettingsReplyLines);
     }
     for (int n : lines) {
-        if (!CheckFrame(link.RxMemo().line(n)))
+        const QByteArray line = link.RxMemo().line(n);
+        if (!CheckFrame(line) || !hasItsForm(n, line.left(line.size() - 2)))
             return QStringLiteral("The unit's reply was damaged (line %1): the boxes keep their values.").arg(n);
     }
     return {};
@@ -275,7 +304,7 @@ OperationEnd ReadMessages(Engine& engine, UnitSettings& values, bool* read)
                           .arg(reply.lineCount() - (reply.line(reply.lineCount() - 1) == "OK" ? 1 : 0));
         } else {
             for (int n = 0; n < 10 && problem.isEmpty(); ++n) {
-                if (!CheckFrame(reply.line(n)))
+                if (!CheckFrame(reply.line(n)) || reply.line(n).size() - 2 > kTextLimit)
                     problem = QStringLiteral("The unit's reply was damaged (message %1): the messages were not "
                                              "read.")
                                   .arg(n);

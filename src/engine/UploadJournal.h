@@ -38,8 +38,14 @@ struct UploadJournal
     QString question() const;
 
     static QString path(const QString& unit);
-    // The journal left for `unit`; false when there is none or it cannot be read.
+    // The journal left for `unit`; false when there is none or it is damaged. A damaged one (truncated, not
+    // JSON, another version, a folder in its place, counts it cannot have, a list that cannot be read) never
+    // drives a write: it is moved aside to damagedPath() at once, and damage() says so from then on.
     static bool find(const QString& unit, UploadJournal* journal);
+    static QString damagedPath(const QString& unit);
+    // What to say of a damaged journal of `unit` kept aside: the unit may hold half a list. Empty when there
+    // is none.
+    static QString damage(const QString& unit);
     // Every journal left, newest first.
     static QList<UploadJournal> all();
 };
