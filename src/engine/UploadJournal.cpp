@@ -140,9 +140,10 @@ QString journalProblem(const QString& unit, UploadJournal* journal)
         return QStringLiteral("it has no time it began");
     if (journal->total < 0 || journal->total > kMostWrites || journal->done > journal->total)
         return QStringLiteral("its counts are impossible (%1 of %2 written)").arg(journal->done).arg(journal->total);
-    // The list the unit was to hold is read as a list: a header naming the seven fields, then the records.
+    // The list the unit was to hold is read as a list: a header naming the seven fields, then the records (none
+    // for a sync that takes everyone off).
     const QByteArray header = PhoneListBytes({}, 0);
-    if (!journal->intended.startsWith(header) || (journal->total > 0 && journal->intended == header))
+    if (!journal->intended.startsWith(header))
         return QStringLiteral("the list the upload was writing cannot be read");
     if (!journal->base.isEmpty() && !journal->base.startsWith(header))
         return QStringLiteral("the list the unit held cannot be read");
