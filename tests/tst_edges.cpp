@@ -606,6 +606,26 @@ private slots:
         QCOMPARE(sim.stateLines("slot").size(), 6);
     }
 
+    // The control: a sound journal, even of a list that takes everyone off, is finished by resume.
+    void soundJournalIsFinished()
+    {
+        QTemporaryDir home;
+        const QString unitFolder = home.filePath(QStringLiteral("backups/elm-unit"));
+        QVERIFY(QDir().mkpath(unitFolder));
+        const QByteArray header = "Name,RoomNumber,PHnumber,Code1,Code2,Code3,Addr\r\n";
+        QVERIFY(writeAll(unitFolder + QStringLiteral("/unfinished-upload.json"),
+                         "{\"version\":1,\"unit\":\"elm-unit\",\"operation\":\"Sync\",\"started\":\"2026-12-14T03:00:00.000\","
+                         "\"total\":3,\"intended\":\"" + header.toBase64() + "\",\"base\":\"\"}"));
+        Sim sim({QStringLiteral("--pin"), kPin, QStringLiteral("--residents"), QStringLiteral("3"), QStringLiteral("--link"),
+                 home.filePath(QStringLiteral("elm-unit"))});
+        const Run resume = runVardex({QStringLiteral("--port"), home.filePath(QStringLiteral("elm-unit")), QStringLiteral("--pin"),
+                                      kPin, QStringLiteral("--yes"), QStringLiteral("resume")},
+                                     {}, {QStringLiteral("VARDEX_BACKUP_DIR=") + home.filePath(QStringLiteral("backups"))});
+        QVERIFY2(resume.status == int(kCliOk), resume.err.constData());
+        QVERIFY(sim.stateLines("slot").isEmpty());
+        QVERIFY(!QFileInfo::exists(unitFolder + QStringLiteral("/unfinished-upload.json")));
+    }
+
     // The same file as the trace and the output, or a database where none can be: refused, one line each.
     void clashingAndBadPlaces_data()
     {
