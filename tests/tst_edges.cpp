@@ -2,6 +2,7 @@
 // damaging the unit's replies byte by byte, and hostile arguments, paths and files. The promise: no command
 // ends well having kept anything other than what the unit holds, and no PIN digit run is ever printed.
 #include "BlackBox.h"
+#include "RandomRun.h"
 
 #include "cli/CommandLine.h"
 
@@ -50,18 +51,6 @@ private:
     QProcess m_process;
     QString m_device;
 };
-
-// The seed and the number of cases of a randomized run, printed: VARDEX_EDGE_SEED and VARDEX_EDGE_CASES
-// replay a failure or widen the run.
-std::pair<quint32, int> randomRun(quint32 seed, int cases)
-{
-    if (qEnvironmentVariableIsSet("VARDEX_EDGE_SEED"))
-        seed = qEnvironmentVariable("VARDEX_EDGE_SEED").toUInt();
-    if (qEnvironmentVariableIsSet("VARDEX_EDGE_CASES"))
-        cases = qEnvironmentVariableIntValue("VARDEX_EDGE_CASES");
-    qInfo("seed %u, %d cases (VARDEX_EDGE_SEED and VARDEX_EDGE_CASES replay or widen the run)", seed, cases);
-    return {seed, cases};
-}
 
 bool holdsPin(const QByteArray& text)
 {
@@ -143,7 +132,7 @@ private slots:
     // end keeps nothing.
     void randomDamageNeverKept()
     {
-        const auto [seed, cases] = randomRun(20261214, 36);
+        const auto [seed, cases] = test::randomRun("EDGE", 20261214, 36);
         QRandomGenerator random(seed);
 
         struct Command
@@ -219,7 +208,7 @@ private slots:
     // has left the unit holding the list, as a clean one does; one that does not says why in one line.
     void randomDamageNeverEndsWellHalfWritten()
     {
-        const auto [seed, cases] = randomRun(20261215, 16);
+        const auto [seed, cases] = test::randomRun("EDGE", 20261215, 16);
         QRandomGenerator random(seed);
 
         const QString unitList = path(QStringLiteral("sync-unit.csv"));

@@ -2,6 +2,7 @@
 // (the unit refusing every write from there, or falling silent). After the cut every resident of the list
 // that the unit held is on it, as before or as meant, and no slot outside the plan changed; a second Sync
 // then leaves the unit holding exactly the list. The seed is printed: VARDEX_SYNC_SEED=N replays a run.
+#include "RandomRun.h"
 #include "UnitFixture.h"
 
 #include "directory/DirectoryCodec.h"
@@ -101,18 +102,6 @@ void loadTable(Engine& engine, const QList<QStringList>& list)
     engine.directoryTable().first();
     engine.flags().DirectoryInSync = false;
     engine.flags().ListIncomplete = false;
-}
-
-// The seed and the number of cases of a randomized run, printed: VARDEX_SYNC_SEED and VARDEX_SYNC_CASES
-// replay a failure or widen the run.
-std::pair<quint32, int> runSize(quint32 seed, int cases)
-{
-    if (qEnvironmentVariableIsSet("VARDEX_SYNC_SEED"))
-        seed = qEnvironmentVariable("VARDEX_SYNC_SEED").toUInt();
-    if (qEnvironmentVariableIsSet("VARDEX_SYNC_CASES"))
-        cases = qEnvironmentVariableIntValue("VARDEX_SYNC_CASES");
-    qInfo("seed %u, %d cases (VARDEX_SYNC_SEED and VARDEX_SYNC_CASES replay or widen the run)", seed, cases);
-    return {seed, cases};
 }
 
 // Keypad changes on the unit after the download: a phone changed, a resident removed, a new one in a free slot.
@@ -257,7 +246,7 @@ private slots:
 
     void everyResidentSurvivesACutAnywhere()
     {
-        const auto [seed, cases] = runSize(20261213u, 150);
+        const auto [seed, cases] = test::randomRun("SYNC", 20261213u, 150);
         QRandomGenerator random(seed);
         UnitFixture f;
         Engine& engine = f.form->engine();
@@ -352,7 +341,7 @@ private slots:
     // left it, and the chosen side where both changed it.
     void keypadChangesSurviveACutAndTheFinish()
     {
-        const auto [seed, cases] = runSize(20261214u, 100);
+        const auto [seed, cases] = test::randomRun("SYNC", 20261214u, 100);
         QRandomGenerator random(seed);
         UnitFixture f;
         Engine& engine = f.form->engine();
