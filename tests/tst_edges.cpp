@@ -525,6 +525,12 @@ private slots:
         const Run check = runVardex({QStringLiteral("--json"), QStringLiteral("check"), backup});
         QCOMPARE(check.status, int(kCliOk));
         QVERIFY(check.out.contains("holds a comma"));
+        // The same name as an older program would have written it: split, and refused as such.
+        const QString older = path(QStringLiteral("older.csv"));
+        QVERIFY(writeAll(older, "Name,RoomNumber,PHnumber,Code1,Code2,Code3,Addr\r\nThi, Mai Nguyen,301,5551235,,,,030\r\n"));
+        const Run split = runVardex({QStringLiteral("check"), older});
+        QCOMPARE(split.status, int(kCliListErrors));
+        QVERIFY2(split.out.contains("line 2: holds more values than the header has columns"), split.out.constData());
         const Run sync = runVardex(device(sim, kPin) + QStringList{QStringLiteral("--yes"), QStringLiteral("sync"), backup});
         QVERIFY2(sync.status == int(kCliOk), sync.err.constData());
         for (const QByteArray& c : sim.commands())

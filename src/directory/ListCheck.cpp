@@ -156,6 +156,11 @@ ListReport CheckReadList(const csv::ReadResult& read, const MemTable& fields, bo
                  cut->field});
         }
     }
+    for (const int r : read.overflowing) {
+        out.append({QStringLiteral("line %1").arg(read.lines.value(r)), true,
+                    QStringLiteral("holds more values than the header has columns: a comma inside a value split it, "
+                                   "and the values after it are in the wrong columns")});
+    }
     checkDuplicates(rooms, c.room, out);
     // Rows and no value in any of them: a header that names no field, or a file saved in a form that was not
     // read as meant. Taken, it would replace the list with blank records.

@@ -150,6 +150,12 @@ void fill(ReadResult& result, const MemTable& table, const QStringList& header, 
                 result.cut.append({static_cast<int>(result.records.size()), field, static_cast<int>(value.size())});
             record[field] = size > 0 ? value.left(size) : value;
         }
+        for (qsizetype c = columns.size(); c < row.values.size(); ++c) {
+            if (!row.values.at(c).isEmpty()) {
+                result.overflowing.append(static_cast<int>(result.records.size()));
+                break;
+            }
+        }
         result.records.append(record);
         result.lines.append(row.line);
     }

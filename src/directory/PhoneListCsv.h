@@ -49,6 +49,9 @@ struct ReadResult
     QList<Cut> cut;
     // Records after `limit`, not read.
     int leftOut = 0;
+    // Records whose line holds values beyond the header's columns: a comma inside a value (an older program's
+    // file keeps it as it is) has split it, and the values after it stand in the wrong columns.
+    QList<int> overflowing;
 };
 // How a file's bytes are taken: a file from elsewhere may be UTF-8 or UTF-16 (told by its bytes); a file this
 // program wrote (a backup, a journal's list, a sync's base) is in the code page, whatever its bytes look like.
