@@ -8,6 +8,7 @@
 #include "link/PortDiagnosis.h"
 #include "link/QtSerialLayer.h"
 #include "link/WholeFile.h"
+#include "link/WireText.h"
 
 #include <QDir>
 #include <QFile>
@@ -189,7 +190,7 @@ QString standardOutputError()
 
 QString quotedPath(const QString& path)
 {
-    const QString shown = printablePath(path);
+    const QString shown = printableText(path);
     return shown == path ? path : QLatin1Char('"') + shown + QLatin1Char('"');
 }
 

@@ -3,6 +3,7 @@
 #include "Backups.h"
 #include "directory/DirectoryTable.h"
 #include "link/WholeFile.h"
+#include "link/WireText.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,7 +182,7 @@ QString UploadJournal::damage(const QString& unit)
     return QStringLiteral("An upload to %1 was cut, and its journal is damaged%2: the unit may hold half of a list. "
                           "Nothing is finished from it; check the unit's list and write it again. The journal is kept "
                           "at %3 (remove it once the unit is right).")
-        .arg(unit, why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why), printablePath(aside));
+        .arg(unit, why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why), printableText(aside));
 }
 
 QList<UploadJournal> UploadJournal::all()

@@ -1,5 +1,7 @@
 #include "WholeFile.h"
 
+#include "WireText.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -27,8 +29,8 @@ bool writeStream(const QString& path, const QByteArray& bytes, QString* error)
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int why = errno;
-        *error = why == ENXIO ? QStringLiteral("Cannot write \"%1\": no program reads from it.").arg(printablePath(path))
-                              : QStringLiteral("Cannot open \"%1\". %2").arg(printablePath(path), QString::fromLocal8Bit(strerror(why)));
+        *error = why == ENXIO ? QStringLiteral("Cannot write \"%1\": no program reads from it.").arg(printableText(path))
+                              : QStringLiteral("Cannot open \"%1\". %2").arg(printableText(path), QString::fromLocal8Bit(strerror(why)));
         return false;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -37,42 +39,26 @@ bool writeStream(const QString& path, const QByteArray& bytes, QString* error)
 #else
     if (!stream.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
 #endif
-        *error = QStringLiteral("Cannot open \"%1\". %2").arg(printablePath(path), stream.errorString());
+        *error = QStringLiteral("Cannot open \"%1\". %2").arg(printableText(path), stream.errorString());
         return false;
     }
     if (stream.write(bytes) != bytes.size()) {
-        *error = QStringLiteral("Cannot write \"%1\". %2").arg(printablePath(path), stream.errorString());
+        *error = QStringLiteral("Cannot write \"%1\". %2").arg(printableText(path), stream.errorString());
         return false;
     }
     return true;
 }
 } // namespace
 
-QString printablePath(const QString& path)
-{
-    QString shown;
-    for (const QChar c : path) {
-        if (c == QLatin1Char('\n'))
-            shown += QStringLiteral("\\n");
-        else if (c == QLatin1Char('\r'))
-            shown += QStringLiteral("\\r");
-        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            shown += c;
-    }
-    return shown;
-}
-
 bool readInputFile(const QString& path, QByteArray* bytes, QString* error)
 {
     if (QFileInfo(path).isDir()) {
-        *error = QStringLiteral("cannot read %1: it is a folder").arg(printablePath(path));
+        *error = QStringLiteral("cannot read %1: it is a folder").arg(printableText(path));
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot open %1: %2").arg(printablePath(path), file.errorString());
+        *error = QStringLiteral("cannot open %1: %2").arg(printableText(path), file.errorString());
         return false;
     }
     // Read in pieces: a device has no size to ask for, and a file may grow while it is read.
@@ -84,14 +70,14 @@ bool readInputFile(const QString& path, QByteArray* bytes, QString* error)
         bytes->append(piece);
     }
     if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("cannot read %1: %2").arg(printablePath(path), file.errorString());
+        *error = QStringLiteral("cannot read %1: %2").arg(printableText(path), file.errorString());
         return false;
     }
     if (bytes->size() > kMaxInputBytes) {
         bytes->clear();
         *error = QStringLiteral("cannot read %1: it is larger than %2 MB, far more than any list or settings file "
                                 "of the unit")
-                     .arg(printablePath(path))
+                     .arg(printableText(path))
                      .arg(kMaxInputBytes / (1024 * 1024));
         return false;
     }
@@ -136,7 +122,7 @@ bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* error,
     case OutputKind::Refused:
         if (created)
             *created = false;
-        *error = QStringLiteral("Cannot write \"%1\": %2").arg(printablePath(path), outputProblem(path));
+        *error = QStringLiteral("Cannot write \"%1\": %2").arg(printableText(path), outputProblem(path));
         return false;
     case OutputKind::NewFile:
     case OutputKind::RegularFile:
@@ -147,7 +133,7 @@ bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* error,
     if (created)
         *created = opened;
     if (!opened) {
-        *error = QStringLiteral("Cannot create file \"%1\". %2").arg(printablePath(path), file.errorString());
+        *error = QStringLiteral("Cannot create file \"%1\". %2").arg(printableText(path), file.errorString());
         return false;
     }
     if (ownerOnly)
@@ -155,13 +141,13 @@ bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* error,
     // A short write (disk full, file size limit) is not always reported as an error: check what reached
     // the disk before the temporary file replaces the old one.
     if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
-        *error = QStringLiteral("Cannot write file \"%1\". %2").arg(printablePath(path), file.errorString());
+        *error = QStringLiteral("Cannot write file \"%1\". %2").arg(printableText(path), file.errorString());
         file.cancelWriting();
         file.commit();
         return false;
     }
     if (!file.commit()) {
-        *error = QStringLiteral("Cannot write file \"%1\". %2").arg(printablePath(path), file.errorString());
+        *error = QStringLiteral("Cannot write file \"%1\". %2").arg(printableText(path), file.errorString());
         return false;
     }
     return true;

@@ -13,10 +13,6 @@ OutputKind outputKind(const QString& path);
 // Why a path is refused as an output ("it is a folder"); empty when it is not.
 QString outputProblem(const QString& path);
 
-// A path as a message names it: its control characters written out (\n, \x1b), so a name with a line break
-// cannot split the message's one line.
-QString printablePath(const QString& path);
-
 // The largest file read as a list, a settings text or a parameter file: far above the largest the unit's
 // thousand records make, so anything bigger (/dev/zero, a disk image named by mistake) is refused, not read.
 constexpr qint64 kMaxInputBytes = 16 * 1024 * 1024;

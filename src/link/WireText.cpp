@@ -90,20 +90,25 @@ QByteArray maskPin(QByteArray bytes, const QByteArray& pin)
     return bytes;
 }
 
-QString printableLine(const QByteArray& bytes)
+QString printableText(const QString& text)
 {
     QString out;
-    for (const char c : bytes) {
-        if (c == '\r')
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\r'))
             out += QStringLiteral("\\r");
-        else if (c == '\n')
+        else if (c == QLatin1Char('\n'))
             out += QStringLiteral("\\n");
-        else if (isControlByte(c))
-            out += QStringLiteral("\\x%1").arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0'));
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
         else
-            out += fromCodePage(QByteArray(1, c));
+            out += c;
     }
     return out;
+}
+
+QString printableLine(const QByteArray& bytes)
+{
+    return printableText(fromCodePage(bytes));
 }
 
 } // namespace vardex

@@ -24,7 +24,10 @@ QString dialNumberProblem(const QByteArray& number);
 // (a NUL, a CR LF, a space: up to four of them) stand between two of its digits.
 QByteArray maskPin(QByteArray bytes, const QByteArray& pin);
 
-// Bytes as one printable line: control bytes written as \r, \n or \xNN, never raw.
+// A text as one printable line: control characters written as \r, \n or \xNN, never raw (a reply, a file name
+// with a line break).
+QString printableText(const QString& text);
+// The same of bytes in the code page.
 QString printableLine(const QByteArray& bytes);
 
 } // namespace vardex
