@@ -460,10 +460,13 @@ private slots:
             QCOMPARE(run.status, int(kCliTransfer));
             QVERIFY2(run.errorLines().value(0).contains("did not confirm the erase"), run.err.constData());
         }
-        // The device goes away mid-upload: exit 3, with what was written.
+        // The device goes away mid-upload: exit 3, with what was written. (Backups of its own: the unit above
+        // may have answered on the same device and left a journal, whose slots would be read first.)
         {
+            QTemporaryDir backups;
             Sim sim(kUnitSetUp + QStringList{QStringLiteral("--hang-up-after"), QStringLiteral("1500")});
-            const Run run = runVardex(device(sim) + QStringList{QStringLiteral("--yes"), QStringLiteral("restore"), m_list});
+            const Run run = runVardex(device(sim) + QStringList{QStringLiteral("--yes"), QStringLiteral("restore"), m_list},
+                                      {}, {QStringLiteral("VARDEX_BACKUP_DIR=") + backups.path()});
             QCOMPARE(run.status, int(kCliPort));
             QCOMPARE(run.errorLines().size(), 1);
             QVERIFY2(run.errorLines().first().contains("went away") &&
@@ -859,7 +862,8 @@ private slots:
                                    QStringLiteral("--per-day")});
         QCOMPARE(QJsonDocument::fromJson(perDay.out).object().size(), 1);
         // Backups are filed by the site, not by the device.
-        QVERIFY(QDir(path(QStringLiteral("site-backups/site-Elm_Court"))).exists());
+        const QStringList folders = QDir(path(QStringLiteral("site-backups"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QVERIFY2(folders.size() == 1 && folders.first().startsWith(QLatin1String("site.")), qPrintable(folders.join(' ')));
 
         QCOMPARE(vardex({QStringLiteral("--site"), QStringLiteral("Nowhere"), QStringLiteral("--pin"), QStringLiteral("1234"),
                          QStringLiteral("set-time")})
@@ -1107,7 +1111,9 @@ private slots:
                                : -1);
         QCOMPARE(records, (QMap<QString, int>{{QStringLiteral("Ash"), 30}, {QStringLiteral("Birch"), 20},
                                               {QStringLiteral("Cedar"), 30}, {QStringLiteral("Damson"), -1}}));
-        QCOMPARE(readAll(QDir(into).filePath(QStringLiteral("site-Birch.csv"))).count("\r\n"), 21);
+        const QStringList birch = QDir(into).entryList({QStringLiteral("site.*-Birch.csv")}, QDir::Files);
+        QCOMPARE(birch.size(), 1);
+        QCOMPARE(readAll(QDir(into).filePath(birch.first())).count("\r\n"), 21);
         // The count of sites ended, one line each through a pipe.
         QVERIFY2(run.err.contains("\n1 of 4 sites, ") && run.err.contains("\n4 of 4 sites\n"), run.err.constData());
         const Run history = runVardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("history"), QStringLiteral("Cedar")}, {}, env);

@@ -17,6 +17,7 @@ enum CliStatus {
     kCliListErrors = 9,  // the file holds values the unit will not take (check, restore, sync, settings-write)
     kCliConflict = 10,   // sync: slots changed both on the keypad and in the file since the base; nothing written
     kCliDatabase = 11,   // the site database cannot be opened, read or written
+    kCliOtherUnit = 12,  // the unit answering is not the one the journal or the site names; nothing written or stored
     kCliCancelled = 130, // Ctrl-C
 };
 

@@ -1,5 +1,6 @@
 #include "Runner.h"
 
+#include "engine/UnitLikeness.h"
 #include "engine/UploadJournal.h"
 
 #include "directory/SheetImport.h"
@@ -255,13 +256,21 @@ int Session::logOn()
         return lostDevice(QString());
     switch (result.outcome) {
     case LogOnOutcome::Connected: {
-        UploadJournal journal;
         if (m_options.command == QLatin1String("resume"))
             return -1; // resume says it itself
-        if (UploadJournal::find(m_engine.unitName(), &journal))
-            err() << "Note: " << journal.cutText() << " vardex resume finishes it." << Qt::endl;
-        else if (const QString damage = UploadJournal::damage(m_engine.unitName()); !damage.isEmpty())
+        if (const QString damage = UploadJournal::damage(m_engine.unitName(), m_engine.unitLabel()); !damage.isEmpty())
             err() << "Note: " << damage << Qt::endl;
+        if (UploadJournal::of(m_engine.unitName()).isEmpty())
+            return -1;
+        // Said of this unit only: a few slots tell whether a journal is its own.
+        const JournalsHere here = SortJournals(m_engine);
+        for (const UploadJournal& journal : here.own)
+            err() << "Note: " << journal.cutText() << " vardex resume finishes it." << Qt::endl;
+        for (const QString& other : here.othersText)
+            err() << "Note: " << other << " Its journal is kept for that unit." << Qt::endl;
+        if (!here.read)
+            err() << "Note: an upload to " << m_engine.unitLabel() << " is unfinished; its slots could not be read to tell "
+                  << "whether it was to this unit." << Qt::endl;
         return -1;
     }
     case LogOnOutcome::Cancelled:

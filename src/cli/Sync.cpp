@@ -6,6 +6,7 @@
 
 #include "directory/DirectoryTable.h"
 #include "engine/DirectoryOps.h"
+#include "engine/UnitLikeness.h"
 #include "engine/UploadJournal.h"
 
 #include <QFile>
@@ -78,16 +79,32 @@ Outcome runSync(Job& job)
 Outcome runResume(Job& job)
 {
     Engine& engine = job.session.engine();
-    UploadJournal journal;
-    if (!UploadJournal::find(engine.unitName(), &journal)) {
-        if (const QString damage = UploadJournal::damage(engine.unitName()); !damage.isEmpty())
+    const QString damage = UploadJournal::damage(engine.unitName(), engine.unitLabel());
+    if (UploadJournal::of(engine.unitName()).isEmpty()) {
+        if (!damage.isEmpty())
             return failed(kCliFile, damage);
         printResult(job.options, {{QStringLiteral("command"), job.options.command}, {QStringLiteral("resumed"), false}},
-                    QStringLiteral("No upload to %1 is unfinished.").arg(engine.unitName()));
+                    QStringLiteral("No upload to %1 is unfinished.").arg(engine.unitLabel()));
         return {};
     }
+    JournalsHere here;
+    const OperationEnd end = engine.run(QStringLiteral("Reading the unit's slots"), [&] { here = SortJournals(engine); });
+    if (end != OperationEnd::Done)
+        return ended(end, QStringLiteral("resume"), QString());
+    if (!here.read) {
+        return failed(kCliTransfer, QStringLiteral("The unit did not answer while its slots were read: nothing was "
+                                                   "written. Check the line and resume again."));
+    }
+    if (here.own.isEmpty()) {
+        return failed(kCliOtherUnit,
+                      here.othersText.join(QLatin1Char(' ')) +
+                          QStringLiteral(" Nothing was written; the journal is kept for that unit: resume it there."));
+    }
+    if (!damage.isEmpty())
+        err() << "Note: " << damage << Qt::endl;
+    const UploadJournal& journal = here.own.first();
     err() << journal.cutText() << " Finishing it." << Qt::endl;
-    return syncOutcome(job, ResumeUpload(engine, journal, job.options.conflictRule()), QStringLiteral("resume"));
+    return syncOutcome(job, ResumeUpload(engine, journal, job.options.conflictRule(), true), QStringLiteral("resume"));
 }
 
 } // namespace vardex::cli

@@ -2,6 +2,7 @@
 
 #include "Backups.h"
 #include "Engine.h"
+#include "UnitLikeness.h"
 #include "UploadJournal.h"
 #include "directory/DirectoryCodec.h"
 #include "directory/DirectoryDiff.h"
@@ -172,15 +173,14 @@ QList<QStringList> receiveDirectory(Engine& engine, DirectoryDownload& result)
             ++result.errors;
             continue;
         }
-        const DirectoryLineParts p = ParseDirectoryLine(fromCodePage(line.left(line.size() - 2)));
+        const QStringList record = DirectoryRecordOf(line.left(line.size() - 2), digitsOnly);
         // A slot holds one record: a second line for it (a doubled line) is damage, not a resident.
-        if (slotsSeen.contains(p.address)) {
+        if (slotsSeen.contains(record.value(kAddrField))) {
             ++result.errors;
             continue;
         }
-        slotsSeen.insert(p.address);
-        records.append({p.name, DecodeDigits(p.room), digitsOnly ? DecodeDigits(p.phone) : DecodePhone(p.phone),
-                        DecodeDigits(p.code1), DecodeDigits(p.code2), DecodeDigits(p.code3), p.address});
+        slotsSeen.insert(record.value(kAddrField));
+        records.append(record);
     }
     result.records = static_cast<int>(records.size());
     // The first line is the unit's own text, perhaps with the count: damaged too when it holds a control byte
@@ -431,9 +431,12 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
         result.backup = engine.backup(static_cast<int>(Backups::Kind::BeforeUpload), engine.lastDownload);
 
     // From here the unit changes: what it is to hold is kept first, so that a cut upload can be finished.
-    UploadJournal journal{engine.unitName(), QStringLiteral("WriteAllData"), QDateTime::currentDateTime(),
+    // The journals an earlier cut upload to this unit left are finished with this one; another unit's, on the
+    // same port, are not this upload's to end.
+    const JournalsHere earlier = SortJournals(engine);
+    UploadJournal journal{engine.unitName(), engine.unitLabel(), QStringLiteral("WriteAllData"), QDateTime::currentDateTime(),
                           qMin(n, kMaxRecords), csv::write(table, engine.profile().phoneListFileLimit),
-                          phoneListOf(engine, {})};
+                          phoneListOf(engine, {}), engine.lastDownload};
     if (!beginJournal(journal)) {
         result.end = OperationEnd::Stopped;
         return;
@@ -518,8 +521,12 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     if (!said.isEmpty())
         dialogs().message(said.join(QStringLiteral("\r\n")));
     flags.DirectoryInSync = result.complete();
-    if (result.complete()) { // the unit now holds the table
+    if (result.writesHeld()) { // nothing is left to finish, and an earlier cut upload to this unit is replaced
         journal.finish();
+        for (const UploadJournal& own : earlier.own)
+            own.finish();
+    }
+    if (result.complete()) { // the unit now holds the table
         engine.lastDownload = csv::write(table, engine.profile().phoneListFileLimit);
         engine.syncBase = engine.lastDownload;
         engine.recordHistory(QStringLiteral("upload"), static_cast<int>(Backups::Kind::PhoneList), engine.lastDownload);
@@ -585,6 +592,13 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule)
     };
     const QStringList unitKeys = keysOf(unit);
     QStringList listKeys = keysOf(list);
+    // The journals an earlier cut upload to this unit left, told by the list just downloaded: finished with
+    // this sync. Another unit's, on the same port, stay for it.
+    QList<UploadJournal> earlier;
+    for (const UploadJournal& j : UploadJournal::of(engine.unitName())) {
+        if (CompareWithList(ExpectationsOf(j, digitsOnly), unit, digitsOnly).same())
+            earlier.append(j);
+    }
 
     KeepSide keep = KeepSide::Mine;
     // With a base (the unit's list the table started from), the keypad's changes since are kept: the sync
@@ -692,8 +706,9 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule)
         return;
     }
 
-    UploadJournal journal{engine.unitName(), QStringLiteral("Sync"), QDateTime::currentDateTime(),
-                          static_cast<int>(writes.size()), phoneListOf(engine, list), phoneListOf(engine, unit)};
+    const QByteArray held = phoneListOf(engine, unit);
+    UploadJournal journal{engine.unitName(), engine.unitLabel(), QStringLiteral("Sync"), QDateTime::currentDateTime(),
+                          static_cast<int>(writes.size()), phoneListOf(engine, list), held, held};
     if (!writes.isEmpty() && !beginJournal(journal)) {
         result.end = OperationEnd::Stopped;
         return;
@@ -726,8 +741,12 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule)
     flags.TableLoading = false;
     table.first();
     flags.DirectoryInSync = result.complete();
+    if (result.writesHeld()) { // records left without a slot are said now, not left pending
+        journal.finish();
+        for (const UploadJournal& own : earlier) // the unit holds what this list means
+            own.finish();
+    }
     if (result.complete()) {
-        journal.finish(); // and one an earlier upload left: the unit holds what it meant
         engine.lastDownload = csv::write(table, engine.profile().phoneListFileLimit);
         engine.syncBase = engine.lastDownload;
         if (!writes.isEmpty())
@@ -756,26 +775,41 @@ DirectorySync SyncDirectory(Engine& engine, ConflictRule rule)
                                        [rule](Engine& e, DirectorySync& result) { syncSteps(e, result, rule); });
 }
 
-DirectorySync ResumeUpload(Engine& engine, const UploadJournal& journal, ConflictRule rule)
+DirectorySync ResumeUpload(Engine& engine, const UploadJournal& journal, ConflictRule rule, bool unitChecked)
 {
-    if (engine.busy()) {
-        DirectorySync refused;
-        refused.end = OperationEnd::Refused;
-        return refused;
-    }
-    DirectoryFlags& flags = engine.flags();
-    MemTable& table = engine.directoryTable();
-    flags.TableLoading = true;
-    engine.resetDirectoryTable();
-    table.appendRecords(PhoneListRecords(journal.intended));
-    flags.TableLoading = false;
-    table.first();
-    flags.DirectoryInSync = false;
-    // WriteAllData's base (the erased unit) holds only once the erase was confirmed; before that the unit
-    // may hold anything it held, and the sync goes towards the list alone.
-    if (journal.operation != QLatin1String("WriteAllData") || journal.done >= 0)
-        engine.syncBase = journal.base;
-    return SyncDirectory(engine, rule);
+    return runOperation<DirectorySync>(
+        engine, QStringLiteral("Finishing a cut upload"), [&journal, rule, unitChecked](Engine& e, DirectorySync& result) {
+            if (!unitChecked) {
+                const Likeness likeness =
+                    CompareWithUnit(e, Sample(ExpectationsOf(journal, e.profile().digitsOnlyPhone)));
+                if (!likeness.read) {
+                    result.end = OperationEnd::Failed;
+                    dialogs().message(QStringLiteral("The unit did not answer while its slots were read: nothing was "
+                                                     "written. Check the line and finish the upload again."));
+                    return;
+                }
+                if (!likeness.same()) {
+                    result.end = OperationEnd::Stopped;
+                    result.otherUnit = OtherUnitText(e, journal, likeness) +
+                                       QStringLiteral(" Nothing was written; the journal is kept for that unit.");
+                    dialogs().message(result.otherUnit);
+                    return;
+                }
+            }
+            DirectoryFlags& flags = e.flags();
+            MemTable& table = e.directoryTable();
+            flags.TableLoading = true;
+            e.resetDirectoryTable();
+            table.appendRecords(PhoneListRecords(journal.intended));
+            flags.TableLoading = false;
+            table.first();
+            flags.DirectoryInSync = false;
+            // WriteAllData's base (the erased unit) holds only once the erase was confirmed; before that the
+            // unit may hold anything it held, and the sync goes towards the list alone.
+            if (journal.operation != QLatin1String("WriteAllData") || journal.done >= 0)
+                e.syncBase = journal.base;
+            syncSteps(e, result, rule);
+        });
 }
 
 QString SyncCounts(const DirectorySync& sync)
@@ -815,6 +849,13 @@ bool EraseRecordThrough(Engine& engine, const QString& address)
         return true;
     dialogs().message(QStringLiteral("Failed to Write"));
     return false;
+}
+
+QStringList DirectoryRecordOf(const QByteArray& payload, bool digitsOnly)
+{
+    const DirectoryLineParts p = ParseDirectoryLine(fromCodePage(payload));
+    return {p.name, DecodeDigits(p.room), digitsOnly ? DecodeDigits(p.phone) : DecodePhone(p.phone),
+            DecodeDigits(p.code1), DecodeDigits(p.code2), DecodeDigits(p.code3), p.address};
 }
 
 QString StoredRecordText(const QStringList& r, bool digitsOnly)

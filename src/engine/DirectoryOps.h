@@ -35,6 +35,9 @@ struct DirectoryUpload
     bool cutMidWrite = false; // it ended while a record was on its way: the unit may or may not hold it
     // Every record of the table is on the unit.
     bool complete() const { return failed == 0 && leftOut == 0 && records + leftOut == total; }
+    // Every write it planned held: its journal has nothing left to finish (records beyond the slots are an
+    // outcome, said once).
+    bool writesHeld() const { return failed == 0 && records + leftOut == total; }
 };
 
 // "GetData": "d", then the reply into the directory table. The table is replaced only after the reply has
@@ -56,7 +59,10 @@ struct DirectorySync
     int keptFromUnit = 0;      // slots the keypad changed since the base, kept
     int conflicts = 0;         // slots both the keypad and the list changed
     QStringList conflictLines; // each described (DescribeConflict)
+    QString otherUnit;         // resume: the unit answering is not the journal's (OtherUnitText); nothing written
     bool complete() const { return end == OperationEnd::Done && failed == 0 && leftOut == 0; }
+    // Every write it planned held (records without a free slot are an outcome, said once).
+    bool writesHeld() const { return end == OperationEnd::Done && failed == 0; }
 };
 
 // "Sync to Unit": downloads the unit's directory, pairs the table's records with the unit's slots (see
@@ -72,7 +78,14 @@ struct DirectorySync
 DirectorySync SyncDirectory(Engine& engine, ConflictRule rule = ConflictRule::Ask);
 // Finishes a cut upload: the journal's list becomes the table and is synced, with the unit's list before
 // the cut upload as the base (the keypad's changes since are kept); the look before writing comes first.
-DirectorySync ResumeUpload(Engine& engine, const UploadJournal& journal, ConflictRule rule = ConflictRule::Ask);
+// A few slots are read first: a unit that is not the journal's (another one on the same port) is refused
+// with `otherUnit` said, nothing written and the journal kept. `unitChecked`: SortJournals has just told.
+DirectorySync ResumeUpload(Engine& engine, const UploadJournal& journal, ConflictRule rule = ConflictRule::Ask,
+                           bool unitChecked = false);
+// A record of the table (field order, the slot last) from a directory line's payload: its slot address and
+// the record text the unit holds there.
+QStringList DirectoryRecordOf(const QByteArray& payload, bool digitsOnly);
+constexpr int kAddrField = 6;
 // The record text a table record (field order) is stored as by Sync; a room that is not a number goes as the
 // upload sends it ("0"), without the upload's message (the look before the sync lists it).
 QString StoredRecordText(const QStringList& record, bool digitsOnly);

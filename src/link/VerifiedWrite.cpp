@@ -68,6 +68,26 @@ bool WriteAndVerify(DeviceLink& link, const QByteArray& address, const QByteArra
     return false;
 }
 
+bool ReadRecord(DeviceLink& link, const QByteArray& address, QByteArray* data)
+{
+    QByteArray wire;
+    if (!TranslateAddress(address, &wire))
+        return false;
+    link.IdleTicks = 0;
+    link.RxMemo().clear();
+    link.LineSeen = false;
+    link.OkSeen = false;
+    link.SendToDevice(AppendChecksum("r" + wire) + CR);
+    // The record's line, then its "OK": waited for too, so that it does not land in the next command's reply.
+    for (int i = 0; i < kRecordReadSteps && !link.OkSeen; ++i)
+        link.wait(kRecordReadStepUnits);
+    const QByteArray line = link.RxMemo().line(0);
+    if (!link.OkSeen || link.RxMemo().line(1) != "OK" || !CheckFrame(line))
+        return false;
+    *data = line.left(line.size() - 2);
+    return true;
+}
+
 bool WriteNamedVerified(DeviceLink& link, const QByteArray& name, const QByteArray& data, bool secret)
 {
     for (int attempt = 0; attempt < kNamedAttempts; ++attempt) {

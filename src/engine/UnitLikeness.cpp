@@ -1,0 +1,167 @@
+#include "UnitLikeness.h"
+
+#include "DirectoryOps.h"
+#include "link/CodePage.h"
+#include "link/SerialLayer.h"
+#include "link/WireText.h"
+#include "link/VerifiedWrite.h"
+
+#include <QHash>
+#include <QMap>
+
+namespace vardex {
+
+namespace {
+// Slot address -> record text, from a phone list with slots.
+QMap<QString, QString> slotTexts(const QByteArray& phoneList, bool digitsOnly)
+{
+    QMap<QString, QString> out;
+    for (const QStringList& r : PhoneListRecords(phoneList)) {
+        const QString address = r.value(kAddrField).trimmed().toUpper();
+        if (!address.isEmpty())
+            out.insert(address, StoredRecordText(r, digitsOnly));
+    }
+    return out;
+}
+
+bool tellsApart(const SlotExpectation& e)
+{
+    return !e.texts.contains(QString());
+}
+} // namespace
+
+QString Likeness::differText() const
+{
+    return QStringLiteral("%1 of %2 slots read differ").arg(probed - alike).arg(probed);
+}
+
+QList<SlotExpectation> ExpectationsOf(const UploadJournal& journal, bool digitsOnly)
+{
+    const QMap<QString, QString> held = slotTexts(journal.held, digitsOnly);
+    const QMap<QString, QString> planned = slotTexts(journal.intended, digitsOnly);
+    QMap<QString, SlotExpectation> expected;
+    const auto expect = [&expected](const QString& address, const QString& text) {
+        SlotExpectation& e = expected[address];
+        e.address = address;
+        if (!e.texts.contains(text))
+            e.texts.append(text);
+    };
+    for (auto it = held.cbegin(); it != held.cend(); ++it) {
+        expect(it.key(), it.value());
+        expect(it.key(), planned.value(it.key())); // written, or emptied
+    }
+    for (auto it = planned.cbegin(); it != planned.cend(); ++it) {
+        expect(it.key(), it.value());
+        expect(it.key(), held.value(it.key())); // not yet written (an empty slot, where the unit held none)
+    }
+    // WriteAllData erased the unit first: a slot not yet written may be empty whatever it held.
+    if (journal.operation == QLatin1String("WriteAllData")) {
+        for (SlotExpectation& e : expected) {
+            if (!e.texts.contains(QString()))
+                e.texts.append(QString());
+        }
+    }
+    return expected.values();
+}
+
+QList<SlotExpectation> ExpectationsOf(const QByteArray& phoneList, bool digitsOnly)
+{
+    QList<SlotExpectation> out;
+    const QMap<QString, QString> held = slotTexts(phoneList, digitsOnly);
+    for (auto it = held.cbegin(); it != held.cend(); ++it)
+        out.append({it.key(), {it.value()}});
+    // A unit that held no one: its first slots are empty.
+    for (int slot = kFirstSlot; out.size() < 3 && held.isEmpty(); slot += kSlotStep)
+        out.append({slotAddressText(slot), {QString()}});
+    return out;
+}
+
+QList<SlotExpectation> Sample(const QList<SlotExpectation>& all, int count)
+{
+    QList<SlotExpectation> telling;
+    QList<SlotExpectation> rest;
+    for (const SlotExpectation& e : all)
+        (tellsApart(e) ? telling : rest).append(e);
+    // Evenly over each group, so that a block of residents the keypad moved does not fill the sample.
+    const auto spread = [](const QList<SlotExpectation>& from, int n, QList<SlotExpectation>& into) {
+        const qsizetype size = from.size();
+        for (int i = 0; i < n && i < size; ++i)
+            into.append(from.at(size <= n ? i : static_cast<qsizetype>(i) * size / n));
+    };
+    QList<SlotExpectation> out;
+    spread(telling, count, out);
+    spread(rest, count - static_cast<int>(out.size()), out);
+    return out;
+}
+
+Likeness CompareWithUnit(Engine& engine, const QList<SlotExpectation>& sample)
+{
+    Likeness likeness;
+    const bool digitsOnly = engine.profile().digitsOnlyPhone;
+    for (const SlotExpectation& e : sample) {
+        QByteArray data;
+        if (!ReadRecord(engine.link(), e.address.toLatin1(), &data)) {
+            likeness.read = false;
+            return likeness;
+        }
+        ++likeness.probed;
+        // A slot's text is the record of a directory line without its address and the character after it.
+        const QString text = data.isEmpty() ? QString()
+                                            : StoredRecordText(DirectoryRecordOf(e.address.toLatin1() + ' ' + data, digitsOnly),
+                                                               digitsOnly);
+        if (e.texts.contains(text))
+            ++likeness.alike;
+    }
+    return likeness;
+}
+
+Likeness CompareWithList(const QList<SlotExpectation>& expected, const QList<QStringList>& records, bool digitsOnly)
+{
+    QHash<QString, QString> unit;
+    for (const QStringList& r : records)
+        unit.insert(r.value(kAddrField).trimmed().toUpper(), StoredRecordText(r, digitsOnly));
+    Likeness likeness;
+    for (const SlotExpectation& e : expected) {
+        ++likeness.probed;
+        if (e.texts.contains(unit.value(e.address)))
+            ++likeness.alike;
+    }
+    return likeness;
+}
+
+QString UnitReachedThrough(Engine& engine)
+{
+    DeviceLink& link = engine.link();
+    if (link.RemoteMode)
+        return QStringLiteral("the modem line to %1").arg(printableText(fromCodePage(link.RemotePhone)));
+    return printableText(devicePathForPort(link.port()->portName()));
+}
+
+QString OtherUnitText(Engine& engine, const UploadJournal& journal, const Likeness& likeness)
+{
+    return QStringLiteral("The unit on %1 is not the one the upload to %2 of %3 was cut on (%4).")
+        .arg(UnitReachedThrough(engine), journal.shown(),
+             journal.started.toString(QStringLiteral("yyyy-MM-dd hh:mm")), likeness.differText());
+}
+
+JournalsHere SortJournals(Engine& engine)
+{
+    JournalsHere here;
+    const bool digitsOnly = engine.profile().digitsOnlyPhone;
+    for (const UploadJournal& journal : UploadJournal::of(engine.unitName())) {
+        const Likeness likeness = CompareWithUnit(engine, Sample(ExpectationsOf(journal, digitsOnly)));
+        if (!likeness.read) {
+            here.read = false;
+            return here;
+        }
+        if (likeness.same()) {
+            here.own.append(journal);
+        } else {
+            here.others.append(journal);
+            here.othersText.append(OtherUnitText(engine, journal, likeness));
+        }
+    }
+    return here;
+}
+
+} // namespace vardex
