@@ -240,6 +240,15 @@ private slots:
         QCOMPARE(all.at(1).resident, QString());
         QCOMPARE(store.events(site, QDate(2026, 1, 1).startOfDay(), {}, QStringLiteral("101"), {}).size(), 1);
         QCOMPARE(store.events(site, {}, {}, {}, QStringLiteral("2")).size(), 1);
+
+        // The unit's clock already in the new year while the computer's is not, and read again after midnight:
+        // one event, dated by the unit's calendar.
+        QByteArray newYear = eventFile({{"4", "103", "1", "01/01", "00:03:00", "local"}});
+        newYear.replace("10:00:00  05/01", "00:05:00  01/01");
+        QCOMPARE(store.mergeEvents(site, newYear, QDateTime(QDate(2026, 12, 31), QTime(23, 59)), &error), 1);
+        QCOMPARE(store.mergeEvents(site, newYear, QDateTime(QDate(2027, 1, 1), QTime(0, 1)), &error), 0);
+        QCOMPARE(store.events(site, {}, {}, QStringLiteral("103"), {}).value(0).happened,
+                 QDateTime(QDate(2027, 1, 1), QTime(0, 3)));
     }
 
     // The events export opens right in a spreadsheet: a byte-order mark for the accents, and a cell that would
@@ -393,7 +402,7 @@ private slots:
         f.form->phonePage()->getDataButton()->click();
         const qint64 elm = store.site(QStringLiteral("Elm Court"))->id;
         QCOMPARE(store.history(elm, false).size(), 1);
-        QCOMPARE(Backups::list({Backups::Kind::PhoneList}).value(0).unit, Backups::siteFolder(QStringLiteral("Elm Court")));
+        QCOMPARE(Backups::list({Backups::Kind::PhoneList}).value(0).unit, Backups::siteFolder(elm));
         window->refresh();
         QCOMPARE(window->sitesTable()->item(0, 4)->text(), QStringLiteral("8"));
         window->findBox()->setText(QStringLiteral("Resident 3"));
@@ -494,7 +503,9 @@ private slots:
                                test::phoneList({{"Smith", "1", "5550001", "", "", "", "030"}}), &error).isEmpty());
         QVERIFY(!Backups::save(QStringLiteral("ttyUSB0"), Backups::Kind::PhoneList,
                                test::phoneList({{"Smith", "1", "5559999", "", "", "", "030"}}), &error).isEmpty());
-        QVERIFY(!Backups::save(Backups::siteFolder(QStringLiteral("Elm")), Backups::Kind::PhoneList, "x", &error).isEmpty());
+        QVERIFY(!Backups::save(Backups::siteFolder(7), Backups::Kind::PhoneList, "x", &error).isEmpty());
+        QVERIFY(!Backups::save(Backups::oldSiteFolder(QStringLiteral("Elm")), Backups::Kind::PhoneList, "x", &error).isEmpty());
+        QVERIFY(!Backups::save(QStringLiteral("removed-site.3-Oak-20261214-030000"), Backups::Kind::PhoneList, "x", &error).isEmpty());
         SiteStore store;
         QVERIFY2(store.open(m_folder.filePath(QStringLiteral("import/sites.sqlite")), &error), qPrintable(error));
         QCOMPARE(store.importBackupFolders(&error), 1);
@@ -510,6 +521,35 @@ private slots:
 
     // A download through a bare port offers the site the unit looks like; taken, the caption names it and the
     // download joins its history. A unit that matches no site is not offered one.
+    // The folders older versions named after sites' names become their site's, where one site's name gives
+    // them; one that two names share stays as it is, whose backups are whose being unknown.
+    void oldSiteFoldersAreAdopted()
+    {
+        QTemporaryDir backups;
+        const QByteArray before = qgetenv("VARDEX_BACKUP_DIR");
+        qputenv("VARDEX_BACKUP_DIR", backups.path().toLocal8Bit());
+        const auto restore = qScopeGuard([&] { qputenv("VARDEX_BACKUP_DIR", before); });
+        QString error;
+        QVERIFY(!Backups::save(Backups::oldSiteFolder(QStringLiteral("Oak")), Backups::Kind::PhoneList, "oak", &error).isEmpty());
+        QVERIFY(!Backups::save(Backups::oldSiteFolder(QStringLiteral("Elm Court")), Backups::Kind::PhoneList, "elm", &error).isEmpty());
+        const QString location = m_folder.filePath(QStringLiteral("adopt/sites.sqlite"));
+        {
+            SiteStore store;
+            QVERIFY2(store.open(location, &error), qPrintable(error));
+            for (const char* name : {"Oak", "Elm Court", "Elm.Court"})
+                QVERIFY(store.addSite({0, QString::fromLatin1(name), {}, QStringLiteral("/dev/ttyUSB0"), {}, QStringLiteral("V1.33"), false}, &error));
+        }
+        SiteStore store;
+        QVERIFY2(store.open(location, &error), qPrintable(error));
+        const QDir root(backups.path());
+        const qint64 oak = store.site(QStringLiteral("Oak"))->id;
+        QVERIFY(!root.exists(Backups::oldSiteFolder(QStringLiteral("Oak"))));
+        QCOMPARE(QDir(root.filePath(Backups::siteFolder(oak))).entryList(QDir::Files).size(), 1);
+        QVERIFY(root.exists(Backups::oldSiteFolder(QStringLiteral("Elm Court"))));
+        QVERIFY(!root.exists(Backups::siteFolder(store.site(QStringLiteral("Elm Court"))->id)));
+        QVERIFY(!root.exists(Backups::siteFolder(store.site(QStringLiteral("Elm.Court"))->id)));
+    }
+
     void downloadOffersTheSiteItLooksLike()
     {
         test::UnitFixture f;
@@ -647,6 +687,7 @@ private slots:
         SiteHistory history(store2, store2.site(QStringLiteral("Elm Court"))->id);
         test::UnitFixture f;
         f.host->unit().generateResidents(5);
+        f.form->engine().siteId = store2.site(QStringLiteral("Elm Court"))->id;
         f.form->engine().siteName = QStringLiteral("Elm Court");
         f.form->engine().setHistory(&history);
         f.logOn();
@@ -654,7 +695,7 @@ private slots:
         QVERIFY2(f.dialogs.messages.join(QLatin1Char('|')).contains(QStringLiteral("The site's history was not written")),
                  qPrintable(f.dialogs.messages.join(QLatin1Char('|'))));
         QVERIFY(!Backups::list({Backups::Kind::PhoneList}).isEmpty());
-        QCOMPARE(Backups::list({Backups::Kind::PhoneList}).first().unit, Backups::siteFolder(QStringLiteral("Elm Court")));
+        QCOMPARE(Backups::list({Backups::Kind::PhoneList}).first().unit, Backups::siteFolder(f.form->engine().siteId));
     }
 };
 

@@ -318,7 +318,7 @@ void SitesWindow::refresh()
         const QList<Snapshot> history = m_store->history(s.id, false);
         const std::optional<Snapshot> list = m_store->latest(s.id, QStringLiteral("phonelist"));
         UploadJournal journal;
-        const bool unfinished = UploadJournal::find(Backups::siteFolder(s.name), &journal);
+        const bool unfinished = UploadJournal::find(Backups::siteFolder(s.id), &journal);
         setRow(m_sites, row,
                {s.name, s.remote.isEmpty() ? s.port : QStringLiteral("%1, dialling %2").arg(s.port, s.remote), s.profile,
                 history.isEmpty() ? QString() : history.first().when.toLocalTime().toString(kTime),

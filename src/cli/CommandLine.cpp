@@ -7,6 +7,7 @@
 #include "link/WholeFile.h"
 #include "link/WireText.h"
 #include "sites/PinKeyring.h"
+#include "sites/SiteCheck.h"
 #include "sites/SiteStore.h"
 
 #include <QCoreApplication>
@@ -381,6 +382,7 @@ int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store,
     // A site's backups and journal are filed under its name, and each complete transfer joins its history.
     std::optional<SiteHistory> history;
     if (site) {
+        engine.siteId = site->id;
         engine.siteName = site->name;
         history.emplace(*store, site->id);
         engine.setHistory(&*history);
@@ -409,6 +411,23 @@ int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store,
         }
         return writeTrace(o, engine, status);
     }
+    // Nothing is stored or written under a site but on its unit: another building behind its port is refused.
+    if (site) {
+        SiteCheck check;
+        const OperationEnd end = engine.run(QStringLiteral("Reading the unit's slots"),
+                                            [&] { check = CheckSiteUnit(engine, *store, *site); });
+        if (end != OperationEnd::Done || !check.alike()) {
+            session.logOff();
+            if (end == OperationEnd::Cancelled || g_interrupted) {
+                err() << "vardex: cancelled; the unit was logged off." << Qt::endl;
+                return writeTrace(o, engine, kCliCancelled);
+            }
+            if (!engine.link().LostDevice.isEmpty())
+                return writeTrace(o, engine, session.lostDevice(QString()));
+            err() << "vardex: " << check.text << " Nothing was stored or written." << Qt::endl;
+            return writeTrace(o, engine, check.likeness.read ? kCliOtherUnit : kCliNoReply);
+        }
+    }
     Outcome outcome;
     try {
         outcome = command.run(job);
@@ -419,7 +438,10 @@ int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store,
     // One line names the cause: the device gone, Ctrl-C, or the command's own failure.
     if (!engine.link().LostDevice.isEmpty())
         return writeTrace(o, engine, session.lostDevice(outcome.counts));
-    if (g_interrupted) {
+    // A Ctrl-C that came once the command had done all it does (after a sync's last write) cancelled nothing.
+    if (g_interrupted && outcome.status == kCliOk) {
+        err() << "Note: Ctrl-C came after " << o.command << " had ended; it completed." << Qt::endl;
+    } else if (g_interrupted) {
         err() << "vardex: cancelled; the unit was logged off."
               << (outcome.counts.isEmpty() ? QString() : QLatin1Char(' ') + outcome.counts) << Qt::endl;
         return writeTrace(o, engine, kCliCancelled);

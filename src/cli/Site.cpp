@@ -47,7 +47,7 @@ QJsonObject siteObject(const SiteStore& store, const Site& s)
     const QList<Snapshot> history = store.history(s.id, false);
     const std::optional<Snapshot> list = store.latest(s.id, QStringLiteral("phonelist"));
     UploadJournal journal;
-    const bool unfinished = UploadJournal::find(Backups::siteFolder(s.name), &journal);
+    const bool unfinished = UploadJournal::find(Backups::siteFolder(s.id), &journal);
     QJsonObject o{{QStringLiteral("name"), s.name},
                   {QStringLiteral("note"), s.note},
                   {QStringLiteral("port"), s.port},
@@ -179,16 +179,23 @@ int remove(const Options& o, SiteStore& store)
         return status;
     const qsizetype snapshots = store.history(s->id, false).size();
     TerminalDialogs prompts(o.yes);
-    if (!prompts.ask(QStringLiteral("Remove the site \"%1\" and its history (%2 snapshots)? Its backups stay.")
-                         .arg(s->name)
-                         .arg(snapshots),
-                     false)) {
+    QString question = QStringLiteral("Remove the site \"%1\" and its history (%2 snapshots)? Its backups are kept "
+                                      "aside.")
+                           .arg(s->name)
+                           .arg(snapshots);
+    UploadJournal journal;
+    if (UploadJournal::find(Backups::siteFolder(s->id), &journal))
+        question = journal.cutText() + QStringLiteral(" Its unit may hold half of that list. ") + question;
+    if (!prompts.ask(question, false)) {
         err() << "vardex: nothing was removed." << Qt::endl;
         return kCliStopped;
     }
     QString error;
-    if (!store.removeSite(s->name, &error))
+    QString archived;
+    if (!store.removeSite(s->name, &error, &archived))
         return databaseError(error);
+    if (!archived.isEmpty())
+        err() << "Its backups are kept in " << quotedPath(archived) << '.' << Qt::endl;
     if (s->rememberPin && !PinKeyring::forget(s->name, &error))
         err() << "Note: the keyring still holds the site's PIN: " << error << '.' << Qt::endl;
     printResult(o, {{QStringLiteral("command"), QStringLiteral("site remove")}, {QStringLiteral("name"), s->name}},
@@ -375,7 +382,7 @@ int batchBackup(const Options& o, SiteStore& store)
         const QString canonical = QFileInfo(s.port).canonicalFilePath();
         byDevice[canonical.isEmpty() ? s.port : canonical].append(static_cast<int>(jobs.size()));
         const QString folder = o.into.isEmpty() ? scratch.path() : o.into;
-        jobs.append({s, QDir(folder).filePath(Backups::siteFolder(s.name) + QStringLiteral(".csv"))});
+        jobs.append({s, QDir(folder).filePath(Backups::siteFileStem(s.id, s.name) + QStringLiteral(".csv"))});
     }
     QList<QList<int>> queues = byDevice.values();
     const int parallel = o.jobs > 0 ? o.jobs : static_cast<int>(queues.size());

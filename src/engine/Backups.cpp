@@ -39,9 +39,24 @@ QString Backups::unitName(const QString& devicePath, bool remote, const QByteArr
     return safeName(QFileInfo(devicePath).fileName());
 }
 
-QString Backups::siteFolder(const QString& site)
+QString Backups::siteFolder(qint64 site)
 {
-    return QStringLiteral("site-") + safeName(site);
+    return QStringLiteral("site.") + QString::number(site);
+}
+
+bool Backups::isSiteFolder(const QString& folder)
+{
+    return folder.startsWith(QLatin1String("site.")) || folder.startsWith(QLatin1String("site-"));
+}
+
+QString Backups::oldSiteFolder(const QString& name)
+{
+    return QStringLiteral("site-") + safeName(name);
+}
+
+QString Backups::siteFileStem(qint64 site, const QString& name)
+{
+    return siteFolder(site) + QLatin1Char('-') + safeName(name);
 }
 
 QString Backups::save(const QString& unit, Kind kind, const QByteArray& bytes, QString* error)

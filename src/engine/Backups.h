@@ -31,8 +31,19 @@ public:
     static QString root();
     // A folder name for a unit: the device's name ("ttyUSB0") or "modem-" and the number.
     static QString unitName(const QString& devicePath, bool remote, const QByteArray& number);
-    // The folder name of a site's unit: "site-" and its name.
-    static QString siteFolder(const QString& site);
+    // The folder name of a site's unit: "site." and its id (two names that differ in punctuation are two
+    // sites, and a site added again under a removed one's name is another). The dot is a character no
+    // folder named after a site's name holds.
+    static QString siteFolder(qint64 site);
+    // A folder of a site's, by its id or by its name before; not a unit's reached through a port.
+    static bool isSiteFolder(const QString& folder);
+    // The name a site's folder had when it was named after the site: "site-" and the name, every character
+    // a file name might not carry as '_'.
+    static QString oldSiteFolder(const QString& name);
+    // A file name for a site's list among others': "site.ID-NAME".
+    static QString siteFileStem(qint64 site, const QString& name);
+    // The prefix of a removed site's folder, kept for a person to look at: never a unit's, never taken in.
+    static QString removedPrefix() { return QStringLiteral("removed-"); }
 
     // Writes a backup; its path, or empty (with `error`) when it could not be written.
     static QString save(const QString& unit, Kind kind, const QByteArray& bytes, QString* error);

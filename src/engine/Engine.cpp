@@ -18,9 +18,14 @@ Engine::Engine(const BuildProfile& profile, SerialLayer* port, QObject* parent)
 
 QString Engine::unitName() const
 {
-    if (!siteName.isEmpty())
-        return Backups::siteFolder(siteName);
+    if (siteId > 0)
+        return Backups::siteFolder(siteId);
     return Backups::unitName(devicePathForPort(m_link->port()->portName()), m_link->RemoteMode, m_link->RemotePhone);
+}
+
+QString Engine::unitLabel() const
+{
+    return siteId > 0 ? siteName : unitName();
 }
 
 QString Engine::backup(int kind, const QByteArray& bytes)

@@ -112,10 +112,13 @@ public:
     // that cannot be written is said, and the operation goes on.
     // Returns the file's path, empty when it was not written.
     QString backup(int kind, const QByteArray& bytes);
-    // The backup folder name of the unit: its site's when one is open, else the link's device
+    // The backup folder name of the unit: its site's when one is open (by its id), else the link's device
     // (Backups::unitName).
     QString unitName() const;
-    // The site this engine works for (empty: none); its backups and journals are filed under its name.
+    // The unit as messages name it: its site's name, else its folder's.
+    QString unitLabel() const;
+    // The site this engine works for (0: none); its backups and journals are filed under its id.
+    qint64 siteId = 0;
     QString siteName;
     // Records a complete transfer in the site's history, when there is one; a history that cannot be written
     // is said, and the operation goes on (its file and backup are written all the same).

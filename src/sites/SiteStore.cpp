@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -217,7 +218,11 @@ bool SiteStore::openAtVersion(const QString& location, int version, QString* err
                  accessReason();
         return false;
     }
-    return migrate(version, error);
+    if (!migrate(version, error))
+        return false;
+    if (version == kSchemaVersion)
+        adoptOldBackupFolders();
+    return true;
 }
 
 QString SiteStore::accessReason() const
@@ -376,7 +381,7 @@ bool SiteStore::addSite(const Site& s, QString* error)
     return true;
 }
 
-bool SiteStore::removeSite(const QString& name, QString* error)
+bool SiteStore::removeSite(const QString& name, QString* error, QString* archived)
 {
     const std::optional<Site> s = site(name, error);
     if (!s)
@@ -400,7 +405,29 @@ bool SiteStore::removeSite(const QString& name, QString* error)
         db.rollback();
         return false;
     }
+    const QDir root(Backups::root());
+    const QString folder = Backups::siteFolder(s->id);
+    if (root.exists(folder)) {
+        const QString aside = Backups::removedPrefix() + Backups::siteFileStem(s->id, s->name) + QLatin1Char('-') +
+                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        if (QDir(root).rename(folder, aside) && archived)
+            *archived = root.filePath(aside);
+    }
     return true;
+}
+
+void SiteStore::adoptOldBackupFolders() const
+{
+    const QList<Site> all = sites();
+    QHash<QString, int> named;
+    for (const Site& s : all)
+        ++named[Backups::oldSiteFolder(s.name)];
+    QDir root(Backups::root());
+    for (const Site& s : all) {
+        const QString old = Backups::oldSiteFolder(s.name);
+        if (named.value(old) == 1 && root.exists(old) && !root.exists(Backups::siteFolder(s.id)))
+            root.rename(old, Backups::siteFolder(s.id));
+    }
 }
 
 std::optional<Site> SiteStore::site(const QString& name, QString* error) const
@@ -585,7 +612,7 @@ int SiteStore::importBackupFolders(QString* error)
         done.insert(q.value(0).toString());
     QMap<QString, QList<Backups::Entry>> byFolder;
     for (const Backups::Entry& e : Backups::list()) {
-        if (!e.unit.startsWith(QLatin1String("site-")) && !done.contains(e.unit))
+        if (!Backups::isSiteFolder(e.unit) && !e.unit.startsWith(Backups::removedPrefix()) && !done.contains(e.unit))
             byFolder[e.unit].prepend(e); // oldest first
     }
     int imported = 0;
@@ -692,6 +719,28 @@ QList<FoundResident> SiteStore::find(const QString& text, QString* error) const
     return out;
 }
 
+namespace {
+// The day the log was read, by the unit's clock (the file's first line ends with its "DD/MM"): its events are
+// dated by the unit's calendar, so a computer whose date is already the next (or still the last) year's
+// dates them alike. The unit keeps no year: its day is put in the year that brings it nearest to the
+// computer's. The computer's day where the unit's clock line is not sound.
+QDate unitDay(const QByteArray& eventFile, const QDateTime& downloaded)
+{
+    static const QRegularExpression dayMonth(QStringLiteral("(\\d\\d)/(\\d\\d)\\s*$"));
+    const QRegularExpressionMatch m = dayMonth.match(QString::fromLatin1(eventFile.left(eventFile.indexOf('\n'))));
+    const QDate computer = downloaded.date();
+    if (!m.hasMatch())
+        return computer;
+    QDate nearest;
+    for (int year : {computer.year() - 1, computer.year(), computer.year() + 1}) {
+        const QDate day(year, m.captured(2).toInt(), m.captured(1).toInt());
+        if (day.isValid() && (!nearest.isValid() || qAbs(day.daysTo(computer)) < qAbs(nearest.daysTo(computer))))
+            nearest = day;
+    }
+    return nearest.isValid() ? nearest : computer;
+}
+} // namespace
+
 int SiteStore::mergeEvents(qint64 site, const QByteArray& eventFile, const QDateTime& downloaded, QString* error)
 {
     // The file: two clock lines, then the event table as CSV (Event, RoomNumber, RlyNo, Date, Time, Source).
@@ -700,7 +749,7 @@ int SiteStore::mergeEvents(qint64 site, const QByteArray& eventFile, const QDate
     DefineEventFields(fields);
     const csv::ReadResult read = csv::read(second < 0 ? QByteArray() : eventFile.mid(second + 1), fields);
     QMap<QStringList, int> counted; // happened, room, relay, source -> occurrences in this list
-    const QDate day = downloaded.date();
+    const QDate day = unitDay(eventFile, downloaded);
     for (const QStringList& r : read.records) {
         const QStringList dayMonth = r.value(3).split(QLatin1Char('/'));
         const QTime time = QTime::fromString(r.value(4), QStringLiteral("HH:mm:ss"));

@@ -120,7 +120,13 @@ public:
     // Why a site of that name cannot be added (its name, or one taken case aside); empty when it can.
     QString addProblem(const QString& name) const;
     bool addSite(const Site& site, QString* error);
-    bool removeSite(const QString& name, QString* error);
+    // Removes the site and its history; its backup folder is kept aside ("removed-site.ID-NAME-TIME", its
+    // path in `archived`), so that a site added later under the same name starts with nothing of it.
+    bool removeSite(const QString& name, QString* error, QString* archived = nullptr);
+    // The backup folders named after sites' names ("site-NAME", before they were named by id) become their
+    // site's, each where exactly one site's name gives it; one two names share stays as it is (whose
+    // backups are whose cannot be told). Done at every open.
+    void adoptOldBackupFolders() const;
     std::optional<Site> site(const QString& name, QString* error = nullptr) const;
     QList<Site> sites(QString* error = nullptr) const;
 
@@ -140,8 +146,9 @@ public:
 
     // Merges an event list (the .Evt file a download keeps) into the site's event history, downloaded at
     // `downloaded` (local time): events the history holds already are not added again, whatever the
-    // overlap. The unit keeps no year: an event's is the download's, or the one before when its day comes
-    // later in the year than the download. The number of events added, or -1 with `error`.
+    // overlap. The unit keeps no year: an event's is the download's by the unit's clock (the file's first
+    // line, its day in the year nearest to `downloaded`), or the one before when its day comes later in the
+    // year than that. The number of events added, or -1 with `error`.
     int mergeEvents(qint64 site, const QByteArray& eventFile, const QDateTime& downloaded, QString* error);
     // The site's events from `from` to `to` (either may be null), of `room` and `relay` when given, oldest
     // first.

@@ -1,0 +1,56 @@
+#include "SiteCheck.h"
+
+namespace vardex {
+
+namespace {
+// Slots read of each other site when naming the one the unit looks like: enough to tell buildings apart,
+// few enough for an office's forty.
+constexpr int kOtherSiteSlots = 3;
+
+std::optional<QByteArray> latestList(const SiteStore& store, qint64 site)
+{
+    const std::optional<Snapshot> list = store.latest(site, QStringLiteral("phonelist"));
+    if (!list)
+        return std::nullopt;
+    return list->content;
+}
+} // namespace
+
+SiteCheck CheckSiteUnit(Engine& engine, const SiteStore& store, const Site& site)
+{
+    SiteCheck check;
+    const bool digitsOnly = engine.profile().digitsOnlyPhone;
+    const std::optional<QByteArray> own = latestList(store, site.id);
+    if (!own)
+        return check; // nothing known of it yet: the unit it meets is its
+    check.likeness = CompareWithUnit(engine, Sample(ExpectationsOf(*own, digitsOnly)));
+    const QString where = UnitReachedThrough(engine);
+    if (!check.likeness.read) {
+        check.text = QStringLiteral("The unit on %1 did not answer while its slots were read, so it is not known to be "
+                                    "the site \"%2\".")
+                         .arg(where, site.name);
+        return check;
+    }
+    if (check.likeness.same())
+        return check;
+    for (const Site& other : store.sites()) {
+        if (other.id == site.id)
+            continue;
+        const std::optional<QByteArray> list = latestList(store, other.id);
+        if (!list)
+            continue;
+        const Likeness likeness = CompareWithUnit(engine, Sample(ExpectationsOf(*list, digitsOnly), kOtherSiteSlots));
+        if (!likeness.read)
+            break;
+        if (likeness.probed > 0 && likeness.same())
+            check.looksLike.append(QLatin1Char('"') + other.name + QLatin1Char('"'));
+    }
+    check.text = QStringLiteral("The unit on %1 does not look like the site \"%2\" (%3); %4.")
+                     .arg(where, site.name, check.likeness.differText(),
+                          check.looksLike.isEmpty()
+                              ? QStringLiteral("it looks like none of the sites")
+                              : QStringLiteral("it looks like %1").arg(check.looksLike.join(QStringLiteral(", "))));
+    return check;
+}
+
+} // namespace vardex
