@@ -269,6 +269,7 @@ private slots:
         QCOMPARE(f.host->unit().directory().size(), 3);
 
         // Mirroring the unit, with every write refused: "Failed to Write".
+        f.dialogs.buttonAnswers = {1}; // Discard the edit not saved
         f.form->phonePage()->getDataButton()->click();
         QVERIFY(f.form->flags().DirectoryInSync);
         f.host->unit().errorWrites = 3;

@@ -2,6 +2,7 @@
 #include "UnitFixture.h"
 
 #include "app/DirectoryEditor.h"
+#include "app/DirectoryHistory.h"
 #include "app/DocumentCommands.h"
 #include "app/DirectoryTransfer.h"
 #include "app/PhonePage.h"
@@ -93,7 +94,7 @@ private slots:
         table.first();
         f.dialogs.answers = {true};
         e.navigator("Delete");
-        QCOMPARE(f.dialogs.questions.last(), QStringLiteral("Erase Current record"));
+        QCOMPARE(f.dialogs.questions.last(), QStringLiteral("Erase Current record\r\n\"Ann\", room 12"));
         QCOMPARE(e.column(QStringLiteral("Name")), QStringList{"Bob"});
         table.last();
         e.navigator("Insert");
@@ -101,6 +102,82 @@ private slots:
         QCOMPARE(e.column(QStringLiteral("Addr")), (QStringList{"030", "032"})); // sorted on addr
         QCOMPARE(e.column(QStringLiteral("Name")), (QStringList{"Cy", "Bob"}));
         QCOMPARE(f.dialogs.messages, QStringList());
+    }
+
+    // Find hides the record the editor holds: Delete erases nothing and asks nothing; on a record shown it
+    // names the one it erases.
+    void deleteActsOnlyOnARecordShown()
+    {
+        UnitFixture f;
+        Editor e(*f.form);
+        MemTable& table = f.form->directoryTable();
+        e.add(QStringLiteral("Ann"), QStringLiteral("12"));
+        e.add(QStringLiteral("Bob"), QStringLiteral("14"));
+        table.first(); // Ann in the editor
+        f.form->phonePage()->findBox()->setText(QStringLiteral("Bob"));
+        f.dialogs.answers = {true};
+        e.navigator("Delete");
+        QCOMPARE(f.dialogs.questions, QStringList());
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(e.column(QStringLiteral("Name")), (QStringList{"Ann", "Bob"}));
+        table.last(); // Bob, shown
+        f.dialogs.answers = {true};
+        e.navigator("Delete");
+        QCOMPARE(f.dialogs.questions, QStringList{QStringLiteral("Erase Current record\r\n\"Bob\", room 14")});
+        QCOMPARE(e.column(QStringLiteral("Name")), QStringList{"Ann"});
+    }
+
+    // An edit not saved is asked about before New, Open, GetData and Exit drop it: Cancel keeps the table,
+    // the Undo list and the window; Discard goes on; Save writes the file first.
+    void editsAreAskedAbout_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char* c : {"New", "Open", "GetData", "Exit"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void editsAreAskedAbout()
+    {
+        QFETCH(QString, command);
+        UnitFixture f;
+        f.host->unit().generateResidents(3);
+        f.logOn();
+        Editor e(*f.form);
+        QVERIFY(!f.form->isWindowModified());
+        e.add(QStringLiteral("Ann"), QStringLiteral("12"));
+        QVERIFY(f.form->isWindowModified());
+        const QString other = f.folder.filePath(QStringLiteral("other.csv"));
+        QVERIFY(test::writeAll(other, "Name,RoomNumber,PHnumber,Code1,Code2,Code3,Addr\r\nZed,9,5550009,,,,030\r\n"));
+        const auto run = [&] {
+            if (command == QLatin1String("New"))
+                f.form->action(QStringLiteral("FileNew1"))->trigger();
+            else if (command == QLatin1String("Open"))
+                f.form->action(QStringLiteral("FileOpen1"))->trigger();
+            else if (command == QLatin1String("GetData"))
+                f.form->phonePage()->getDataButton()->click();
+            else
+                f.form->close();
+        };
+        enum { Save, Discard, Cancel };
+        f.dialogs.buttonAnswers = {Cancel};
+        run();
+        QCOMPARE(f.dialogs.buttonQuestions, QStringList{QStringLiteral("Save changes to NewFile.csv?")});
+        QCOMPARE(f.dialogs.buttonCaptions, (QStringList{"Save", "Discard", "Cancel"}));
+        QCOMPARE(e.column(QStringLiteral("Name")), QStringList{"Ann"});
+        QVERIFY(f.form->directoryHistory()->canUndo());
+        QVERIFY(f.form->isVisible());
+        QVERIFY(f.form->isWindowModified());
+
+        // Save, under a name asked for (the list never had one of the user's), then on.
+        const QString saved = f.folder.filePath(QStringLiteral("saved.csv"));
+        f.dialogs.buttonAnswers = {Save};
+        f.dialogs.fileNames = {saved, other};
+        run();
+        QVERIFY(test::readAll(saved).contains("Ann,12"));
+        QVERIFY(!f.form->isWindowModified());
+        if (command == QLatin1String("Exit"))
+            QVERIFY(!f.form->isVisible());
+        else
+            QVERIFY(!e.column(QStringLiteral("Name")).contains(QStringLiteral("Ann")));
     }
 
     void editingInPlaceMovesOn()
@@ -203,6 +280,7 @@ private slots:
         QVERIFY(f.commands().isEmpty());
         // After a download, each stored change is written and verified.
         f.host->unit().directory()["030"] = "12??????????????021<;5??????????Ann";
+        f.dialogs.buttonAnswers = {1}; // Discard the edit not saved
         f.form->phonePage()->getDataButton()->click();
         f.host->clearLog();
         e.c.Code1->setText(QStringLiteral("1234"));
@@ -325,10 +403,40 @@ private slots:
         e.ok();
         QVERIFY(!redo->isEnabled());
         f.dialogs.fileNames = {opened};
+        f.dialogs.buttonAnswers = {1}; // Discard the edit
         f.form->action(QStringLiteral("FileOpen1"))->trigger();
         QVERIFY(!undo->isEnabled());
         QCOMPARE(test::tableRows(table), original);
         QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    // WriteAllData sorts by name and renumbers: each record is still compared with its own earlier self, so an
+    // unchanged list has no marks and an edited one keeps just its edit's.
+    void marksFollowTheRecordsThroughWriteAllData()
+    {
+        UnitFixture f;
+        f.host->unit().generateResidents(12);
+        f.logOn();
+        f.form->phonePage()->getDataButton()->click();
+        MemTable& table = f.form->directoryTable();
+        QCOMPARE(table.recordCount(), 12);
+        // Out of name order on the unit: "Resident 10" and "Resident 11" sort before "Resident 2".
+        Editor e(*f.form);
+        table.setRecNo(3);
+        e.c.PHnumber->setText(QStringLiteral("5559999"));
+        e.ok();
+        QCOMPARE(f.form->changedCellsText(), QStringLiteral("1 changed cell"));
+        f.dialogs.answers = {true, true, true, true};
+        f.dialogs.reviewAnswers = {true};
+        f.dialogs.buttonAnswers = {1}; // not the Sync offered in its place
+        f.form->phonePage()->writeDataButton()->click();
+        QVERIFY(f.form->flags().DirectoryInSync);
+        QCOMPARE(f.form->changedCellsText(), QStringLiteral("1 changed cell"));
+        DirectoryModel* model = f.form->phonePage()->grid()->tableModel();
+        for (int r = 0; r < table.rowCount(); ++r) {
+            const bool edited = table.cell(r, table.fieldIndex(QStringLiteral("PHnumber"))) == QLatin1String("5559999");
+            QCOMPARE(model->data(model->index(r, 2), Qt::AccessibleDescriptionRole).isValid(), edited);
+        }
     }
 
     // Undoing a change that was written through writes the earlier record back the same way; when that

@@ -72,7 +72,9 @@ private slots:
         QFETCH(const BuildProfile*, profile);
         TvardexForm form(*profile);
         form.show();
-        QCOMPARE(form.windowTitle(), QStringLiteral("Orvane Vardex Programmer   =Vardex-Pro=  ") + profile->versionTag);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Orvane Vardex Programmer   =Vardex-Pro=  ") + profile->versionTag +
+                                         QStringLiteral("[*]")); // the caption, and where a list not saved is marked
+        QCOMPARE(form.accessibleName(), QStringLiteral("Orvane Vardex Programmer   =Vardex-Pro=  ") + profile->versionTag);
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(form.width(), 786);
         auto* page = child<QTabWidget>(form, "Page");

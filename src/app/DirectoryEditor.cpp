@@ -429,10 +429,20 @@ void DirectoryEditor::DBNavigator1BeforeAction(NavigatorButton button)
     if (button != NavigatorButton::Delete)
         return;
     DirectoryFlags& flags = m_form.flags();
-    if (!dialogs().question(QStringLiteral("Erase Current record"), QuestionKind::Confirmation)) {
-        flags.DeleteConfirmed = false;
+    MemTable& table = m_form.directoryTable();
+    flags.DeleteConfirmed = false;
+    // Only a record the user sees: Find may hide the one the editor still holds.
+    const int row = table.currentRow();
+    if (row < 0 || m_form.phonePage()->grid()->isRowHidden(row)) {
+        dialogs().message(QStringLiteral("The record in the editor is not among those Find shows: select the record to "
+                                         "erase among them."));
         return;
     }
+    const QString room = table.value(QStringLiteral("RoomNumber"));
+    const QString named = QStringLiteral("\"%1\"").arg(table.value(QStringLiteral("Name"))) +
+                          (room.isEmpty() ? QString() : QStringLiteral(", room %1").arg(room));
+    if (!dialogs().question(QStringLiteral("Erase Current record\r\n") + named, QuestionKind::Destructive))
+        return;
     flags.DeleteConfirmed = true;
     const QString address = m_form.directoryTable().value(QStringLiteral("addr"));
     // Written through under the same conditions as OK: only a table that mirrors the unit says which

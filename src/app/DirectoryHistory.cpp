@@ -56,7 +56,47 @@ void DirectoryHistory::record(const QString& what, const State& before, bool wri
         m_done.removeFirst();
     m_done.append({what, before, std::move(after), writtenThrough});
     m_undone.clear();
+    setModified(true);
     emit stepsChanged();
+}
+
+void DirectoryHistory::setModified(bool modified)
+{
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+void DirectoryHistory::followReaddressing(const State& before)
+{
+    const State after = capture();
+    const auto withoutAddress = [](QStringList row) {
+        row.removeAt(kAddressField);
+        return row;
+    };
+    QMultiHash<QStringList, int> earlier; // a record's values -> its rows before, first first
+    for (int i = static_cast<int>(before.rows.size()) - 1; i >= 0; --i)
+        earlier.insert(withoutAddress(before.rows.at(i)), i);
+    QHash<QString, QStringList> rebased;
+    for (int i = 0; i < after.rows.size(); ++i) {
+        const auto self = earlier.find(withoutAddress(after.rows.at(i)));
+        if (self == earlier.end())
+            continue; // changed or new: no earlier self, marked as such
+        const int was = *self;
+        earlier.erase(self);
+        const auto base = m_baseline.constFind(baselineKey(before.rows.at(was).value(kAddressField), was));
+        if (base != m_baseline.cend())
+            rebased.insert(baselineKey(after.rows.at(i).value(kAddressField), i), *base);
+    }
+    m_baseline = rebased;
+    emit marksChanged();
+}
+
+void DirectoryHistory::markSaved()
+{
+    m_saved = capture().rows;
+    setModified(false);
 }
 
 void DirectoryHistory::forget()
@@ -73,6 +113,8 @@ void DirectoryHistory::startOver()
     const State now = capture();
     for (int i = 0; i < now.rows.size(); ++i)
         m_baseline.insert(baselineKey(now.rows.at(i).value(kAddressField), i), now.rows.at(i));
+    m_saved = now.rows;
+    setModified(false);
     emit marksChanged();
 }
 
@@ -91,6 +133,7 @@ bool DirectoryHistory::undo()
     if (m_done.isEmpty() || !put(m_done.last().after, m_done.last().before, m_done.last(), true))
         return false;
     m_undone.append(m_done.takeLast());
+    setModified(capture().rows != m_saved);
     emit stepsChanged();
     return true;
 }
@@ -100,6 +143,7 @@ bool DirectoryHistory::redo()
     if (m_undone.isEmpty() || !put(m_undone.last().before, m_undone.last().after, m_undone.last(), false))
         return false;
     m_done.append(m_undone.takeLast());
+    setModified(capture().rows != m_saved);
     emit stepsChanged();
     return true;
 }

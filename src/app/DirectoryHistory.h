@@ -36,6 +36,14 @@ public:
     void record(const QString& what, const State& before, bool writtenThrough);
     // The table now holds a download or an opened file: nothing to undo, and the cells are compared with it.
     void startOver();
+    // An upload or a sync sorted the records and gave them slots (`before`: the table as it was): each
+    // record's marks go on comparing it with its own earlier self, found by its values.
+    void followReaddressing(const State& before);
+    // The table was just saved: what it holds now is in its file.
+    void markSaved();
+    // The user changed the list since it was opened, downloaded, made new or saved (an undo back to that
+    // point is no change). A transfer that sorts or renumbers it is none.
+    bool modified() const { return m_modified; }
 
     bool canUndo() const { return !m_done.isEmpty(); }
     bool canRedo() const { return !m_undone.isEmpty(); }
@@ -56,6 +64,7 @@ signals:
     void marksChanged();
     // What Undo and Redo can do changed.
     void stepsChanged();
+    void modifiedChanged(bool modified);
 
 private:
     struct Change
@@ -68,11 +77,14 @@ private:
     bool put(const State& from, const State& to, const Change& change, bool undoing);
     void restore(const State& state);
     void forget();
+    void setModified(bool modified);
 
     TvardexForm& m_form;
     QList<Change> m_done;
     QList<Change> m_undone;
     QHash<QString, QStringList> m_baseline; // by slot address (by position for a record without one)
+    QList<QStringList> m_saved;             // the rows as last opened, downloaded or saved
+    bool m_modified = false;
 };
 
 } // namespace vardex

@@ -2,11 +2,13 @@
 
 #include "Dialogs.h"
 #include "DirectoryHistory.h"
+#include "DocumentCommands.h"
 #include "LogOnController.h"
 #include "PhonePage.h"
 #include "TvardexForm.h"
 #include "directory/DirectoryDiff.h"
 #include "engine/DirectoryOps.h"
+#include "engine/UnitLikeness.h"
 #include "engine/UploadJournal.h"
 #include "link/DialogSeam.h"
 
@@ -30,35 +32,53 @@ DirectoryTransfer::DirectoryTransfer(TvardexForm& form) : QObject(&form), m_form
 
 void DirectoryTransfer::SyncClick()
 {
-    showSyncResult(SyncDirectory(m_form.engine()));
+    const DirectoryHistory::State before = m_form.directoryHistory()->capture();
+    const DirectorySync result = SyncDirectory(m_form.engine());
+    m_form.directoryHistory()->followReaddressing(before);
+    showSyncResult(result);
 }
 
 void DirectoryTransfer::offerUnfinishedUpload()
 {
     const QString chosen = std::exchange(m_finishFor, QString());
+    const QString chosenLabel = std::exchange(m_finishLabel, QString());
+    if (!m_form.link().LoggedOn || m_form.engine().busy())
+        return;
+    // The site's own unit first: nothing of another building is offered, stored or written under it.
+    m_form.confirmSiteUnit();
     if (!m_form.link().LoggedOn || m_form.engine().busy())
         return;
     const QString unit = m_form.engine().unitName();
-    UploadJournal journal;
-    if (!UploadJournal::find(unit, &journal)) {
-        if (const QString damage = UploadJournal::damage(unit); !damage.isEmpty()) {
-            dialogs().message(damage);
-            return;
-        }
-        if (!chosen.isEmpty()) {
+    if (const QString damage = UploadJournal::damage(unit, m_form.engine().unitLabel()); !damage.isEmpty())
+        dialogs().message(damage);
+    JournalsHere here;
+    if (!UploadJournal::of(unit).isEmpty())
+        m_form.engine().run(QStringLiteral("Reading the unit's slots"), [&] { here = SortJournals(m_form.engine()); });
+    if (!here.othersText.isEmpty()) {
+        dialogs().message(here.othersText.join(QStringLiteral("\r\n")) +
+                          QStringLiteral("\r\nIts journal is kept for that unit: log on to it to finish the upload."));
+    }
+    if (!here.read) {
+        dialogs().message(QStringLiteral("An upload to %1 is unfinished, and the unit's slots could not be read to tell "
+                                         "whether it was to this unit: log on again to finish it.")
+                              .arg(unit));
+    }
+    if (here.own.isEmpty()) {
+        if (!chosen.isEmpty() && here.read && here.othersText.isEmpty()) {
             dialogs().message(QStringLiteral("The unfinished upload was to %1, not to the unit on this port (%2): "
                                              "log on through its port to finish it.")
-                                  .arg(chosen, unit));
+                                  .arg(chosenLabel, m_form.engine().unitLabel()));
         }
         return;
     }
+    const UploadJournal journal = here.own.first();
     // Finishing puts the list the upload was writing into the table: one being edited is said to go.
     QString question = journal.question();
     if (m_form.directoryTable().recordCount() > 0)
         question += QStringLiteral("\r\nThe table then holds the list the upload was writing, in place of the one it holds now.");
     if (chosen != unit && !dialogs().question(question, QuestionKind::Confirmation))
         return;
-    const DirectorySync result = ResumeUpload(m_form.engine(), journal);
+    const DirectorySync result = ResumeUpload(m_form.engine(), journal, ConflictRule::Ask, true);
     if (result.end != OperationEnd::Refused && result.end != OperationEnd::Done)
         m_form.phonePage()->SetupDirectoryGrid(); // the table holds the journal's list
     showSyncResult(result);
@@ -70,6 +90,7 @@ void DirectoryTransfer::offerAtStartUp()
     if (left.isEmpty() || !dialogs().question(left.first().question(), QuestionKind::Confirmation))
         return;
     m_finishFor = left.first().unit;
+    m_finishLabel = left.first().shown();
     m_form.action(QStringLiteral("OnLine1"))->trigger();
 }
 
@@ -95,6 +116,8 @@ void DirectoryTransfer::showSyncResult(const DirectorySync& result)
 
 void DirectoryTransfer::GetDataClick()
 {
+    if (!m_form.documents()->mayDropEdits())
+        return;
     const DirectoryDownload result = DownloadDirectory(m_form.engine());
     if (result.end == OperationEnd::Cancelled)
         m_form.reportStoppedRead(QStringLiteral("GetData"), QStringLiteral("the table is as it was"));
@@ -113,7 +136,9 @@ void DirectoryTransfer::GetDataClick()
 
 void DirectoryTransfer::WriteDataClick()
 {
+    const DirectoryHistory::State before = m_form.directoryHistory()->capture();
     const DirectoryUpload result = UploadDirectory(m_form.engine());
+    m_form.directoryHistory()->followReaddressing(before); // sorted and renumbered: the same records
     if (result.syncInstead) {
         SyncClick();
         return;

@@ -34,6 +34,7 @@ private:
 
     TvardexForm& m_form;
     QString m_finishFor; // the unit whose cut upload the user chose at start-up to finish
+    QString m_finishLabel; // and how messages name it
 };
 
 } // namespace vardex

@@ -57,10 +57,35 @@ void DocumentCommands::ImportSpreadsheetExecute()
     }
 }
 
+bool DocumentCommands::mayDropEdits()
+{
+    if (!m_form.directoryHistory()->modified())
+        return true;
+    QString path = m_form.phonePage()->fileNameBox()->text();
+    enum { Save, Discard, Cancel };
+    const int choice = dialogs().askButtons(
+        QStringLiteral("Save changes to %1?").arg(QFileInfo(path).fileName()),
+        {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")}, Cancel);
+    if (choice == Discard)
+        return true;
+    if (choice != Save)
+        return false;
+    // A list that was never saved under a name of the user's (a download, File > New) is asked one.
+    if (path.isEmpty() || QFileInfo(path).isRelative()) {
+        path = dialogs().saveFileName(kPhoneListDialog);
+        if (path.isEmpty())
+            return false;
+        m_form.phonePage()->fileNameBox()->setText(path);
+    }
+    return savePhoneList(path);
+}
+
 void DocumentCommands::FileOpen1Execute()
 {
     QWidget* page = m_form.currentPage();
     if (page == m_form.phonePage()) {
+        if (!mayDropEdits())
+            return;
         const QString path = dialogs().openFileName(kPhoneListDialog);
         if (!path.isEmpty())
             loadPhoneList(path);
@@ -101,6 +126,8 @@ void DocumentCommands::RestoreBackupExecute()
         dialogs().message(QStringLiteral("There are no backups yet: every complete GetData keeps one."));
         return;
     }
+    if (!mayDropEdits())
+        return;
     QStringList items;
     for (const Backups::Entry& e : found) {
         QFile file(e.path);
@@ -202,6 +229,7 @@ bool DocumentCommands::savePhoneList(const QString& path)
         dialogs().message(error);
         return false;
     }
+    m_form.directoryHistory()->markSaved();
     const QList<int> commas = csv::recordsWithComma(table);
     if (!commas.isEmpty()) {
         QStringList numbers;

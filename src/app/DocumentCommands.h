@@ -30,6 +30,10 @@ public:
     enum class ListFormat { PhoneList, Spreadsheet };
     bool loadPhoneList(const QString& path, ListFormat format = ListFormat::PhoneList);
     bool savePhoneList(const QString& path);
+    // Before the phone list in the table is replaced or the program ends: an edit not saved is asked about
+    // ("Save changes to ...?" Save, Discard, Cancel). False when the user keeps it (Cancel, or a save that
+    // did not happen): nothing may drop it then.
+    bool mayDropEdits();
 
     // The parameter and event kinds, provided by their pages.
     std::function<void()> openParameters;

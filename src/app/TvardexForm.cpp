@@ -30,6 +30,7 @@
 #include "link/PumpWait.h"
 #include "link/WholeFile.h"
 #include "sites/PinKeyring.h"
+#include "sites/SiteCheck.h"
 #include "sites/SiteStore.h"
 
 #include <QAction>
@@ -46,6 +47,7 @@
 #include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -72,7 +74,7 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
     : QMainWindow(parent), m_profile(profile)
 {
     setObjectName(QStringLiteral("vardexForm"));
-    setWindowTitle(profile.caption());
+    setWindowTitle(profile.caption() + QStringLiteral("[*]"));
     setAccessibleName(profile.caption());
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -126,6 +128,10 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
     m_directoryTransfer = new DirectoryTransfer(*this);
     m_directoryEditor = new DirectoryEditor(*this);
     m_history = new DirectoryHistory(*this);
+    connect(m_history, &DirectoryHistory::modifiedChanged, this, [this](bool modified) {
+        setWindowModified(modified);
+        updateTitle();
+    });
     bindHistory();
     m_systemControls = new SystemControls(*this);
     m_eventsController = new EventsController(*this);
@@ -265,10 +271,19 @@ void TvardexForm::offerSiteFor(const QList<QStringList>& records, const QByteArr
 void TvardexForm::enterSite(const Site& site)
 {
     m_siteHistory = std::make_unique<SiteHistory>(*m_sites, site.id);
+    m_engine->siteId = site.id;
     m_engine->siteName = site.name;
     m_engine->setHistory(m_siteHistory.get());
-    setWindowTitle(m_profile.caption() + QStringLiteral(" - ") + site.name);
-    setAccessibleName(windowTitle());
+    updateTitle();
+}
+
+void TvardexForm::updateTitle()
+{
+    // "[*]" shows the mark of a list changed and not saved where the system shows one; the caption stays.
+    const QString site = m_engine->siteName.isEmpty() ? QString() : QStringLiteral(" - ") + m_engine->siteName;
+    setWindowTitle(m_profile.caption() + QStringLiteral("[*]") + site);
+    setAccessibleName(m_profile.caption() + site +
+                      (isWindowModified() ? QStringLiteral(" (the phone list has changes not saved)") : QString()));
 }
 
 void TvardexForm::adoptSite(const Site& site, const QByteArray& settings)
@@ -339,9 +354,34 @@ void TvardexForm::openSite(const Site& site)
     action(QStringLiteral("OnLine1"))->trigger();
 }
 
+bool TvardexForm::confirmSiteUnit()
+{
+    if (m_engine->siteId == 0 || !m_sites || !link().LoggedOn)
+        return true;
+    std::optional<Site> site;
+    for (const Site& s : m_sites->sites()) {
+        if (s.id == m_engine->siteId)
+            site = s;
+    }
+    if (!site)
+        return true;
+    SiteCheck check;
+    m_engine->run(QStringLiteral("Reading the unit's slots"), [&] { check = CheckSiteUnit(*m_engine, *m_sites, *site); });
+    if (check.alike() || !link().LoggedOn)
+        return true;
+    if (dialogs().question(check.text + QStringLiteral("\r\nWork with it as \"%1\" all the same? Its backups and history "
+                                                       "are then kept there.")
+                                            .arg(site->name),
+                           QuestionKind::Destructive))
+        return true;
+    closeSite();
+    setStatusText(QStringLiteral("The site \"%1\" was closed: the unit on line is not its.").arg(site->name));
+    return false;
+}
+
 void TvardexForm::openPhoneListSnapshot(const QByteArray& content, const QString& what)
 {
-    if (m_engine->busy())
+    if (m_engine->busy() || !m_documents->mayDropEdits())
         return;
     // Read as Open reads a file (checked first, the table untouched when declined).
     QTemporaryDir folder;
@@ -363,11 +403,11 @@ void TvardexForm::closeSite()
 {
     if (m_engine->siteName.isEmpty())
         return;
+    m_engine->siteId = 0;
     m_engine->siteName.clear();
     m_engine->setHistory(nullptr);
     m_siteHistory.reset();
-    setWindowTitle(m_profile.caption());
-    setAccessibleName(windowTitle());
+    updateTitle();
 }
 
 void TvardexForm::buildActions()
@@ -753,6 +793,8 @@ void TvardexForm::Timer1Timer()
 
 void TvardexForm::FileNew1Execute()
 {
+    if (!m_documents->mayDropEdits())
+        return;
     m_phonePage->resetDirectory();
     m_phonePage->fileNameBox()->setText(QStringLiteral("NewFile.csv"));
     action(QStringLiteral("FileSave1"))->setEnabled(true);
@@ -800,9 +842,7 @@ void TvardexForm::EbuttClick()
 
 void TvardexForm::FileExit1Execute()
 {
-    m_engine->cancel();
-    link().CloseLink();
-    close();
+    close(); // closeEvent asks about an edit not saved, then ends what runs
 }
 
 void TvardexForm::HelpAbout1Execute()
@@ -814,11 +854,24 @@ void TvardexForm::HelpAbout1Execute()
 void TvardexForm::closeEvent(QCloseEvent* event)
 {
     if (!m_closing) {
+        // An edit of the phone list not saved is asked about first: Cancel keeps the program as it was.
+        if (!m_documents->mayDropEdits()) {
+            event->ignore();
+            return;
+        }
         m_closing = true;
         // Whatever runs ends at its next wait; nothing after this reopens the port or sends but the "x".
         m_engine->cancel();
         link().CloseLink();
         PumpWait(kCloseWaitUnits);
+        // An operation cut by the close may still say what the unit now holds; once it has ended, so does the
+        // program: there is no window left to close.
+        if (m_engine->busy()) {
+            connect(m_engine, &Engine::busyChanged, qApp, [](bool busy) {
+                if (!busy)
+                    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            });
+        }
     }
     event->accept();
 }

@@ -120,6 +120,11 @@ public:
     SitesWindow* sitesWindow();
     void openSite(const Site& site);
     void closeSite();
+    // After a log-on with a site open: a unit that does not look like the site (another building behind its
+    // port) is said, and the site is closed unless the user keeps it as that site. False when it was closed.
+    bool confirmSiteUnit();
+    // The caption, the mark of a list not saved and the open site's name.
+    void updateTitle();
     // After a complete download with no site open: the known site the unit looks like is offered ("Open it as
     // ...?"), and taken without logging on again; the download joins its history.
     void offerSiteFor(const QList<QStringList>& records, const QByteArray& settings = {});
