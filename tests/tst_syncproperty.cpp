@@ -335,6 +335,154 @@ private slots:
         qInfo("%d cases held, each cut at a random write", cases);
     }
 
+    // Lists older than the unit's layout: residents the unit holds swapped or rotated among slots (others
+    // edited, one removed now and then, newcomers added), each sync cut at a random write, refused or silent, and
+    // finished from its journal or by a second Sync. After the cut every resident of the list is on the unit,
+    // as it was or as meant; in the end the unit holds the list, each resident once.
+    void staleLayoutsLoseNoOne()
+    {
+        const auto [seed, cases] = test::randomRun("STALE", 20261215u, 120);
+        QRandomGenerator random(seed);
+        UnitFixture f;
+        Engine& engine = f.form->engine();
+        f.logOn();
+        int resumed = 0;
+        for (int n = 0; n < cases; ++n) {
+            const int size = 2 + random.bounded(n % 4 == 0 ? 4 : 30);
+            QList<int> order;
+            for (int i = 0; i < 1000; ++i)
+                order.append(i);
+            QMap<QByteArray, QByteArray> held;
+            QList<QStringList> unitRecords;
+            for (int i = 0; i < size; ++i) {
+                order.swapItemsAt(i, i + random.bounded(size + 8 - i));
+                QStringList r = resident(random, i);
+                r[0] = QStringLiteral("R%1-%2").arg(n).arg(i); // one resident a name
+                r[kAddr] = slotAt(order.at(i));
+                held.insert(r.at(kAddr).toLatin1(), StoredRecordText(r, false).toLatin1());
+                unitRecords.append(r);
+            }
+            // The list: the unit's records with the slots of a few moved among them (a swap, a rotation),
+            // phones edited here and there, one removed now and then, newcomers.
+            QList<QStringList> list = unitRecords;
+            const int moved = 2 + random.bounded(qMin(4, size - 1));
+            QList<int> who;
+            for (int i = 0; i < size; ++i)
+                who.append(i);
+            for (int i = 0; i < moved; ++i)
+                who.swapItemsAt(i, i + random.bounded(size - i));
+            const QString first = list.at(who.at(0)).at(kAddr);
+            for (int i = 0; i + 1 < moved; ++i)
+                list[who.at(i)][kAddr] = list.at(who.at(i + 1)).at(kAddr);
+            list[who.at(moved - 1)][kAddr] = first;
+            QMap<QString, QByteArray> before; // name -> the unit's text, for the residents the list keeps
+            for (const QStringList& r : unitRecords)
+                before.insert(r.at(0), StoredRecordText(r, false).toLatin1());
+            for (int i = moved; i < size; ++i) { // the moved ones as they were: a resident both moved and edited
+                if (random.bounded(4) == 0)        // is told by name alone, which is no one's identity
+                    list[who.at(i)][2] = QStringLiteral("555%1").arg(random.bounded(10000), 4, 10, QLatin1Char('0'));
+            }
+            if (random.bounded(3) == 0)
+                before.remove(list.takeAt(random.bounded(list.size())).at(0));
+            for (int i = 0, newcomers = random.bounded(3); i < newcomers; ++i) {
+                QStringList r = resident(random, 900 + i);
+                r[0] = QStringLiteral("N%1-%2").arg(n).arg(i);
+                list.append(r);
+            }
+            for (int i = static_cast<int>(list.size()) - 1; i > 0; --i)
+                list.swapItemsAt(i, random.bounded(i + 1));
+
+            sim::VardexUnit& unit = f.host->unit();
+            unit.restoreLine();
+            if (!engine.link().LoggedOn)
+                f.logOn();
+            unit.directory() = held;
+            loadTable(engine, list);
+            unit.writesBeforeCut = random.bounded(static_cast<int>(list.size()) + 2);
+            unit.deadAfterWrites = random.bounded(2) == 1;
+            const bool byJournal = random.bounded(2) == 1;
+            const QString where = QStringLiteral("case %1 (seed %2): %3 residents, %4 moved, cut after %5 writes (%6)")
+                                      .arg(n)
+                                      .arg(seed)
+                                      .arg(size)
+                                      .arg(moved)
+                                      .arg(unit.writesBeforeCut)
+                                      .arg(unit.deadAfterWrites ? QStringLiteral("silent") : QStringLiteral("refused"));
+            const DirectorySync cut = SyncDirectory(engine);
+            QVERIFY2(cut.end == OperationEnd::Done, qPrintable(where));
+            const QList<QByteArray> now = unit.directory().values();
+            for (const QStringList& r : list) {
+                const QByteArray meant = StoredRecordText(r, false).toLatin1();
+                if (before.contains(r.at(0)))
+                    QVERIFY2(now.contains(before.value(r.at(0))) || now.contains(meant),
+                             qPrintable(where + QStringLiteral(": %1 is not on the unit").arg(r.at(0))));
+            }
+
+            unit.restoreLine();
+            if (!engine.link().LoggedOn)
+                f.logOn();
+            UploadJournal journal;
+            DirectorySync second;
+            if (byJournal && UploadJournal::find(engine.unitName(), &journal)) {
+                ++resumed;
+                second = ResumeUpload(engine, journal);
+            } else {
+                second = SyncDirectory(engine);
+            }
+            QVERIFY2(second.complete(), qPrintable(where));
+            QList<QByteArray> ended = unit.directory().values();
+            QList<QByteArray> meant;
+            for (const QStringList& r : list)
+                meant.append(StoredRecordText(r, false).toLatin1());
+            std::sort(ended.begin(), ended.end());
+            std::sort(meant.begin(), meant.end());
+            QVERIFY2(ended == meant, qPrintable(where));
+        }
+        qInfo("%d cases held, %d of them finished from their journal", cases, resumed);
+    }
+
+    // A keypad edit of a slot that a cut WriteAllData had written is the keypad's: the resume keeps it, and
+    // the resident is not written a second time. A resident the keypad and the list both added is one.
+    void keypadAndListMeetOnce()
+    {
+        UnitFixture f;
+        Engine& engine = f.form->engine();
+        f.host->unit().generateResidents(4);
+        f.logOn();
+        QList<QStringList> list;
+        for (int i = 0; i < 6; ++i)
+            list.append({QStringLiteral("Tenant %1").arg(i), QString::number(200 + i), QStringLiteral("555100%1").arg(i),
+                         QString(), QString(), QString(), QString()});
+        loadTable(engine, list);
+        f.host->unit().writesBeforeCut = 3;
+        f.dialogs.answers = {true, true, true, true};
+        f.dialogs.buttonAnswers = {1};
+        UploadDirectory(engine);
+        QCOMPARE(f.host->unit().directory().size(), 3);
+        f.host->unit().restoreLine();
+        // On the keypad: the first tenant's phone, and a newcomer the list adds too.
+        QByteArray& first = f.host->unit().directory()["030"];
+        first.replace("5551000", "5559990");
+        const QStringList newcomer{"Newby", "300", "5557777", "", "", "", ""};
+        f.host->unit().directory().insert("7FE", StoredRecordText(newcomer, false).toLatin1());
+        UploadJournal journal;
+        QVERIFY(UploadJournal::find(engine.unitName(), &journal));
+        QCOMPARE(journal.written.size(), 3);
+        // The journal's list, with the newcomer added to it as well.
+        journal.intended = PhoneListBytes(PhoneListRecords(journal.intended) + QList<QStringList>{newcomer},
+                                          engine.profile().phoneListFileLimit);
+        const DirectorySync resumed = ResumeUpload(engine, journal);
+        QVERIFY(resumed.complete());
+        QList<QByteArray> ended = f.host->unit().directory().values();
+        QCOMPARE(ended.size(), 7);
+        QCOMPARE(ended.count(StoredRecordText(newcomer, false).toLatin1()), 1);
+        int tenant0 = 0;
+        for (const QByteArray& text : ended)
+            tenant0 += text.endsWith("Tenant 0") ? 1 : 0;
+        QCOMPARE(tenant0, 1);
+        QVERIFY(f.host->unit().directory().value("030").contains("5559990"));
+    }
+
     // With the download as the base, keypad changes made after it are kept through a cut and through
     // finishing the upload (from its journal, or by a second Sync). What each slot must end as is worked
     // out here slot by slot: the list's version where the keypad left the slot, the keypad's where the list

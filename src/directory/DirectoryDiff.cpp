@@ -105,14 +105,53 @@ RecordMatch MatchBySlot(const QList<QStringList>& unit, const QList<QStringList>
     QHash<QString, int> slotOf;
     for (int u = 0; u < unit.size(); ++u)
         slotOf.insert(field(unit.at(u), kAddr).trimmed().toUpper(), u);
-    for (int l = 0; l < list.size(); ++l) {
+    const auto named = [&](int l) {
         const QString address = field(list.at(l), kAddr).trimmed().toUpper();
         const auto it = slotOf.constFind(address);
-        if (address.isEmpty() || it == slotOf.cend() || !unitFree.at(*it))
-            continue;
-        unitFree[*it] = false;
+        return address.isEmpty() || it == slotOf.cend() ? -1 : *it;
+    };
+    const auto take = [&](int u, int l) {
+        unitFree[u] = false;
         listFree[l] = false;
-        (unitKeys.at(*it) == listKeys.at(l) ? match.same : match.changed).append({*it, l});
+        (unitKeys.at(u) == listKeys.at(l) ? match.same : match.changed).append({u, l});
+    };
+    const auto nameOf = [](const QStringList& r) { return field(r, kName).trimmed().toCaseFolded(); };
+
+    // Moves: a record that names a slot where the unit holds someone else (another record and another name),
+    // while the unit holds this very record in a slot the list gives to someone else. It is paired where the
+    // unit has it, so that no write goes over a resident the list still names before they are safe: cut
+    // between the two writes of a swap, one of them would be on the unit nowhere. (By its values only: a
+    // name is no one's identity, and the keypad may have put another of that name there.)
+    QList<bool> givenAway(unit.size(), false); // the list names the slot, and never for its own resident
+    QList<bool> keptOwn(unit.size(), false);
+    for (int l = 0; l < list.size(); ++l) {
+        if (const int u = named(l); u >= 0) {
+            givenAway[u] = true;
+            keptOwn[u] = keptOwn.at(u) || unitKeys.at(u) == listKeys.at(l) || nameOf(unit.at(u)) == nameOf(list.at(l));
+        }
+    }
+    QHash<QString, QList<int>> movable; // by key
+    for (int u = 0; u < unit.size(); ++u) {
+        if (givenAway.at(u) && !keptOwn.at(u))
+            movable[unitKeys.at(u)].append(u);
+    }
+    for (int l = 0; l < list.size(); ++l) {
+        const int there = named(l);
+        if (there < 0 || keptOwn.at(there))
+            continue;
+        for (int u : movable.value(listKeys.at(l))) {
+            if (unitFree.at(u)) {
+                take(u, l);
+                break;
+            }
+        }
+    }
+    // The rest in the slot they name: the same, or changed and written in place; the first to name a slot
+    // takes it.
+    for (int l = 0; l < list.size(); ++l) {
+        const int u = listFree.at(l) ? named(l) : -1;
+        if (u >= 0 && unitFree.at(u))
+            take(u, l);
     }
     pairBy(
         unit, list, unitFree, listFree,
@@ -135,17 +174,35 @@ ThreeWayMerge MergeThreeWay(const QList<QStringList>& base, const QList<QStringL
 
     ThreeWayMerge merge;
     QSet<QString> listed; // slots the list names: the base's, and new ones the unit already holds as listed
+    // The keypad's additions (slots the base did not hold), by record: the same resident added on both sides
+    // is one.
+    QHash<QString, QList<int>> keypadAdded;
+    for (int u = 0; u < unit.size(); ++u) {
+        if (!baseAt.contains(slot(unit.at(u))))
+            keypadAdded[unitKeys.at(u)].append(u);
+    }
     for (int l = 0; l < list.size(); ++l) {
         const QString a = slot(list.at(l));
         if (a.isEmpty() || !baseAt.contains(a) || listed.contains(a)) {
             // Added by the user. A slot the unit holds as the list has it was written by an earlier, cut
-            // upload; one the unit holds otherwise was filled on the keypad, and the record goes to a free one.
+            // upload; one the unit holds otherwise was filled on the keypad, and the record goes to a free one,
+            // unless the keypad added this very record: then it is that one.
             QStringList record = list.at(l);
             const int u = a.isEmpty() || baseAt.contains(a) || listed.contains(a) ? -1 : unitAt.value(a, -1);
-            if (u >= 0 && unitKeys.at(u) == listKeys.at(l))
+            QList<int>& same = keypadAdded[listKeys.at(l)];
+            if (u >= 0 && unitKeys.at(u) == listKeys.at(l)) {
                 listed.insert(a);
-            else if (u >= 0 && record.size() > kAddr)
-                record[kAddr].clear();
+                same.removeOne(u);
+            } else {
+                while (!same.isEmpty() && listed.contains(slot(unit.at(same.first()))))
+                    same.removeFirst();
+                if (!same.isEmpty() && record.size() > kAddr) {
+                    record[kAddr] = slot(unit.at(same.takeFirst()));
+                    listed.insert(record.at(kAddr));
+                } else if (u >= 0 && record.size() > kAddr) {
+                    record[kAddr].clear();
+                }
+            }
             merge.target.append(record);
             continue;
         }

@@ -23,11 +23,14 @@ struct RecordMatch
 RecordMatch MatchRecords(const QList<QStringList>& before, const QList<QStringList>& after,
                          const QStringList& beforeKeys, const QStringList& afterKeys);
 
-// The pairing of Sync, which never moves a resident: a list record that names a slot the unit holds (its
-// address came from the unit) is paired with that slot, the same when the keys are equal and changed (written
-// in place) otherwise; the first record to name a slot takes it. Of the rest, a record whose key equals an
-// unpaired slot's is paired with it as the same. What is left is added (the list's records) or removed (the
-// unit's slots).
+// The pairing of Sync, which never moves a resident and never writes over one the list still names:
+//  1. a move: a list record that names a slot where the unit holds another record of another name, while
+//     the unit holds this very record in a slot the list gives to another, is paired where the unit has it
+//     (the list is older than the unit's layout);
+//  2. the rest that name a slot the unit holds: the same when the keys are equal, changed (written in place)
+//     otherwise; the first record to name a slot takes it;
+//  3. of the rest, a record whose key equals an unpaired slot's: the same.
+// What is left is added (the list's records) or removed (the unit's slots).
 RecordMatch MatchBySlot(const QList<QStringList>& unit, const QList<QStringList>& list, const QStringList& unitKeys,
                         const QStringList& listKeys);
 

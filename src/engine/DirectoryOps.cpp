@@ -508,7 +508,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
             ++result.failed;
         table.next();
         ++result.records;
-        journal.advance(result.records - result.failed);
+        journal.advance(result.records - result.failed, held ? QString::fromLatin1(address) : QString());
         meter.at(result.records);
     } while (!table.eof() && result.records < kMaxRecords && link.LoggedOn && result.errors <= kMaxErrorRecords);
 
@@ -731,7 +731,7 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule)
             ++result.written;
         else
             ++result.failed;
-        journal.advance(result.written);
+        journal.advance(result.written, held ? w.address : QString());
         meter.at(++done);
     }
 
@@ -805,11 +805,30 @@ DirectorySync ResumeUpload(Engine& engine, const UploadJournal& journal, Conflic
             table.first();
             flags.DirectoryInSync = false;
             // WriteAllData's base (the erased unit) holds only once the erase was confirmed; before that the
-            // unit may hold anything it held, and the sync goes towards the list alone.
+            // unit may hold anything it held, and the sync goes towards the list alone. A slot written before
+            // the cut has the record written as its base: a keypad edit of it since is the keypad's.
             if (journal.operation != QLatin1String("WriteAllData") || journal.done >= 0)
-                e.syncBase = journal.base;
+                e.syncBase = ResumeBase(journal, e.profile().phoneListFileLimit);
             syncSteps(e, result, rule);
         });
+}
+
+QByteArray ResumeBase(const UploadJournal& journal, int limit)
+{
+    const QSet<QString> written(journal.written.cbegin(), journal.written.cend());
+    if (written.isEmpty())
+        return journal.base;
+    const auto slotOf = [](const QStringList& r) { return r.value(kAddrField).trimmed().toUpper(); };
+    QList<QStringList> base;
+    for (const QStringList& r : PhoneListRecords(journal.base)) {
+        if (!written.contains(slotOf(r)))
+            base.append(r);
+    }
+    for (const QStringList& r : PhoneListRecords(journal.intended)) {
+        if (written.contains(slotOf(r)))
+            base.append(r);
+    }
+    return PhoneListBytes(base, limit);
 }
 
 QString SyncCounts(const DirectorySync& sync)

@@ -86,6 +86,9 @@ DirectorySync ResumeUpload(Engine& engine, const UploadJournal& journal, Conflic
 // the record text the unit holds there.
 QStringList DirectoryRecordOf(const QByteArray& payload, bool digitsOnly);
 constexpr int kAddrField = 6;
+// The base a resume syncs from: the unit's list when the cut upload began, with each slot the upload wrote
+// before the cut as it wrote it (an emptied one gone).
+QByteArray ResumeBase(const UploadJournal& journal, int limit);
 // The record text a table record (field order) is stored as by Sync; a room that is not a number goes as the
 // upload sends it ("0"), without the upload's message (the look before the sync lists it).
 QString StoredRecordText(const QStringList& record, bool digitsOnly);

@@ -19,6 +19,7 @@ const QString kJournalStem = QStringLiteral("unfinished-upload");
 const QString kJournalSuffix = QStringLiteral(".json");
 const QString kProgressSuffix = QStringLiteral(".progress");
 const QString kDamagedSuffix = QStringLiteral(".damaged");
+const QString kWrittenSuffix = QStringLiteral(".written");
 const QString kStampFormat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
 constexpr int kVersion = 1;
 // More writes than any upload plans: a record for each of the unit's slots, and a blank for each.
@@ -84,6 +85,11 @@ QString journalProblem(const QString& path, UploadJournal* journal)
                         ? QByteArray::fromBase64(o.value(QStringLiteral("held")).toString().toUtf8())
                         : journal->base;
     journal->done = recordedProgress(path);
+    if (QFile record(beside(path, kWrittenSuffix)); record.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = record.readAll().split('\n');
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) // the piece after the last LF is not whole
+            journal->written.append(QString::fromLatin1(lines.at(i)).trimmed().toUpper());
+    }
     if (journal->operation != QLatin1String("WriteAllData") && journal->operation != QLatin1String("Sync"))
         return QStringLiteral("it names no upload (\"%1\")").arg(journal->operation);
     if (!journal->started.isValid())
@@ -112,6 +118,7 @@ void setAside(const QString& path, const QString& problem)
     if (note.open(QIODevice::WriteOnly | QIODevice::Truncate))
         note.write(problem.toUtf8() + '\n');
     QFile::remove(beside(path, kProgressSuffix));
+    QFile::remove(beside(path, kWrittenSuffix));
 }
 } // namespace
 
@@ -143,10 +150,16 @@ bool UploadJournal::begin(QString* error)
     return saveWholeFile(file, QJsonDocument(o).toJson(), error, true);
 }
 
-void UploadJournal::advance(int n) const
+void UploadJournal::advance(int n, const QString& slot) const
 {
     if (file.isEmpty())
         return;
+    // The slot first: a count never says more than the slots recorded.
+    if (!slot.isEmpty()) {
+        QFile record(beside(file, kWrittenSuffix));
+        if (record.open(QIODevice::WriteOnly | QIODevice::Append))
+            record.write(slot.toLatin1() + '\n');
+    }
     QFile progress(beside(file, kProgressSuffix));
     if (progress.open(QIODevice::WriteOnly | QIODevice::Append))
         progress.write(QByteArray::number(n) + '\n');
@@ -158,6 +171,7 @@ void UploadJournal::finish() const
         return;
     QFile::remove(file);
     QFile::remove(beside(file, kProgressSuffix));
+    QFile::remove(beside(file, kWrittenSuffix));
     // A site's folder is one unit's, the one the site was checked to be: now that it holds a whole list, a
     // damaged journal of an earlier cut upload has nothing left to say. A port's folder may have seen
     // another unit, whose damaged journal stays.

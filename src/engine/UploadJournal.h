@@ -32,12 +32,14 @@ struct UploadJournal
     // apart from another: each of its slots holds what it held or what was planned.
     QByteArray held;
     int done = -1; // writes that held, as last recorded; -1 before the first step
+    QStringList written; // the slots those writes were to, as recorded (each holds what `intended` has there)
     QString file;  // the journal's own file, once written or found
 
     // Writes the journal (and an empty progress); false with `error` when it could not be written.
     bool begin(QString* error);
-    // Records that `done` writes have held so far (WriteAllData's 0 says the erase was confirmed).
-    void advance(int done) const;
+    // Records that `done` writes have held so far (WriteAllData's 0 says the erase was confirmed), the last
+    // of them to `slot` when given.
+    void advance(int done, const QString& slot = {}) const;
     // Removes the journal: the operation ended complete.
     void finish() const;
 
