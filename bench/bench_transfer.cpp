@@ -18,6 +18,7 @@
 #include "link/VerifiedWrite.h"
 
 #include <QAction>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -59,6 +60,8 @@ void benchVerifiedWrite(TvardexForm& form)
                 ms, floor, ms / floor);
 }
 
+int g_accessibilityEvents = 0;
+
 void benchDownload(TvardexForm& form, int records)
 {
     // The simulator's generated residents: lines of 4 + 32 + name characters, checksum and CR LF.
@@ -75,9 +78,9 @@ void benchDownload(TvardexForm& form, int records)
     // most one 100-unit polling step.
     const double floor = unitsMs(10 + 1) + qMax(unitsMs(300), replyChars * bench::kMsPerChar) + unitsMs(100);
     std::printf("download of %d records (%lld characters): %.0f ms, floor %.0f ms, ratio %.4f; table %d records; "
-                "CPU %.0f ms = %.2f%% of wall time\n",
+                "CPU %.0f ms = %.2f%% of wall time (goal: 3%%), %d accessibility events\n",
                 records, static_cast<long long>(replyChars), ms, floor, ms / floor, form.directoryTable().recordCount(),
-                cpu, 100.0 * cpu / ms);
+                cpu, 100.0 * cpu / ms, g_accessibilityEvents);
 }
 
 void benchCsv(TvardexForm& form, int records, const QString& folder)
@@ -109,6 +112,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As with a screen reader running: every accessibility event is made and handed on (here, counted).
+    QAccessible::installUpdateHandler([](QAccessibleEvent*) { ++g_accessibilityEvents; });
+    QAccessible::setActive(true);
     const int records = argc > 1 ? QByteArray(argv[1]).toInt() : 1000;
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());

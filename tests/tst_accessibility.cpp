@@ -96,8 +96,9 @@ private slots:
         QCOMPARE(duringUpload, QStringLiteral("Rewriting Phone List"));
         QVERIFY2(progress.startsWith(QLatin1String("3 of 10 records, ")) && progress.endsWith(QLatin1String(" left")),
                  qPrintable(progress));
-        // The last command, read by its text.
-        QCOMPARE(nameOf(panel(form, 1)), form.lastCommandText());
+        // The last command, read by its text with its CR written out (a raw one is swallowed or read as noise).
+        QVERIFY(form.lastCommandText().endsWith(QLatin1Char('\r')));
+        QCOMPARE(nameOf(panel(form, 1)), form.lastCommandText().chopped(1) + QStringLiteral("\\r"));
     }
 
     // A message box is read with its text, and has an icon and a readable title.

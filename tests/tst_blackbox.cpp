@@ -428,10 +428,13 @@ private slots:
         }
         const QByteArray before = readAll(good);
         // A reply still arriving at the time limit: 200 residents at the line's real rate, the program's
-        // waits cut to a hundredth.
+        // waits cut to a hundredth. (Backups of its own: a journal another test left for the same device would
+        // have a few slots read first, at a pace these waits do not allow.)
+        QTemporaryDir backups;
+        const QStringList ownBackups{QStringLiteral("VARDEX_BACKUP_DIR=") + backups.path()};
         Sim sim({QStringLiteral("--residents"), QStringLiteral("200"), QStringLiteral("--paced")}, 1.0);
         const QStringList slow{QStringLiteral("--time-scale"), QStringLiteral("0.01"), QStringLiteral("--json")};
-        const Run run = runVardex(slow + device(sim) + QStringList{QStringLiteral("backup"), good});
+        const Run run = runVardex(slow + device(sim) + QStringList{QStringLiteral("backup"), good}, {}, ownBackups);
         QCOMPARE(run.status, int(kCliTransfer));
         QCOMPARE(readAll(good), before);
         const QJsonObject json = QJsonDocument::fromJson(run.out).object();
@@ -443,7 +446,8 @@ private slots:
         QFile::remove(partial);
         Sim again({QStringLiteral("--residents"), QStringLiteral("200"), QStringLiteral("--paced")}, 1.0);
         QCOMPARE(runVardex(slow + device(again) + QStringList{QStringLiteral("--partial"), QStringLiteral("backup"),
-                                                              partial})
+                                                              partial},
+                           {}, ownBackups)
                      .status,
                  int(kCliTransfer));
         QVERIFY(readAll(partial).count("\r\n") > 1);
@@ -455,8 +459,10 @@ private slots:
             QSKIP("run by another part");
         // The erase is never confirmed: a transfer error that says the unit may be part erased (not exit 8).
         {
+            QTemporaryDir backups; // the journal it leaves is no other test's
             Sim sim(kUnitSetUp + QStringList{QStringLiteral("--silent-to"), QStringLiteral("f5a")});
-            const Run run = runVardex(device(sim) + QStringList{QStringLiteral("--yes"), QStringLiteral("restore"), m_list});
+            const Run run = runVardex(device(sim) + QStringList{QStringLiteral("--yes"), QStringLiteral("restore"), m_list},
+                                      {}, {QStringLiteral("VARDEX_BACKUP_DIR=") + backups.path()});
             QCOMPARE(run.status, int(kCliTransfer));
             QVERIFY2(run.errorLines().value(0).contains("did not confirm the erase"), run.err.constData());
         }
@@ -863,7 +869,7 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(perDay.out).object().size(), 1);
         // Backups are filed by the site, not by the device.
         const QStringList folders = QDir(path(QStringLiteral("site-backups"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        QVERIFY2(folders.size() == 1 && folders.first().startsWith(QLatin1String("site.")), qPrintable(folders.join(' ')));
+        QCOMPARE(folders.filter(QRegularExpression(QStringLiteral("^site"))), QStringList{QStringLiteral("site.1")});
 
         QCOMPARE(vardex({QStringLiteral("--site"), QStringLiteral("Nowhere"), QStringLiteral("--pin"), QStringLiteral("1234"),
                          QStringLiteral("set-time")})

@@ -89,7 +89,15 @@ TvardexForm* createProgramWindows(const BuildProfile& profile, SerialLayer* port
     auto* form = new TvardexForm(profile, port);
     form->setAboutBox(new TAboutBox(profile, form));
     form->setLogOnDialog(new TEnterPin(profile, form));
-    form->setTransferWindow(new TTransferF([form](const QString& text) { form->setStatusText(text); }, form));
+    form->setTransferWindow(new TTransferF(
+        [form](const QString& text) {
+            // The window closing after a transfer the adapter cut short is no "Done".
+            if (text == QLatin1String("Done") && !form->link().LostDevice.isEmpty())
+                form->setStatusText(QStringLiteral("The adapter went away: ") + form->link().LostDevice);
+            else
+                form->setStatusText(text);
+        },
+        form));
     return form;
 }
 

@@ -199,7 +199,8 @@ void DirectoryEditor::kbmMemTableAfterScroll()
     setEditButtons(false);
     m_c.recordno->setText(QString::number(table.recNo()));
     m_c.totrec->setText(QString::number(table.recordCount()));
-    m_c.counter->setAccessibleName(QStringLiteral("Record %1 of %2").arg(m_c.recordno->text(), m_c.totrec->text()));
+    m_c.counter->setAccessibleName(table.recNo() < 0 ? QStringLiteral("A new record; %1 records").arg(table.recordCount())
+                                                     : QStringLiteral("Record %1 of %2").arg(m_c.recordno->text(), m_c.totrec->text()));
 }
 
 void DirectoryEditor::kbmMemTableBeforeDelete(bool* refuse)

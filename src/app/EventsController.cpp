@@ -61,6 +61,9 @@ void EventsController::dnLoadClick()
 
     m_form.action(QStringLiteral("SaveAs"))->setEnabled(true);
     m_form.EventsDownloaded = true;
+    // "Done" over an empty page would leave the user wondering whether anything came.
+    if (result.events == 0)
+        m_form.setStatusText(QStringLiteral("Done: the unit's log holds no events"));
 }
 
 void EventsController::DBGrid2TitleClick(int column)

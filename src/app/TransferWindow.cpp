@@ -102,7 +102,14 @@ void TTransferF::FormHide()
 
 void TTransferF::setProgress(const Progress& progress)
 {
+    constexpr qint64 kShownEveryMs = 250;
     const QString text = progress.text();
+    if (text == m_text->text())
+        return;
+    const bool last = !progress.running() || (progress.total > 0 && progress.done >= progress.total);
+    if (!last && m_lastShown.isValid() && m_lastShown.elapsed() < scaledMs(kShownEveryMs))
+        return;
+    m_lastShown.start();
     m_text->setText(text);
     setAccessibleDescription(text);
     m_bar->setAccessibleDescription(text);

@@ -2,6 +2,7 @@
 
 #include "engine/Progress.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
@@ -24,7 +25,9 @@ public:
     explicit TTransferF(std::function<void(const QString&)> statusPanel, QWidget* parent = nullptr);
 
     // How far a counted transfer came: the line, the bar and the window's accessible description (what a
-    // screen reader says). A Progress that is not running clears them; so does hiding the window.
+    // screen reader says). A Progress that is not running clears them; so does hiding the window. Shown
+    // when its line changes, at most a few times a second while it runs (a record every few milliseconds
+    // would keep the window and a screen reader busy), and always at its end.
     void setProgress(const Progress& progress);
     QString progressText() const { return m_text->text(); }
 
@@ -57,6 +60,7 @@ private:
     QLabel* m_text = nullptr;
     QProgressBar* m_bar = nullptr;
     QPushButton* m_stop = nullptr;
+    QElapsedTimer m_lastShown;
 };
 
 } // namespace vardex

@@ -29,6 +29,7 @@
 #include "link/PortDiagnosis.h"
 #include "link/PumpWait.h"
 #include "link/WholeFile.h"
+#include "link/WireText.h"
 #include "sites/PinKeyring.h"
 #include "sites/SiteCheck.h"
 #include "sites/SiteStore.h"
@@ -42,6 +43,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -63,6 +65,7 @@ constexpr int kTimer2Ms = 1000;
 constexpr int kPageIndexPhone = 0;
 constexpr int kPageIndexSystem = 1;
 constexpr int kPageIndexEvents = 2;
+constexpr int kEndingCheckMs = 50; // after a close during an operation: whether it and its message have ended
 
 QString corvo1Hint()
 {
@@ -731,6 +734,7 @@ QString TvardexForm::lastCommandText() const
 void TvardexForm::setLastCommandText(const QString& text)
 {
     m_panel1->setText(text);
+    m_panel1->setAccessibleName(printableText(text)); // a command's CR is read out, not swallowed
 }
 
 void TvardexForm::setLedImage(int image)
@@ -864,13 +868,20 @@ void TvardexForm::closeEvent(QCloseEvent* event)
         m_engine->cancel();
         link().CloseLink();
         PumpWait(kCloseWaitUnits);
-        // An operation cut by the close may still say what the unit now holds; once it has ended, so does the
-        // program: there is no window left to close.
-        if (m_engine->busy()) {
-            connect(m_engine, &Engine::busyChanged, qApp, [](bool busy) {
-                if (!busy)
-                    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        // An operation cut by the close still says what the unit now holds: the program does not end with
+        // this window (the message would be lost), but once the operation and its message have ended: there
+        // is no window left to close it with.
+        if (m_engine->busy() && QGuiApplication::quitOnLastWindowClosed()) {
+            QGuiApplication::setQuitOnLastWindowClosed(false);
+            auto* ending = new QTimer(qApp);
+            ending->setInterval(kEndingCheckMs);
+            connect(ending, &QTimer::timeout, qApp, [form = QPointer<TvardexForm>(this), ending] {
+                if (form && (form->operationRunning() || QApplication::activeModalWidget()))
+                    return;
+                ending->stop();
+                QCoreApplication::quit();
             });
+            ending->start();
         }
     }
     event->accept();

@@ -263,7 +263,12 @@ int Session::logOn()
         if (UploadJournal::of(m_engine.unitName()).isEmpty())
             return -1;
         // Said of this unit only: a few slots tell whether a journal is its own.
-        const JournalsHere here = SortJournals(m_engine);
+        JournalsHere here;
+        try {
+            here = SortJournals(m_engine);
+        } catch (const Cancelled&) { // Ctrl-C, or the device gone, while the slots were read
+            return m_engine.link().LostDevice.isEmpty() ? kCliCancelled : lostDevice(QString());
+        }
         for (const UploadJournal& journal : here.own)
             err() << "Note: " << journal.cutText() << " vardex resume finishes it." << Qt::endl;
         for (const QString& other : here.othersText)

@@ -3,6 +3,8 @@
 #include "Checksum.h"
 #include "DeviceLink.h"
 
+#include <utility>
+
 namespace vardex {
 
 namespace {
@@ -77,15 +79,22 @@ bool ReadRecord(DeviceLink& link, const QByteArray& address, QByteArray* data)
     link.RxMemo().clear();
     link.LineSeen = false;
     link.OkSeen = false;
+    link.RxActivity = false;
     link.SendToDevice(AppendChecksum("r" + wire) + CR);
-    // The record's line, then its "OK": waited for too, so that it does not land in the next command's reply.
-    for (int i = 0; i < kRecordReadSteps && !link.OkSeen; ++i)
+    // The record's line, then its "OK", however slowly they come: waited for as long as bytes keep coming
+    // (a reply left on its way would land in the next command's), given up after a silence.
+    for (int quiet = 0; quiet < kRecordReadSteps && !link.OkSeen;) {
         link.wait(kRecordReadStepUnits);
+        quiet = std::exchange(link.RxActivity, false) ? 0 : quiet + 1;
+    }
     const QByteArray line = link.RxMemo().line(0);
-    if (!link.OkSeen || link.RxMemo().line(1) != "OK" || !CheckFrame(line))
-        return false;
-    *data = line.left(line.size() - 2);
-    return true;
+    if (link.OkSeen && link.RxMemo().line(1) == "OK" && CheckFrame(line)) {
+        *data = line.left(line.size() - 2);
+        return true;
+    }
+    link.RxMemo().clear();
+    link.RxBuffer.clear();
+    return false;
 }
 
 bool WriteNamedVerified(DeviceLink& link, const QByteArray& name, const QByteArray& data, bool secret)
