@@ -227,6 +227,49 @@ private slots:
         QVERIFY2(resume.status == int(kCliOk), resume.err.constData());
         QVERIFY2(resume.out.contains("No upload to Elm Court is unfinished."), resume.out.constData());
     }
+
+    // site edit changes the name, port and note and keeps the history (filed by id); a name another site has,
+    // or a site that is not there, is refused with one line.
+    void siteEditKeepsTheHistory()
+    {
+        QTemporaryDir home;
+        const QString port = home.filePath(QStringLiteral("ttyOak"));
+        const QStringList pin{QStringLiteral("--pin"), QStringLiteral("1234")};
+        QVERIFY(writeAll(home.filePath(QStringLiteral("oak.csv")), building("Oak", 4, 5550600)));
+        Sim oak({QStringLiteral("--load"), home.filePath(QStringLiteral("oak.csv")), QStringLiteral("--link"), port});
+        for (const char* name : {"Oak", "Pine"})
+            QCOMPARE(vardex(home.path(), {QStringLiteral("site"), QStringLiteral("add"), QString::fromLatin1(name),
+                                          QStringLiteral("--port"), port}).status,
+                     int(kCliOk));
+        QCOMPARE(vardex(home.path(), pin + QStringList{QStringLiteral("--site"), QStringLiteral("Oak"), QStringLiteral("backup"),
+                                                       home.filePath(QStringLiteral("o.csv"))}).status,
+                 int(kCliOk));
+        const Run renamed = vardex(home.path(), {QStringLiteral("site"), QStringLiteral("edit"), QStringLiteral("Oak"),
+                                                 QStringLiteral("--name"), QStringLiteral("Oak Lodge"), QStringLiteral("--note"),
+                                                 QStringLiteral("3 Oak Rd")});
+        QVERIFY2(renamed.status == int(kCliOk), renamed.err.constData());
+        const Run history = vardex(home.path(), {QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("history"),
+                                                 QStringLiteral("Oak Lodge")});
+        QCOMPARE(QJsonDocument::fromJson(history.out).array().size(), 1);
+        const Run shown = vardex(home.path(), {QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("show"),
+                                               QStringLiteral("Oak Lodge")});
+        QCOMPARE(QJsonDocument::fromJson(shown.out).object().value(QStringLiteral("note")).toString(), QStringLiteral("3 Oak Rd"));
+        // The renamed site still works its unit, its backups in the same folder.
+        QCOMPARE(vardex(home.path(), pin + QStringList{QStringLiteral("--site"), QStringLiteral("Oak Lodge"), QStringLiteral("backup"),
+                                                       home.filePath(QStringLiteral("o2.csv"))}).status,
+                 int(kCliOk));
+        QCOMPARE(QDir(home.filePath(QStringLiteral("backups"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+
+        const Run taken = vardex(home.path(), {QStringLiteral("site"), QStringLiteral("edit"), QStringLiteral("Pine"),
+                                               QStringLiteral("--name"), QStringLiteral("OAK LODGE")});
+        QCOMPARE(taken.status, int(kCliFile));
+        QCOMPARE(taken.errorLines().size(), 1);
+        QCOMPARE(vardex(home.path(), {QStringLiteral("site"), QStringLiteral("edit"), QStringLiteral("Nowhere"),
+                                      QStringLiteral("--note"), QStringLiteral("x")}).status,
+                 int(kCliFile));
+        QCOMPARE(vardex(home.path(), {QStringLiteral("site"), QStringLiteral("edit"), QStringLiteral("Pine")}).status,
+                 int(kCliUsage));
+    }
 };
 
 QTEST_MAIN(IdentityTest)

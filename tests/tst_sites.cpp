@@ -506,15 +506,24 @@ private slots:
         QVERIFY(!Backups::save(Backups::siteFolder(7), Backups::Kind::PhoneList, "x", &error).isEmpty());
         QVERIFY(!Backups::save(Backups::oldSiteFolder(QStringLiteral("Elm")), Backups::Kind::PhoneList, "x", &error).isEmpty());
         QVERIFY(!Backups::save(QStringLiteral("removed-site.3-Oak-20261214-030000"), Backups::Kind::PhoneList, "x", &error).isEmpty());
+        // Two adapters whose stable names begin alike for far longer than a site's name may be: two sites.
+        const QString adapter = QStringLiteral("usb-Prolific_Technology_Inc._USB-Serial_Controller_D_AB12CD34EF56-if00-port0");
+        QVERIFY(!Backups::save(adapter, Backups::Kind::PhoneList, "a", &error).isEmpty());
+        QVERIFY(!Backups::save(QString(adapter).replace(QStringLiteral("AB12"), QStringLiteral("ZZ99")),
+                               Backups::Kind::PhoneList, "b", &error).isEmpty());
         SiteStore store;
         QVERIFY2(store.open(m_folder.filePath(QStringLiteral("import/sites.sqlite")), &error), qPrintable(error));
-        QCOMPARE(store.importBackupFolders(&error), 1);
+        QCOMPARE(store.importBackupFolders(&error), 3);
         QCOMPARE(store.importBackupFolders(&error), 0);
         const QList<Site> all = store.sites();
-        QCOMPARE(all.size(), 1);
-        QCOMPARE(all.first().name, QStringLiteral("ttyUSB0 (backups before sites)"));
-        QCOMPARE(all.first().port, QStringLiteral("/dev/ttyUSB0"));
-        const QList<Snapshot> history = store.history(all.first().id, false);
+        QCOMPARE(all.size(), 3);
+        const std::optional<Site> tty = store.site(QStringLiteral("ttyUSB0 (backups before sites)"));
+        QVERIFY(tty);
+        // Its device is not on this computer: no port that is not there, and the note says so.
+        QCOMPARE(tty->port, QFileInfo::exists(QStringLiteral("/dev/ttyUSB0")) ? QStringLiteral("/dev/ttyUSB0") : QString());
+        for (const Site& s : all)
+            QCOMPARE(store.history(s.id, false).size(), s.id == tty->id ? 2 : 1);
+        const QList<Snapshot> history = store.history(tty->id, false);
         QCOMPARE(history.size(), 2);
         QVERIFY2(history.first().changes.startsWith(QStringLiteral("0 added, 1 changed")), qPrintable(history.first().changes));
     }
@@ -548,6 +557,25 @@ private slots:
         QVERIFY(root.exists(Backups::oldSiteFolder(QStringLiteral("Elm Court"))));
         QVERIFY(!root.exists(Backups::siteFolder(store.site(QStringLiteral("Elm Court"))->id)));
         QVERIFY(!root.exists(Backups::siteFolder(store.site(QStringLiteral("Elm.Court"))->id)));
+    }
+
+    // Two sites whose latest lists the unit matches equally: both are named, and neither is taken for it.
+    void equalMatchesAreAllNamed()
+    {
+        SiteStore store;
+        QString error;
+        QVERIFY2(store.open(m_folder.filePath(QStringLiteral("ties/sites.sqlite")), &error), qPrintable(error));
+        const QList<QStringList> list{{"Ash", "1", "5550001", "", "", "", "030"}, {"Yew", "2", "5550002", "", "", "", "032"}};
+        for (const char* name : {"North Gate", "South Gate"}) {
+            QVERIFY(store.addSite({0, QString::fromLatin1(name), {}, QStringLiteral("/dev/x"), {}, QStringLiteral("V1.33"), false}, &error));
+            QVERIFY(store.addSnapshot(store.site(QString::fromLatin1(name))->id, QStringLiteral("download"),
+                                      QStringLiteral("phonelist"), test::phoneList(list), &error));
+        }
+        const std::optional<SiteMatch> match = store.recognise(list);
+        QVERIFY(match);
+        QCOMPARE(match->equally.size(), 1);
+        QVERIFY2(match->reason().contains(QStringLiteral("North Gate")) && match->reason().contains(QStringLiteral("South Gate")),
+                 qPrintable(match->reason()));
     }
 
     void downloadOffersTheSiteItLooksLike()

@@ -261,6 +261,13 @@ void TvardexForm::offerSiteFor(const QList<QStringList>& records, const QByteArr
         }
         return;
     }
+    if (!match->equally.isEmpty()) {
+        // Two sites the unit matches as well: taking one of them could file this unit under another building.
+        dialogs().message(QStringLiteral("This unit looks like several sites: %1.\r\nOpen the right one from the "
+                                         "Sites window.")
+                              .arg(match->reason()));
+        return;
+    }
     if (match->site.profile != m_profile.versionTag)
         return;
     if (!dialogs().question(QStringLiteral("This unit looks like \"%1\": %2.\r\nOpen it as \"%1\"? Its backups and "

@@ -48,6 +48,8 @@ Commands:
 Sites (the buildings you look after, with their history, in the site database):
   site add NAME --port PATH [--remote NUMBER] [--profile V] [--note TEXT] [--remember-pin]
   site list | site show NAME      the sites, their last contact, residents, last backup, unfinished uploads
+  site edit NAME [--name NEW] [--port PATH] [--remote NUMBER] [--profile V] [--note TEXT]
+                                  its name and connection; its history stays
   site remove NAME                the site and its history (its backups stay)
   site history NAME               every complete transfer of the site, newest first, with its changes
   site diff NAME [FROM [TO]]      what changed between two snapshots (by default the last two phone lists)
@@ -236,7 +238,9 @@ int parseArguments(const QStringList& args, Options& o)
                    arg == QLatin1String("--base") || arg == QLatin1String("--site") ||
                    arg == QLatin1String("--database") || arg == QLatin1String("--note") ||
                    arg == QLatin1String("--jobs") || arg == QLatin1String("--into") || arg == QLatin1String("--from") ||
-                   arg == QLatin1String("--to") || arg == QLatin1String("--room") || arg == QLatin1String("--relay")) {
+                   arg == QLatin1String("--to") || arg == QLatin1String("--room") || arg == QLatin1String("--relay") ||
+                   arg == QLatin1String("--name")) {
+            o.given.append(arg);
             QString v;
             if (!takeValue(&v) || v.isEmpty())
                 return usageError(QStringLiteral("%1 needs a value").arg(arg));
@@ -254,6 +258,8 @@ int parseArguments(const QStringList& args, Options& o)
                 o.site = v;
             } else if (arg == QLatin1String("--database")) {
                 o.database = v;
+            } else if (arg == QLatin1String("--name")) {
+                o.newName = v;
             } else if (arg == QLatin1String("--note")) {
                 o.note = v;
             } else if (arg == QLatin1String("--into")) {

@@ -38,7 +38,9 @@ struct Options
     QString base;          // sync: the phone list the file was edited from
     QString site;          // the site whose connection and profile a device command uses
     QString database;      // the site database (SiteStore::open); empty for the default
-    QString note;          // site add
+    QString note;          // site add, site edit
+    QString newName;       // site edit --name
+    QStringList given;     // the options given, for site edit (which fields change)
     QString subcommand;    // site: add, list, ...
     QStringList args;      // site: what follows the subcommand
     bool all = false;      // site backup: every site

@@ -154,6 +154,48 @@ std::optional<Site> named(const Options& o, const SiteStore& store, int* status)
     return s;
 }
 
+int edit(const Options& o, SiteStore& store)
+{
+    int status = kCliOk;
+    const std::optional<Site> s = named(o, store, &status);
+    if (!s)
+        return status;
+    const auto given = [&o](const char* option) { return o.given.contains(QLatin1String(option)); };
+    if (!given("--name") && !given("--port") && !given("--remote") && !given("--profile") && !given("--note"))
+        return usageError(QStringLiteral("site edit NAME [--name NEW] [--port PATH] [--remote NUMBER] [--profile V] "
+                                         "[--note TEXT]: say what changes"));
+    Site changed = *s;
+    if (given("--name"))
+        changed.name = o.newName;
+    if (given("--port"))
+        changed.port = o.port.isEmpty() ? QString() : SiteStore::stablePort(o.port);
+    if (given("--remote"))
+        changed.remote = o.remote;
+    if (given("--profile"))
+        changed.profile = o.profile->versionTag;
+    if (given("--note"))
+        changed.note = o.note;
+    if (changed.port.isEmpty() && changed.remote.isEmpty())
+        return usageError(QStringLiteral("a site needs a port: the unit's serial device, or the modem's with --remote"));
+    QString error;
+    if (!store.editSite(changed, &error))
+        return error.startsWith(QLatin1String("the site")) ? databaseError(error) : fileError(error);
+    // The keyring keeps the PIN under the site's name: it follows the new one.
+    if (changed.name != s->name && s->rememberPin) {
+        const std::optional<QByteArray> pin = PinKeyring::read(s->name, &error);
+        if (pin && PinKeyring::store(changed.name, *pin, &error))
+            PinKeyring::forget(s->name, nullptr);
+        else
+            err() << "Note: the keyring keeps the PIN under the old name: " << error << '.' << Qt::endl;
+    }
+    printResult(o,
+                {{QStringLiteral("command"), QStringLiteral("site edit")},
+                 {QStringLiteral("name"), changed.name},
+                 {QStringLiteral("was"), s->name}},
+                QStringLiteral("Site \"%1\" changed: %2, %3.").arg(changed.name, connectionText(changed), changed.profile));
+    return kCliOk;
+}
+
 int show(const Options& o, SiteStore& store)
 {
     int status = kCliOk;
@@ -567,7 +609,10 @@ void noteWhichSite(const Options& o, const QList<QStringList>& records)
     QString error;
     if (!store.open(location, &error) || store.sites().isEmpty())
         return;
-    if (const std::optional<SiteMatch> match = store.recognise(records)) {
+    if (const std::optional<SiteMatch> match = store.recognise(records); match && !match->equally.isEmpty()) {
+        err() << "Note: this unit looks like several sites: " << match->reason()
+              << ". Tell them apart before using --site with one of them." << Qt::endl;
+    } else if (match) {
         err() << "Note: this unit looks like \"" << match->site.name << "\": " << match->reason() << ". --site \""
               << match->site.name << "\" files its backups and history there." << Qt::endl;
     } else {
@@ -578,7 +623,7 @@ void noteWhichSite(const Options& o, const QList<QStringList>& records)
 
 int runSite(const Options& o)
 {
-    static const QStringList kSub{QStringLiteral("add"),  QStringLiteral("list"),    QStringLiteral("show"),
+    static const QStringList kSub{QStringLiteral("add"),  QStringLiteral("edit"), QStringLiteral("list"), QStringLiteral("show"),
                                   QStringLiteral("remove"), QStringLiteral("history"), QStringLiteral("diff"),
                                   QStringLiteral("restore"), QStringLiteral("find"), QStringLiteral("backup"), QStringLiteral("events")};
     if (!kSub.contains(o.subcommand))
@@ -604,6 +649,8 @@ int runSite(const Options& o)
         return show(o, store);
     if (o.subcommand == QLatin1String("remove"))
         return remove(o, store);
+    if (o.subcommand == QLatin1String("edit"))
+        return edit(o, store);
     if (o.subcommand == QLatin1String("history"))
         return history(o, store);
     if (o.subcommand == QLatin1String("diff"))

@@ -8,6 +8,7 @@
 #include "link/SettingsFile.h"
 #include "events/EventCodec.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QRegularExpression>
 #include <QFile>
@@ -381,6 +382,30 @@ bool SiteStore::addSite(const Site& s, QString* error)
     return true;
 }
 
+bool SiteStore::editSite(const Site& s, QString* error)
+{
+    QString problem = nameProblem(s.name);
+    const std::optional<Site> taken = problem.isEmpty() ? site(s.name) : std::nullopt;
+    if (problem.isEmpty() && taken && taken->id != s.id)
+        problem = QStringLiteral("there is a site \"%1\" already").arg(taken->name);
+    if (!problem.isEmpty()) {
+        *error = problem;
+        return false;
+    }
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("UPDATE sites SET name = ?, name_key = ?, note = ?, port = ?, remote = ?, profile = ?, "
+                             "remember_pin = ? WHERE id = ?"));
+    for (const QVariant& v : {text(s.name), text(s.name.toCaseFolded()), text(s.note), text(s.port), text(s.remote),
+                              text(s.profile), QVariant(s.rememberPin ? 1 : 0), QVariant(s.id)})
+        q.addBindValue(v);
+    if (!q.exec() || q.numRowsAffected() != 1) {
+        *error = QStringLiteral("the site \"%1\" was not changed: %2")
+                     .arg(s.name, q.lastError().isValid() ? said(q.lastError()) : QStringLiteral("it is gone"));
+        return false;
+    }
+    return true;
+}
+
 bool SiteStore::removeSite(const QString& name, QString* error, QString* archived)
 {
     const std::optional<Site> s = site(name, error);
@@ -619,14 +644,29 @@ int SiteStore::importBackupFolders(QString* error)
     for (auto it = byFolder.cbegin(); it != byFolder.cend(); ++it) {
         const QString folder = it.key();
         Site s;
-        s.name = folder.left(40) + QStringLiteral(" (backups before sites)");
+        // Named by the whole folder name: two adapters' names that begin alike are two sites.
+        s.name = folder + QStringLiteral(" (backups before sites)");
+        if (s.name.size() > kNameLimit)
+            s.name = folder;
+        if (s.name.size() > kNameLimit) {
+            const QString hash = QString::fromLatin1(
+                QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+            s.name = folder.left(kNameLimit - hash.size() - 1) + QLatin1Char('~') + hash;
+        }
         s.note = QStringLiteral("Taken in from the backup folder %1: lists of every unit reached that way, which may "
                                 "be more than one building.")
                      .arg(folder);
-        if (folder.startsWith(QLatin1String("modem-")))
+        if (folder.startsWith(QLatin1String("modem-"))) {
             s.remote = folder.mid(6);
-        else
-            s.port = QStringLiteral("/dev/") + folder;
+        } else {
+            // The device the folder was named after, where it is: its stable name first.
+            for (const QString& place : {QStringLiteral("/dev/serial/by-id/"), QStringLiteral("/dev/")}) {
+                if (s.port.isEmpty() && QFileInfo::exists(place + folder))
+                    s.port = place + folder;
+            }
+            if (s.port.isEmpty())
+                s.note += QStringLiteral(" Its device is not on this computer now: give the site its port (site edit).");
+        }
         s.profile = QStringLiteral("V1.33");
         std::optional<Site> existing = site(s.name);
         if (!existing) {
@@ -668,7 +708,10 @@ QString SiteMatch::reason() const
         what.append(QStringLiteral("the settings"));
     if (total > 0)
         what.append(QStringLiteral("%1 of %2 residents").arg(matching).arg(total));
-    return QStringLiteral("%1 match %2").arg(what.join(QStringLiteral(" and ")), site.name);
+    QString text = QStringLiteral("%1 match %2").arg(what.join(QStringLiteral(" and ")), site.name);
+    for (const QString& other : equally)
+        text += QStringLiteral(", and \"%1\" just as well").arg(other);
+    return text;
 }
 
 std::optional<SiteMatch> SiteStore::recognise(const QList<QStringList>& records, const QByteArray& settings,
@@ -695,8 +738,13 @@ std::optional<SiteMatch> SiteStore::recognise(const QList<QStringList>& records,
             }
         }
         const bool matches = match.settings || (match.total > 0 && match.matching * 2 >= match.total);
-        if (matches && (!best || std::pair(match.settings, match.matching) > std::pair(best->settings, best->matching)))
+        if (!matches)
+            continue;
+        if (!best || std::pair(match.settings, match.matching) > std::pair(best->settings, best->matching)) {
             best = match;
+        } else if (std::pair(match.settings, match.matching) == std::pair(best->settings, best->matching)) {
+            best->equally.append(s.name); // no one of them is the unit: all are said
+        }
     }
     return best;
 }

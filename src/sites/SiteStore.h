@@ -55,7 +55,9 @@ struct SiteMatch
     int matching = 0;
     int total = 0;          // residents read; 0 when only the settings were
     bool settings = false;  // the settings read equal the site's latest
-    // "987 of 1000 residents match Elm Court", "the settings match Elm Court", or both.
+    QStringList equally;    // other sites that match just as well (then none is taken for the unit)
+    // "987 of 1000 residents match Elm Court", "the settings match Elm Court", or both; and the sites that match
+    // just as well.
     QString reason() const;
 };
 
@@ -120,6 +122,9 @@ public:
     // Why a site of that name cannot be added (its name, or one taken case aside); empty when it can.
     QString addProblem(const QString& name) const;
     bool addSite(const Site& site, QString* error);
+    // Changes the site of `site.id`: its name (checked as a new one's, the case of its own aside), note,
+    // port, modem number and profile. Its history, backups and journal stay its own (they are filed by id).
+    bool editSite(const Site& site, QString* error);
     // Removes the site and its history; its backup folder is kept aside ("removed-site.ID-NAME-TIME", its
     // path in `archived`), so that a site added later under the same name starts with nothing of it.
     bool removeSite(const QString& name, QString* error, QString* archived = nullptr);
