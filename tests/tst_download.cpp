@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStatusTipEvent>
 #include <QTest>
 
 using namespace vardex;
@@ -164,6 +165,11 @@ private slots:
         poll.start(1);
         f.form->phonePage()->getDataButton()->click();
         QVERIFY(!f.form->link().LoggedOn);
+        QCOMPARE(f.form->statusText(),
+                 QStringLiteral("GetData was stopped: the unit was not changed; the table is as it was"));
+        // The pointer comes to rest on a control with a hint: the stop's message stays.
+        QStatusTipEvent hint(QStringLiteral("Retrive All Vardex data"));
+        QApplication::sendEvent(f.form.get(), &hint);
         QCOMPARE(f.form->statusText(),
                  QStringLiteral("GetData was stopped: the unit was not changed; the table is as it was"));
         QCOMPARE(test::tableRows(f.form->directoryTable()), (QList<QStringList>{{"kept", "1", "", "", "", "", "030"}}));

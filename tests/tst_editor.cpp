@@ -115,6 +115,7 @@ private slots:
         e.add(QStringLiteral("Bob"), QStringLiteral("14"));
         table.first(); // Ann in the editor
         f.form->phonePage()->findBox()->setText(QStringLiteral("Bob"));
+        QCOMPARE(f.form->phonePage()->grid()->accessibleDescription(), QStringLiteral("1 of 2 records shown"));
         f.dialogs.answers = {true};
         e.navigator("Delete");
         QCOMPARE(f.dialogs.questions, QStringList());
@@ -386,8 +387,10 @@ private slots:
         QCOMPARE(test::tableRows(table).value(0).value(0), QStringLiteral("Zed"));
         QCOMPARE(undo->text(), QStringLiteral("&Undo Import of sheet.csv"));
 
-        undo->trigger(); // the import
+        QCOMPARE(f.form->phonePage()->fileNameBox()->text(), QStringLiteral("NewFile.csv")); // not the sheet's own
+        undo->trigger(); // the import, and the name it gave the list
         QCOMPARE(table.recordCount(), 1);
+        QCOMPARE(f.form->phonePage()->fileNameBox()->text(), opened);
         undo->trigger(); // the delete
         QCOMPARE(table.recordCount(), 2);
         undo->trigger(); // the edit

@@ -128,14 +128,22 @@ private:
         dialog.setOption(QFileDialog::ReadOnly, false);
         dialog.setNameFilters(filterList(request.filter));
         dialog.setDefaultSuffix(request.defaultExtension);
+        // Where the user last opened or saved a file in this run, not the folder the program started in.
+        if (!m_lastFolder.isEmpty() && QFileInfo(request.proposedName).isRelative())
+            dialog.setDirectory(m_lastFolder);
         dialog.selectFile(request.proposedName);
     }
 
     static QString chosen(const QFileDialog& dialog, const FileDialogSpec& request)
     {
         const QStringList files = dialog.selectedFiles();
-        return files.isEmpty() ? QString() : withDefaultExtension(files.first(), request.defaultExtension);
+        if (files.isEmpty())
+            return {};
+        m_lastFolder = QFileInfo(files.first()).absolutePath();
+        return withDefaultExtension(files.first(), request.defaultExtension);
     }
+
+    static inline QString m_lastFolder;
 };
 
 PlatformDialogs g_platform;

@@ -9,6 +9,7 @@
 #include "link/DialogSeam.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QSet>
 
 namespace vardex {
@@ -34,6 +35,7 @@ DirectoryHistory::State DirectoryHistory::capture() const
     State s;
     s.sortField = table.sortField();
     s.recNo = table.recNo();
+    s.fileName = m_form.phonePage()->fileNameBox()->text();
     const int fields = static_cast<int>(table.fields().size());
     for (int r = 0; r < table.rowCount(); ++r) {
         if (table.isPendingRow(r))
@@ -230,6 +232,8 @@ void DirectoryHistory::restore(const State& state)
     else
         table.first();
     m_form.directoryEditor()->kbmMemTableAfterScroll();
+    if (!state.fileName.isEmpty())
+        m_form.phonePage()->fileNameBox()->setText(state.fileName);
     emit marksChanged();
 }
 

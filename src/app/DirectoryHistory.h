@@ -26,6 +26,7 @@ public:
         QList<QStringList> rows;
         QString sortField;
         int recNo = -1;
+        QString fileName; // the name the list goes by (an import gives it the sheet's)
     };
 
     explicit DirectoryHistory(TvardexForm& form);

@@ -316,8 +316,11 @@ void PhonePage::applyFind()
         m_grid->setRowHidden(r, !match);
         shown += match ? 1 : 0;
     }
-    m_find->setAccessibleDescription(text.isEmpty() ? QString()
-                                                    : QStringLiteral("%1 of %2 records shown").arg(shown).arg(table.recordCount()));
+    const QString shownText =
+        text.isEmpty() ? QString() : QStringLiteral("%1 of %2 records shown").arg(shown).arg(table.recordCount());
+    m_find->setAccessibleDescription(shownText);
+    // The table tells a screen reader all its rows: it says how many Find shows.
+    m_grid->setAccessibleDescription(shownText);
 }
 
 } // namespace vardex

@@ -65,7 +65,8 @@ constexpr int kTimer2Ms = 1000;
 constexpr int kPageIndexPhone = 0;
 constexpr int kPageIndexSystem = 1;
 constexpr int kPageIndexEvents = 2;
-constexpr int kEndingCheckMs = 50; // after a close during an operation: whether it and its message have ended
+constexpr int kEndingCheckMs = 50;
+constexpr qint64 kStatusHeldMs = 5000; // a stop's message stays this long before hints take the panel again // after a close during an operation: whether it and its message have ended
 
 QString corvo1Hint()
 {
@@ -175,8 +176,11 @@ void TvardexForm::setTransferWindow(TTransferF* window)
 
 void TvardexForm::reportStoppedRead(const QString& what, const QString& kept)
 {
-    if (link().LostDevice.isEmpty())
+    if (link().LostDevice.isEmpty()) {
         setStatusText(QStringLiteral("%1 was stopped: the unit was not changed; %2").arg(what, kept));
+        // Stop was clicked with the mouse: the hint of whatever the pointer rests on next must not take its place.
+        m_statusHeld.start();
+    }
 }
 
 void TvardexForm::showTransfer()
@@ -716,7 +720,8 @@ bool TvardexForm::event(QEvent* event)
     // The long part of a hovered control's hint goes to status panel 0 (the short part is the tooltip).
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        if (!tip.isEmpty())
+        const bool held = m_statusHeld.isValid() && m_statusHeld.elapsed() < kStatusHeldMs;
+        if (!tip.isEmpty() && !held)
             setStatusText(tip);
         return true;
     }

@@ -7,6 +7,7 @@
 #include "link/DeviceLink.h"
 #include "link/ReceiveLog.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -206,6 +207,7 @@ private:
     int m_ledImage = 22;
     bool m_ledHighlighted = false;
     bool m_closing = false;
+    QElapsedTimer m_statusHeld; // since a stop's message was put in status panel 0
 };
 
 } // namespace vardex

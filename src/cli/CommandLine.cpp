@@ -385,7 +385,7 @@ int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store,
 
     Session session(o);
     Engine& engine = session.engine();
-    // A site's backups and journal are filed under its name, and each complete transfer joins its history.
+    // A site's backups and journal are filed under its id, and each complete transfer joins its history.
     std::optional<SiteHistory> history;
     if (site) {
         engine.siteId = site->id;

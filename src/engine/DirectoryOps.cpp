@@ -342,6 +342,18 @@ OperationEnd offerSync(Engine& engine, bool* syncInstead)
     return OperationEnd::Stopped;
 }
 
+// The journal of an upload to the unit the engine reaches, begun now.
+UploadJournal newJournal(Engine& engine, const QString& operation, int total)
+{
+    UploadJournal journal;
+    journal.unit = engine.unitName();
+    journal.label = engine.unitLabel();
+    journal.operation = operation;
+    journal.started = QDateTime::currentDateTime();
+    journal.total = total;
+    return journal;
+}
+
 // Keeps the journal of an upload before its first write; a journal that cannot be written is said and the
 // user chooses whether to go on without it.
 bool beginJournal(UploadJournal& journal)
@@ -434,9 +446,10 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     // The journals an earlier cut upload to this unit left are finished with this one; another unit's, on the
     // same port, are not this upload's to end.
     const JournalsHere earlier = SortJournals(engine);
-    UploadJournal journal{engine.unitName(), engine.unitLabel(), QStringLiteral("WriteAllData"), QDateTime::currentDateTime(),
-                          qMin(n, kMaxRecords), csv::write(table, engine.profile().phoneListFileLimit),
-                          phoneListOf(engine, {}), engine.lastDownload};
+    UploadJournal journal = newJournal(engine, QStringLiteral("WriteAllData"), qMin(n, kMaxRecords));
+    journal.intended = csv::write(table, engine.profile().phoneListFileLimit);
+    journal.base = phoneListOf(engine, {});
+    journal.held = engine.lastDownload;
     if (!beginJournal(journal)) {
         result.end = OperationEnd::Stopped;
         return;
@@ -707,8 +720,10 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule)
     }
 
     const QByteArray held = phoneListOf(engine, unit);
-    UploadJournal journal{engine.unitName(), engine.unitLabel(), QStringLiteral("Sync"), QDateTime::currentDateTime(),
-                          static_cast<int>(writes.size()), phoneListOf(engine, list), held, held};
+    UploadJournal journal = newJournal(engine, QStringLiteral("Sync"), static_cast<int>(writes.size()));
+    journal.intended = phoneListOf(engine, list);
+    journal.base = held;
+    journal.held = held;
     if (!writes.isEmpty() && !beginJournal(journal)) {
         result.end = OperationEnd::Stopped;
         return;

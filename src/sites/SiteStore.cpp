@@ -722,7 +722,9 @@ std::optional<SiteMatch> SiteStore::recognise(const QList<QStringList>& records,
         ++wanted[RecordValuesKey(r)];
     std::optional<SiteMatch> best;
     for (const Site& s : sites(error)) {
-        SiteMatch match{s, 0, static_cast<int>(records.size()), false};
+        SiteMatch match;
+        match.site = s;
+        match.total = static_cast<int>(records.size());
         if (!settings.isEmpty()) {
             const std::optional<Snapshot> kept = latest(s.id, QStringLiteral("settings"), error);
             match.settings = kept && kept->content == settings;
