@@ -50,7 +50,7 @@ Sites (the buildings you look after, with their history, in the site database):
   site list | site show NAME      the sites, their last contact, residents, last backup, unfinished uploads
   site edit NAME [--name NEW] [--port PATH] [--remote NUMBER] [--profile V] [--note TEXT]
                                   its name and connection; its history stays
-  site remove NAME                the site and its history (its backups stay)
+  site remove NAME                the site and its history (its backups kept aside)
   site history NAME               every complete transfer of the site, newest first, with its changes
   site diff NAME [FROM [TO]]      what changed between two snapshots (by default the last two phone lists)
   site restore NAME SNAPSHOT FILE write a snapshot back as a file (a phone list to open or sync)
@@ -96,7 +96,8 @@ Exit status: 0 done; 2 bad command line; 3 the port cannot be opened or the devi
 from the unit or the modem; 5 PIN refused; 6 transfer errors (the message says what the unit may now hold);
 7 a file cannot be read or written; 8 a question answered No; 9 the file holds values the unit will not
 take (check's errors, a bad parameter file); 10 sync found slots changed both on the keypad and in the file;
-11 the site database cannot be opened, read or written; 130 Ctrl-C (or a hang-up). Every status but 0 comes
+11 the site database cannot be opened, read or written; 12 the unit answering is not the one the journal
+(resume) or the site (--site) names, nothing written or stored; 130 Ctrl-C (or a hang-up). Every status but 0 comes
 with one line starting "vardex:" on standard error; with --json the result carries "status" and "error".
 A result that cannot be written (a full disk, a reader gone) is status 7.
 
