@@ -72,6 +72,18 @@ struct CaseDatabase
 
 } // namespace
 
+// Backups in a folder of the test's own for as long as it lives.
+struct BackupsHere
+{
+    BackupsHere() { qputenv("VARDEX_BACKUP_DIR", folder.path().toLocal8Bit()); }
+    ~BackupsHere() { qputenv("VARDEX_BACKUP_DIR", before); }
+    BackupsHere(const BackupsHere&) = delete;
+    BackupsHere& operator=(const BackupsHere&) = delete;
+    QString path() const { return folder.path(); }
+    QTemporaryDir folder;
+    QByteArray before = qgetenv("VARDEX_BACKUP_DIR");
+};
+
 class SitesTest : public QObject
 {
     Q_OBJECT
@@ -494,10 +506,7 @@ private slots:
     // own times, its event lists in the event history.
     void backupFoldersAreTakenInOnce()
     {
-        QTemporaryDir backups;
-        const QByteArray before = qgetenv("VARDEX_BACKUP_DIR");
-        qputenv("VARDEX_BACKUP_DIR", backups.path().toLocal8Bit());
-        const auto restore = qScopeGuard([&] { qputenv("VARDEX_BACKUP_DIR", before); });
+        const BackupsHere backups;
         QString error;
         QVERIFY(!Backups::save(QStringLiteral("ttyUSB0"), Backups::Kind::PhoneList,
                                test::phoneList({{"Smith", "1", "5550001", "", "", "", "030"}}), &error).isEmpty());
@@ -534,10 +543,7 @@ private slots:
     // them; one that two names share stays as it is, whose backups are whose being unknown.
     void oldSiteFoldersAreAdopted()
     {
-        QTemporaryDir backups;
-        const QByteArray before = qgetenv("VARDEX_BACKUP_DIR");
-        qputenv("VARDEX_BACKUP_DIR", backups.path().toLocal8Bit());
-        const auto restore = qScopeGuard([&] { qputenv("VARDEX_BACKUP_DIR", before); });
+        const BackupsHere backups;
         QString error;
         QVERIFY(!Backups::save(Backups::oldSiteFolder(QStringLiteral("Oak")), Backups::Kind::PhoneList, "oak", &error).isEmpty());
         QVERIFY(!Backups::save(Backups::oldSiteFolder(QStringLiteral("Elm Court")), Backups::Kind::PhoneList, "elm", &error).isEmpty());

@@ -583,7 +583,6 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule)
     Reporter& report = engine.reporter();
     MemTable& table = engine.directoryTable();
     const bool digitsOnly = engine.profile().digitsOnlyPhone;
-    constexpr int kAddr = 6;
 
     if (flags.ListIncomplete && !dialogs().question(kIncompleteListQuestion, QuestionKind::Destructive)) {
         result.end = OperationEnd::Stopped;
@@ -651,15 +650,15 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule)
     };
     QList<Write> writes;
     for (const auto& [u, l] : match.same)
-        list[l][kAddr] = unit.at(u).value(kAddr);
+        list[l][kAddrField] = unit.at(u).value(kAddrField);
     for (const auto& [u, l] : match.changed)
-        writes.append({unit.at(u).value(kAddr), l});
+        writes.append({unit.at(u).value(kAddrField), l});
     QSet<QString> taken;
     for (const QStringList& r : unit)
-        taken.insert(r.value(kAddr).trimmed().toUpper());
+        taken.insert(r.value(kAddrField).trimmed().toUpper());
     QList<int> added;
     for (int l : match.added) {
-        const QString own = list.at(l).value(kAddr).trimmed().toUpper();
+        const QString own = list.at(l).value(kAddrField).trimmed().toUpper();
         bool hex = false;
         const int slot = own.toInt(&hex, 16) * 16; // the address is the slot's first three hex digits
         const bool usable = hex && slot >= kFirstSlot && slot <= kLastSlot && (slot - kFirstSlot) % kSlotStep == 0 &&
@@ -679,16 +678,16 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule)
     }
     QList<int> freed = match.removed;
     while (!freed.isEmpty() && !added.isEmpty())
-        writes.append({unit.at(freed.takeFirst()).value(kAddr), added.takeFirst()});
+        writes.append({unit.at(freed.takeFirst()).value(kAddrField), added.takeFirst()});
     result.leftOut = static_cast<int>(added.size());
     for (int u : freed)
-        writes.append({unit.at(u).value(kAddr), -1});
+        writes.append({unit.at(u).value(kAddrField), -1});
     for (const Write& w : writes) {
         if (w.record >= 0)
-            list[w.record][kAddr] = w.address;
+            list[w.record][kAddrField] = w.address;
     }
     for (int l : added)
-        list[l][kAddr] = QString();
+        list[l][kAddrField] = QString();
     result.unchanged = static_cast<int>(match.same.size());
 
     // Look before writing: the changes against the list just downloaded, and the list's problems.
