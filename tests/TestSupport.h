@@ -37,12 +37,22 @@ public:
     }
     QString saveFileName(const FileDialogSpec& request) override { return openFileName(request); }
     // Every review is kept; the answers come from `reviewAnswers`, Yes when it is empty (an upload test
-    // that is not about the review goes on), and the offered download is taken when `downloadFirst`.
-    bool reviewUpload(const UploadReview& review, bool* takeDownload) override
+    // that is not about the review goes on), and the offered download is taken when `downloadFirst`. A
+    // review with another way takes its answer from `otherWayAnswers` first: 0 the other way, 1 go on,
+    // -1 cancel.
+    ReviewAnswer reviewUpload(const UploadReview& review) override
     {
         reviews.append(review);
-        *takeDownload = review.offerDownload && downloadFirst;
-        return reviewAnswers.isEmpty() ? true : reviewAnswers.takeFirst();
+        ReviewAnswer answer;
+        if (!review.otherWay.isEmpty() && !otherWayAnswers.isEmpty()) {
+            const int choice = otherWayAnswers.takeFirst();
+            answer.otherWay = choice == 0;
+            answer.go = choice == 1;
+        } else {
+            answer.go = reviewAnswers.isEmpty() ? true : reviewAnswers.takeFirst();
+        }
+        answer.downloadFirst = answer.go && review.offerDownload && downloadFirst;
+        return answer;
     }
     // The answers come from `buttonAnswers`; when it is empty, what the command line takes (`unasked`), so
     // a test that is not about the question goes on as before it was asked.
@@ -72,6 +82,7 @@ public:
     QList<int> buttonAnswers;
     QList<UploadReview> reviews;
     QList<bool> reviewAnswers;
+    QList<int> otherWayAnswers;
     bool downloadFirst = false;
     std::function<void(const QString&)> onMessage;
 };

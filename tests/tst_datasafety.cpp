@@ -188,15 +188,16 @@ private slots:
         file.close();
         QVERIFY(f.form->documents()->loadPhoneList(path));
         f.host->clearLog();
-        f.dialogs.buttonAnswers = {answer};
+        f.dialogs.otherWayAnswers = {answer};
         f.dialogs.answers = {true};
         f.form->phonePage()->writeDataButton()->click();
-        QCOMPARE(f.dialogs.buttonQuestions.size(), offered ? 1 : 0);
-        if (offered) {
-            QVERIFY2(f.dialogs.buttonQuestions.first().startsWith(QStringLiteral("Only 1 record(s) of this list differ")),
-                     qPrintable(f.dialogs.buttonQuestions.first()));
-            QCOMPARE(f.dialogs.buttonCaptions, (QStringList{QStringLiteral("Sync to Unit"), QStringLiteral("WriteAllData")}));
-        }
+        // One look before writing, the offer in it: no question of our own before the two WriteAllData asks.
+        QVERIFY(!f.dialogs.reviews.isEmpty());
+        const UploadReview& review = f.dialogs.reviews.first();
+        QCOMPARE(review.otherWay, offered ? QStringLiteral("Sync to Unit") : QString());
+        QCOMPARE(review.summary.startsWith(QStringLiteral("Only 1 record(s) of this list differ")), offered);
+        QVERIFY(f.dialogs.buttonQuestions.isEmpty());
+        QCOMPARE(f.dialogs.questions.size(), erased ? 1 : 0); // "replace ALL", only on the way to the erase
         bool eraseSent = false;
         for (const QByteArray& command : f.commands())
             eraseSent = eraseSent || command.startsWith("f5a");

@@ -431,7 +431,7 @@ private slots:
         QCOMPARE(f.form->changedCellsText(), QStringLiteral("1 changed cell"));
         f.dialogs.answers = {true, true, true, true};
         f.dialogs.reviewAnswers = {true};
-        f.dialogs.buttonAnswers = {1}; // not the Sync offered in its place
+        f.dialogs.otherWayAnswers = {1}; // not the Sync offered in its place
         f.form->phonePage()->writeDataButton()->click();
         QVERIFY(f.form->flags().DirectoryInSync);
         QCOMPARE(f.form->changedCellsText(), QStringLiteral("1 changed cell"));

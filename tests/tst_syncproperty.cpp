@@ -104,6 +104,29 @@ void loadTable(Engine& engine, const QList<QStringList>& list)
     engine.flags().ListIncomplete = false;
 }
 
+// The unit holding `unit`, logged on, the table holding `list`, the line cut after `cutAfter` writes.
+void startWith(UnitFixture& f, const QList<QStringList>& unit, const QList<QStringList>& list, int cutAfter)
+{
+    for (const QStringList& r : unit)
+        f.host->unit().directory().insert(r.at(kAddr).toLatin1(), StoredRecordText(r, false).toLatin1());
+    f.logOn();
+    loadTable(f.form->engine(), list);
+    f.host->unit().writesBeforeCut = cutAfter;
+}
+
+// The records the unit holds and the list's, each as the unit stores them, in one order.
+QPair<QList<QByteArray>, QList<QByteArray>> heldAndMeant(const QMap<QByteArray, QByteArray>& unit,
+                                                        const QList<QStringList>& list)
+{
+    QList<QByteArray> held = unit.values();
+    QList<QByteArray> meant;
+    for (const QStringList& r : list)
+        meant.append(StoredRecordText(r, false).toLatin1());
+    std::sort(held.begin(), held.end());
+    std::sort(meant.begin(), meant.end());
+    return {held, meant};
+}
+
 // Keypad changes on the unit after the download: a phone changed, a resident removed, a new one in a free slot.
 QMap<QByteArray, QByteArray> keypadChanges(QRandomGenerator& random, QMap<QByteArray, QByteArray> unit)
 {
@@ -171,11 +194,7 @@ private slots:
         QFETCH(QString, reviewSays);
         UnitFixture f;
         Engine& engine = f.form->engine();
-        for (const QStringList& r : unit)
-            f.host->unit().directory().insert(r.at(kAddr).toLatin1(), StoredRecordText(r, false).toLatin1());
-        f.logOn();
-        loadTable(engine, list);
-        f.host->unit().writesBeforeCut = cutAfter;
+        startWith(f, unit, list, cutAfter);
         SyncDirectory(engine);
         QCOMPARE(f.dialogs.reviews.size(), 1);
         QVERIFY2(f.dialogs.reviews.first().details.contains(reviewSays), qPrintable(f.dialogs.reviews.first().details));
@@ -196,6 +215,49 @@ private slots:
                 QCOMPARE(f.host->unit().directory().value(r.at(kAddr).toLatin1()), StoredRecordText(r, false).toLatin1());
         }
         QCOMPARE(f.host->unit().directory().size(), list.size());
+    }
+
+    // A resident both moved and edited by a list whose layout is out of date: cut after the first write, no
+    // one is missing from the unit; finished, the unit holds the list.
+    void movedAndEditedResidentsAreNeverLost_data()
+    {
+        QTest::addColumn<QList<QStringList>>("unit");
+        QTest::addColumn<QList<QStringList>>("list");
+        const QStringList jones{"Jones", "2", "5550002", "", "", "", "030"};
+        const QStringList smith{"Smith", "1", "5550001", "", "", "", "032"};
+        QStringList jonesMoved = jones;
+        jonesMoved[2] = QStringLiteral("5552222");
+        jonesMoved[kAddr] = QStringLiteral("032");
+        QStringList smithMoved = smith;
+        smithMoved[2] = QStringLiteral("5551111");
+        smithMoved[kAddr] = QStringLiteral("030");
+        QTest::newRow("a swap, both edited") << QList<QStringList>{jones, smith}
+                                             << QList<QStringList>{smithMoved, jonesMoved};
+        QStringList smithFree = smithMoved;
+        smithFree[kAddr] = QStringLiteral("040");
+        const QStringList newby{"Newby", "9", "5550099", "", "", "", "032"};
+        QTest::newRow("to a free slot, edited, a newcomer in its place")
+            << QList<QStringList>{smith} << QList<QStringList>{newby, smithFree};
+    }
+    void movedAndEditedResidentsAreNeverLost()
+    {
+        QFETCH(QList<QStringList>, unit);
+        QFETCH(QList<QStringList>, list);
+        UnitFixture f;
+        Engine& engine = f.form->engine();
+        startWith(f, unit, list, 1);
+        SyncDirectory(engine);
+        const QList<QByteArray> cut = f.host->unit().directory().values();
+        for (const QStringList& before : unit) {
+            bool there = cut.contains(StoredRecordText(before, false).toLatin1());
+            for (const QStringList& r : list)
+                there = there || (r.at(0) == before.at(0) && cut.contains(StoredRecordText(r, false).toLatin1()));
+            QVERIFY2(there, qPrintable(before.at(0) + QStringLiteral(" is not on the unit")));
+        }
+        f.host->unit().restoreLine();
+        QVERIFY(SyncDirectory(engine).complete());
+        const auto [ended, meant] = heldAndMeant(f.host->unit().directory(), list);
+        QCOMPARE(ended, meant);
     }
 
     // A slot the keypad and the list both changed since the download is asked about before anything is
@@ -363,7 +425,8 @@ private slots:
                 unitRecords.append(r);
             }
             // The list: the unit's records with the slots of a few moved among them (a swap, a rotation),
-            // phones edited here and there, one removed now and then, newcomers.
+            // phones edited here and there (moved ones too), now and then one moved to a slot the unit has
+            // free while a newcomer takes its old one, one removed now and then, newcomers.
             QList<QStringList> list = unitRecords;
             const int moved = 2 + random.bounded(qMin(4, size - 1));
             QList<int> who;
@@ -378,9 +441,21 @@ private slots:
             QMap<QString, QByteArray> before; // name -> the unit's text, for the residents the list keeps
             for (const QStringList& r : unitRecords)
                 before.insert(r.at(0), StoredRecordText(r, false).toLatin1());
-            for (int i = moved; i < size; ++i) { // the moved ones as they were: a resident both moved and edited
-                if (random.bounded(4) == 0)        // is told by name alone, which is no one's identity
-                    list[who.at(i)][2] = QStringLiteral("555%1").arg(random.bounded(10000), 4, 10, QLatin1Char('0'));
+            const auto editPhone = [&](int i) {
+                list[i][2] = QStringLiteral("555%1").arg(random.bounded(10000), 4, 10, QLatin1Char('0'));
+            };
+            for (int i = 0; i < size; ++i) { // a phone edited here and there, of the moved ones every other
+                if (random.bounded(i < moved ? 2 : 4) == 0)
+                    editPhone(who.at(i));
+            }
+            const bool freeSlotMove = moved < size && random.bounded(3) == 0;
+            if (freeSlotMove) { // one goes, edited, to a slot the unit has free, and a newcomer takes its old one
+                QStringList r = resident(random, 950);
+                r[0] = QStringLiteral("F%1").arg(n);
+                r[kAddr] = list.at(who.at(moved)).at(kAddr);
+                list[who.at(moved)][kAddr] = slotAt(order.at(size));
+                editPhone(who.at(moved));
+                list.append(r);
             }
             if (random.bounded(3) == 0)
                 before.remove(list.takeAt(random.bounded(list.size())).at(0));
@@ -398,16 +473,18 @@ private slots:
                 f.logOn();
             unit.directory() = held;
             loadTable(engine, list);
-            unit.writesBeforeCut = random.bounded(static_cast<int>(list.size()) + 2);
+            // The moves' writes come first: half the cuts among them.
+            unit.writesBeforeCut = random.bounded(random.bounded(2) ? moved + 2 : static_cast<int>(list.size()) + 2);
             unit.deadAfterWrites = random.bounded(2) == 1;
             const bool byJournal = random.bounded(2) == 1;
-            const QString where = QStringLiteral("case %1 (seed %2): %3 residents, %4 moved, cut after %5 writes (%6)")
+            const QString where = QStringLiteral("case %1 (seed %2): %3 residents, %4 moved%7, cut after %5 writes (%6)")
                                       .arg(n)
                                       .arg(seed)
                                       .arg(size)
                                       .arg(moved)
                                       .arg(unit.writesBeforeCut)
-                                      .arg(unit.deadAfterWrites ? QStringLiteral("silent") : QStringLiteral("refused"));
+                                      .arg(unit.deadAfterWrites ? QStringLiteral("silent") : QStringLiteral("refused"))
+                                      .arg(freeSlotMove ? QStringLiteral(", one to a free slot") : QString());
             const DirectorySync cut = SyncDirectory(engine);
             QVERIFY2(cut.end == OperationEnd::Done, qPrintable(where));
             const QList<QByteArray> now = unit.directory().values();
@@ -430,12 +507,7 @@ private slots:
                 second = SyncDirectory(engine);
             }
             QVERIFY2(second.complete(), qPrintable(where));
-            QList<QByteArray> ended = unit.directory().values();
-            QList<QByteArray> meant;
-            for (const QStringList& r : list)
-                meant.append(StoredRecordText(r, false).toLatin1());
-            std::sort(ended.begin(), ended.end());
-            std::sort(meant.begin(), meant.end());
+            const auto [ended, meant] = heldAndMeant(unit.directory(), list);
             QVERIFY2(ended == meant, qPrintable(where));
         }
         qInfo("%d cases held, %d of them finished from their journal", cases, resumed);
@@ -456,7 +528,7 @@ private slots:
         loadTable(engine, list);
         f.host->unit().writesBeforeCut = 3;
         f.dialogs.answers = {true, true, true, true};
-        f.dialogs.buttonAnswers = {1};
+        f.dialogs.otherWayAnswers = {1};
         UploadDirectory(engine);
         QCOMPARE(f.host->unit().directory().size(), 3);
         f.host->unit().restoreLine();

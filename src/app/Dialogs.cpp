@@ -21,13 +21,16 @@ const QString kTitle = QStringLiteral("Vardex Programmer");
 
 class PlatformDialogs final : public Dialogs
 {
-public:
-    void message(const QString& text) override
+    static void show(QMessageBox::Icon icon, const QString& text)
     {
-        QMessageBox box(QMessageBox::Information, kTitle, text, QMessageBox::Ok, g_parent);
+        QMessageBox box(icon, kTitle, text, QMessageBox::Ok, g_parent);
         box.setAccessibleName(text);
         box.exec();
     }
+
+public:
+    void message(const QString& text) override { show(QMessageBox::Information, text); }
+    void warning(const QString& text) override { show(QMessageBox::Warning, text); }
 
     bool question(const QString& text, QuestionKind kind) override
     {
@@ -62,7 +65,7 @@ public:
         return static_cast<int>(added.indexOf(box.clickedButton()));
     }
 
-    bool reviewUpload(const UploadReview& review, bool* downloadFirst) override
+    ReviewAnswer reviewUpload(const UploadReview& review) override
     {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Look before you write"), review.summary,
                         QMessageBox::Yes | QMessageBox::No, g_parent);
@@ -71,6 +74,14 @@ public:
         box.setDefaultButton(QMessageBox::No);
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Continue"));
         box.button(QMessageBox::No)->setText(QStringLiteral("Cancel"));
+        QPushButton* other = nullptr;
+        if (!review.otherWay.isEmpty()) { // then going on is named for what it does
+            other = box.addButton(review.otherWay, QMessageBox::AcceptRole);
+            box.setDefaultButton(other);
+            box.button(QMessageBox::Yes)->setText(QStringLiteral("WriteAllData"));
+        }
+        for (QAbstractButton* button : box.buttons())
+            button->setAccessibleName(button->text());
         QCheckBox* download = nullptr;
         if (review.offerDownload) {
             download = new QCheckBox(QStringLiteral("Download the unit's list and keep a backup first"));
@@ -78,9 +89,12 @@ public:
             download->setChecked(true);
             box.setCheckBox(download);
         }
-        const bool go = box.exec() == QMessageBox::Yes;
-        *downloadFirst = download && download->isChecked();
-        return go;
+        box.exec();
+        ReviewAnswer answer;
+        answer.otherWay = other && box.clickedButton() == other;
+        answer.go = box.clickedButton() == box.button(QMessageBox::Yes);
+        answer.downloadFirst = answer.go && download && download->isChecked();
+        return answer;
     }
 
     bool previewTable(TablePreview& preview) override
@@ -161,7 +175,7 @@ void guarded(const std::function<void()>& body)
     try {
         body();
     } catch (const Failure& failure) {
-        dialogs().message(failure.text());
+        dialogs().warning(failure.text());
     } catch (const Cancelled&) {
         // Log Off, Exit or closing the window ended the operation; nothing more to say.
     }

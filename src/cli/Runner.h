@@ -116,7 +116,7 @@ public:
     }
     // The last message the engine gave: the cause a failure's one line names.
     QString lastMessage() const { return m_last; }
-    bool reviewUpload(const UploadReview& review, bool* downloadFirst) override
+    ReviewAnswer reviewUpload(const UploadReview& review) override
     {
         // The first changes of the details: a thousand "added" lines would scroll the question away. The
         // problems are in the summary already (all of them: vardex check).
@@ -130,10 +130,13 @@ public:
             err() << "  " << line << Qt::endl;
         if (details.size() > kDetailLines)
             err() << "  and " << details.size() - kDetailLines << " more" << Qt::endl;
-        // As in the window, downloading and comparing first is the default.
-        *downloadFirst =
+        // As in the window, downloading and comparing first is the default. The other way is the user's own
+        // command to give (vardex sync): the one given here goes on or stops.
+        ReviewAnswer answer;
+        answer.downloadFirst =
             review.offerDownload && ask(QStringLiteral("Download the unit's list and keep a backup first?"), true);
-        return *downloadFirst || question(QStringLiteral("Go on?"), QuestionKind::Confirmation);
+        answer.go = answer.downloadFirst || question(QStringLiteral("Go on?"), QuestionKind::Confirmation);
+        return answer;
     }
     QString openFileName(const FileDialogSpec&) override { return {}; }
     QString saveFileName(const FileDialogSpec&) override { return {}; }

@@ -116,36 +116,54 @@ RecordMatch MatchBySlot(const QList<QStringList>& unit, const QList<QStringList>
         (unitKeys.at(u) == listKeys.at(l) ? match.same : match.changed).append({u, l});
     };
     const auto nameOf = [](const QStringList& r) { return field(r, kName).trimmed().toCaseFolded(); };
+    const auto nameAndRoom = [&](const QStringList& r) { return nameOf(r) + QLatin1Char('\n') + field(r, kRoom).trimmed(); };
 
-    // Moves: a record that names a slot where the unit holds someone else (another record and another name),
-    // while the unit holds this very record in a slot the list gives to someone else. It is paired where the
-    // unit has it, so that no write goes over a resident the list still names before they are safe: cut
-    // between the two writes of a swap, one of them would be on the unit nowhere. (By its values only: a
-    // name is no one's identity, and the keypad may have put another of that name there.)
+    // Moves: a record that the list puts elsewhere (another slot, or none) while the unit holds it in a slot
+    // the list gives to someone else. It is paired where the unit has it, so that no write goes over a
+    // resident the list still names before they are safe: cut between the two writes of a swap, one of them
+    // would be on the unit nowhere. Told by its values first; then, for a resident both moved and edited, by
+    // name and room (the keypad may have put another of that name there, so the values go first). What is left to
+    // keep safe (a resident moved and edited into a free slot) is the writes' order.
     QList<bool> givenAway(unit.size(), false); // the list names the slot, and never for its own resident
     QList<bool> keptOwn(unit.size(), false);
+    const auto own = [&](int u, int l) {
+        const QString name = nameOf(list.at(l));
+        return unitKeys.at(u) == listKeys.at(l) || (!name.isEmpty() && nameOf(unit.at(u)) == name);
+    };
     for (int l = 0; l < list.size(); ++l) {
         if (const int u = named(l); u >= 0) {
             givenAway[u] = true;
-            keptOwn[u] = keptOwn.at(u) || unitKeys.at(u) == listKeys.at(l) || nameOf(unit.at(u)) == nameOf(list.at(l));
+            keptOwn[u] = keptOwn.at(u) || own(u, l);
         }
     }
-    QHash<QString, QList<int>> movable; // by key
+    QHash<QString, QList<int>> movableByKey;
+    QHash<QString, QList<int>> movableByName;
     for (int u = 0; u < unit.size(); ++u) {
-        if (givenAway.at(u) && !keptOwn.at(u))
-            movable[unitKeys.at(u)].append(u);
+        if (givenAway.at(u) && !keptOwn.at(u)) {
+            movableByKey[unitKeys.at(u)].append(u);
+            if (!nameOf(unit.at(u)).isEmpty())
+                movableByName[nameAndRoom(unit.at(u))].append(u);
+        }
     }
-    for (int l = 0; l < list.size(); ++l) {
-        const int there = named(l);
-        if (there < 0 || keptOwn.at(there))
-            continue;
-        for (int u : movable.value(listKeys.at(l))) {
-            if (unitFree.at(u)) {
-                take(u, l);
-                break;
+    const auto moveBy = [&](const QHash<QString, QList<int>>& movable, const std::function<QString(int)>& key,
+                            bool slotHeld) {
+        for (int l = 0; l < list.size(); ++l) {
+            const int there = named(l);
+            if (!listFree.at(l) || (there >= 0 && own(there, l)) || (slotHeld && there < 0))
+                continue;
+            for (int u : movable.value(key(l))) {
+                if (unitFree.at(u)) {
+                    take(u, l);
+                    break;
+                }
             }
         }
-    }
+    };
+    moveBy(movableByKey, [&](int l) { return listKeys.at(l); }, false);
+    // By name and room, and only among the slots the unit holds (a layout gone stale): a newcomer of an old
+    // resident's name is no move, the resident renamed in place keeps the slot, and a name many residents
+    // share is told apart by the room.
+    moveBy(movableByName, [&](int l) { return nameAndRoom(list.at(l)); }, true);
     // The rest in the slot they name: the same, or changed and written in place; the first to name a slot
     // takes it.
     for (int l = 0; l < list.size(); ++l) {

@@ -457,7 +457,7 @@ OperationEnd WriteParameters(Engine& engine, UnitSettings& values, bool* failed,
         if (!block) {
             engine.reporter().transfer(false);
             if (*failed)
-                dialogs().message(QStringLiteral("There was an Error"));
+                dialogs().warning(QStringLiteral("There was an Error"));
             return;
         }
         UnitSettings sent = values;
@@ -478,7 +478,7 @@ OperationEnd WriteParameters(Engine& engine, UnitSettings& values, bool* failed,
         if (readBack != block.toLatin1())
             *failed = true;
         if (*failed)
-            dialogs().message(QStringLiteral("There was an Error"));
+            dialogs().warning(QStringLiteral("There was an Error"));
     });
 }
 

@@ -24,11 +24,21 @@ enum class QuestionKind { Information, Confirmation, Destructive };
 // What an upload is about to do to the unit, shown before anything is erased: `summary` holds the counts
 // and the list's problems, `details` every change and problem line by line. `offerDownload`: the session has
 // no download of this unit, so the user is offered one (ticked by default) to compare with and keep first.
+// `otherWay`: the caption of a gentler way to the same end (Sync in place of an erase), offered as the
+// default beside going on.
 struct UploadReview
 {
     QString summary;
     QString details;
     bool offerDownload = false;
+    QString otherWay;
+};
+// The answer to a review: go on (with the offered download first, if ticked), the other way, or neither.
+struct ReviewAnswer
+{
+    bool go = false;
+    bool downloadFirst = false;
+    bool otherWay = false;
 };
 
 // A table to look over before it is taken (an import's records): every cell with what was changed in it or
@@ -61,17 +71,20 @@ class Dialogs
 public:
     virtual ~Dialogs() = default;
     virtual void message(const QString& text) = 0;
+    // A message that something failed or was refused: the window shows it with a warning icon.
+    virtual void warning(const QString& text) { message(text); }
     // True only for Yes: any other answer cancels.
     virtual bool question(const QString& text, QuestionKind kind) = 0;
     // Empty when the user cancels.
     virtual QString openFileName(const FileDialogSpec& request) = 0;
     virtual QString saveFileName(const FileDialogSpec& request) = 0;
-    // True to go on; `downloadFirst` gets the offered download's tick (false when none was offered).
-    virtual bool reviewUpload(const UploadReview& review, bool* downloadFirst)
+    virtual ReviewAnswer reviewUpload(const UploadReview& review)
     {
-        *downloadFirst = false;
-        return question(review.summary + QStringLiteral("\r\n\r\n") + review.details + QStringLiteral("\r\n\r\nGo on?"),
-                        QuestionKind::Confirmation);
+        ReviewAnswer answer;
+        answer.go = question(
+            review.summary + QStringLiteral("\r\n\r\n") + review.details + QStringLiteral("\r\n\r\nGo on?"),
+            QuestionKind::Confirmation);
+        return answer;
     }
     // A question with a button for each of `buttons`, the first the default; the index pressed, -1 when the
     // user cancels. Where nobody is asked at once (the command line) it answers `unasked`.

@@ -1,0 +1,295 @@
+#include "DirectoryOps.h"
+#include "DirectorySteps.h"
+
+#include "Backups.h"
+#include "UnitLikeness.h"
+#include "directory/DirectoryCodec.h"
+#include "directory/DirectoryDiff.h"
+#include "directory/DirectoryTable.h"
+#include "directory/ListCheck.h"
+#include "directory/PhoneListCsv.h"
+#include "link/CodePage.h"
+#include "link/Failure.h"
+#include "link/VerifiedWrite.h"
+
+#include <QSet>
+
+namespace vardex {
+
+namespace {
+constexpr int kWriteTries = 5;
+
+// One write of a sync: a record of the list into a slot, or the slot emptied.
+struct SlotWrite
+{
+    QString address;
+    int record; // index in the list, -1 for the empty write
+};
+
+QStringList keysOf(const QList<QStringList>& records, bool digitsOnly)
+{
+    QStringList keys;
+    for (const QStringList& r : records)
+        keys.append(StoredRecordText(r, digitsOnly));
+    return keys;
+}
+
+// Settles the slots both the keypad and the list changed, by `rule`; false when they stop the sync.
+bool settleConflicts(const ThreeWayMerge& merge, ConflictRule rule, KeepSide* keep, DirectorySync& result)
+{
+    result.conflicts = static_cast<int>(merge.conflicts.size());
+    for (const SlotConflict& c : merge.conflicts)
+        result.conflictLines.append(DescribeConflict(c));
+    if (merge.conflicts.isEmpty() || rule == ConflictRule::KeepMine)
+        return true;
+    if (rule == ConflictRule::KeepUnit) {
+        *keep = KeepSide::Unit;
+        return true;
+    }
+    constexpr int kShown = 10;
+    QString text = QStringLiteral("%1 slot(s) were changed both on the unit's keypad and in this list:\r\n%2")
+                       .arg(merge.conflicts.size())
+                       .arg(result.conflictLines.mid(0, kShown).join(QStringLiteral("\r\n")));
+    if (merge.conflicts.size() > kShown)
+        text += QStringLiteral("\r\nand %1 more").arg(merge.conflicts.size() - kShown);
+    if (rule == ConflictRule::Refuse) {
+        dialogs().message(text + QStringLiteral("\r\nNothing was written."));
+        return false;
+    }
+    if (dialogs().question(text + QStringLiteral("\r\nWrite this list's version over the keypad's changes?"),
+                           QuestionKind::Confirmation))
+        return true;
+    *keep = KeepSide::Unit;
+    return dialogs().question(QStringLiteral("Keep the unit's version of these slots and write the rest of the list?"),
+                              QuestionKind::Confirmation);
+}
+
+// With a base (the unit's list the table started from), the keypad's changes since are kept: the sync goes
+// towards the list merged with them, and a slot both changed is settled first. False when that stops it.
+bool mergeKeypadChanges(const QByteArray& base, const QList<QStringList>& unit, QList<QStringList>& list,
+                        bool digitsOnly, ConflictRule rule, KeepSide* keep, DirectorySync& result)
+{
+    if (base.isEmpty())
+        return true;
+    const QList<QStringList> baseRecords = PhoneListRecords(base);
+    const QStringList baseKeys = keysOf(baseRecords, digitsOnly);
+    const QStringList unitKeys = keysOf(unit, digitsOnly);
+    const QStringList listKeys = keysOf(list, digitsOnly);
+    ThreeWayMerge merge = MergeThreeWay(baseRecords, unit, list, baseKeys, unitKeys, listKeys, *keep);
+    if (!settleConflicts(merge, rule, keep, result))
+        return false;
+    if (*keep == KeepSide::Unit)
+        merge = MergeThreeWay(baseRecords, unit, list, baseKeys, unitKeys, listKeys, *keep);
+    result.keptFromUnit = merge.keptFromUnit;
+    list = merge.target;
+    return true;
+}
+
+// The writes, in the order that keeps this promise wherever they are cut (a write refused, the line silent
+// or gone, the program killed): every resident of the list that the unit held is on it, as before or as
+// meant, and no slot outside these writes changes.
+//  1. changed records, each in its own slot: one write takes it from before to as meant;
+//  2. added records into slots no one holds: the slot the record names when it is free (the rest of a cut
+//     upload goes back where it was planned), else the first free one;
+//  3. added records into the slots of residents the list dropped (only once the free slots are used up);
+//  4. the changed records whose slot holds a resident that the list still names among its additions (by
+//     values or by name: moved to a free slot, and edited): once that resident is written elsewhere;
+//  5. the empty writes of the dropped residents' slots that are left, last.
+// A resident of the list is never written into another resident's slot, and never blanked. Each record of
+// `list` gets the slot it ends in (none for those left out).
+QList<SlotWrite> planWrites(const QList<QStringList>& unit, QList<QStringList>& list, const QStringList& unitKeys,
+                            const QStringList& listKeys, const RecordMatch& match, DirectorySync& result)
+{
+    const auto nameOf = [](const QStringList& r) { return r.value(0).trimmed().toCaseFolded(); };
+    QSet<QString> addedKeys;
+    QSet<QString> addedNames;
+    for (int l : match.added) {
+        addedKeys.insert(listKeys.at(l));
+        if (!nameOf(list.at(l)).isEmpty())
+            addedNames.insert(nameOf(list.at(l)));
+    }
+    QList<SlotWrite> writes;
+    QList<SlotWrite> afterAdditions;
+    for (const auto& [u, l] : match.same)
+        list[l][kAddrField] = unit.at(u).value(kAddrField);
+    for (const auto& [u, l] : match.changed) {
+        const bool stillListed = addedKeys.contains(unitKeys.at(u)) || addedNames.contains(nameOf(unit.at(u)));
+        (stillListed ? afterAdditions : writes).append({unit.at(u).value(kAddrField), l});
+    }
+    QSet<QString> taken;
+    for (const QStringList& r : unit)
+        taken.insert(r.value(kAddrField).trimmed().toUpper());
+    QList<int> added;
+    for (int l : match.added) {
+        const QString own = list.at(l).value(kAddrField).trimmed().toUpper();
+        bool hex = false;
+        const int slot = own.toInt(&hex, 16) * 16; // the address is the slot's first three hex digits
+        const bool usable = hex && slot >= kFirstSlot && slot <= kLastSlot && (slot - kFirstSlot) % kSlotStep == 0 &&
+                            slotAddressText(slot) == own;
+        if (usable && !taken.contains(own)) {
+            taken.insert(own);
+            writes.append({own, l});
+        } else {
+            added.append(l);
+        }
+    }
+    for (int slot = kFirstSlot; slot <= kLastSlot && !added.isEmpty(); slot += kSlotStep) {
+        if (!taken.contains(slotAddressText(slot))) {
+            taken.insert(slotAddressText(slot));
+            writes.append({slotAddressText(slot), added.takeFirst()});
+        }
+    }
+    QList<int> freed = match.removed;
+    while (!freed.isEmpty() && !added.isEmpty())
+        writes.append({unit.at(freed.takeFirst()).value(kAddrField), added.takeFirst()});
+    result.leftOut = static_cast<int>(added.size());
+    writes.append(afterAdditions);
+    for (int u : freed)
+        writes.append({unit.at(u).value(kAddrField), -1});
+    for (const SlotWrite& w : writes) {
+        if (w.record >= 0)
+            list[w.record][kAddrField] = w.address;
+    }
+    for (int l : added)
+        list[l][kAddrField] = QString();
+    result.unchanged = static_cast<int>(match.same.size());
+    return writes;
+}
+
+// Look before writing: the changes against the list just downloaded, and the list's problems. True to go on.
+bool reviewSync(Engine& engine, int writes, int unitRecords, const ListDiff& diff, KeepSide keep,
+                const DirectorySync& result)
+{
+    const ListReport problems = CheckTableList(engine.directoryTable(), engine.profile().digitsOnlyPhone);
+    QStringList summary{
+        QStringLiteral("Sync writes %1 of the unit's slots (nothing is erased first).").arg(writes),
+        QStringLiteral("Against the unit's list just downloaded (%1 records): %2.").arg(unitRecords).arg(diff.summary())};
+    QStringList details = diff.lines;
+    if (result.keptFromUnit > 0) {
+        summary.append(QStringLiteral("%1 slot(s) changed on the unit's keypad since the list was downloaded are kept.")
+                           .arg(result.keptFromUnit));
+    }
+    if (result.conflicts > 0) {
+        summary.append(QStringLiteral("%1 slot(s) changed both on the keypad and in the list: %2.")
+                           .arg(result.conflicts)
+                           .arg(keep == KeepSide::Mine ? QStringLiteral("the list's version is written")
+                                                       : QStringLiteral("the unit's version is kept")));
+        details = result.conflictLines + details;
+    }
+    if (result.leftOut > 0)
+        summary.append(QStringLiteral("%1 records find no free slot and are left out.").arg(result.leftOut));
+    return writes == 0 || dialogs().reviewUpload(withProblems(summary, details, problems)).go;
+}
+
+// Writes each slot, verified, tried again where a write does not hold; the journal follows every write.
+void writeSlots(Engine& engine, const QList<SlotWrite>& writes, const QStringList& listKeys,
+                UploadJournal& journal, DirectorySync& result)
+{
+    DeviceLink& link = engine.link();
+    Reporter& report = engine.reporter();
+    report.transfer(true);
+    report.status(QStringLiteral("Writing the changed slots"));
+    const ScopeExit hide([&report] { report.transfer(false); });
+    ProgressMeter meter(report, QStringLiteral("records"), static_cast<int>(writes.size()));
+    int done = 0;
+    for (const SlotWrite& w : writes) {
+        if (!link.LoggedOn) {
+            result.failed += static_cast<int>(writes.size()) - done;
+            break;
+        }
+        const QByteArray text = w.record >= 0 ? toCodePage(listKeys.at(w.record)) : QByteArray();
+        bool held = false;
+        for (int i = 0; i < kWriteTries && !held; ++i)
+            held = WriteAndVerify(link, w.address.toLatin1(), text);
+        if (held)
+            ++result.written;
+        else
+            ++result.failed;
+        journal.advance(result.written, held ? w.address : QString());
+        meter.at(++done);
+    }
+}
+} // namespace
+
+void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule)
+{
+    DirectoryFlags& flags = engine.flags();
+    MemTable& table = engine.directoryTable();
+    const bool digitsOnly = engine.profile().digitsOnlyPhone;
+
+    if (flags.ListIncomplete && !dialogs().question(kIncompleteListQuestion, QuestionKind::Destructive)) {
+        result.end = OperationEnd::Stopped;
+        return;
+    }
+    QList<QStringList> list = TableRecords(table);
+    const QByteArray base = engine.syncBase;
+    engine.reporter().status(QStringLiteral("Downloading the unit's list"));
+    QList<QStringList> unit;
+    if (!downloadWhole(engine, QStringLiteral(" Check the line and Sync again."), &unit)) {
+        result.end = OperationEnd::Failed;
+        return;
+    }
+    // The journals an earlier cut upload to this unit left, told by the list just downloaded: finished with
+    // this sync. Another unit's, on the same port, stay for it.
+    QList<UploadJournal> earlier;
+    for (const UploadJournal& j : UploadJournal::of(engine.unitName())) {
+        if (CompareWithList(ExpectationsOf(j, digitsOnly), unit, digitsOnly).same())
+            earlier.append(j);
+    }
+    KeepSide keep = KeepSide::Mine;
+    if (!mergeKeypadChanges(base, unit, list, digitsOnly, rule, &keep, result)) {
+        result.end = OperationEnd::Stopped;
+        return;
+    }
+
+    // One pairing for the look before writing and for the writes: the user approves what is sent.
+    const QStringList unitKeys = keysOf(unit, digitsOnly);
+    const QStringList listKeys = keysOf(list, digitsOnly);
+    const RecordMatch match = MatchBySlot(unit, list, unitKeys, listKeys);
+    const ListDiff diff = DescribeMatch(unit, list, match);
+    const QList<SlotWrite> writes = planWrites(unit, list, unitKeys, listKeys, match, result);
+    if (!reviewSync(engine, static_cast<int>(writes.size()), static_cast<int>(unit.size()), diff, keep, result)) {
+        result.end = OperationEnd::Stopped;
+        return;
+    }
+
+    const QByteArray held = phoneListOf(engine, unit);
+    UploadJournal journal = newJournal(engine, QStringLiteral("Sync"), static_cast<int>(writes.size()));
+    journal.intended = phoneListOf(engine, list);
+    journal.base = held;
+    journal.held = held;
+    if (!writes.isEmpty() && !beginJournal(journal)) {
+        result.end = OperationEnd::Stopped;
+        return;
+    }
+    writeSlots(engine, writes, listKeys, journal, result);
+
+    flags.TableLoading = true;
+    engine.resetDirectoryTable();
+    table.appendRecords(list);
+    flags.TableLoading = false;
+    table.first();
+    flags.DirectoryInSync = result.complete();
+    if (result.writesHeld()) { // records left without a slot are said now, not left pending
+        journal.finish();
+        for (const UploadJournal& own : earlier) // the unit holds what this list means
+            own.finish();
+    }
+    if (result.complete()) {
+        engine.lastDownload = csv::write(table, engine.profile().phoneListFileLimit);
+        engine.syncBase = engine.lastDownload;
+        if (!writes.isEmpty())
+            engine.recordHistory(QStringLiteral("sync"), static_cast<int>(Backups::Kind::PhoneList), engine.lastDownload);
+    } else {
+        engine.syncBase = base; // the unit is still the base's, with some of the list's writes
+        dialogs().message(SyncCounts(result) + QStringLiteral(" The unit's list differs from the table: Sync again."));
+    }
+}
+
+DirectorySync SyncDirectory(Engine& engine, ConflictRule rule)
+{
+    return runOperation<DirectorySync>(engine, QStringLiteral("Syncing the phone list"),
+                                       [rule](Engine& e, DirectorySync& result) { syncSteps(e, result, rule); });
+}
+
+} // namespace vardex
