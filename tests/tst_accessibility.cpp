@@ -85,10 +85,15 @@ private slots:
         // Upload: the status and how far the transfer window came.
         QString duringUpload;
         QString progress;
+        QString windowName;
+        QAccessible::Role windowRole = QAccessible::NoRole;
         QObject::connect(f.host.get(), &sim::SimHost::commandReceived, &form, [&](const QByteArray& c) {
             if (c.startsWith("w036")) { // the fourth record
                 duringUpload = nameOf(panel(form, 0));
-                progress = QAccessible::queryAccessibleInterface(form.transferWindow())->text(QAccessible::Description);
+                QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.transferWindow());
+                progress = window->text(QAccessible::Description);
+                windowName = window->text(QAccessible::Name);
+                windowRole = window->role();
             }
         });
         f.dialogs.answers = {true};
@@ -96,31 +101,40 @@ private slots:
         QCOMPARE(duringUpload, QStringLiteral("Rewriting Phone List"));
         QVERIFY2(progress.startsWith(QLatin1String("3 of 10 records, ")) && progress.endsWith(QLatin1String(" left")),
                  qPrintable(progress));
+        QCOMPARE(windowRole, QAccessible::Dialog); // a window of its own, told by its progress
+        QCOMPARE(windowName, QStringLiteral("Transfer: ") + progress);
         // The last command, read by its text with its CR written out (a raw one is swallowed or read as noise).
         QVERIFY(form.lastCommandText().endsWith(QLatin1Char('\r')));
         QCOMPARE(nameOf(panel(form, 1)), form.lastCommandText().chopped(1) + QStringLiteral("\\r"));
     }
 
-    // A message box is read with its text, and has an icon and a readable title.
+    // A message box is read with its text, and has an icon and a readable title; a failure's icon warns.
     void messageBoxesAreReadWithTheirText()
     {
         TvardexForm form(BuildProfile::v133());
         form.show();
         QString read;
         QString title;
-        bool icon = false;
-        QTimer::singleShot(0, &form, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            read = nameOf(box);
-            title = box->windowTitle();
-            icon = box->icon() != QMessageBox::NoIcon;
-            box->accept();
-        });
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        const auto answer = [&] {
+            QTimer::singleShot(0, &form, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                read = nameOf(box);
+                title = box->windowTitle();
+                icon = box->icon();
+                box->accept();
+            });
+        };
+        answer();
         dialogs().message(QStringLiteral("communication error"));
         QCOMPARE(read, QStringLiteral("communication error"));
         QCOMPARE(title, QStringLiteral("Vardex Programmer"));
-        QVERIFY(icon);
+        QCOMPARE(icon, QMessageBox::Information);
+        answer();
+        dialogs().warning(QStringLiteral("Failed to Connect\r\nCheck PIN"));
+        QCOMPARE(read, QStringLiteral("Failed to Connect\r\nCheck PIN"));
+        QCOMPARE(icon, QMessageBox::Warning);
     }
 
     // The question before the unit's directory is erased warns, and No is its default answer.
@@ -140,6 +154,31 @@ private slots:
         QVERIFY(!dialogs().question(QStringLiteral("This will replace ALL numbers"), QuestionKind::Destructive));
         QVERIFY(warns);
         QVERIFY(noByDefault);
+    }
+
+    // A look before writing that offers another way: three named buttons, that way the default; Enter takes it.
+    void reviewOffersTheOtherWayByDefault()
+    {
+        TvardexForm form(BuildProfile::v133());
+        form.show();
+        QStringList names;
+        QString byDefault;
+        QTimer::singleShot(0, &form, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton* button : box->buttons())
+                names.append(nameOf(button));
+            byDefault = box->defaultButton()->text();
+            box->defaultButton()->click();
+        });
+        UploadReview review;
+        review.summary = QStringLiteral("Only 1 record(s) of this list differ.");
+        review.otherWay = QStringLiteral("Sync to Unit");
+        const ReviewAnswer answer = dialogs().reviewUpload(review);
+        names.sort();
+        QCOMPARE(names, (QStringList{"Cancel", "Sync to Unit", "WriteAllData"}));
+        QCOMPARE(byDefault, QStringLiteral("Sync to Unit"));
+        QVERIFY(answer.otherWay && !answer.go);
     }
 };
 

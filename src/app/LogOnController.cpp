@@ -130,35 +130,35 @@ void LogOnController::logOn()
         break;
     case LogOnOutcome::PortNotOpened:
         // The message names the device, why it cannot be opened and the way out, as the command line does.
-        dialogs().message(QStringLiteral("Serial Communication Error\r\n") +
+        dialogs().warning(QStringLiteral("Serial Communication Error\r\n") +
                           diagnosePortFailure(devicePathForPort(m_form.link().port()->portName()), result.detail));
         break;
     case LogOnOutcome::NoResponse:
-        dialogs().message(QStringLiteral("No Reponse from Vardex"));
+        dialogs().warning(QStringLiteral("No Reponse from Vardex"));
         break;
     case LogOnOutcome::RemoteFailed:
-        dialogs().message(QStringLiteral("Failed to connect\r\nRemotely\r\n") + result.detail);
+        dialogs().warning(QStringLiteral("Failed to connect\r\nRemotely\r\n") + result.detail);
         break;
     case LogOnOutcome::PinRefused:
-        dialogs().message(QStringLiteral("Failed to Connect\r\nCheck PIN"));
+        dialogs().warning(QStringLiteral("Failed to Connect\r\nCheck PIN"));
         break;
     case LogOnOutcome::StillLoggedOn:
     case LogOnOutcome::PinUnanswered: {
         QString text = PinOutcomeText(result);
         text[0] = text.at(0).toUpper();
-        dialogs().message(QStringLiteral("Failed to Connect\r\n") + text);
+        dialogs().warning(QStringLiteral("Failed to Connect\r\n") + text);
         break;
     }
     case LogOnOutcome::BadRequest: {
         ResetOnlineUi();
         QString text = result.detail;
         text[0] = text.at(0).toUpper();
-        dialogs().message(QStringLiteral("Failed to Connect\r\n") + text + QLatin1Char('.'));
+        dialogs().warning(QStringLiteral("Failed to Connect\r\n") + text + QLatin1Char('.'));
         break;
     }
     case LogOnOutcome::NotConfirmed:
         ResetOnlineUi();
-        dialogs().message(QStringLiteral("Failed to Connect\r\nThe Vardex took the PIN but did not confirm the "
+        dialogs().warning(QStringLiteral("Failed to Connect\r\nThe Vardex took the PIN but did not confirm the "
                                          "log-on; try again."));
         break;
     case LogOnOutcome::Cancelled:
@@ -198,7 +198,7 @@ void LogOnController::reportLostLink()
                        .arg(device);
     if (!detail.isEmpty())
         text += QStringLiteral("\r\n") + detail;
-    dialogs().message(text);
+    dialogs().warning(text);
 }
 
 void LogOnController::ResetOnlineUi()

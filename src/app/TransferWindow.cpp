@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace vardex {
@@ -15,7 +16,7 @@ constexpr int kTickMs = 300;
 }
 
 TTransferF::TTransferF(std::function<void(const QString&)> statusPanel, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       m_status(std::move(statusPanel))
 {
     setObjectName(QStringLiteral("TransferF"));
@@ -111,6 +112,7 @@ void TTransferF::setProgress(const Progress& progress)
         return;
     m_lastShown.start();
     m_text->setText(text);
+    setAccessibleName(text.isEmpty() ? QStringLiteral("Transfer") : QStringLiteral("Transfer: ") + text);
     setAccessibleDescription(text);
     m_bar->setAccessibleDescription(text);
     m_bar->setVisible(progress.running());
@@ -123,15 +125,23 @@ void TTransferF::setProgress(const Progress& progress)
     }
 }
 
+void TTransferF::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        event->ignore();
+    else
+        QDialog::keyPressEvent(event);
+}
+
 void TTransferF::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
     FormShow();
 }
 
 void TTransferF::hideEvent(QHideEvent* event)
 {
-    QWidget::hideEvent(event);
+    QDialog::hideEvent(event);
     setProgress(Progress{});
     if (!event->spontaneous())
         FormHide();

@@ -8,7 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QWidget>
+#include <QDialog>
 
 #include <functional>
 
@@ -16,9 +16,10 @@ namespace vardex {
 
 // The transfer window: a small borderless picture window, always on top, in which a string of bits moves
 // between the unit and a computer while a long exchange runs, with how far it came ("312 of 1000 records,
-// 1 min 5 s left"), a bar and Stop below. It never takes the focus or blocks anything. Showing it writes
-// "DownLoading." and hiding it "Done" into status panel 0.
-class TTransferF : public QWidget
+// 1 min 5 s left"), a bar and Stop below. It never takes the focus or blocks anything (a dialog that is never
+// modal, so that a screen reader tells it as one, by a name that carries the progress line). Showing it
+// writes "DownLoading." and hiding it "Done" into status panel 0.
+class TTransferF : public QDialog
 {
     Q_OBJECT
 public:
@@ -50,6 +51,8 @@ signals:
     void stopClicked();
 
 protected:
+    // Escape never hides it: the transfer goes on, and Stop is the way to end it.
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
