@@ -27,6 +27,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QMutex>
 #include <QThread>
 #include <QUrl>
 
@@ -54,6 +55,17 @@ void emptyDatabase(const QString& location)
         QVERIFY(q.exec(QStringLiteral("CREATE SCHEMA public")));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("reset"));
+}
+
+// An events file as a download keeps it, the unit's clock at 10:00 on the 5th of January.
+QByteArray eventFileOf(const QList<QStringList>& rows)
+{
+    MemTable table(QStringLiteral("Events"));
+    DefineEventFields(table);
+    table.open();
+    table.appendRecords(rows);
+    return QByteArray("Vardex time when saved was: 10:00:00  05/01\r\nCurrent time when Loaded was: x  y\r\n") +
+           csv::write(table, 1000);
 }
 
 // VARDEX_DATABASE pointed at a database of the case's own for as long as it lives (the window opens the
@@ -227,14 +239,7 @@ private slots:
         const qint64 site = store.site(QStringLiteral("Elm Court"))->id;
         QVERIFY(store.addSnapshot(site, QStringLiteral("download"), QStringLiteral("phonelist"),
                                   test::phoneList({{"Smith", "101", "5550001", "", "", "", "030"}}), &error));
-        const auto eventFile = [](const QList<QStringList>& rows) {
-            MemTable table(QStringLiteral("Events"));
-            DefineEventFields(table);
-            table.open();
-            table.appendRecords(rows);
-            return QByteArray("Vardex time when saved was: 10:00:00  05/01\r\nCurrent time when Loaded was: x  y\r\n") +
-                   csv::write(table, 1000);
-        };
+        const auto eventFile = eventFileOf;
         const QStringList december{"0", "101", "1", "28/12", "18:30:00", "local"};
         const QStringList twice{"1", "102", "2", "03/01", "08:00:00", "Remote"};
         const QStringList january{"3", "101", "1", "04/01", "09:15:00", "local"};
@@ -364,6 +369,70 @@ private slots:
         QVERIFY(a->wait(60000) && b->wait(60000));
         QCOMPARE(stored.loadRelaxed(), 2 * kEach);
         QCOMPARE(store.history(site, false).size(), 2 * kEach);
+    }
+
+    // Programs that open a new database at once: one makes the schema, the others wait and find it made.
+    // Downloads of one log merged into one site at once: every event kept once, none refused.
+    void manyProgramsAtOnce_data() { backends(); }
+    void manyProgramsAtOnce()
+    {
+        QFETCH(QString, location);
+        emptyDatabase(location);
+        constexpr int kPrograms = 6;
+        const auto together = [](int n, const std::function<QString(int)>& body) {
+            QAtomicInt ready = 0;
+            QStringList failures;
+            QMutex failed;
+            std::vector<std::unique_ptr<QThread>> threads;
+            for (int i = 0; i < n; ++i) {
+                threads.emplace_back(QThread::create([&, i] {
+                    ready.ref();
+                    while (ready.loadAcquire() < n) // all at the gate, then all at once
+                        QThread::yieldCurrentThread();
+                    if (const QString why = body(i); !why.isEmpty()) {
+                        const QMutexLocker lock(&failed);
+                        failures.append(why);
+                    }
+                }));
+                threads.back()->start();
+            }
+            for (const auto& t : threads)
+                t->wait(60000);
+            return failures;
+        };
+        QStringList failures = together(kPrograms, [&](int) {
+            SiteStore mine;
+            QString why;
+            return mine.open(location, &why) ? QString() : why;
+        });
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+
+        SiteStore store;
+        QString error;
+        QVERIFY2(store.open(location, &error), qPrintable(error));
+        QVERIFY(store.addSite({0, QStringLiteral("Elm Court"), {}, QStringLiteral("/dev/x"), {}, QStringLiteral("V1.33"), false}, &error));
+        const qint64 site = store.site(QStringLiteral("Elm Court"))->id;
+        QList<QStringList> log;
+        for (int i = 0; i < 70; ++i)
+            log.append({QString::number(i % 8), QString::number(100 + i), QStringLiteral("1"),
+                        QStringLiteral("%1/01").arg(1 + i % 4, 2, 10, QLatin1Char('0')),
+                        QStringLiteral("08:%1:00").arg(i % 60, 2, 10, QLatin1Char('0')), QStringLiteral("local")});
+        // Each program's download holds a part of the log, all of them overlapping.
+        QAtomicInt added = 0;
+        failures = together(8, [&](int k) {
+            SiteStore mine;
+            QString why;
+            if (!mine.open(location, &why))
+                return why;
+            const int n = mine.mergeEvents(site, eventFileOf(log.mid(k * 5)), QDateTime(QDate(2026, 1, 5), QTime(10, 0)), &why);
+            if (n < 0)
+                return why;
+            added.fetchAndAddRelaxed(n);
+            return QString();
+        });
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+        QCOMPARE(store.events(site, {}, {}, {}, {}).size(), log.size());
+        QCOMPARE(added.loadRelaxed(), log.size()); // each event counted new by exactly one of them
     }
 
     // The Sites window: a site's row, opening it logs on through its port with its name in the caption, a

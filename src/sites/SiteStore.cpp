@@ -268,8 +268,57 @@ bool SiteStore::migrate(int target, QString* error)
                  accessReason();
         return false;
     }
-    const int current = schemaVersion();
+    probe.finish(); // a read left open would hold SQLite's shared lock while this program waits for the write lock
+    int current = schemaVersion();
+    m_created = false;
+    if (current >= target)
+        return usableSchema(current, error);
+    // One program creates or migrates the schema while the others opening the database wait for it, then
+    // find it done: the version is read again under the lock (read before it, another's schema may be half
+    // seen), and all the steps are one transaction.
+    if (const QString why = beginWrite(kSchemaLock, 0); !why.isEmpty()) {
+        *error = QStringLiteral("the site database %1: %2").arg(shownLocation(), why) + accessReason();
+        return false;
+    }
+    current = schemaVersion();
+    if (!usableSchema(current, error)) {
+        rollbackWrite();
+        return false;
+    }
     m_created = current == 0;
+    QSqlQuery q(db);
+    for (int version = current + 1; version <= target; ++version) {
+        for (const QString& statement : migration(version, m_postgres)) {
+            if (!q.exec(statement)) {
+                const QString why = said(q.lastError());
+                q.finish();
+                rollbackWrite();
+                *error = QStringLiteral("the site database %1 could not be brought to schema %2: %3")
+                             .arg(shownLocation())
+                             .arg(version)
+                             .arg(why) +
+                         accessReason();
+                m_created = false;
+                return false;
+            }
+        }
+    }
+    q.finish();
+    if (const QString why = commitWrite(); !why.isEmpty()) {
+        *error = QStringLiteral("the site database %1 could not be brought to schema %2: %3")
+                     .arg(shownLocation())
+                     .arg(target)
+                     .arg(why) +
+                 accessReason();
+        m_created = false;
+        return false;
+    }
+    return true;
+}
+
+bool SiteStore::usableSchema(int current, QString* error) const
+{
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     // A database without our schema is taken only when it is empty: another program's tables stay its own.
     if (current == 0 && !db.tables().isEmpty()) {
         *error = QStringLiteral("the site database %1 holds tables of another program (%2): name an empty or new "
@@ -288,35 +337,6 @@ bool SiteStore::migrate(int target, QString* error)
                      .arg(current)
                      .arg(kSchemaVersion);
         return false;
-    }
-    for (int version = current + 1; version <= target; ++version) {
-        if (!db.transaction()) {
-            *error = QStringLiteral("the site database %1: %2").arg(shownLocation(), said(db.lastError()));
-            return false;
-        }
-        QSqlQuery q(db);
-        for (const QString& statement : migration(version, m_postgres)) {
-            if (!q.exec(statement)) {
-                const QString why = said(q.lastError());
-                db.rollback();
-                *error = QStringLiteral("the site database %1 could not be brought to schema %2: %3")
-                             .arg(shownLocation())
-                             .arg(version)
-                             .arg(why) +
-                         accessReason();
-                return false;
-            }
-        }
-        if (!db.commit()) {
-            const QString why = said(db.lastError());
-            db.rollback();
-            *error = QStringLiteral("the site database %1 could not be brought to schema %2: %3")
-                         .arg(shownLocation())
-                         .arg(version)
-                         .arg(why) +
-                     accessReason();
-            return false;
-        }
     }
     return true;
 }
@@ -520,11 +540,25 @@ qint64 SiteStore::addSnapshot(qint64 site, const QString& operation, const QStri
     return id;
 }
 
-QString SiteStore::beginWrite()
+QString SiteStore::beginWrite(int lock, qint64 id)
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (m_postgres)
-        return db.transaction() ? QString() : said(db.lastError());
+    if (m_postgres) {
+        if (!db.transaction())
+            return said(db.lastError());
+        if (lock == 0)
+            return {};
+        // Held until the transaction ends: the others asking for it wait.
+        QSqlQuery take(db);
+        take.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?, ?)"));
+        take.addBindValue(lock);
+        take.addBindValue(static_cast<int>(id));
+        if (take.exec())
+            return {};
+        const QString why = said(take.lastError());
+        db.rollback();
+        return why;
+    }
     QSqlQuery begin(db);
     return begin.exec(QStringLiteral("BEGIN IMMEDIATE")) ? QString() : said(begin.lastError());
 }
@@ -813,7 +847,10 @@ int SiteStore::mergeEvents(qint64 site, const QByteArray& eventFile, const QDate
             continue;
         ++counted[{QDateTime(date, time).toString(Qt::ISODate), r.value(1), r.value(2), r.value(5)}];
     }
-    if (const QString why = beginWrite(); !why.isEmpty()) {
+    // One merge into a site at a time: two downloads of the same log merged at once would each find an event
+    // missing and write it, and the second's insert would fail on the first's row. SQLite's writers take
+    // turns already.
+    if (const QString why = beginWrite(kEventsLock, site); !why.isEmpty()) {
         *error = QStringLiteral("the site database: %1").arg(why);
         return -1;
     }

@@ -182,7 +182,13 @@ private:
     // two programs that both read first would otherwise deadlock at the write, and one would fail at once
     // instead of waiting its turn. Each gives the database's error, empty when it held; a commit that fails
     // is rolled back.
-    QString beginWrite();
+    // Begins a write transaction; on PostgreSQL with `lock`, one that only one program holds at a time for
+    // (`lock`, `id`) (SQLite's writers take turns by themselves).
+    QString beginWrite(int lock = 0, qint64 id = 0);
+    // Whether a schema of version `current` (0 none, -1 unreadable) is one this program may take.
+    bool usableSchema(int current, QString* error) const;
+    static constexpr int kSchemaLock = 0x56445301; // "VDS" 1: creating or migrating the schema
+    static constexpr int kEventsLock = 0x56445302; // "VDS" 2: merging events into one site
     QString commitWrite();
     void rollbackWrite();
     QString m_connection;
