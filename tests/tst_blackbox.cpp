@@ -13,6 +13,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <algorithm>
@@ -1124,6 +1126,56 @@ private slots:
         QVERIFY2(run.err.contains("\n1 of 4 sites, ") && run.err.contains("\n4 of 4 sites\n"), run.err.constData());
         const Run history = runVardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("history"), QStringLiteral("Cedar")}, {}, env);
         QCOMPARE(QJsonDocument::fromJson(history.out).array().size(), 1);
+        // The database and the automatic backups hold residents' numbers and codes: no one else may read them.
+        QStringList kept{path(QStringLiteral("batch.sqlite"))};
+        for (QDirIterator it(path(QStringLiteral("batch-backups")), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            kept.append(it.next());
+        QVERIFY(kept.size() > 3);
+        for (const QString& file : kept) {
+            const QFileDevice::Permissions others = QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                                                                QFileDevice::WriteGroup | QFileDevice::WriteOther);
+            QVERIFY2(others == QFileDevice::Permissions(), qPrintable(file));
+        }
+
+        // The database refuses Birch's snapshots (as a full disk would): its list is saved, its history is
+        // not, and neither the batch nor a backup of its own calls that a success.
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuse"));
+            db.setDatabaseName(path(QStringLiteral("batch.sqlite")));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON snapshots WHEN NEW.site = "
+                                          "(SELECT id FROM sites WHERE name = 'Birch') "
+                                          "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("refuse"));
+        const Run lost = runVardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("backup"),
+                                    QStringLiteral("Ash"), QStringLiteral("Birch")},
+                                   {}, env);
+        QCOMPARE(lost.status, int(kCliDatabase));
+        QCOMPARE(lost.errorLines().size(), 1);
+        QVERIFY2(lost.errorLines().first().contains("1 of 2 saved their file but not their history"), lost.err.constData());
+        const QJsonArray rows = QJsonDocument::fromJson(lost.out).array();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).toObject().value(QStringLiteral("history")).toBool(), true);
+        const QJsonObject birchRow = rows.at(1).toObject();
+        QCOMPARE(birchRow.value(QStringLiteral("status")).toInt(), int(kCliDatabase));
+        QCOMPARE(birchRow.value(QStringLiteral("saved")).toBool(), true);
+        QCOMPARE(birchRow.value(QStringLiteral("history")).toBool(), false);
+        QVERIFY2(birchRow.value(QStringLiteral("error")).toString().contains(QStringLiteral("disk is full")),
+                 qPrintable(birchRow.value(QStringLiteral("error")).toString()));
+        const QString file = path(QStringLiteral("birch-alone.csv"));
+        const Run alone = runVardex({QStringLiteral("--json"), QStringLiteral("--site"), QStringLiteral("Birch"),
+                                     QStringLiteral("backup"), file},
+                                    {}, env);
+        QCOMPARE(alone.status, int(kCliDatabase));
+        QCOMPARE(readAll(file).count("\r\n"), 21);
+        const QJsonObject result = QJsonDocument::fromJson(alone.out).object();
+        QCOMPARE(result.value(QStringLiteral("saved")).toBool(), true);
+        QCOMPARE(result.value(QStringLiteral("history")).toBool(), false);
+        QVERIFY2(result.value(QStringLiteral("error")).toString().startsWith(
+                     QStringLiteral("backup completed, but the site's history was not stored")),
+                 alone.out.constData());
     }
 
     // ports lists what the system has; --remote goes through the modem, and a modem that does not connect

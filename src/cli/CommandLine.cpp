@@ -453,6 +453,15 @@ int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store,
               << (outcome.counts.isEmpty() ? QString() : QLatin1Char(' ') + outcome.counts) << Qt::endl;
         return writeTrace(o, engine, kCliCancelled);
     }
+    // Under a site, a transfer is done once it joined the site's history too: a file saved without it is
+    // said, never a success.
+    if (site) {
+        addToResult(QStringLiteral("history"), engine.historyNotStored.isEmpty());
+        if (outcome.status == kCliOk && !engine.historyNotStored.isEmpty()) {
+            outcome = failed(kCliDatabase, QStringLiteral("%1 completed, but the site's history was not stored: %2")
+                                               .arg(o.command, engine.historyNotStored));
+        }
+    }
     if (!outcome.cause.isEmpty())
         err() << "vardex: " << outcome.cause << Qt::endl;
     return writeTrace(o, engine, outcome.status);

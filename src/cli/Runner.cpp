@@ -337,6 +337,12 @@ void printResult(const Options& o, const QJsonObject& result, const QString& tex
         out() << text << Qt::endl;
 }
 
+void addToResult(const QString& key, const QJsonValue& value)
+{
+    if (g_jsonResult)
+        g_jsonResult->insert(key, value);
+}
+
 int usageError(const QString& text)
 {
     err() << "vardex: " << text << Qt::endl << "Try 'vardex --help'." << Qt::endl;

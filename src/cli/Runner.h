@@ -243,6 +243,8 @@ Outcome ended(OperationEnd end, const QString& what, const QString& counts = {})
 int endStatus(OperationEnd end);
 
 void printResult(const Options& o, const QJsonObject& result, const QString& text);
+// One more field of the result printResult was given (none when there is none).
+void addToResult(const QString& key, const QJsonValue& value);
 int fileError(const QString& text);
 // A malformed command line: the line and the way to the help, exit 2.
 int usageError(const QString& text);

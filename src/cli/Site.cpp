@@ -380,7 +380,42 @@ struct BatchJob
     int records = 0;
     qint64 ms = 0;
     QString cause;
+    bool saved = false;   // the list is in its file
+    bool history = false; // and it joined the site's history
+
+    // Saved, but not in the history: the transfer itself went well.
+    bool onlyHistoryLost() const { return status == kCliDatabase && saved && !history; }
+    QString said() const
+    {
+        if (status == kCliOk)
+            return QStringLiteral("%1 records").arg(records, 5);
+        if (onlyHistoryLost())
+            return QStringLiteral("%1 records, file saved, history not stored: %2").arg(records, 5).arg(cause);
+        return QStringLiteral("FAILED: ") + cause;
+    }
 };
+
+// What a site's `vardex --json backup` ended with: its result as JSON (status, error, records, saved, history),
+// else, from a program that printed none, its last "vardex:" line and how it ended.
+void takeChildResult(BatchJob& job, int code, QProcess::ExitStatus how, const QByteArray& out, const QByteArray& errors)
+{
+    const QJsonObject result = QJsonDocument::fromJson(out).object();
+    job.status = how == QProcess::NormalExit ? code : kCliTransfer;
+    job.records = result.value(QStringLiteral("records")).toInt();
+    job.saved = result.value(QStringLiteral("saved")).toBool();
+    job.history = result.value(QStringLiteral("history")).toBool();
+    job.cause = result.value(QStringLiteral("error")).toString();
+    if (job.status != kCliOk && job.cause.isEmpty()) {
+        for (const QByteArray& line : errors.split('\n')) {
+            if (line.startsWith("vardex: "))
+                job.cause = QString::fromLocal8Bit(line.mid(8));
+        }
+    }
+    if (job.status != kCliOk && job.cause.isEmpty()) {
+        job.cause = how == QProcess::NormalExit ? QStringLiteral("it ended with status %1").arg(code)
+                                                : QStringLiteral("it was killed (a crash or a signal)");
+    }
+}
 
 // site backup --all | NAME...: each site's backup by a `vardex --site NAME backup` of its own, so every
 // unit has its own engine and port. Sites that share a serial device (or a modem) run one after another;
@@ -432,6 +467,8 @@ int batchBackup(const Options& o, SiteStore& store)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!pin.isEmpty()) // else each site's own from the keyring
         env.insert(QStringLiteral("VARDEX_PIN"), QString::fromLatin1(pin)); // not on the command line: ps shows that
+    if (!o.database.isEmpty())
+        env.insert(QStringLiteral("VARDEX_DATABASE"), o.database);
     QEventLoop loop;
     StreamReporter reporter(o.quiet);
     ProgressMeter meter(reporter, QStringLiteral("sites"), static_cast<int>(jobs.size()));
@@ -444,23 +481,17 @@ int batchBackup(const Options& o, SiteStore& store)
         process->setProgram(QCoreApplication::applicationFilePath());
         QStringList args{QStringLiteral("--time-scale"), QString::number(timeScale()), QStringLiteral("--json"),
                          QStringLiteral("--site"), job.site.name};
-        if (!o.database.isEmpty())
-            args << QStringLiteral("--database") << o.database;
+        // The database by the environment, which only this user can read: a command line is shown to every
+        // user of the machine, with a PostgreSQL URL's password in it.
         process->setArguments(args << QStringLiteral("backup") << job.file);
         auto clock = std::make_shared<QElapsedTimer>();
         clock->start();
         QObject::connect(process, &QProcess::finished, &loop, [&, process, clock, index, then](int code, QProcess::ExitStatus how) {
             BatchJob& j = jobs[index];
             j.ms = clock->elapsed();
-            j.status = how == QProcess::NormalExit ? code : kCliTransfer;
-            j.records = QJsonDocument::fromJson(process->readAllStandardOutput()).object().value(QStringLiteral("records")).toInt();
-            for (const QByteArray& line : process->readAllStandardError().split('\n')) {
-                if (line.startsWith("vardex: "))
-                    j.cause = QString::fromLocal8Bit(line.mid(8));
-            }
+            takeChildResult(j, code, how, process->readAllStandardOutput(), process->readAllStandardError());
             process->deleteLater();
-            err() << j.site.name << ": "
-                  << (j.status == kCliOk ? QStringLiteral("%1 records").arg(j.records) : QStringLiteral("failed: ") + j.cause)
+            err() << j.site.name << ": " << j.said().simplified()
                   << QStringLiteral(" (%1 s)").arg(j.ms / 1000.0, 0, 'f', 1) << Qt::endl;
             meter.at(++ended);
             QMetaObject::invokeMethod(&loop, then, Qt::QueuedConnection);
@@ -495,27 +526,36 @@ int batchBackup(const Options& o, SiteStore& store)
 
     QJsonArray rows;
     int failures = 0;
+    int historyLost = 0;
     out().setFieldAlignment(QTextStream::AlignLeft);
     for (const BatchJob& j : jobs) {
-        failures += j.status == kCliOk ? 0 : 1;
+        if (j.onlyHistoryLost())
+            ++historyLost;
+        else if (j.status != kCliOk)
+            ++failures;
         rows.append(QJsonObject{{QStringLiteral("site"), j.site.name},
                                 {QStringLiteral("status"), j.status},
                                 {QStringLiteral("records"), j.records},
+                                {QStringLiteral("saved"), j.saved},
+                                {QStringLiteral("history"), j.history},
                                 {QStringLiteral("seconds"), j.ms / 1000.0},
                                 {QStringLiteral("error"), j.cause}});
         if (!o.json) {
-            out() << qSetFieldWidth(24) << j.site.name << qSetFieldWidth(0) << "  "
-                  << (j.status == kCliOk ? QStringLiteral("%1 records").arg(j.records, 5) : QStringLiteral("FAILED: ") + j.cause)
+            out() << qSetFieldWidth(24) << j.site.name << qSetFieldWidth(0) << "  " << j.said()
                   << QStringLiteral("  %1 s").arg(j.ms / 1000.0, 0, 'f', 1) << Qt::endl;
         }
     }
     if (o.json)
         out() << QJsonDocument(rows).toJson(QJsonDocument::Compact) << Qt::endl;
-    if (failures > 0) {
-        err() << "vardex: " << failures << " of " << jobs.size() << " site backup(s) failed (listed above)." << Qt::endl;
-        return kCliTransfer;
-    }
-    return kCliOk;
+    // One line: the failed backups, and those whose file was saved but whose history was not stored.
+    QStringList said;
+    if (failures > 0)
+        said.append(QStringLiteral("%1 of %2 site backup(s) failed").arg(failures).arg(jobs.size()));
+    if (historyLost > 0)
+        said.append(QStringLiteral("%1 of %2 saved their file but not their history").arg(historyLost).arg(jobs.size()));
+    if (!said.isEmpty())
+        err() << "vardex: " << said.join(QStringLiteral("; ")) << " (listed above)." << Qt::endl;
+    return failures > 0 ? kCliTransfer : historyLost > 0 ? kCliDatabase : kCliOk;
 }
 
 int events(const Options& o, SiteStore& store)

@@ -71,7 +71,7 @@ QString Backups::save(const QString& unit, Kind kind, const QByteArray& bytes, Q
     QString path = folder.filePath(stamp + QLatin1Char('-') + suffix);
     for (int n = 2; QFile::exists(path); ++n) // two in the same millisecond
         path = folder.filePath(QStringLiteral("%1-%2-%3").arg(stamp).arg(n).arg(suffix));
-    if (!saveWholeFile(path, bytes, error))
+    if (!saveWholeFile(path, bytes, error, true)) // residents' numbers and codes: this user's alone
         return {};
     // The newest ones stay; names start with their time, so the name order is the time order.
     // Only backups count (the folder also keeps an unfinished upload's journal).

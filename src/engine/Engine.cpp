@@ -44,8 +44,10 @@ QString Engine::backup(int kind, const QByteArray& bytes)
 void Engine::recordHistory(const QString& operation, int kind, const QByteArray& content)
 {
     QString error;
-    if (m_history && !m_history->record(operation, kind, content, &error))
+    if (m_history && !m_history->record(operation, kind, content, &error)) {
+        historyNotStored = error;
         dialogs().message(QStringLiteral("The site's history was not written: %1").arg(error));
+    }
 }
 
 void Engine::resetDirectoryTable()

@@ -127,6 +127,8 @@ public:
     // The unit's phone list as this session last knew it whole: its last complete download, or the list a
     // complete upload wrote (what an upload is about to replace, and what the look before it compares with).
     QByteArray lastDownload;
+    // Why a transfer of this run did not join the site's history (the last such); empty while all did.
+    QString historyNotStored;
 
     // The unit's list the table started from, when it came from the unit (a complete download, Sync or
     // WriteAllData) or was named as such (vardex sync --base), as a phone list file: the base of Sync's

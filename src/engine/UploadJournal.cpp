@@ -155,14 +155,18 @@ void UploadJournal::advance(int n, const QString& slot) const
     if (file.isEmpty())
         return;
     // The slot first: a count never says more than the slots recorded.
-    if (!slot.isEmpty()) {
-        QFile record(beside(file, kWrittenSuffix));
-        if (record.open(QIODevice::WriteOnly | QIODevice::Append))
-            record.write(slot.toLatin1() + '\n');
-    }
-    QFile progress(beside(file, kProgressSuffix));
-    if (progress.open(QIODevice::WriteOnly | QIODevice::Append))
-        progress.write(QByteArray::number(n) + '\n');
+    // Like the journal, for this user's eyes only.
+    const auto append = [](const QString& path, const QByteArray& line) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+            return;
+        if (f.size() == 0)
+            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        f.write(line);
+    };
+    if (!slot.isEmpty())
+        append(beside(file, kWrittenSuffix), slot.toLatin1() + '\n');
+    append(beside(file, kProgressSuffix), QByteArray::number(n) + '\n');
 }
 
 void UploadJournal::finish() const

@@ -209,6 +209,12 @@ bool SiteStore::openAtVersion(const QString& location, int version, QString* err
             *error = QStringLiteral("cannot open the site database %1: it is not a file").arg(path);
             return false;
         }
+        // A new database is this user's alone from its first byte (SQLite gives its journal the same mode).
+        if (!QFileInfo::exists(path)) {
+            QFile made(path);
+            if (made.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                made.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
         db.setDatabaseName(path);
         // Another program writing the same file is waited for, not reported as a failure.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
