@@ -555,7 +555,7 @@ private slots:
                                   [&sim](QProcess&) {
                                       for (int i = 0; i < 200 && !sim.commands().contains("d<CR>"); ++i)
                                           QTest::qWait(50);
-                                      QTest::qWait(300);
+                                      QTest::qWait(100);
                                       sim.killHard();
                                   });
         QCOMPARE(run.status, int(kCliPort));
@@ -1176,6 +1176,40 @@ private slots:
         QVERIFY2(result.value(QStringLiteral("error")).toString().startsWith(
                      QStringLiteral("backup completed, but the site's history was not stored")),
                  alone.out.constData());
+    }
+
+    // SIGTERM (a timer's stop) during site backup --all: the site being backed up ends as on its own SIGTERM,
+    // no other is begun, and the summary names those not reached.
+    void batchStopsOnSigterm()
+    {
+        if (!inPart(1))
+            QSKIP("run by another part");
+        const QStringList env{QStringLiteral("VARDEX_DATABASE=") + path(QStringLiteral("stopped.sqlite")),
+                              QStringLiteral("VARDEX_BACKUP_DIR=") + path(QStringLiteral("stopped-backups")),
+                              QStringLiteral("VARDEX_PIN=1234")};
+        Sim sim({QStringLiteral("--residents"), QStringLiteral("1000"), QStringLiteral("--paced"), QStringLiteral("--link"),
+                 path(QStringLiteral("stopped-unit"))});
+        for (const QString& name : {QStringLiteral("Ash"), QStringLiteral("Birch"), QStringLiteral("Cedar")}) {
+            QCOMPARE(runVardex({QStringLiteral("site"), QStringLiteral("add"), name, QStringLiteral("--port"),
+                                path(QStringLiteral("stopped-unit"))},
+                               {}, env)
+                         .status,
+                     int(kCliOk));
+        }
+        const Run run = runVardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("backup"), QStringLiteral("--all")},
+                                  {}, env, [&sim](QProcess& p) {
+                                      // Once the first site's download is under way.
+                                      QVERIFY(sim.waitForCommands("d", 1));
+                                      if (p.state() == QProcess::Running && p.processId() > 0)
+                                          ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+                                  });
+        QCOMPARE(run.status, int(kCliCancelled));
+        QVERIFY2(run.err.contains("vardex: stopped: 2 of 3 site(s) not reached"), run.err.constData());
+        const QJsonArray rows = QJsonDocument::fromJson(run.out).array();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(0).toObject().value(QStringLiteral("status")).toInt(), int(kCliCancelled)); // logged off
+        for (int i : {1, 2})
+            QVERIFY(rows.at(i).toObject().value(QStringLiteral("error")).toString().startsWith(QStringLiteral("not reached")));
     }
 
     // ports lists what the system has; --remote goes through the modem, and a modem that does not connect

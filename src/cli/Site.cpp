@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -464,6 +465,8 @@ int batchBackup(const Options& o, SiteStore& store)
     QList<QList<int>> queues = byDevice.values();
     const int parallel = o.jobs > 0 ? o.jobs : static_cast<int>(queues.size());
 
+    g_interrupted = false;
+    catchInterrupts(); // SIGTERM, Ctrl-C: the batch stops, below
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!pin.isEmpty()) // else each site's own from the keyring
         env.insert(QStringLiteral("VARDEX_PIN"), QString::fromLatin1(pin)); // not on the command line: ps shows that
@@ -507,29 +510,49 @@ int batchBackup(const Options& o, SiteStore& store)
         err() << job.site.name << ": backing up through " << connectionText(job.site) << Qt::endl;
         process->start();
     };
-    // Each of `parallel` lanes works through one device's queue, then takes the next device's.
+    // Each of `parallel` lanes works through one device's queue, then takes the next device's. Once the batch
+    // is told to stop (SIGTERM from a timer's stop, Ctrl-C), no site is begun and those running end as on
+    // their own SIGTERM: each logs its unit off.
     qsizetype nextQueue = 0;
     int lanes = qMin<int>(parallel, static_cast<int>(queues.size()));
     std::function<void(QList<int>*)> runQueue = [&](QList<int>* queue) {
-        if (!queue->isEmpty()) {
+        if (!queue->isEmpty() && !g_interrupted) {
             startJob(queue->takeFirst(), [&runQueue, queue] { runQueue(queue); });
-        } else if (nextQueue < queues.size()) {
+        } else if (nextQueue < queues.size() && !g_interrupted) {
             runQueue(&queues[nextQueue++]);
         } else if (--lanes == 0) {
             loop.quit();
         }
     };
+    QTimer stopWatch;
+    stopWatch.setInterval(50);
+    QObject::connect(&stopWatch, &QTimer::timeout, &loop, [&] {
+        if (!g_interrupted)
+            return;
+        stopWatch.stop();
+        for (QProcess* running : loop.findChildren<QProcess*>()) {
+            if (running->state() != QProcess::NotRunning)
+                running->terminate();
+        }
+    });
+    stopWatch.start();
     const int startLanes = lanes;
     for (int lane = 0; lane < startLanes; ++lane)
         runQueue(&queues[nextQueue++]);
     loop.exec();
+    stopWatch.stop();
 
     QJsonArray rows;
     int failures = 0;
     int historyLost = 0;
+    int notReached = 0;
     out().setFieldAlignment(QTextStream::AlignLeft);
-    for (const BatchJob& j : jobs) {
-        if (j.onlyHistoryLost())
+    for (BatchJob& j : jobs) {
+        if (j.status < 0) { // never begun: the batch was stopped first
+            j.status = kCliCancelled;
+            j.cause = QStringLiteral("not reached: the batch was stopped");
+            ++notReached;
+        } else if (j.onlyHistoryLost())
             ++historyLost;
         else if (j.status != kCliOk)
             ++failures;
@@ -549,13 +572,15 @@ int batchBackup(const Options& o, SiteStore& store)
         out() << QJsonDocument(rows).toJson(QJsonDocument::Compact) << Qt::endl;
     // One line: the failed backups, and those whose file was saved but whose history was not stored.
     QStringList said;
+    if (g_interrupted)
+        said.append(QStringLiteral("stopped: %1 of %2 site(s) not reached").arg(notReached).arg(jobs.size()));
     if (failures > 0)
         said.append(QStringLiteral("%1 of %2 site backup(s) failed").arg(failures).arg(jobs.size()));
     if (historyLost > 0)
         said.append(QStringLiteral("%1 of %2 saved their file but not their history").arg(historyLost).arg(jobs.size()));
     if (!said.isEmpty())
         err() << "vardex: " << said.join(QStringLiteral("; ")) << " (listed above)." << Qt::endl;
-    return failures > 0 ? kCliTransfer : historyLost > 0 ? kCliDatabase : kCliOk;
+    return g_interrupted ? kCliCancelled : failures > 0 ? kCliTransfer : historyLost > 0 ? kCliDatabase : kCliOk;
 }
 
 int events(const Options& o, SiteStore& store)
