@@ -842,7 +842,11 @@ private slots:
         QCOMPARE(operations, (QStringList{QStringLiteral("sync"), QStringLiteral("download"), QStringLiteral("download")}));
         const Run diff = vardex({QStringLiteral("site"), QStringLiteral("diff"), QStringLiteral("Elm Court")});
         QCOMPARE(diff.status, int(kCliOk));
-        QVERIFY2(diff.out.contains("1 changed") && diff.out.contains("\"777"), diff.out.constData());
+        QVERIFY2(diff.out.contains("1 changed") && diff.out.contains("-> \"777"), diff.out.constData());
+        // From the newest alone: against the one before it, never backwards.
+        const QString newest = QString::number(snapshots.first().toObject().value(QStringLiteral("id")).toInteger());
+        const Run fromNewest = vardex({QStringLiteral("site"), QStringLiteral("diff"), QStringLiteral("Elm Court"), newest});
+        QCOMPARE(fromNewest.out, diff.out);
         const QString back = path(QStringLiteral("elm-back.csv"));
         const QString oldest = QString::number(snapshots.last().toObject().value(QStringLiteral("id")).toInteger());
         QCOMPARE(vardex({QStringLiteral("site"), QStringLiteral("restore"), QStringLiteral("Elm Court"), oldest, back}).status,
@@ -865,6 +869,11 @@ private slots:
         const Run events = vardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("events"), QStringLiteral("Elm Court")});
         const QJsonArray eventRows = QJsonDocument::fromJson(events.out).array();
         QCOMPARE(eventRows.size(), 20);
+        // The second download's snapshot: the same log at another time is no change.
+        const Run eventHistory = vardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("history"), QStringLiteral("Elm Court")});
+        const QJsonObject lastEvents = QJsonDocument::fromJson(eventHistory.out).array().first().toObject();
+        QCOMPARE(lastEvents.value(QStringLiteral("kind")).toString(), QStringLiteral("events"));
+        QCOMPARE(lastEvents.value(QStringLiteral("changes")).toArray().first().toString(), QStringLiteral("no new events"));
         QCOMPARE(eventRows.first().toObject().value(QStringLiteral("resident")).toString(), QStringLiteral("Resident 0"));
         const Run perDay = vardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("events"), QStringLiteral("Elm Court"),
                                    QStringLiteral("--per-day")});

@@ -11,8 +11,10 @@
 #include "directory/PhoneListCsv.h"
 #include "engine/Backups.h"
 #include "engine/DirectoryOps.h"
+#include "engine/SettingsOps.h"
 #include "events/EventCodec.h"
 #include "link/SettingsFile.h"
+#include "settings/ParameterRecord.h"
 #include "sites/SiteStore.h"
 
 #include <QAction>
@@ -369,6 +371,25 @@ private slots:
         QVERIFY(a->wait(60000) && b->wait(60000));
         QCOMPARE(stored.loadRelaxed(), 2 * kEach);
         QCOMPARE(store.history(site, false).size(), 2 * kEach);
+    }
+
+    // A settings snapshot names the settings that changed; the same settings read again are unchanged.
+    void settingsSnapshotsNameTheirChanges()
+    {
+        UnitSettings values;
+        values.parameters[0] = QStringLiteral("3");
+        values.messages[2] = QStringLiteral("Welcome");
+        ParameterRecord before;
+        PackParameterRecord(values, before);
+        values.parameters[0] = QStringLiteral("7");
+        values.messages[2] = QStringLiteral("Welcome home");
+        ParameterRecord after;
+        PackParameterRecord(values, after);
+        const QStringList changes = SiteStore::describeChanges(QStringLiteral("settings"), before.bytes(), after.bytes());
+        QCOMPARE(changes.value(0), QStringLiteral("2 setting(s) changed"));
+        QVERIFY2(changes.contains(QStringLiteral("run-timer: 3 -> 7")), qPrintable(changes.join(QLatin1Char('|'))));
+        QCOMPARE(SiteStore::describeChanges(QStringLiteral("settings"), after.bytes(), after.bytes()),
+                 QStringList{QStringLiteral("unchanged")});
     }
 
     // Programs that open a new database at once: one makes the schema, the others wait and find it made.

@@ -312,12 +312,18 @@ int diff(const Options& o, SiteStore& store)
     }
     const QList<Snapshot> all = store.history(s->id, true);
     const QString kind = from ? from->kind : to ? to->kind : QStringLiteral("phonelist");
+    // FROM alone: from it to the newest after it; the newest itself, against the one before it (as the window's
+    // Compare of one snapshot). `all` is newest first.
     if (!to) {
         for (const Snapshot& snap : all) {
-            if (snap.kind == kind && (!from || snap.id != from->id)) {
+            if (snap.kind == kind && (!from || snap.id > from->id)) {
                 to = snap;
                 break;
             }
+        }
+        if (!to && from) {
+            to = from;
+            from.reset();
         }
     }
     if (to && !from) {

@@ -1,12 +1,15 @@
 #include "SiteStore.h"
 
+#include "builds/BuildProfile.h"
 #include "directory/DirectoryDiff.h"
 #include "directory/DirectoryTable.h"
 #include "directory/MemTable.h"
 #include "directory/PhoneListCsv.h"
 #include "engine/Backups.h"
-#include "link/SettingsFile.h"
+#include "engine/SettingsText.h"
 #include "events/EventCodec.h"
+#include "link/SettingsFile.h"
+#include "settings/ParameterRecord.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -1013,6 +1016,45 @@ QStringList SiteStore::describeChanges(const QString& kind, const QByteArray& be
     }
     if (before.isEmpty())
         return {QStringLiteral("first %1").arg(kind)};
+    if (kind == QLatin1String("events")) {
+        // Past the two clock lines (the time of each download): the events only, each line as often as it
+        // came (two in one second are two).
+        const auto eventLines = [](const QByteArray& file) {
+            QList<QByteArray> lines = file.split('\n');
+            lines = lines.mid(qMin<qsizetype>(2, lines.size()));
+            QMap<QByteArray, int> counted;
+            for (const QByteArray& line : lines) {
+                if (!line.trimmed().isEmpty())
+                    ++counted[line.trimmed()];
+            }
+            return counted;
+        };
+        const QMap<QByteArray, int> was = eventLines(before);
+        const QMap<QByteArray, int> now = eventLines(after);
+        int added = 0;
+        for (auto it = now.cbegin(); it != now.cend(); ++it)
+            added += qMax(0, it.value() - was.value(it.key()));
+        return {added == 0 ? QStringLiteral("no new events") : QStringLiteral("%1 new event(s)").arg(added)};
+    }
+    if (kind == QLatin1String("settings")) {
+        // Each a parameter file: the settings that differ, by name, as the settings text writes them.
+        const BuildProfile& profile = after.size() >= 388 ? BuildProfile::v133() : BuildProfile::v132();
+        ParameterRecord was(profile.parameterRecordLength);
+        ParameterRecord now(profile.parameterRecordLength);
+        if (!was.setBytes(before) || !now.setBytes(after))
+            return {before == after ? QStringLiteral("unchanged") : QStringLiteral("changed")};
+        UnitSettings a;
+        UnitSettings b;
+        UnpackParameterRecord(was, a);
+        UnpackParameterRecord(now, b);
+        const QList<SettingChange> changes = SettingsChanges(a, WholeSettings(b, profile), profile);
+        if (changes.isEmpty())
+            return {QStringLiteral("unchanged")};
+        QStringList lines{QStringLiteral("%1 setting(s) changed").arg(changes.size())};
+        for (const SettingChange& c : changes)
+            lines.append(QStringLiteral("%1: %2 -> %3").arg(c.name, c.unit, c.file));
+        return lines;
+    }
     return {before == after ? QStringLiteral("unchanged") : QStringLiteral("changed")};
 }
 
