@@ -822,6 +822,25 @@ private slots:
         QVERIFY2(duplicate.err.contains("already"), duplicate.err.constData());
         QCOMPARE(vardex({QStringLiteral("site"), QStringLiteral("add"), QStringLiteral("A/B"), QStringLiteral("--port"), link}).status,
                  int(kCliFile));
+        // A name the window may give: one that begins with '-' is addressed after "--"; "Café" with one é or
+        // with e and its accent is one name.
+        QCOMPARE(vardex({QStringLiteral("site"), QStringLiteral("add"), QStringLiteral("--port"), link, QStringLiteral("--"),
+                         QStringLiteral("-dash")})
+                     .status,
+                 int(kCliOk));
+        const Run dashed = vardex({QStringLiteral("site"), QStringLiteral("show"), QStringLiteral("-dash")});
+        QCOMPARE(dashed.status, int(kCliUsage));
+        QVERIFY2(dashed.err.contains("goes after --"), dashed.err.constData());
+        QVERIFY(vardex({QStringLiteral("site"), QStringLiteral("show"), QStringLiteral("--"), QStringLiteral("-dash")}).out.startsWith("-dash  "));
+        QCOMPARE(vardex({QStringLiteral("site"), QStringLiteral("add"), QString::fromUtf8("Caf\xc3\xa9"), QStringLiteral("--port"), link}).status,
+                 int(kCliOk));
+        const Run decomposed = vardex({QStringLiteral("site"), QStringLiteral("add"), QString::fromUtf8("Cafe\xcc\x81"),
+                                       QStringLiteral("--port"), link});
+        QCOMPARE(decomposed.status, int(kCliFile));
+        QVERIFY2(decomposed.err.contains("already"), decomposed.err.constData());
+        for (const QString& name : {QStringLiteral("-dash"), QString::fromUtf8("Cafe\xcc\x81")})
+            QCOMPARE(vardex({QStringLiteral("--yes"), QStringLiteral("site"), QStringLiteral("remove"), QStringLiteral("--"), name}).status,
+                     int(kCliOk));
 
         const QStringList elm{QStringLiteral("--site"), QStringLiteral("Elm Court"), QStringLiteral("--pin"), QStringLiteral("1234")};
         const QString first = path(QStringLiteral("elm-1.csv"));
@@ -859,10 +878,12 @@ private slots:
         QCOMPARE(site.value(QStringLiteral("residents")).toInt(), 12);
         QCOMPARE(site.value(QStringLiteral("note")).toString(), QStringLiteral("12 Elm St"));
         // Through the bare port, the unit is recognised.
-        const Run bare = vardex({QStringLiteral("--port"), link, QStringLiteral("--pin"), QStringLiteral("1234"), QStringLiteral("backup"),
-                                 path(QStringLiteral("elm-bare.csv"))});
+        const Run bare = vardex({QStringLiteral("--json"), QStringLiteral("--port"), link, QStringLiteral("--pin"), QStringLiteral("1234"),
+                                 QStringLiteral("backup"), path(QStringLiteral("elm-bare.csv"))});
         QCOMPARE(bare.status, int(kCliOk));
         QVERIFY2(bare.err.contains("looks like \"Elm Court\": 12 of 12 residents match"), bare.err.constData());
+        QCOMPARE(QJsonDocument::fromJson(bare.out).object().value(QStringLiteral("looksLike")).toArray(),
+                 QJsonArray{QStringLiteral("Elm Court")});
         // Two event downloads: the site's event history holds each event once, with its resident.
         for (int i = 0; i < 2; ++i)
             QCOMPARE(vardex(elm + QStringList{QStringLiteral("events"), path(QStringLiteral("elm.Evt"))}).status, int(kCliOk));
@@ -874,6 +895,11 @@ private slots:
         const QJsonObject lastEvents = QJsonDocument::fromJson(eventHistory.out).array().first().toObject();
         QCOMPARE(lastEvents.value(QStringLiteral("kind")).toString(), QStringLiteral("events"));
         QCOMPARE(lastEvents.value(QStringLiteral("changes")).toArray().first().toString(), QStringLiteral("no new events"));
+        const Run none = vardex({QStringLiteral("site"), QStringLiteral("events"), QStringLiteral("Elm Court"), QStringLiteral("--room"),
+                                 QStringLiteral("999")});
+        QCOMPARE(none.status, int(kCliOk));
+        QVERIFY2(none.out.isEmpty() && none.err.contains("No events of \"Elm Court\" match."), none.err.constData());
+        QVERIFY(vardex({QStringLiteral("site"), QStringLiteral("list")}).out.contains("  last backup 20"));
         QCOMPARE(eventRows.first().toObject().value(QStringLiteral("resident")).toString(), QStringLiteral("Resident 0"));
         const Run perDay = vardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("events"), QStringLiteral("Elm Court"),
                                    QStringLiteral("--per-day")});

@@ -88,6 +88,7 @@ Options:
                           folder, or VARDEX_DATABASE) or postgresql://USER@HOST[:PORT]/DATABASE (its
                           password in ~/.pgpass, not here: the process list would show it)
   --help, --version
+  --                      what follows is names and files, also one that begins with '-' (site show -- -A)
 
 Progress and messages go to standard error, results to standard output. Ctrl-C ends the transfer as Log Off
 does: the unit is told ("x") and the port closed.
@@ -203,6 +204,10 @@ int parseArguments(const QStringList& args, Options& o)
             *into = args.at(++i);
             return true;
         };
+        if (arg == QLatin1String("--")) { // the rest are names and files, also one that begins with '-'
+            positional += args.mid(i + 1);
+            break;
+        }
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             out() << kUsage << Qt::flush;
             return kCliOk;
@@ -294,7 +299,8 @@ int parseArguments(const QStringList& args, Options& o)
                 setTimeScale(factor);
             }
         } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-            return usageError(QStringLiteral("unknown option '%1'").arg(args.at(i)));
+            return usageError(QStringLiteral("unknown option '%1' (a name or file that begins with '-' goes after --)")
+                                  .arg(args.at(i)));
         } else {
             positional.append(arg);
         }

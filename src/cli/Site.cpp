@@ -77,6 +77,8 @@ QString siteLine(const QJsonObject& o)
         line += QStringLiteral("  %1 residents").arg(o.value(QStringLiteral("residents")).toInt());
     if (o.contains(QStringLiteral("lastContact")))
         line += QStringLiteral("  last contact %1").arg(o.value(QStringLiteral("lastContact")).toString());
+    if (o.contains(QStringLiteral("lastBackup")))
+        line += QStringLiteral("  last backup %1").arg(o.value(QStringLiteral("lastBackup")).toString());
     if (o.value(QStringLiteral("unfinishedUpload")).toBool())
         line += QStringLiteral("  UPLOAD UNFINISHED");
     return line;
@@ -606,6 +608,8 @@ int events(const Options& o, SiteStore& store)
     const QList<SiteEvent> all = store.events(s->id, from, to, o.room, o.relay, &error);
     if (!error.isEmpty())
         return databaseError(error);
+    if (all.isEmpty() && !o.json && file.isEmpty()) // as site find with no hit: said, and no failure
+        err() << "No events of \"" << s->name << "\" match." << Qt::endl;
     if (o.perDay) { // door openings per day, with a bar
         QMap<QDate, int> days;
         for (const SiteEvent& e : all)
@@ -680,7 +684,16 @@ void noteWhichSite(const Options& o, const QList<QStringList>& records)
     QString error;
     if (!store.open(location, &error) || store.sites().isEmpty())
         return;
-    if (const std::optional<SiteMatch> match = store.recognise(records); match && !match->equally.isEmpty()) {
+    const std::optional<SiteMatch> match = store.recognise(records);
+    // In the JSON result too: the sites the unit looks like (none, one, or several alike).
+    QJsonArray looksLike;
+    if (match) {
+        looksLike.append(match->site.name);
+        for (const QString& other : match->equally)
+            looksLike.append(other);
+    }
+    addToResult(QStringLiteral("looksLike"), looksLike);
+    if (match && !match->equally.isEmpty()) {
         err() << "Note: this unit looks like several sites: " << match->reason()
               << ". Tell them apart before using --site with one of them." << Qt::endl;
     } else if (match) {

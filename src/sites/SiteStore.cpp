@@ -9,6 +9,7 @@
 #include "engine/SettingsText.h"
 #include "events/EventCodec.h"
 #include "link/SettingsFile.h"
+#include "link/WireText.h"
 #include "settings/ParameterRecord.h"
 
 #include <QCryptographicHash>
@@ -90,6 +91,9 @@ QString said(const QSqlError& e)
     QString text = e.databaseText().trimmed();
     if (text.isEmpty())
         text = e.driverText().trimmed();
+    // One line (PostgreSQL's carries its detail and a "(QPSQL...)" note on lines of their own), and never a
+    // control byte the server put in it.
+    text = printableText(text.simplified());
     return text.isEmpty() ? QStringLiteral("unknown error") : text;
 }
 
@@ -379,6 +383,12 @@ QString SiteStore::nameProblem(const QString& name)
     return {};
 }
 
+QString SiteStore::nameKey(const QString& name)
+{
+    // "Café" typed with one é or with e and its accent is one name: the key is the composed form, folded.
+    return name.normalized(QString::NormalizationForm_C).toCaseFolded().normalized(QString::NormalizationForm_C);
+}
+
 QString SiteStore::addProblem(const QString& name) const
 {
     const QString problem = nameProblem(name);
@@ -398,7 +408,7 @@ bool SiteStore::addSite(const Site& s, QString* error)
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral("INSERT INTO sites (name, name_key, note, port, remote, profile, created, remember_pin) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariant& v : {text(s.name), text(s.name.toCaseFolded()), text(s.note), text(s.port),
+    for (const QVariant& v : {text(s.name), text(nameKey(s.name)), text(s.note), text(s.port),
                               text(s.remote), text(s.profile),
                               QVariant(QDateTime::currentDateTimeUtc().toString(kTimeFormat)),
                               QVariant(s.rememberPin ? 1 : 0)})
@@ -424,7 +434,7 @@ bool SiteStore::editSite(const Site& s, QString* error)
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral("UPDATE sites SET name = ?, name_key = ?, note = ?, port = ?, remote = ?, profile = ?, "
                              "remember_pin = ? WHERE id = ?"));
-    for (const QVariant& v : {text(s.name), text(s.name.toCaseFolded()), text(s.note), text(s.port), text(s.remote),
+    for (const QVariant& v : {text(s.name), text(nameKey(s.name)), text(s.note), text(s.port), text(s.remote),
                               text(s.profile), QVariant(s.rememberPin ? 1 : 0), QVariant(s.id)})
         q.addBindValue(v);
     if (!q.exec() || q.numRowsAffected() != 1) {
@@ -487,7 +497,9 @@ void SiteStore::adoptOldBackupFolders() const
 std::optional<Site> SiteStore::site(const QString& name, QString* error) const
 {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(QStringLiteral("SELECT %1 FROM sites WHERE name_key = ?").arg(QLatin1String(kSiteColumns)));
+    // By the key a name has now, or the one it was given before names were put in one Unicode form.
+    q.prepare(QStringLiteral("SELECT %1 FROM sites WHERE name_key = ? OR name_key = ? ORDER BY id").arg(QLatin1String(kSiteColumns)));
+    q.addBindValue(nameKey(name));
     q.addBindValue(name.toCaseFolded());
     if (!q.exec()) {
         if (error)

@@ -121,6 +121,8 @@ public:
     static QString nameProblem(const QString& name);
     // Why a site of that name cannot be added (its name, or one taken case aside); empty when it can.
     QString addProblem(const QString& name) const;
+    // What names are told apart by: case and Unicode form aside.
+    static QString nameKey(const QString& name);
     bool addSite(const Site& site, QString* error);
     // Changes the site of `site.id`: its name (checked as a new one's, the case of its own aside), note,
     // port, modem number and profile. Its history, backups and journal stay its own (they are filed by id).
