@@ -61,7 +61,9 @@ Sites (the buildings you look after, with their history, in the site database):
                                   --per-day for the count of each day; FILE.csv exports them
 
 Options:
-  --port PORT             the serial port: a device path (/dev/ttyUSB0), COM1 to COM4, or COMn=PATH
+  --port PORT             the serial port: a device path (/dev/ttyUSB0), COM1 to COM4, or COMn=PATH; or a
+                          serial device server: tcp://HOST:PORT (raw) or rfc2217://HOST:PORT (Telnet, the
+                          server's line set to 9600 8N2 by the program)
   --pin PIN               the unit's PIN, 1 to 16 digits (or the environment variable VARDEX_PIN, which
                           keeps it out of the process list)
   --remote NUMBER         log on through a Hayes modem that dials NUMBER

@@ -8,6 +8,7 @@
 #include "link/CodePage.h"
 #include "link/PortDiagnosis.h"
 #include "link/QtSerialLayer.h"
+#include "link/SerialServer.h"
 #include "link/WholeFile.h"
 #include "link/WireText.h"
 
@@ -310,8 +311,15 @@ int Session::logOn()
 
 int Session::lostDevice(const QString& counts)
 {
-    err() << "vardex: the link to " << m_engine.link().LostDevice
-          << " was lost: the device went away (unplugged, or its other end closed)."
+    const QString device = m_engine.link().LostDevice;
+    if (SerialServer::isAddress(device)) {
+        err() << "vardex: the link to " << SerialServer::shown(device)
+              << " was lost: the serial server closed the connection (or the network dropped it)."
+              << (counts.isEmpty() ? QString() : QLatin1Char(' ') + counts)
+              << " Check the server and the network, then try again." << Qt::endl;
+        return kCliPort;
+    }
+    err() << "vardex: the link to " << device << " was lost: the device went away (unplugged, or its other end closed)."
           << (counts.isEmpty() ? QString() : QLatin1Char(' ') + counts)
           << " Check the adapter and its cable, then try again." << Qt::endl;
     return kCliPort;

@@ -10,6 +10,7 @@ LegacySerialLayer::LegacySerialLayer(QObject* parent) : SerialLayer(parent)
     m_settings.dtr = false;
     m_settings.rts = true;
     bindSerialPort(m_port, this);
+    bindSerialServer(m_server, this);
 }
 
 void LegacySerialLayer::setPortName(const QString& name)
@@ -30,17 +31,24 @@ void LegacySerialLayer::setPortName(const QString& name)
 
 bool LegacySerialLayer::open()
 {
+    const QString path = devicePathForPort(portName());
+    m_onServer = SerialServer::isAddress(path);
+    if (m_onServer)
+        return m_server.open(path, m_settings);
     return openSerialPort(m_port, portName(), m_settings);
 }
 
 void LegacySerialLayer::close()
 {
+    m_server.close();
     if (m_port.isOpen())
         m_port.close();
 }
 
 bool LegacySerialLayer::write(const QByteArray& bytes)
 {
+    if (m_onServer)
+        return m_server.write(bytes);
     if (!m_port.isOpen() || m_port.write(bytes) != bytes.size())
         return false;
     QElapsedTimer clock;
@@ -56,7 +64,7 @@ bool LegacySerialLayer::write(const QByteArray& bytes)
 
 QByteArray LegacySerialLayer::read(qint64 maxCount)
 {
-    return m_port.read(maxCount);
+    return m_onServer ? m_server.read(maxCount) : m_port.read(maxCount);
 }
 
 } // namespace vardex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SerialLayer.h"
+#include "SerialServer.h"
 
 #include <QSerialPort>
 
@@ -26,16 +27,18 @@ public:
     LineSettings& settings() override { return m_settings; }
     bool open() override;
     void close() override;
-    bool isOpen() const override { return m_port.isOpen(); }
+    bool isOpen() const override { return m_port.isOpen() || m_server.isOpen(); }
     bool write(const QByteArray& bytes) override;
     QByteArray read(qint64 maxCount) override;
-    QString errorText() const override { return m_port.errorString(); }
+    QString errorText() const override { return m_onServer ? m_server.errorText() : m_port.errorString(); }
 
     static constexpr int kWriteMsPerByte = 100;
     static constexpr int kWriteMsConstant = 1000;
 
 private:
     QSerialPort m_port;
+    SerialServer m_server; // in place of the port, for a serial server's address
+    bool m_onServer = false;
     int m_number = 2;
     QString m_path; // a device path in place of the numbered port
     LineSettings m_settings;

@@ -1,5 +1,7 @@
 #include "PortDiagnosis.h"
 
+#include "SerialServer.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -75,6 +77,8 @@ QList<PortListing> listSerialPorts()
 
 QString diagnosePortFailure(const QString& devicePath, const QString& portError)
 {
+    if (SerialServer::isAddress(devicePath)) // the connection's own cause says it all
+        return portError;
     const QFileInfo device(devicePath);
     if (!device.exists()) {
         QStringList there;

@@ -108,6 +108,7 @@ bool openSerialPort(QSerialPort& port, const QString& portName, const LineSettin
 QtSerialLayer::QtSerialLayer(QObject* parent) : SerialLayer(parent)
 {
     bindSerialPort(m_port, this);
+    bindSerialServer(m_server, this);
 }
 
 void QtSerialLayer::setPortName(const QString& name)
@@ -117,17 +118,24 @@ void QtSerialLayer::setPortName(const QString& name)
 
 bool QtSerialLayer::open()
 {
+    const QString path = devicePathForPort(m_name);
+    m_onServer = SerialServer::isAddress(path);
+    if (m_onServer)
+        return m_server.open(path, m_settings);
     return openSerialPort(m_port, m_name, m_settings);
 }
 
 void QtSerialLayer::close()
 {
+    m_server.close();
     if (m_port.isOpen())
         m_port.close();
 }
 
 bool QtSerialLayer::write(const QByteArray& bytes)
 {
+    if (m_onServer)
+        return m_server.write(bytes);
     if (!m_port.isOpen())
         return false;
     if (m_port.write(bytes) != bytes.size())
@@ -142,7 +150,7 @@ bool QtSerialLayer::write(const QByteArray& bytes)
 
 QByteArray QtSerialLayer::read(qint64 maxCount)
 {
-    return m_port.read(maxCount);
+    return m_onServer ? m_server.read(maxCount) : m_port.read(maxCount);
 }
 
 } // namespace vardex

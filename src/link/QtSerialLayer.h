@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SerialLayer.h"
+#include "SerialServer.h"
 
 #include <QSerialPort>
 
@@ -17,13 +18,15 @@ public:
     LineSettings& settings() override { return m_settings; }
     bool open() override;
     void close() override;
-    bool isOpen() const override { return m_port.isOpen(); }
+    bool isOpen() const override { return m_port.isOpen() || m_server.isOpen(); }
     bool write(const QByteArray& bytes) override;
     QByteArray read(qint64 maxCount) override;
-    QString errorText() const override { return m_port.errorString(); }
+    QString errorText() const override { return m_onServer ? m_server.errorText() : m_port.errorString(); }
 
 private:
     QSerialPort m_port;
+    SerialServer m_server; // in place of the port, for a serial server's address
+    bool m_onServer = false;
     QString m_name = QStringLiteral("COM2");
     LineSettings m_settings;
 };
