@@ -52,12 +52,14 @@ PortFinder::PortFinder(QWidget* parent) : QDialog(parent)
     listLabel->setBuddy(m_list);
     layout->addWidget(m_list);
 
-    auto* pathLabel = new QLabel(QStringLiteral("&Device path:"), this);
+    auto* pathLabel = new QLabel(QStringLiteral("&Device path, or a serial server's address:"), this);
     layout->addWidget(pathLabel);
     m_path = new QLineEdit(this);
     m_path->setObjectName(QStringLiteral("PortPath"));
-    m_path->setAccessibleName(QStringLiteral("Device path"));
-    m_path->setPlaceholderText(QStringLiteral("/dev/ttyUSB0"));
+    m_path->setAccessibleName(QStringLiteral("Device path, or a serial server's address"));
+    m_path->setPlaceholderText(QStringLiteral("/dev/ttyUSB0, tcp://HOST:PORT or rfc2217://HOST:PORT"));
+    m_path->setToolTip(QStringLiteral("A serial device server on the building's network: tcp:// for raw TCP, "
+                                      "rfc2217:// for Telnet with port control (the line is set to 9600 8N2)"));
     pathLabel->setBuddy(m_path);
     layout->addWidget(m_path);
 
