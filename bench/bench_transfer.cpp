@@ -4,7 +4,9 @@
 // the CPU the programmer used. (The programmer's own characters reach the simulator at once: a
 // pseudo-terminal has no line rate.)
 //
-// Usage: bench_transfer [records]     (default 1000; the download then takes about a minute)
+// The download once more through a serial device server (ser2net, RFC 2217) on loopback, against the first.
+//
+// Usage: bench_transfer [records]     (default 1000; each download then takes about a minute)
 #include "BenchSupport.h"
 
 #include "app/DocumentCommands.h"
@@ -22,9 +24,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -62,7 +70,7 @@ void benchVerifiedWrite(TvardexForm& form)
 
 int g_accessibilityEvents = 0;
 
-void benchDownload(TvardexForm& form, int records)
+double benchDownload(TvardexForm& form, int records, const char* through = "")
 {
     // The simulator's generated residents: lines of 4 + 32 + name characters, checksum and CR LF.
     qsizetype replyChars = 11 + 4; // the first line and "OK"
@@ -77,10 +85,72 @@ void benchDownload(TvardexForm& form, int records)
     // 10 + 1 units before "d" goes out; then the reply (longer than the first 300-unit wait); then at
     // most one 100-unit polling step.
     const double floor = unitsMs(10 + 1) + qMax(unitsMs(300), replyChars * bench::kMsPerChar) + unitsMs(100);
-    std::printf("download of %d records (%lld characters): %.0f ms, floor %.0f ms, ratio %.4f; table %d records; "
+    std::printf("download of %d records%s (%lld characters): %.0f ms, floor %.0f ms, ratio %.4f; table %d records; "
                 "CPU %.0f ms = %.2f%% of wall time (goal: 3%%), %d accessibility events\n",
-                records, static_cast<long long>(replyChars), ms, floor, ms / floor, form.directoryTable().recordCount(),
-                cpu, 100.0 * cpu / ms, g_accessibilityEvents);
+                records, through, static_cast<long long>(replyChars), ms, floor, ms / floor,
+                form.directoryTable().recordCount(), cpu, 100.0 * cpu / ms, g_accessibilityEvents);
+    return ms;
+}
+
+// The same download through a serial device server on loopback: Debian's ser2net with RFC 2217 in front of
+// the simulator's pseudo-terminal. Goal: within 1.02 times the download on the pseudo-terminal itself.
+void benchThroughServer(int records, double directMs, const QString& folder)
+{
+    // A unit of its own: the first one ends when the first window lets its port go.
+    const QString device = folder + QStringLiteral("/server-unit");
+    QProcess simulator;
+    simulator.start(QStringLiteral(VARDEX_SIM_PATH), {QStringLiteral("--paced"), QStringLiteral("--residents"),
+                                                      QString::number(records), QStringLiteral("--link"), device});
+    if (!simulator.waitForReadyRead(5000)) {
+        std::printf("through a serial server: vardex-sim did not start\n");
+        return;
+    }
+    const QString ser2net = QStandardPaths::findExecutable(QStringLiteral("ser2net"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
+    if (ser2net.isEmpty()) {
+        std::printf("through a serial server: ser2net is not installed (scripts/setup.sh installs it)\n");
+        return;
+    }
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    const QString config = folder + QStringLiteral("/ser2net.yaml");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QStringLiteral("%YAML 1.1\n---\nconnection: &unit\n  accepter: telnet(rfc2217),tcp,127.0.0.1,%1\n"
+                              "  connector: serialdev,%2,9600n82,local\n")
+                   .arg(port)
+                   .arg(QFileInfo(device).canonicalFilePath())
+                   .toUtf8());
+    file.close();
+    QProcess server;
+    server.setStandardErrorFile(QProcess::nullDevice());
+    server.start(ser2net, {QStringLiteral("-n"), QStringLiteral("-u"), QStringLiteral("-c"), config, QStringLiteral("-P"),
+                           folder + QStringLiteral("/ser2net.pid")});
+    server.waitForStarted(5000);
+    for (int i = 0; i < 100; ++i) { // listening once it takes a connection
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, port);
+        if (s.waitForConnected(100))
+            break;
+        QThread::msleep(50);
+    }
+    QThread::msleep(100);
+    {
+        const std::unique_ptr<TvardexForm> form =
+            bench::loggedOnWindow(QStringLiteral("rfc2217://127.0.0.1:%1").arg(port));
+        if (form) {
+            const double ms = benchDownload(*form, records, " through ser2net (RFC 2217, loopback)");
+            std::printf("through the serial server: %.4f times the pseudo-terminal's (goal: 1.02)\n", ms / directMs);
+        } else {
+            std::printf("through a serial server: the log-on failed\n");
+        }
+    }
+    server.terminate();
+    server.waitForFinished(3000);
+    simulator.terminate();
+    simulator.waitForFinished(2000);
 }
 
 void benchCsv(TvardexForm& form, int records, const QString& folder)
@@ -116,6 +186,8 @@ int main(int argc, char** argv)
     QAccessible::installUpdateHandler([](QAccessibleEvent*) { ++g_accessibilityEvents; });
     QAccessible::setActive(true);
     const int records = argc > 1 ? QByteArray(argv[1]).toInt() : 1000;
+    bench::YesDialogs yes; // a list longer than the unit holds is asked about: Yes
+    setDialogs(&yes);
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
 
@@ -127,13 +199,15 @@ int main(int argc, char** argv)
         std::printf("vardex-sim did not start\n");
         return 1;
     }
-    const std::unique_ptr<TvardexForm> form = bench::loggedOnWindow(device);
+    std::unique_ptr<TvardexForm> form = bench::loggedOnWindow(device);
     if (!form)
         return 1;
-    benchDownload(*form, records);
+    const double directMs = benchDownload(*form, records);
     benchVerifiedWrite(*form);
     benchCsv(*form, 1000, folder.path());
     benchCsv(*form, 100000, folder.path());
+    form.reset();
+    benchThroughServer(records, directMs, folder.path());
     simulator.terminate();
     simulator.waitForFinished(2000);
     return 0;
