@@ -16,6 +16,7 @@
 #include "link/CodePage.h"
 #include "link/Failure.h"
 #include "link/PortDiagnosis.h"
+#include "link/SerialServer.h"
 #include "link/SettingsFile.h"
 
 #include <QAction>
@@ -193,9 +194,13 @@ void LogOnController::reportLostLink()
     const QString device = std::exchange(m_lostDevice, QString());
     const QString detail = std::exchange(m_lostDetail, QString());
     ResetOnlineUi();
-    QString text = QStringLiteral("The link to %1 was lost: the device went away. Check the adapter and its "
-                                  "cable, then log on again.")
-                       .arg(device);
+    QString text = SerialServer::isAddress(device)
+                       ? QStringLiteral("The link to %1 was lost: the serial server closed the connection (or the "
+                                        "network dropped it). Check the server and the network, then log on again.")
+                             .arg(SerialServer::shown(device))
+                       : QStringLiteral("The link to %1 was lost: the device went away. Check the adapter and its "
+                                        "cable, then log on again.")
+                             .arg(device);
     if (!detail.isEmpty())
         text += QStringLiteral("\r\n") + detail;
     dialogs().warning(text);

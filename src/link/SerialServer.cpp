@@ -1,5 +1,7 @@
 #include "SerialServer.h"
 
+#include "WireText.h"
+
 #include <QUrl>
 
 namespace vardex {
@@ -80,7 +82,7 @@ bool SerialServer::open(const QString& address, const LineSettings& settings, in
     const int port = url.port(-1);
     if (!url.isValid() || url.host().isEmpty() || port <= 0) {
         m_error = QStringLiteral("%1 is no serial server's address: give tcp://HOST:PORT or rfc2217://HOST:PORT")
-                      .arg(address);
+                      .arg(printableText(address));
         return false;
     }
     m_telnet = url.scheme().compare(QLatin1String("rfc2217"), Qt::CaseInsensitive) == 0;
