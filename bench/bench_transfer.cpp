@@ -8,6 +8,7 @@
 //
 // Usage: bench_transfer [records]     (default 1000; each download then takes about a minute)
 #include "BenchSupport.h"
+#include "Ser2net.h"
 
 #include "app/DocumentCommands.h"
 #include "app/EnterPin.h"
@@ -24,15 +25,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QThread>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -96,6 +92,10 @@ double benchDownload(TvardexForm& form, int records, const char* through = "")
 // the simulator's pseudo-terminal. Goal: within 1.02 times the download on the pseudo-terminal itself.
 void benchThroughServer(int records, double directMs, const QString& folder)
 {
+    if (test::Ser2net::program().isEmpty()) {
+        std::printf("through a serial server: ser2net is not installed (scripts/setup.sh installs it)\n");
+        return;
+    }
     // A unit of its own: the first one ends when the first window lets its port go.
     const QString device = folder + QStringLiteral("/server-unit");
     QProcess simulator;
@@ -105,41 +105,9 @@ void benchThroughServer(int records, double directMs, const QString& folder)
         std::printf("through a serial server: vardex-sim did not start\n");
         return;
     }
-    const QString ser2net = QStandardPaths::findExecutable(QStringLiteral("ser2net"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
-    if (ser2net.isEmpty()) {
-        std::printf("through a serial server: ser2net is not installed (scripts/setup.sh installs it)\n");
-        return;
-    }
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    const QString config = folder + QStringLiteral("/ser2net.yaml");
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QStringLiteral("%YAML 1.1\n---\nconnection: &unit\n  accepter: telnet(rfc2217),tcp,127.0.0.1,%1\n"
-                              "  connector: serialdev,%2,9600n82,local\n")
-                   .arg(port)
-                   .arg(QFileInfo(device).canonicalFilePath())
-                   .toUtf8());
-    file.close();
-    QProcess server;
-    server.setStandardErrorFile(QProcess::nullDevice());
-    server.start(ser2net, {QStringLiteral("-n"), QStringLiteral("-u"), QStringLiteral("-c"), config, QStringLiteral("-P"),
-                           folder + QStringLiteral("/ser2net.pid")});
-    server.waitForStarted(5000);
-    for (int i = 0; i < 100; ++i) { // listening once it takes a connection
-        QTcpSocket s;
-        s.connectToHost(QHostAddress::LocalHost, port);
-        if (s.waitForConnected(100))
-            break;
-        QThread::msleep(50);
-    }
-    QThread::msleep(100);
+    test::Ser2net server(QFileInfo(device).canonicalFilePath(), true, folder, QStringLiteral("9600n82"));
     {
-        const std::unique_ptr<TvardexForm> form =
-            bench::loggedOnWindow(QStringLiteral("rfc2217://127.0.0.1:%1").arg(port));
+        const std::unique_ptr<TvardexForm> form = bench::loggedOnWindow(server.address());
         if (form) {
             const double ms = benchDownload(*form, records, " through ser2net (RFC 2217, loopback)");
             std::printf("through the serial server: %.4f times the pseudo-terminal's (goal: 1.02)\n", ms / directMs);
@@ -147,8 +115,7 @@ void benchThroughServer(int records, double directMs, const QString& folder)
             std::printf("through a serial server: the log-on failed\n");
         }
     }
-    server.terminate();
-    server.waitForFinished(3000);
+    server.stop();
     simulator.terminate();
     simulator.waitForFinished(2000);
 }

@@ -3,6 +3,7 @@
 // refused PIN, a missing port, a file that cannot be written). Each case checks the exit status, the one
 // line that names the cause, the unit's store afterwards and that no file was half written.
 #include "BlackBox.h"
+#include "Ser2net.h"
 
 #include "cli/CommandLine.h"
 #include "directory/DirectoryTable.h"
@@ -14,9 +15,7 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
-#include <QStandardPaths>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -37,68 +36,6 @@ enum class Unit {
 
 // Bytes the unit sends during a direct log-on ("Vardex" to two CRs, "OK" to the PIN and to "f9c").
 constexpr int kLogOnBytes = 8 + 8 + 4 + 4;
-
-// Debian's ser2net in front of a simulated unit's pseudo-terminal, on 127.0.0.1: raw TCP, or Telnet with
-// RFC 2217's port control. Its line starts at 19200 8N1, so a program that sets nothing cannot talk.
-class Ser2net
-{
-public:
-    Ser2net(const QString& device, bool rfc2217, const QString& folder, const QString& lineAtStart)
-    {
-        QTcpServer probe; // a free port, taken at once by ser2net
-        probe.listen(QHostAddress::LocalHost, 0);
-        m_port = probe.serverPort();
-        probe.close();
-        const QString config = folder + QStringLiteral("/ser2net-%1.yaml").arg(m_port);
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly))
-            return;
-        file.write(QStringLiteral("%YAML 1.1\n---\nconnection: &unit\n  accepter: %1tcp,127.0.0.1,%2\n"
-                                  "  connector: serialdev,%3,%4,local\n")
-                       .arg(rfc2217 ? QStringLiteral("telnet(rfc2217),") : QString())
-                       .arg(m_port)
-                       .arg(device, lineAtStart)
-                       .toUtf8());
-        file.close();
-        m_process.setProgram(QStringLiteral("ser2net"));
-        m_process.setArguments({QStringLiteral("-n"), QStringLiteral("-u"), QStringLiteral("-c"), config,
-                                QStringLiteral("-P"), folder + QStringLiteral("/ser2net-%1.pid").arg(m_port)});
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.setStandardErrorFile(QProcess::nullDevice()); // its notes (mdns) are not the test's
-        m_process.start();
-        m_process.waitForStarted(5000);
-        // Listening once a connection is taken.
-        for (int i = 0; i < 100; ++i) {
-            QTcpSocket s;
-            s.connectToHost(QHostAddress::LocalHost, m_port);
-            if (s.waitForConnected(100)) {
-                s.abort();
-                QTest::qWait(50);
-                return;
-            }
-            QTest::qWait(50);
-        }
-    }
-    ~Ser2net() { stop(); }
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000))
-            m_process.kill();
-        m_process.waitForFinished(3000);
-    }
-    bool running() const { return m_process.state() == QProcess::Running; }
-    QString address(bool rfc2217) const
-    {
-        return QStringLiteral("%1://127.0.0.1:%2").arg(rfc2217 ? QStringLiteral("rfc2217") : QStringLiteral("tcp")).arg(m_port);
-    }
-
-private:
-    QProcess m_process;
-    quint16 m_port = 0;
-};
 
 // The line settings of a terminal device, as stty prints them.
 QByteArray lineOf(const QString& device)
@@ -1334,18 +1271,17 @@ private slots:
     {
         if (!inPart(2))
             QSKIP("run by another part");
-        if (QStandardPaths::findExecutable(QStringLiteral("ser2net")).isEmpty() &&
-            QStandardPaths::findExecutable(QStringLiteral("ser2net"), {QStringLiteral("/usr/sbin")}).isEmpty())
+        if (test::Ser2net::program().isEmpty())
             QSKIP("ser2net is not installed (scripts/setup.sh installs it)");
         QFETCH(bool, rfc2217);
         Sim sim(kUnitSetUp);
         // Raw TCP passes bytes only: its server is set up for the unit's line. Through RFC 2217 the program
         // sets it.
-        Ser2net server(sim.device(), rfc2217, path(QString()), rfc2217 ? QStringLiteral("19200n81") : QStringLiteral("9600n82"));
+        test::Ser2net server(sim.device(), rfc2217, path(QString()), rfc2217 ? QStringLiteral("19200n81") : QStringLiteral("9600n82"));
         QVERIFY(server.running());
         const QString file = path(rfc2217 ? QStringLiteral("through-rfc2217.csv") : QStringLiteral("through-tcp.csv"));
         QByteArray line;
-        const Run run = runVardex({QStringLiteral("--port"), server.address(rfc2217), QStringLiteral("--pin"), QStringLiteral("1234"),
+        const Run run = runVardex({QStringLiteral("--port"), server.address(), QStringLiteral("--pin"), QStringLiteral("1234"),
                                    QStringLiteral("backup"), file},
                                   {}, {}, [&](QProcess&) {
                                       if (sim.waitForCommands("d", 1))
@@ -1368,8 +1304,8 @@ private slots:
 
         // Dropped mid-download: as a device that went away.
         Sim slow({QStringLiteral("--residents"), QStringLiteral("1000"), QStringLiteral("--paced")});
-        Ser2net dropping(slow.device(), rfc2217, path(QString()), QStringLiteral("9600n82"));
-        const Run dropped = runVardex({QStringLiteral("--port"), dropping.address(rfc2217), QStringLiteral("--pin"),
+        test::Ser2net dropping(slow.device(), rfc2217, path(QString()), QStringLiteral("9600n82"));
+        const Run dropped = runVardex({QStringLiteral("--port"), dropping.address(), QStringLiteral("--pin"),
                                        QStringLiteral("1234"), QStringLiteral("backup"), path(QStringLiteral("dropped.csv"))},
                                       {}, {}, [&](QProcess&) {
                                           if (slow.waitForCommands("d", 1))

@@ -477,14 +477,14 @@ private slots:
             unit.writesBeforeCut = random.bounded(random.bounded(2) ? moved + 2 : static_cast<int>(list.size()) + 2);
             unit.deadAfterWrites = random.bounded(2) == 1;
             const bool byJournal = random.bounded(2) == 1;
-            const QString where = QStringLiteral("case %1 (seed %2): %3 residents, %4 moved%7, cut after %5 writes (%6)")
+            const QString where = QStringLiteral("case %1 (seed %2): %3 residents, %4 moved%5, cut after %6 writes (%7)")
                                       .arg(n)
                                       .arg(seed)
                                       .arg(size)
                                       .arg(moved)
+                                      .arg(freeSlotMove ? QStringLiteral(", one to a free slot") : QString())
                                       .arg(unit.writesBeforeCut)
-                                      .arg(unit.deadAfterWrites ? QStringLiteral("silent") : QStringLiteral("refused"))
-                                      .arg(freeSlotMove ? QStringLiteral(", one to a free slot") : QString());
+                                      .arg(unit.deadAfterWrites ? QStringLiteral("silent") : QStringLiteral("refused"));
             const DirectorySync cut = SyncDirectory(engine);
             QVERIFY2(cut.end == OperationEnd::Done, qPrintable(where));
             const QList<QByteArray> now = unit.directory().values();

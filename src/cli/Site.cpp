@@ -468,7 +468,10 @@ int batchBackup(const Options& o, SiteStore& store)
         const QString canonical = QFileInfo(s.port).canonicalFilePath();
         byDevice[canonical.isEmpty() ? s.port : canonical].append(static_cast<int>(jobs.size()));
         const QString folder = o.into.isEmpty() ? scratch.path() : o.into;
-        jobs.append({s, QDir(folder).filePath(Backups::siteFileStem(s.id, s.name) + QStringLiteral(".csv"))});
+        BatchJob job;
+        job.site = s;
+        job.file = QDir(folder).filePath(Backups::siteFileStem(s.id, s.name) + QStringLiteral(".csv"));
+        jobs.append(job);
     }
     QList<QList<int>> queues = byDevice.values();
     const int parallel = o.jobs > 0 ? o.jobs : static_cast<int>(queues.size());
@@ -478,6 +481,8 @@ int batchBackup(const Options& o, SiteStore& store)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!pin.isEmpty()) // else each site's own from the keyring
         env.insert(QStringLiteral("VARDEX_PIN"), QString::fromLatin1(pin)); // not on the command line: ps shows that
+    // The database by the environment, which only this user can read: a command line is shown to every user
+    // of the machine, with a PostgreSQL URL's password in it.
     if (!o.database.isEmpty())
         env.insert(QStringLiteral("VARDEX_DATABASE"), o.database);
     QEventLoop loop;
@@ -490,11 +495,8 @@ int batchBackup(const Options& o, SiteStore& store)
         auto* process = new QProcess(&loop);
         process->setProcessEnvironment(env);
         process->setProgram(QCoreApplication::applicationFilePath());
-        QStringList args{QStringLiteral("--time-scale"), QString::number(timeScale()), QStringLiteral("--json"),
-                         QStringLiteral("--site"), job.site.name};
-        // The database by the environment, which only this user can read: a command line is shown to every
-        // user of the machine, with a PostgreSQL URL's password in it.
-        process->setArguments(args << QStringLiteral("backup") << job.file);
+        process->setArguments({QStringLiteral("--time-scale"), QString::number(timeScale()), QStringLiteral("--json"),
+                               QStringLiteral("--site"), job.site.name, QStringLiteral("backup"), job.file});
         auto clock = std::make_shared<QElapsedTimer>();
         clock->start();
         QObject::connect(process, &QProcess::finished, &loop, [&, process, clock, index, then](int code, QProcess::ExitStatus how) {

@@ -15,7 +15,7 @@
 
 namespace vardex {
 
-class ListReport;
+struct ListReport;
 
 constexpr int kMaxRecords = 1000;
 

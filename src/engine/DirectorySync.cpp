@@ -66,14 +66,14 @@ bool settleConflicts(const ThreeWayMerge& merge, ConflictRule rule, KeepSide* ke
 
 // With a base (the unit's list the table started from), the keypad's changes since are kept: the sync goes
 // towards the list merged with them, and a slot both changed is settled first. False when that stops it.
-bool mergeKeypadChanges(const QByteArray& base, const QList<QStringList>& unit, QList<QStringList>& list,
-                        bool digitsOnly, ConflictRule rule, KeepSide* keep, DirectorySync& result)
+bool mergeKeypadChanges(const QByteArray& base, const QList<QStringList>& unit, const QStringList& unitKeys,
+                        QList<QStringList>& list, bool digitsOnly, ConflictRule rule, KeepSide* keep,
+                        DirectorySync& result)
 {
     if (base.isEmpty())
         return true;
     const QList<QStringList> baseRecords = PhoneListRecords(base);
     const QStringList baseKeys = keysOf(baseRecords, digitsOnly);
-    const QStringList unitKeys = keysOf(unit, digitsOnly);
     const QStringList listKeys = keysOf(list, digitsOnly);
     ThreeWayMerge merge = MergeThreeWay(baseRecords, unit, list, baseKeys, unitKeys, listKeys, *keep);
     if (!settleConflicts(merge, rule, keep, result))
@@ -236,14 +236,14 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule)
         if (CompareWithList(ExpectationsOf(j, digitsOnly), unit, digitsOnly).same())
             earlier.append(j);
     }
+    const QStringList unitKeys = keysOf(unit, digitsOnly);
     KeepSide keep = KeepSide::Mine;
-    if (!mergeKeypadChanges(base, unit, list, digitsOnly, rule, &keep, result)) {
+    if (!mergeKeypadChanges(base, unit, unitKeys, list, digitsOnly, rule, &keep, result)) {
         result.end = OperationEnd::Stopped;
         return;
     }
 
     // One pairing for the look before writing and for the writes: the user approves what is sent.
-    const QStringList unitKeys = keysOf(unit, digitsOnly);
     const QStringList listKeys = keysOf(list, digitsOnly);
     const RecordMatch match = MatchBySlot(unit, list, unitKeys, listKeys);
     const ListDiff diff = DescribeMatch(unit, list, match);

@@ -27,13 +27,18 @@ constexpr int kWriteCalls = 5;
 constexpr int kAfterFailureUnits = 1000;
 constexpr int kMaxErrorRecords = 20;
 
+// The review of WriteAllData: the list against the unit's as last known. When they differ in few records (or
+// none), Sync does the job without the erase, in a fraction of the time: it is offered first, as the default,
+// with WriteAllData one click away.
 UploadReview reviewOf(Engine& engine, const QString& what)
 {
     const MemTable& table = engine.directoryTable();
+    const int n = table.recordCount();
     const KnownList known = knownUnitList(engine);
     const ListReport problems = CheckTableList(table, engine.profile().digitsOnlyPhone);
-    QStringList summary{what.arg(table.recordCount())};
+    QStringList summary{what.arg(n)};
     QStringList details;
+    QString offer;
     if (known.found) {
         const ListDiff diff = CompareLists(known.records, TableRecords(table));
         summary.append(QStringLiteral("Against %1 (%2 records): %3.")
@@ -41,32 +46,20 @@ UploadReview reviewOf(Engine& engine, const QString& what)
                            .arg(known.records.size())
                            .arg(diff.summary()));
         details = diff.lines;
+        const int differ = diff.added + diff.changed + diff.removed;
+        if (n > 0 && differ * 4 <= n) {
+            offer = differ == 0 ? QStringLiteral("The unit already holds this list, by %1.").arg(known.source)
+                                : QStringLiteral("Only %1 record(s) of this list differ from %2.").arg(differ).arg(known.source);
+            summary.prepend(offer + QStringLiteral(" Sync to Unit writes only the slots that differ and erases nothing."));
+        }
     } else {
         summary.append(QStringLiteral("There is no download or backup of this unit to compare with."));
     }
     UploadReview review = withProblems(summary, details, problems);
     review.offerDownload = engine.lastDownload.isEmpty();
+    if (!offer.isEmpty())
+        review.otherWay = QStringLiteral("Sync to Unit");
     return review;
-}
-
-// When the unit's list as last known differs from the table in few records (or none), Sync does the job
-// without the erase, in a fraction of the time: the review offers it as its default, with WriteAllData one
-// click away. What it says of it; empty when it is not offered.
-QString syncOffer(Engine& engine)
-{
-    const MemTable& table = engine.directoryTable();
-    const int n = table.recordCount();
-    const KnownList known = knownUnitList(engine);
-    if (!known.found || n == 0)
-        return {};
-    const ListDiff diff = CompareLists(known.records, TableRecords(table));
-    const int differ = diff.added + diff.changed + diff.removed;
-    if (differ * 4 > n)
-        return {};
-    const QString found = differ == 0
-                              ? QStringLiteral("The unit already holds this list, by %1.").arg(known.source)
-                              : QStringLiteral("Only %1 record(s) of this list differ from %2.").arg(differ).arg(known.source);
-    return found + QStringLiteral(" Sync to Unit writes only the slots that differ and erases nothing.");
 }
 
 // Shows what the upload does before anything is erased, with Sync offered in its place where it does the
@@ -76,12 +69,7 @@ QString syncOffer(Engine& engine)
 OperationEnd lookBeforeWriting(Engine& engine, const QString& what, bool* syncInstead)
 {
     const auto ask = [&] {
-        UploadReview review = reviewOf(engine, what);
-        if (const QString offer = syncOffer(engine); !offer.isEmpty()) {
-            review.summary = offer + QStringLiteral("\r\n") + review.summary;
-            review.otherWay = QStringLiteral("Sync to Unit");
-        }
-        const ReviewAnswer answer = dialogs().reviewUpload(review);
+        const ReviewAnswer answer = dialogs().reviewUpload(reviewOf(engine, what));
         *syncInstead = answer.otherWay;
         return answer;
     };

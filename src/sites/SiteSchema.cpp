@@ -85,7 +85,14 @@ bool SiteStore::migrate(int target, QString* error)
         rollbackWrite();
         return false;
     }
-    m_created = current == 0;
+    const auto failed = [&](int version, const QString& why) {
+        *error = QStringLiteral("the site database %1 could not be brought to schema %2: %3")
+                     .arg(shownLocation())
+                     .arg(version)
+                     .arg(why) +
+                 accessReason();
+        return false;
+    };
     QSqlQuery q(db);
     for (int version = current + 1; version <= target; ++version) {
         for (const QString& statement : migration(version, m_postgres)) {
@@ -93,26 +100,14 @@ bool SiteStore::migrate(int target, QString* error)
                 const QString why = said(q.lastError());
                 q.finish();
                 rollbackWrite();
-                *error = QStringLiteral("the site database %1 could not be brought to schema %2: %3")
-                             .arg(shownLocation())
-                             .arg(version)
-                             .arg(why) +
-                         accessReason();
-                m_created = false;
-                return false;
+                return failed(version, why);
             }
         }
     }
     q.finish();
-    if (const QString why = commitWrite(); !why.isEmpty()) {
-        *error = QStringLiteral("the site database %1 could not be brought to schema %2: %3")
-                     .arg(shownLocation())
-                     .arg(target)
-                     .arg(why) +
-                 accessReason();
-        m_created = false;
-        return false;
-    }
+    if (const QString why = commitWrite(); !why.isEmpty())
+        return failed(target, why);
+    m_created = current == 0;
     return true;
 }
 
