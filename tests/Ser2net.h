@@ -15,6 +15,17 @@
 
 namespace vardex::test {
 
+// Ends a helper program: SIGTERM, then SIGKILL if it lingers.
+inline void endProcess(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(3000))
+        process.kill();
+    process.waitForFinished(3000);
+}
+
 class Ser2net
 {
 public:
@@ -66,15 +77,7 @@ public:
     Ser2net(const Ser2net&) = delete;
     Ser2net& operator=(const Ser2net&) = delete;
 
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000))
-            m_process.kill();
-        m_process.waitForFinished(3000);
-    }
+    void stop() { endProcess(m_process); }
     bool running() const { return m_process.state() == QProcess::Running; }
     QString address() const
     {
@@ -84,6 +87,39 @@ public:
 private:
     QProcess m_process;
     bool m_rfc2217 = false;
+    quint16 m_port = 0;
+};
+
+// net-relay (tests/NetRelay.cpp) in front of a serial server: a network that is slow, drops or stalls.
+class NetRelay
+{
+public:
+    // Relays to `address` ("tcp://127.0.0.1:N" or "rfc2217://..."), each byte held `delayMs` each way; the
+    // connection is dropped (`stall` false) or falls silent (`stall` true) once the server has sent `cutAt`
+    // bytes (never when negative).
+    NetRelay(const QString& program, const QString& address, int delayMs, int cutAt = -1, bool stall = false)
+        : m_scheme(address.section(QStringLiteral("://"), 0, 0))
+    {
+        QStringList args{address.section(QStringLiteral("://"), 1), QStringLiteral("--delay"), QString::number(delayMs)};
+        if (cutAt >= 0)
+            args << (stall ? QStringLiteral("--stall-at") : QStringLiteral("--drop-at")) << QString::number(cutAt);
+        m_process.start(program, args);
+        if (m_process.waitForStarted(5000) && m_process.waitForReadyRead(5000)) {
+            const QByteArray line = m_process.readLine().trimmed();
+            if (line.startsWith("port "))
+                m_port = line.mid(5).toUShort();
+        }
+    }
+    ~NetRelay() { endProcess(m_process); }
+    NetRelay(const NetRelay&) = delete;
+    NetRelay& operator=(const NetRelay&) = delete;
+
+    bool running() const { return m_port != 0 && m_process.state() == QProcess::Running; }
+    QString address() const { return QStringLiteral("%1://127.0.0.1:%2").arg(m_scheme).arg(m_port); }
+
+private:
+    QProcess m_process;
+    QString m_scheme;
     quint16 m_port = 0;
 };
 

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 #include <signal.h>
 
 using namespace blackbox;
@@ -117,7 +118,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("simArgs");
         QTest::addColumn<QStringList>("command"); // "OUT" stands for a fresh output file
-        QTest::addColumn<QString>("port");        // empty: the simulated unit's
+        // empty: the simulated unit's; "MODE DELAY [drop|stall N]": through ser2net in front of it (MODE tcp or
+        // rfc2217) and a network holding each byte DELAY ms each way, dropped or silent after N bytes of the unit
+        QTest::addColumn<QString>("port");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("cause"); // words of the one "vardex:" line; empty for success
         QTest::addColumn<int>("unit");
@@ -176,6 +179,24 @@ private slots:
                                             << QStringLiteral("refused the PIN") << same << false;
             QTest::newRow(n + "/missing-port") << kUnitSetUp << c.args << missing << int(kCliPort)
                                                << QStringLiteral("not present") << same << false;
+            // Through a serial device server, near and far; one that drops or stalls mid-reply is said as a
+            // port that went away or a unit that fell silent.
+            // Far, for the commands that read (a write's verify doubles the round trips; near shows them).
+            const QList<const char*> far = c.writesUnit && n != "set-time" ? QList<const char*>{}
+                                           : QList<const char*>{n.size() % 2 ? "tcp 300" : "rfc2217 300"};
+            for (const char* through : QList<const char*>{"tcp 50", "rfc2217 50"} + far) {
+                QTest::newRow(n + "/" + QByteArray(through).replace(' ', '-')) << kUnitSetUp << c.args << QString::fromLatin1(through)
+                                                                              << int(kCliOk) << QString()
+                                                                              << (c.writesUnit ? written : same) << c.writesFile;
+            }
+            QTest::newRow(n + "/server-silent") << kUnitSetUp + silent << c.args << QStringLiteral("rfc2217 50")
+                                                << int(kCliNoReply) << QStringLiteral("no reply") << same << false;
+            QTest::newRow(n + "/server-drops") << kUnitSetUp << c.args << QStringLiteral("tcp 50 drop %1").arg(kLogOnBytes + 3)
+                                               << int(kCliPort) << QStringLiteral("closed the connection")
+                                               << static_cast<int>(c.writesUnit ? Unit::Either : Unit::Unchanged) << false;
+            QTest::newRow(n + "/server-stalls") << kUnitSetUp << c.args << QStringLiteral("rfc2217 50 stall %1").arg(kLogOnBytes + 3)
+                                                << int(kCliNoReply) << QStringLiteral("no reply")
+                                                << static_cast<int>(c.writesUnit ? Unit::Either : Unit::Unchanged) << false;
             if (c.writesFile) {
                 QStringList args = c.args;
                 args.replace(args.indexOf(QStringLiteral("OUT")), unwritable);
@@ -213,9 +234,25 @@ private slots:
         const QString outFile = out.filePath(QStringLiteral("out"));
         if (command.contains(QStringLiteral("OUT")))
             command.replace(command.indexOf(QStringLiteral("OUT")), outFile);
-        const QStringList connection{QStringLiteral("--port"), port.isEmpty() ? sim.device() : port,
+        const QStringList through = port.split(QLatin1Char(' '));
+        const bool server = through.first() == QStringLiteral("tcp") || through.first() == QStringLiteral("rfc2217");
+        QTemporaryDir serverFolder;
+        std::optional<test::Ser2net> ser2net;
+        std::optional<test::NetRelay> network;
+        if (server) {
+            if (test::Ser2net::program().isEmpty())
+                QSKIP("ser2net is not installed (scripts/setup.sh installs it)");
+            ser2net.emplace(sim.device(), through.first() == QStringLiteral("rfc2217"), serverFolder.path(),
+                            QStringLiteral("9600n82"));
+            network.emplace(QStringLiteral(NET_RELAY_PATH), ser2net->address(), through.value(1).toInt(),
+                            through.value(3, QStringLiteral("-1")).toInt(), through.value(2) == QStringLiteral("stall"));
+            QVERIFY(ser2net->running() && network->running());
+        }
+        const QStringList connection{QStringLiteral("--port"), server ? network->address() : port.isEmpty() ? sim.device() : port,
                                      QStringLiteral("--pin"), QStringLiteral("1234")};
         const Run run = runVardex(connection + command);
+        network.reset();
+        ser2net.reset();
         const QList<QByteArray> said = run.errorLines();
 
         QVERIFY2(run.status == status, qPrintable(QStringLiteral("exit %1, expected %2; stderr:\n%3")
@@ -234,7 +271,7 @@ private slots:
 
         const QByteArray after = sim.state();
         // A file or a port that cannot be used is found before the log-on: nothing reaches the unit.
-        if (status == kCliFile || !port.isEmpty())
+        if (status == kCliFile || (!port.isEmpty() && !server))
             QVERIFY2(sim.commands().isEmpty(), sim.commands().join(' ').constData());
         if (static_cast<Unit>(unit) == Unit::Unchanged) {
             // A unit that hung up before the test asked keeps what it had; one never reached has it too.

@@ -5,6 +5,8 @@
 #include "PumpWait.h"
 #include "WireText.h"
 
+#include <utility>
+
 namespace vardex {
 
 namespace {
@@ -30,6 +32,14 @@ void DeviceLink::wait(int units)
 {
     if (CancelRequested)
         throw Cancelled();
+    if (m_replyOwed) {
+        // Through a serial server the reply sets out a round trip late: the time until its first byte, up to
+        // the allowance, is not counted, so the wait keeps its meaning on the unit's side.
+        PumpWaitUntil(m_port->replyAllowanceMs(), [this] { return !m_replyOwed || CancelRequested; });
+        m_replyOwed = false;
+        if (CancelRequested)
+            throw Cancelled();
+    }
     PumpWait(units);
     if (CancelRequested)
         throw Cancelled();
@@ -61,6 +71,7 @@ void DeviceLink::writeFramed(const QByteArray& text, const QByteArray& shown, bo
     // Traced before the write, so a reply that comes while it is handed over answers this command.
     if (m_port->isOpen())
         m_trace.sent(shown.isEmpty() ? text : shown);
+    m_replyOwed = m_port->isOpen() && m_port->replyAllowanceMs() > 0;
     if (m_port->isOpen() && !m_port->write(text)) {
         m_trace.notSent(); // only what the port took stands in the trace as sent
         const QString error = m_port->errorText();
@@ -81,6 +92,8 @@ void DeviceLink::acceptBatch(const QByteArray& batch)
     if (batch.isEmpty())
         return;
     RxActivity = true;
+    if (std::exchange(m_replyOwed, false))
+        wakeWaits();
     m_trace.received(batch);
     RxBuffer.append(batch);
     if (!EchoOff)
@@ -115,6 +128,7 @@ void DeviceLink::CloseLink()
         // A line that is already gone cannot take the log-off command; the port is closed all the same.
     }
     m_port->close();
+    m_replyOwed = false;
     LoggedOn = false;
 }
 

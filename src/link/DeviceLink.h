@@ -77,6 +77,9 @@ private:
     void writeFramed(const QByteArray& text, const QByteArray& shown, bool cancellable);
 
     SerialLayer* m_port;
+    // A command went out through a serial server and no byte has come since: the next wait first allows for
+    // the network's delay.
+    bool m_replyOwed = false;
     ReceiveLog* m_rxMemo;
     SerialTrace m_trace;
 };

@@ -58,12 +58,13 @@ double waitUnitsToMs(int units)
     return units * kMsPerWaitUnit * g_timeScale;
 }
 
-void PumpWait(int units)
+namespace {
+// Runs the event loop for `totalNs` on the monotonic clock (no jump at midnight or on a clock change), or
+// until an interruption, or until `done` holds (checked whenever wakeWaits() or an event ends a round).
+void pump(qint64 totalNs, const std::function<bool()>& done)
 {
-    QElapsedTimer clock; // monotonic: no jump at midnight or on a clock change
+    QElapsedTimer clock;
     clock.start();
-    const qint64 totalNs = static_cast<qint64>(std::llround(waitUnitsToMs(units < 0 ? 0 : units) * 1e6));
-
     const quint64 interruptions = g_interruptions;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QEventLoop loop;
@@ -74,7 +75,7 @@ void PumpWait(int units)
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     for (;;) {
         const qint64 leftNs = totalNs - clock.nsecsElapsed();
-        if (leftNs <= 0 || interruptions != g_interruptions)
+        if (leftNs <= 0 || interruptions != g_interruptions || (done && done()))
             break;
         // Whole milliseconds for the timer; the last fraction is covered by the next round of the loop.
         const qint64 leftMs = leftNs / 1000000;
@@ -93,6 +94,23 @@ void PumpWait(int units)
         }
     }
     g_loops.removeOne(&loop);
+}
+} // namespace
+
+void PumpWait(int units)
+{
+    pump(static_cast<qint64>(std::llround(waitUnitsToMs(units < 0 ? 0 : units) * 1e6)), {});
+}
+
+void PumpWaitUntil(int ms, const std::function<bool()>& done)
+{
+    pump(static_cast<qint64>(ms < 0 ? 0 : ms) * 1000000, done);
+}
+
+void wakeWaits()
+{
+    for (QEventLoop* loop : std::as_const(g_loops))
+        loop->quit();
 }
 
 void interruptWaits()

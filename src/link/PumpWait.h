@@ -6,6 +6,8 @@
 // interval of the programmer goes through one time-scale factor, 1.0 in use; tests and the demo can shrink
 // all timings at once with `--time-scale F` or the environment variable VARDEX_TIME_SCALE.
 
+#include <functional>
+
 namespace vardex {
 
 constexpr double kMsPerWaitUnit = 0.864;
@@ -34,5 +36,11 @@ void PumpWait(int units);
 // Ends every PumpWait running at this moment (a cancel: Log Off, Exit): each returns as soon as the handler
 // that asked has finished. Waits started afterwards run their full time.
 void interruptWaits();
+
+// Like PumpWait, for `ms` real milliseconds (not scaled: what it allows for is not the unit's time), ended
+// early once `done` holds. `done` is asked again after each event that wakeWaits() follows.
+void PumpWaitUntil(int ms, const std::function<bool()>& done);
+// Has every running wait look at its condition again; a plain PumpWait goes on to its deadline.
+void wakeWaits();
 
 } // namespace vardex

@@ -22,6 +22,7 @@ public:
     bool write(const QByteArray& bytes) override;
     QByteArray read(qint64 maxCount) override;
     QString errorText() const override { return m_onServer ? m_server.errorText() : m_port.errorString(); }
+    int replyAllowanceMs() const override { return m_onServer ? SerialServer::kReplyAllowanceMs : 0; }
 
 private:
     QSerialPort m_port;

@@ -41,6 +41,9 @@ public:
     virtual bool write(const QByteArray& bytes) = 0;
     virtual QByteArray read(qint64 maxCount) = 0;
     virtual QString errorText() const = 0;
+    // How long a reply may be late on its way, in real milliseconds, beyond the unit's own time: nothing on a
+    // serial line, a network's round trip through a serial server.
+    virtual int replyAllowanceMs() const { return 0; }
 
 signals:
     void received(qint64 count);

@@ -25,6 +25,9 @@ public:
     static bool isAddress(const QString& path);
     // The address without anything after HOST:PORT, to show (a path or a query it may carry is dropped).
     static QString shown(const QString& path);
+    // A reply through a server comes a network round trip late: every wait for one allows this much more
+    // (the first byte of a reply ends the allowance; a silent unit costs it once per command).
+    static constexpr int kReplyAllowanceMs = 1500;
 
     // Connects, within `timeoutMs`, and sets the line where the server takes settings. False with
     // errorText() when the address is malformed, the server refuses or does not answer.
