@@ -25,6 +25,23 @@ for file in share/applications/Vardexprj33.desktop share/applications/Vardexprj3
     [ -s "$work/root/usr/$file" ] || { echo "missing from the package: /usr/$file"; exit 1; }
 done
 grep -q '^Exec=Vardexprj33$' "$work/root/usr/share/applications/Vardexprj33.desktop"
+# The nightly site backup's units: in the package, enabled by nobody (no link to them, no maintainer script),
+# and what systemd makes of them (pointed at the unpacked vardex) says nothing wrong.
+units="$work/root/usr/lib/systemd/user"
+for unit in vardex-site-backup.service vardex-site-backup.timer; do
+    [ -s "$units/$unit" ] || { echo "missing from the package: /usr/lib/systemd/user/$unit"; exit 1; }
+done
+if find "$work/root" -path '*.wants/*' | grep -q . || dpkg-deb -I "$deb" | grep -qE 'postinst|preinst'; then
+    echo "the package enables a unit by itself"; exit 1
+fi
+if command -v systemd-analyze >/dev/null; then
+    mkdir -p "$work/units" "$work/runtime" && chmod 700 "$work/runtime"
+    sed "s|/usr/bin/vardex|$work/root/usr/bin/vardex|" "$units/vardex-site-backup.service" >"$work/units/vardex-site-backup.service"
+    cp "$units/vardex-site-backup.timer" "$work/units/"
+    said=$(XDG_RUNTIME_DIR="$work/runtime" systemd-analyze verify --user --man=no "$work/units/vardex-site-backup.timer" \
+        "$work/units/vardex-site-backup.service" 2>&1)
+    [ -z "$said" ] || { echo "systemd-analyze: $said"; exit 1; }
+fi
 # Debian's package checker: no error and no warning. Nothing is suppressed. What it still says at the
 # "info" level is left as it is: .comment sections in the stripped programs (dh_strip would drop them; the
 # package is built by CPack), no fortified calls found in vardex and vardex-sim (they are built with

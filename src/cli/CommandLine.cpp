@@ -55,7 +55,12 @@ Sites (the buildings you look after, with their history, in the site database):
   site diff NAME [FROM [TO]]      what changed between two snapshots (by default the last two phone lists)
   site restore NAME SNAPSHOT FILE write a snapshot back as a file (a phone list to open or sync)
   site find TEXT                  residents whose name, room or phone holds TEXT, in every site's latest list
-  site backup --all [--jobs N]    back up every site at once, one job per serial device
+  site backup --all [--jobs N] [--report DIR]
+                                  back up every site at once, one job per serial device; --report leaves
+                                  the night's report in DIR (text, JSON and a page)
+  site report [--days N] [--html FILE]
+                                  what the last site backup came to: per site what was saved, what changed
+                                  since the night before, what failed, the sites not reached for a week
   site events NAME [FILE.csv]     the site's event history (every download merged, the year put back, the
                                   room's resident named): --from/--to YYYY-MM-DD, --room R, --relay K,
                                   --per-day for the count of each day; FILE.csv exports them
@@ -247,7 +252,8 @@ int parseArguments(const QStringList& args, Options& o)
                    arg == QLatin1String("--database") || arg == QLatin1String("--note") ||
                    arg == QLatin1String("--jobs") || arg == QLatin1String("--into") || arg == QLatin1String("--from") ||
                    arg == QLatin1String("--to") || arg == QLatin1String("--room") || arg == QLatin1String("--relay") ||
-                   arg == QLatin1String("--name")) {
+                   arg == QLatin1String("--name") || arg == QLatin1String("--report") || arg == QLatin1String("--days") ||
+                   arg == QLatin1String("--html")) {
             o.given.append(arg);
             QString v;
             if (!takeValue(&v) || v.isEmpty())
@@ -272,6 +278,15 @@ int parseArguments(const QStringList& args, Options& o)
                 o.note = v;
             } else if (arg == QLatin1String("--into")) {
                 o.into = v;
+            } else if (arg == QLatin1String("--report")) {
+                o.report = v;
+            } else if (arg == QLatin1String("--html")) {
+                o.html = v;
+            } else if (arg == QLatin1String("--days")) {
+                bool ok = false;
+                o.days = v.toInt(&ok);
+                if (!ok || o.days < 1 || o.days > 366)
+                    return usageError(QStringLiteral("--days takes a number from 1 to 366, not '%1'").arg(v));
             } else if (arg == QLatin1String("--from") || arg == QLatin1String("--to")) {
                 if (!QDate::fromString(v, Qt::ISODate).isValid())
                     return usageError(QStringLiteral("%1 takes a day as YYYY-MM-DD, not '%2'").arg(arg, v));
@@ -402,7 +417,7 @@ int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store,
         history.emplace(*store, site->id);
         engine.setHistory(&*history);
     }
-    Job job{o, session, {}};
+    Job job{o, session, {}, {}};
     if (command.prepare) {
         const int status = command.prepare(job);
         if (status >= 0)

@@ -4,6 +4,10 @@
 
 // The commands of `vardex`, a file each. A device command may prepare before the log-on (read and check its
 // file; -1 to go on, else the exit status) and then runs logged on.
+namespace vardex {
+class SiteStore;
+}
+
 namespace vardex::cli {
 
 int runPorts(const Options& o);
@@ -12,6 +16,11 @@ int runSite(const Options& o);
 // After a complete download through a bare port: a note naming the known site the unit looks like, or that it
 // is none of them (only where there is a site database).
 void noteWhichSite(const Options& o, const QList<QStringList>& records);
+// site report; the report a batch leaves in --report DIR (its text file's path in `written`), and why that
+// folder cannot take one (empty when it can).
+int runSiteReport(const Options& o, const SiteStore& store);
+int leaveNightReport(const Options& o, const SiteStore& store, QString* written);
+QString reportFolderProblem(const QString& folder);
 
 Outcome runBackup(Job& job);
 // restore and sync: the phone list read into the table and checked.

@@ -385,6 +385,7 @@ struct BatchJob
 {
     Site site;
     QString file;
+    QDateTime started; // UTC; null until its turn came
     int status = -1;
     int records = 0;
     qint64 ms = 0;
@@ -455,6 +456,11 @@ int batchBackup(const Options& o, SiteStore& store)
             return usageError(QStringLiteral("site backup needs --pin (or VARDEX_PIN): \"%1\" has no PIN in the keyring").arg(s.name));
     }
     QTemporaryDir scratch;
+    if (!o.report.isEmpty()) {
+        if (const QString problem = reportFolderProblem(o.report); !problem.isEmpty())
+            return fileError(problem);
+    }
+    const QDateTime batchStart = QDateTime::currentDateTimeUtc();
     if (!o.into.isEmpty() && !QFileInfo(o.into).isDir()) {
         return fileError(QFileInfo::exists(o.into)
                              ? QStringLiteral("cannot write into %1: it is not a folder").arg(quotedPath(o.into))
@@ -499,6 +505,7 @@ int batchBackup(const Options& o, SiteStore& store)
                                QStringLiteral("--site"), job.site.name, QStringLiteral("backup"), job.file});
         auto clock = std::make_shared<QElapsedTimer>();
         clock->start();
+        job.started = QDateTime::currentDateTimeUtc();
         QObject::connect(process, &QProcess::finished, &loop, [&, process, clock, index, then](int code, QProcess::ExitStatus how) {
             BatchJob& j = jobs[index];
             j.ms = clock->elapsed();
@@ -582,6 +589,29 @@ int batchBackup(const Options& o, SiteStore& store)
         out() << QJsonDocument(rows).toJson(QJsonDocument::Compact) << Qt::endl;
     // One line: the failed backups, and those whose file was saved but whose history was not stored.
     QStringList said;
+    // What each site's part came to, for the report of this night and the nights after.
+    QList<SiteRun> runs;
+    for (const BatchJob& j : jobs) {
+        SiteRun r;
+        r.site = j.site.id;
+        r.batch = batchStart;
+        r.started = j.started;
+        r.ms = j.ms;
+        r.status = j.status;
+        r.records = j.records;
+        r.saved = j.saved;
+        r.history = j.history;
+        r.error = j.status == kCliOk ? QString() : j.cause;
+        runs.append(r);
+    }
+    QString runsError;
+    const bool runsKept = store.addRuns(runs, &runsError);
+    if (!runsKept)
+        said.append(runsError);
+    QString reportFile;
+    const int reported = o.report.isEmpty() || !runsKept ? kCliOk : leaveNightReport(o, store, &reportFile);
+    if (!reportFile.isEmpty())
+        err() << "Report: " << reportFile << " (and .json, .html)" << Qt::endl;
     if (g_interrupted)
         said.append(QStringLiteral("stopped: %1 of %2 site(s) not reached").arg(notReached).arg(jobs.size()));
     if (failures > 0)
@@ -590,7 +620,13 @@ int batchBackup(const Options& o, SiteStore& store)
         said.append(QStringLiteral("%1 of %2 saved their file but not their history").arg(historyLost).arg(jobs.size()));
     if (!said.isEmpty())
         err() << "vardex: " << said.join(QStringLiteral("; ")) << " (listed above)." << Qt::endl;
-    return g_interrupted ? kCliCancelled : failures > 0 ? kCliTransfer : historyLost > 0 ? kCliDatabase : kCliOk;
+    if (g_interrupted)
+        return kCliCancelled;
+    if (failures > 0)
+        return kCliTransfer;
+    if (historyLost > 0 || !runsKept)
+        return kCliDatabase;
+    return reported;
 }
 
 int events(const Options& o, SiteStore& store)
@@ -711,10 +747,12 @@ int runSite(const Options& o)
 {
     static const QStringList kSub{QStringLiteral("add"),  QStringLiteral("edit"), QStringLiteral("list"), QStringLiteral("show"),
                                   QStringLiteral("remove"), QStringLiteral("history"), QStringLiteral("diff"),
-                                  QStringLiteral("restore"), QStringLiteral("find"), QStringLiteral("backup"), QStringLiteral("events")};
+                                  QStringLiteral("restore"), QStringLiteral("find"), QStringLiteral("backup"), QStringLiteral("events"),
+                                  QStringLiteral("report")};
     if (!kSub.contains(o.subcommand))
         return usageError(QStringLiteral("site takes one of: %1").arg(kSub.join(QStringLiteral(", "))));
-    if (o.subcommand != QLatin1String("list") && !(o.subcommand == QLatin1String("backup") && o.all) && o.args.isEmpty())
+    if (o.subcommand != QLatin1String("list") && o.subcommand != QLatin1String("report") &&
+        !(o.subcommand == QLatin1String("backup") && o.all) && o.args.isEmpty())
         return usageError(QStringLiteral("site %1 needs a site's name").arg(o.subcommand));
     SiteStore store;
     QString error;
@@ -747,6 +785,8 @@ int runSite(const Options& o)
         return batchBackup(o, store);
     if (o.subcommand == QLatin1String("events"))
         return events(o, store);
+    if (o.subcommand == QLatin1String("report"))
+        return runSiteReport(o, store);
     return find(o, store);
 }
 

@@ -42,6 +42,13 @@ QStringList migration(int version, bool postgres)
                 QStringLiteral("CREATE UNIQUE INDEX events_once ON events (site, happened, room, relay, source)"),
                 QStringLiteral("CREATE TABLE imported_folders (folder TEXT PRIMARY KEY)"),
                 QStringLiteral("UPDATE schema_version SET version = 3")};
+    case 4:
+        return {QStringLiteral("CREATE TABLE runs (id %1, site BIGINT NOT NULL REFERENCES sites(id), batch TEXT NOT NULL, "
+                               "started TEXT NOT NULL, ms BIGINT NOT NULL, status INTEGER NOT NULL, records INTEGER NOT NULL, "
+                               "saved INTEGER NOT NULL, history INTEGER NOT NULL, error TEXT NOT NULL)")
+                    .arg(key),
+                QStringLiteral("CREATE INDEX runs_by_batch ON runs (batch, site)"),
+                QStringLiteral("UPDATE schema_version SET version = 4")};
     }
     return {};
 }

@@ -272,7 +272,7 @@ bool SiteStore::removeSite(const QString& name, QString* error, QString* archive
     db.transaction();
     QSqlQuery q(db);
     bool ok = true;
-    for (const char* table : {"events", "snapshots"}) {
+    for (const char* table : {"events", "snapshots", "runs"}) {
         q.prepare(QStringLiteral("DELETE FROM %1 WHERE site = ?").arg(QLatin1String(table)));
         q.addBindValue(s->id);
         ok = ok && q.exec();

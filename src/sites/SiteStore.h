@@ -36,6 +36,21 @@ struct Snapshot
     QString changes; // against the site's previous snapshot of the same kind, a change a line
 };
 
+// One site's part in a fleet backup (site backup --all): how it ended.
+struct SiteRun
+{
+    qint64 site = 0;
+    QString siteName;  // as runs() finds it
+    QDateTime batch;   // UTC: when the batch began; the sites of one batch share it
+    QDateTime started; // UTC; null when the batch was stopped before the site's turn
+    qint64 ms = 0;
+    int status = -1; // vardex's exit status
+    int records = 0;
+    bool saved = false;   // the phone list is in its file
+    bool history = false; // and in the site's history
+    QString error;        // one line; empty when it went well
+};
+
 // An event of a site's history: the unit's log entry with its year put back, how often it stands in the
 // log at that second, and the resident of its room where the site's latest phone list names one.
 struct SiteEvent
@@ -82,7 +97,7 @@ public:
     SiteStore(const SiteStore&) = delete;
     SiteStore& operator=(const SiteStore&) = delete;
 
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
 
     // `location`: empty for the default (VARDEX_DATABASE, else "vardex-programmer/sites.sqlite" in the user's
     // data folder), a file path or "sqlite:PATH", or "postgresql://USER[:PASSWORD]@HOST[:PORT]/DATABASE".
@@ -145,6 +160,10 @@ public:
     // a site of the folder's name with its backups as snapshots. The number of folders taken in. The front
     // ends do it when the database is new (`created`): later backups through a bare port are not sites'.
     int importBackupFolders(QString* error);
+    // Keeps what each site's part in a batch came to, all in one transaction.
+    bool addRuns(const QList<SiteRun>& runs, QString* error);
+    // The runs of the batches that began at `since` (UTC) or later, oldest batch first, each in site name order.
+    QList<SiteRun> runs(const QDateTime& since, QString* error = nullptr) const;
     // The site's snapshots, newest first; the content only when asked for.
     QList<Snapshot> history(qint64 site, bool withContent, QString* error = nullptr) const;
     std::optional<Snapshot> snapshot(qint64 site, qint64 id, QString* error = nullptr) const;

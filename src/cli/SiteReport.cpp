@@ -1,0 +1,68 @@
+// site report, and the report `site backup --report DIR` leaves after its batch.
+#include "Commands.h"
+
+#include "link/WholeFile.h"
+#include "sites/NightReport.h"
+#include "sites/SiteStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+namespace vardex::cli {
+
+QString reportFolderProblem(const QString& folder)
+{
+    if (QFileInfo(folder).isDir())
+        return {};
+    return QFileInfo::exists(folder) ? QStringLiteral("cannot write the report into %1: it is not a folder").arg(quotedPath(folder))
+                                     : QStringLiteral("cannot write the report into %1: it does not exist").arg(quotedPath(folder));
+}
+
+int leaveNightReport(const Options& o, const SiteStore& store, QString* written)
+{
+    QString error;
+    const std::optional<NightReport> report = makeNightReport(store, QDateTime::currentDateTimeUtc(), o.days, &error);
+    if (!report) {
+        err() << "vardex: the report was not made: " << error << Qt::endl;
+        return kCliDatabase;
+    }
+    const QString stem = QDir(o.report).filePath(
+        QStringLiteral("vardex-report-%1").arg(report->batch.toLocalTime().toString(QStringLiteral("yyyy-MM-dd-HHmm"))));
+    const struct
+    {
+        const char* suffix;
+        QByteArray bytes;
+    } files[] = {{".txt", nightReportText(*report).toUtf8()},
+                 {".json", QJsonDocument(nightReportJson(*report)).toJson()},
+                 {".html", nightReportHtml(*report)}};
+    for (const auto& f : files) {
+        if (!saveWholeFile(stem + QLatin1String(f.suffix), f.bytes, &error, true)) {
+            err() << "vardex: the report was not written: " << error << Qt::endl;
+            return kCliFile;
+        }
+    }
+    *written = stem + QStringLiteral(".txt");
+    return kCliOk;
+}
+
+int runSiteReport(const Options& o, const SiteStore& store)
+{
+    if (!o.args.isEmpty())
+        return usageError(QStringLiteral("site report [--days N] [--html FILE] takes no name"));
+    QString error;
+    const std::optional<NightReport> report = makeNightReport(store, QDateTime::currentDateTimeUtc(), o.days, &error);
+    if (!report) {
+        err() << "vardex: " << error << Qt::endl;
+        return kCliDatabase;
+    }
+    if (!o.html.isEmpty() && !saveWholeFile(o.html, nightReportHtml(*report), &error))
+        return fileError(error);
+    if (o.json)
+        out() << QJsonDocument(nightReportJson(*report)).toJson(QJsonDocument::Compact) << Qt::endl;
+    else
+        out() << nightReportText(*report);
+    return kCliOk;
+}
+
+} // namespace vardex::cli

@@ -1,0 +1,260 @@
+// The report a night's fleet backup leaves: one model, said three ways.
+#include "NightReport.h"
+
+#include <QJsonArray>
+#include <QMap>
+
+#include <algorithm>
+
+namespace vardex {
+
+namespace {
+// Detail lines of one snapshot's changes shown before "... and N more".
+constexpr int kDetailLines = 12;
+
+QString localTime(const QDateTime& utc)
+{
+    return utc.isValid() ? utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QStringLiteral("never");
+}
+
+QString kindName(const QString& kind)
+{
+    if (kind == QLatin1String("phonelist"))
+        return QStringLiteral("residents");
+    return kind;
+}
+
+// A snapshot's changes: its first line sums them up, the rest name them.
+QStringList changeLines(const Snapshot& s)
+{
+    return s.changes.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// A snapshot that changed nothing is no news.
+bool shown(const Snapshot& s)
+{
+    const QStringList lines = changeLines(s);
+    return !lines.isEmpty() && lines.first() != QLatin1String("unchanged") && lines.first() != QLatin1String("no new events") &&
+           !lines.first().startsWith(QLatin1String("0 added, 0 changed, 0 removed,"));
+}
+
+QString runLine(const SiteRun& run)
+{
+    const QString outcome = runOutcome(run);
+    if (run.status == 0)
+        return QStringLiteral("%1 records").arg(run.records);
+    if (run.saved && !run.history)
+        return QStringLiteral("%1 records, file saved, history not stored: %2").arg(run.records).arg(run.error);
+    return outcome.toUpper() + QStringLiteral(": ") + run.error;
+}
+} // namespace
+
+QString runOutcome(const SiteRun& run)
+{
+    if (run.status == 0)
+        return QStringLiteral("backed up");
+    if (run.saved && !run.history)
+        return QStringLiteral("history not stored");
+    if (!run.started.isValid())
+        return QStringLiteral("not reached");
+    return QStringLiteral("failed");
+}
+
+QList<const ReportSite*> NightReport::longUnreached() const
+{
+    QList<const ReportSite*> found;
+    for (const ReportSite& s : sites) {
+        if (!s.lastReached.isValid() || s.lastReached.daysTo(made) >= kWeekDays)
+            found.append(&s);
+    }
+    return found;
+}
+
+std::optional<NightReport> makeNightReport(const SiteStore& store, const QDateTime& now, int days, QString* error)
+{
+    NightReport report;
+    report.made = now.toUTC();
+    const QList<Site> sites = store.sites(error);
+    if (!error->isEmpty())
+        return std::nullopt;
+    const QList<SiteRun> runs = store.runs(report.made.addDays(-qMax(1, days)), error);
+    if (!error->isEmpty())
+        return std::nullopt;
+    for (const SiteRun& r : runs) {
+        if (report.batches.isEmpty() || report.batches.last() != r.batch)
+            report.batches.append(r.batch);
+    }
+    if (!report.batches.isEmpty())
+        report.batch = report.batches.last();
+    // Changes since the night before: what was kept after the batch before the latest had ended (its own
+    // snapshots are the night before's), else in the day before the latest.
+    QDateTime since = report.batch.isValid() ? report.batch.addDays(-1) : report.made.addDays(-1);
+    if (report.batches.size() > 1) {
+        const QDateTime before = report.batches.at(report.batches.size() - 2);
+        since = before;
+        for (const SiteRun& r : runs) {
+            if (r.batch == before && r.started.isValid())
+                since = qMax(since, r.started.addMSecs(r.ms));
+        }
+    }
+    for (const Site& site : sites) {
+        ReportSite row;
+        row.site = site;
+        for (const SiteRun& r : runs) {
+            if (r.site != site.id)
+                continue;
+            row.days.append(r);
+            if (r.batch == report.batch)
+                row.last = r;
+        }
+        const QList<Snapshot> history = store.history(site.id, false, error);
+        if (!error->isEmpty())
+            return std::nullopt;
+        if (!history.isEmpty())
+            row.lastReached = history.first().when;
+        for (auto it = history.crbegin(); it != history.crend(); ++it) {
+            if (it->when > since && shown(*it))
+                row.changes.append(*it);
+        }
+        report.sites.append(row);
+    }
+    return report;
+}
+
+QString nightReportText(const NightReport& report)
+{
+    QString text;
+    QMap<QString, int> counted;
+    for (const ReportSite& s : report.sites)
+        ++counted[s.last ? runOutcome(*s.last) : QStringLiteral("not in the batch")];
+    QStringList counts;
+    for (auto it = counted.cbegin(); it != counted.cend(); ++it)
+        counts.append(QStringLiteral("%1 %2").arg(it.value()).arg(it.key()));
+    text += report.batch.isValid()
+                ? QStringLiteral("Vardex site backup of %1: %2 site(s), %3\n").arg(localTime(report.batch)).arg(report.sites.size()).arg(counts.join(QStringLiteral(", ")))
+                : QStringLiteral("Vardex site backup: no batch has run yet (%1 site(s))\n").arg(report.sites.size());
+    for (const ReportSite& s : report.sites) {
+        text += QLatin1Char('\n') + s.site.name + QStringLiteral(": ") +
+                (s.last ? runLine(*s.last) : QStringLiteral("not in the batch")) + QLatin1Char('\n');
+        for (const Snapshot& c : s.changes) {
+            const QStringList lines = changeLines(c);
+            text += QStringLiteral("  %1 (%2, %3): %4\n").arg(kindName(c.kind), c.operation, localTime(c.when), lines.first());
+            for (qsizetype i = 1; i < lines.size() && i <= kDetailLines; ++i)
+                text += QStringLiteral("    ") + lines.at(i) + QLatin1Char('\n');
+            if (lines.size() - 1 > kDetailLines)
+                text += QStringLiteral("    ... and %1 more\n").arg(lines.size() - 1 - kDetailLines);
+        }
+        if (s.last && s.last->status == 0 && s.changes.isEmpty())
+            text += QStringLiteral("  no changes since the night before\n");
+    }
+    const QList<const ReportSite*> away = report.longUnreached();
+    if (!away.isEmpty()) {
+        QStringList names;
+        for (const ReportSite* s : away)
+            names.append(QStringLiteral("%1 (last reached %2)").arg(s->site.name, localTime(s->lastReached)));
+        text += QStringLiteral("\nNot reached for %1 days or more: %2\n").arg(NightReport::kWeekDays).arg(names.join(QStringLiteral(", ")));
+    }
+    return text;
+}
+
+QJsonObject nightReportJson(const NightReport& report)
+{
+    const auto iso = [](const QDateTime& t) { return t.isValid() ? QJsonValue(t.toUTC().toString(Qt::ISODateWithMs)) : QJsonValue(); };
+    const auto runJson = [&](const SiteRun& r) {
+        return QJsonObject{{QStringLiteral("batch"), iso(r.batch)},     {QStringLiteral("outcome"), runOutcome(r)},
+                           {QStringLiteral("status"), r.status},        {QStringLiteral("records"), r.records},
+                           {QStringLiteral("saved"), r.saved},          {QStringLiteral("history"), r.history},
+                           {QStringLiteral("seconds"), r.ms / 1000.0},  {QStringLiteral("error"), r.error}};
+    };
+    QJsonArray sites;
+    QJsonArray away;
+    for (const ReportSite* s : report.longUnreached())
+        away.append(s->site.name);
+    for (const ReportSite& s : report.sites) {
+        QJsonArray changes;
+        for (const Snapshot& c : s.changes) {
+            QStringList lines = changeLines(c);
+            const QString summary = lines.takeFirst();
+            changes.append(QJsonObject{{QStringLiteral("kind"), kindName(c.kind)},
+                                       {QStringLiteral("operation"), c.operation},
+                                       {QStringLiteral("when"), iso(c.when)},
+                                       {QStringLiteral("summary"), summary},
+                                       {QStringLiteral("lines"), QJsonArray::fromStringList(lines)}});
+        }
+        QJsonArray days;
+        for (const SiteRun& r : s.days)
+            days.append(runJson(r));
+        sites.append(QJsonObject{{QStringLiteral("site"), s.site.name},
+                                 {QStringLiteral("last"), s.last ? QJsonValue(runJson(*s.last)) : QJsonValue()},
+                                 {QStringLiteral("changes"), changes},
+                                 {QStringLiteral("days"), days},
+                                 {QStringLiteral("lastReached"), iso(s.lastReached)}});
+    }
+    return QJsonObject{{QStringLiteral("made"), iso(report.made)},
+                       {QStringLiteral("batch"), iso(report.batch)},
+                       {QStringLiteral("sites"), sites},
+                       {QStringLiteral("notReachedForAWeek"), away}};
+}
+
+QByteArray nightReportHtml(const NightReport& report)
+{
+    const auto esc = [](const QString& s) { return s.toHtmlEscaped(); };
+    QString page = QStringLiteral(
+        "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n<title>Vardex site backup %1</title>\n<style>\n"
+        "body{font-family:sans-serif;margin:1.5em;color:#222}table{border-collapse:collapse}"
+        "th,td{border:1px solid #ccc;padding:.3em .6em;text-align:left;vertical-align:top}th{background:#eee}"
+        ".ok{color:#1a7f37}.bad{color:#b42318;font-weight:bold}.warn{color:#9a6700;font-weight:bold}"
+        ".bar{display:flex;width:10em;height:1em;border:1px solid #999}.bar span{flex:1;border-right:1px solid #fff}"
+        ".n-ok{background:#2da44e}.n-bad{background:#cf222e}.n-warn{background:#d4a72c}.n-none{background:#ddd}"
+        "ul{margin:.2em 0;padding-left:1.2em}.away{background:#fff4e5;border:1px solid #d4a72c;padding:.5em}\n"
+        "</style></head><body>\n")
+                       .arg(esc(localTime(report.batch)));
+    page += report.batch.isValid() ? QStringLiteral("<h1>Vardex site backup of %1</h1>\n").arg(esc(localTime(report.batch)))
+                                   : QStringLiteral("<h1>Vardex site backup: no batch has run yet</h1>\n");
+    const QList<const ReportSite*> away = report.longUnreached();
+    if (!away.isEmpty()) {
+        page += QStringLiteral("<p class=\"away\" id=\"away\">Not reached for %1 days or more: ").arg(NightReport::kWeekDays);
+        QStringList names;
+        for (const ReportSite* s : away)
+            names.append(QStringLiteral("<b>%1</b> (last reached %2)").arg(esc(s->site.name), esc(localTime(s->lastReached))));
+        page += names.join(QStringLiteral(", ")) + QStringLiteral("</p>\n");
+    }
+    page += QStringLiteral("<table id=\"sites\">\n<tr><th>Site</th><th>This night</th><th>Changes since the night before</th>"
+                           "<th>Nights (%1)</th></tr>\n")
+                .arg(report.batches.size());
+    const auto cls = [](const SiteRun& r) {
+        return r.status == 0 ? QStringLiteral("ok") : r.saved && !r.history ? QStringLiteral("warn") : QStringLiteral("bad");
+    };
+    for (const ReportSite& s : report.sites) {
+        page += QStringLiteral("<tr><td>%1</td>").arg(esc(s.site.name));
+        page += s.last ? QStringLiteral("<td class=\"%1\">%2</td>").arg(cls(*s.last), esc(runLine(*s.last)))
+                       : QStringLiteral("<td>not in the batch</td>");
+        page += QStringLiteral("<td>");
+        for (const Snapshot& c : s.changes) {
+            QStringList lines = changeLines(c);
+            page += QStringLiteral("<b>%1</b>: %2").arg(esc(kindName(c.kind)), esc(lines.takeFirst()));
+            if (!lines.isEmpty()) {
+                page += QStringLiteral("<ul>");
+                for (qsizetype i = 0; i < lines.size() && i < kDetailLines; ++i)
+                    page += QStringLiteral("<li>%1</li>").arg(esc(lines.at(i)));
+                if (lines.size() > kDetailLines)
+                    page += QStringLiteral("<li>... and %1 more</li>").arg(lines.size() - kDetailLines);
+                page += QStringLiteral("</ul>");
+            }
+        }
+        page += QStringLiteral("</td><td><div class=\"bar\">");
+        // One mark per night of the report: how this site's run ended that night, grey where it had none.
+        for (const QDateTime& night : report.batches) {
+            auto run = std::find_if(s.days.cbegin(), s.days.cend(), [&](const SiteRun& r) { return r.batch == night; });
+            const QString title = esc(localTime(night)) + QStringLiteral(": ") +
+                                  (run == s.days.cend() ? QStringLiteral("not in the batch") : esc(runOutcome(*run)));
+            page += QStringLiteral("<span class=\"n-%1\" title=\"%2\"></span>")
+                        .arg(run == s.days.cend() ? QStringLiteral("none") : cls(*run), title);
+        }
+        page += QStringLiteral("</div></td></tr>\n");
+    }
+    page += QStringLiteral("</table>\n<p>Made %1.</p>\n</body></html>\n").arg(esc(localTime(report.made)));
+    return page.toUtf8();
+}
+
+} // namespace vardex

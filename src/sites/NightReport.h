@@ -1,0 +1,51 @@
+#pragma once
+
+#include "SiteStore.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace vardex {
+
+// A site in the report of a fleet backup.
+struct ReportSite
+{
+    Site site;
+    std::optional<SiteRun> last; // its part in the latest batch, if it had one
+    QList<SiteRun> days;         // its runs over the days the report looks back on, oldest first
+    QList<Snapshot> changes;     // its snapshots since the batch before the latest (without content)
+    QDateTime lastReached;       // UTC: its newest snapshot; null when it has none
+};
+
+// What the latest fleet backup came to, for a mail (text), a program (JSON) or a browser (one page that needs
+// nothing else): per site what was saved, what changed since the night before (residents, settings, events),
+// what failed and why, and the sites not reached for `kWeekDays` days or more.
+struct NightReport
+{
+    static constexpr int kWeekDays = 7;
+    QDateTime made;  // UTC
+    QDateTime batch; // UTC: when the latest batch began; null when there was none
+    QList<QDateTime> batches; // every batch in the days looked back on, oldest first
+    QList<ReportSite> sites;  // in name order
+
+    // The sites whose last contact is `kWeekDays` days or more before `made` (or that were never reached).
+    QList<const ReportSite*> longUnreached() const;
+};
+
+// The report as of `now` (UTC), looking back `days` days for the runs shown per site.
+std::optional<NightReport> makeNightReport(const SiteStore& store, const QDateTime& now, int days, QString* error);
+
+// One word for how a run ended: "backed up", "history not stored", "failed", "not reached".
+QString runOutcome(const SiteRun& run);
+
+QString nightReportText(const NightReport& report);
+QJsonObject nightReportJson(const NightReport& report);
+// A page of its own: its style inside, no script, no address it loads from.
+QByteArray nightReportHtml(const NightReport& report);
+
+} // namespace vardex
