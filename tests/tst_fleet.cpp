@@ -6,6 +6,10 @@
 #include "directory/DirectoryTable.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QUrl>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -54,6 +58,41 @@ QByteArray browse(const QString& page, const QStringList& args, const QString& p
         browser.kill();
     return browser.readAllStandardOutput();
 }
+
+// A database of its own on the test's PostgreSQL server (made anew): other tests use the server's own.
+QString freshPostgres(const QString& server, const QString& name)
+{
+    const QUrl url(server);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("admin"));
+        db.setHostName(url.host());
+        db.setPort(url.port(5432));
+        db.setUserName(url.userName());
+        db.setDatabaseName(url.path().mid(1));
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
+            q.exec(QStringLiteral("CREATE DATABASE %1").arg(name));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("admin"));
+    QUrl mine = url;
+    mine.setPath(QLatin1Char('/') + name);
+    return mine.toString();
+}
+
+// One program of a round: what it was asked, and how it ended.
+struct Started
+{
+    QStringList args;
+    QString what;  // "backup", "events", "sync", or a site command
+    int unit = -1; // the unit a device command talks to
+    qint64 killAtMs = -1;
+    std::unique_ptr<QProcess> process;
+    bool killed = false;
+    int status = -1;
+    QByteArray err;
+};
 
 } // namespace
 
@@ -178,6 +217,229 @@ private slots:
                path(QStringLiteral("browser")));
         QVERIFY2(QFileInfo(shot).size() > 10000, qPrintable(shot));
         qInfo("the report's page as the browser drew it: %s", qPrintable(shot));
+    }
+
+    // Many programs on one database, some killed with SIGKILL at random moments, round after round: device
+    // commands (one at a time per unit) and site commands at once. Then the checker: every backup, sync and
+    // event download that ended well has its snapshot (one; a killed one at most one), every event of the
+    // unit's log is kept once, nothing is half written, and no program failed for a lock it could wait for.
+    void killAndCheck_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::newRow("sqlite") << QStringLiteral("sqlite");
+        if (!qEnvironmentVariableIsEmpty("VARDEX_TEST_POSTGRES"))
+            QTest::newRow("postgresql") << QStringLiteral("postgresql");
+        else
+            qInfo("VARDEX_TEST_POSTGRES is not set: the PostgreSQL row is left out (scripts/test.sh sets it)");
+    }
+    void killAndCheck()
+    {
+        QFETCH(QString, backend);
+        const quint32 seed = qEnvironmentVariableIsSet("VARDEX_TEST_SEED") ? qEnvironmentVariable("VARDEX_TEST_SEED").toUInt()
+                                                                          : QRandomGenerator::global()->generate();
+        qInfo("killAndCheck(%s): seed %u (VARDEX_TEST_SEED=%u runs it again)", qPrintable(backend), seed, seed);
+        QRandomGenerator rng(seed);
+        const QString home = path(QStringLiteral("kill-") + backend);
+        QVERIFY(QDir().mkpath(home));
+        const QString database = backend == QLatin1String("sqlite")
+                                     ? home + QStringLiteral("/sites.sqlite")
+                                     : freshPostgres(qEnvironmentVariable("VARDEX_TEST_POSTGRES"), QStringLiteral("vardex_fleet"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VARDEX_DATABASE"), database);
+        env.insert(QStringLiteral("VARDEX_BACKUP_DIR"), home + QStringLiteral("/backups"));
+        env.insert(QStringLiteral("VARDEX_CONFIG_DIR"), home + QStringLiteral("/config"));
+        env.insert(QStringLiteral("VARDEX_PIN"), QStringLiteral("1234"));
+        QStringList envList;
+        for (const QString& key : {QStringLiteral("VARDEX_DATABASE"), QStringLiteral("VARDEX_BACKUP_DIR"),
+                                   QStringLiteral("VARDEX_CONFIG_DIR"), QStringLiteral("VARDEX_PIN")})
+            envList.append(key + QLatin1Char('=') + env.value(key));
+
+        constexpr int kUnits = 3;
+        std::vector<std::unique_ptr<Sim>> units;
+        for (int i = 0; i < kUnits; ++i) {
+            const QString list = home + QStringLiteral("/unit%1.csv").arg(i);
+            QVERIFY(writeAll(list, building("Unit" + QByteArray::number(i), 30)));
+            units.push_back(std::make_unique<Sim>(QStringList{QStringLiteral("--load"), list, QStringLiteral("--events"),
+                                                              QStringLiteral("20"), QStringLiteral("--link"),
+                                                              home + QStringLiteral("/tty%1").arg(i)}));
+            const Run added = runVardex({QStringLiteral("site"), QStringLiteral("add"), QStringLiteral("U%1").arg(i),
+                                         QStringLiteral("--port"), home + QStringLiteral("/tty%1").arg(i)},
+                                        {}, envList);
+            QVERIFY2(added.status == kCliOk, added.err.constData());
+        }
+
+        constexpr int kRounds = 10;
+        QMap<QString, int> ended; // "U1 backup" -> how many ended well
+        QMap<QString, int> cut;   // and how many were killed
+        QStringList lockFailures;
+        int temporary = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            std::vector<Started> started;
+            for (int i = 0; i < kUnits; ++i) {
+                const int pick = rng.bounded(4);
+                if (pick == 3)
+                    continue; // this unit rests
+                Started s;
+                s.unit = i;
+                s.what = QStringList{QStringLiteral("backup"), QStringLiteral("events"), QStringLiteral("sync")}.at(pick);
+                const QString file = home + QStringLiteral("/r%1-u%2.%3").arg(round).arg(i).arg(pick == 1 ? QStringLiteral("Evt") : QStringLiteral("csv"));
+                s.args = QStringList{QStringLiteral("--site"), QStringLiteral("U%1").arg(i)};
+                if (pick == 0)
+                    s.args << QStringLiteral("backup") << file;
+                else if (pick == 1)
+                    s.args << QStringLiteral("events") << file;
+                else // the unit's own list: a sync that writes nothing, and is kept all the same
+                    s.args << QStringLiteral("--yes") << QStringLiteral("sync") << home + QStringLiteral("/unit%1.csv").arg(i);
+                started.push_back(std::move(s));
+            }
+            for (int k = 0; k < 5; ++k) {
+                Started s;
+                const int pick = rng.bounded(5);
+                const QString someTemp = QStringLiteral("T%1").arg(temporary > 0 ? rng.bounded(temporary) : 0);
+                if (pick == 0) {
+                    s.args = {QStringLiteral("site"), QStringLiteral("add"), QStringLiteral("T%1").arg(temporary++),
+                              QStringLiteral("--port"), home + QStringLiteral("/tty%1").arg(rng.bounded(kUnits))};
+                } else if (pick == 1) {
+                    s.args = {QStringLiteral("site"), QStringLiteral("edit"), someTemp, QStringLiteral("--note"),
+                              QStringLiteral("round %1").arg(round)};
+                } else if (pick == 2) {
+                    s.args = {QStringLiteral("--yes"), QStringLiteral("site"), QStringLiteral("remove"), someTemp};
+                } else if (pick == 3) {
+                    s.args = {QStringLiteral("site"), QStringLiteral("list")};
+                } else {
+                    s.args = {QStringLiteral("site"), QStringLiteral("find"), QStringLiteral("Unit1 2")};
+                }
+                s.what = QStringLiteral("site ") + s.args.at(s.args.indexOf(QStringLiteral("site")) + 1);
+                started.push_back(std::move(s));
+            }
+            for (Started& s : started) {
+                if (rng.bounded(10) < 3)
+                    s.killAtMs = rng.bounded(1000);
+                s.process = std::make_unique<QProcess>();
+                s.process->setProcessEnvironment(env);
+                s.process->setProgram(cliPath());
+                s.process->setArguments(QStringList{QStringLiteral("--time-scale"), QString::number(kScale)} + s.args);
+                s.process->start();
+                s.process->closeWriteChannel(); // a question is answered by --yes or not at all
+            }
+            QElapsedTimer clock;
+            clock.start();
+            for (bool running = true; running && clock.elapsed() < kRunMs;) {
+                running = false;
+                for (Started& s : started) {
+                    if (s.process->state() == QProcess::NotRunning)
+                        continue;
+                    if (s.killAtMs >= 0 && clock.elapsed() >= s.killAtMs && s.process->processId() > 0) {
+                        s.process->kill();
+                        s.killed = true;
+                    }
+                    s.process->waitForFinished(5);
+                    running = running || s.process->state() != QProcess::NotRunning;
+                }
+            }
+            for (Started& s : started) {
+                if (s.process->state() != QProcess::NotRunning) {
+                    s.process->kill();
+                    s.process->waitForFinished(5000);
+                    QFAIL(qPrintable(QStringLiteral("vardex %1 did not end").arg(s.args.join(QLatin1Char(' ')))));
+                }
+                s.killed = s.killed && s.process->exitStatus() == QProcess::CrashExit;
+                s.status = s.killed ? -1 : s.process->exitCode();
+                s.err = s.process->readAllStandardError();
+                const QString key = s.unit >= 0 ? QStringLiteral("U%1 %2").arg(s.unit).arg(s.what) : s.what;
+                if (s.killed)
+                    ++cut[key];
+                else if (s.status == kCliOk)
+                    ++ended[key];
+                // Waiting for another program is never a failure; neither is a history left unstored.
+                const QByteArray said = s.err.toLower();
+                // (A site another program removed meanwhile is gone: that is no lock.)
+                if (!s.killed && ((s.unit >= 0 && s.status == kCliDatabase) || said.contains("lock") || said.contains("serializ") ||
+                                  said.contains("duplicate key") || said.contains("deadlock")))
+                    lockFailures.append(QStringLiteral("round %1: vardex %2 -> %3: %4")
+                                            .arg(round)
+                                            .arg(s.args.join(QLatin1Char(' ')))
+                                            .arg(s.status)
+                                            .arg(QString::fromLocal8Bit(s.err.trimmed())));
+            }
+        }
+        QVERIFY2(lockFailures.isEmpty(), qPrintable(lockFailures.join(QLatin1Char('\n'))));
+
+        // The checker.
+        for (int i = 0; i < kUnits; ++i) {
+            const QString site = QStringLiteral("U%1").arg(i);
+            const Run history = runVardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("history"), site}, {}, envList);
+            QVERIFY2(history.status == kCliOk, history.err.constData());
+            // A sync's own download is kept as one (it wrote nothing: the list is the unit's).
+            QMap<QString, int> kept;
+            for (const QJsonValue& v : QJsonDocument::fromJson(history.out).array())
+                ++kept[v.toObject().value(QStringLiteral("operation")).toString()];
+            const auto check = [&](const QString& operation, const QStringList& commands) {
+                int well = 0;
+                int killed = 0;
+                for (const QString& c : commands) {
+                    well += ended.value(site + QLatin1Char(' ') + c);
+                    killed += cut.value(site + QLatin1Char(' ') + c);
+                }
+                return kept.value(operation) >= well && kept.value(operation) <= well + killed
+                           ? QString()
+                           : QStringLiteral("%1: %2 %3 snapshot(s) for %4 %5 that ended well and %6 killed")
+                                 .arg(site)
+                                 .arg(kept.value(operation))
+                                 .arg(operation)
+                                 .arg(well)
+                                 .arg(commands.join(QLatin1Char('/')))
+                                 .arg(killed);
+            };
+            const QString downloads = check(QStringLiteral("download"), {QStringLiteral("backup"), QStringLiteral("sync")});
+            QVERIFY2(downloads.isEmpty(), qPrintable(downloads));
+            const QString eventDownloads = check(QStringLiteral("events"), {QStringLiteral("events")});
+            QVERIFY2(eventDownloads.isEmpty(), qPrintable(eventDownloads));
+            QCOMPARE(kept.value(QStringLiteral("sync")), 0);
+            // Every event of the unit's log once, however many downloads (killed ones too) merged it.
+            if (kept.value(QStringLiteral("events")) > 0) {
+                const Run events = runVardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("events"), site}, {}, envList);
+                QCOMPARE(QJsonDocument::fromJson(events.out).array().size(), 20);
+            }
+            // The newest phone list is whole: written back, it is the unit's list.
+            if (kept.value(QStringLiteral("download")) > 0) {
+                const QJsonArray rows = QJsonDocument::fromJson(history.out).array();
+                qint64 newest = 0;
+                for (const QJsonValue& v : rows) {
+                    if (v.toObject().value(QStringLiteral("kind")).toString() == QLatin1String("phonelist")) {
+                        newest = v.toObject().value(QStringLiteral("id")).toInteger();
+                        break;
+                    }
+                }
+                const QString back = home + QStringLiteral("/newest-%1.csv").arg(i);
+                QCOMPARE(runVardex({QStringLiteral("site"), QStringLiteral("restore"), site, QString::number(newest), back}, {}, envList).status,
+                         int(kCliOk));
+                QCOMPARE(readAll(back).count("\r\n"), 31);
+            }
+        }
+        if (backend == QLatin1String("sqlite")) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("integrity"));
+            db.setDatabaseName(database);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("integrity"));
+        const Run list = runVardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("list")}, {}, envList);
+        QCOMPARE(list.status, int(kCliOk));
+        const auto total = [](const QMap<QString, int>& counts, const QString& what) {
+            int n = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                n += it.key().endsWith(what) ? it.value() : 0;
+            return n;
+        };
+        qInfo("killAndCheck(%s): ended well: %d backups, %d event downloads, %d syncs; killed: %d of them, %d site commands",
+              qPrintable(backend), total(ended, QStringLiteral(" backup")), total(ended, QStringLiteral(" events")),
+              total(ended, QStringLiteral(" sync")),
+              total(cut, QStringLiteral(" backup")) + total(cut, QStringLiteral(" events")) + total(cut, QStringLiteral(" sync")),
+              total(cut, QStringLiteral("")) - total(cut, QStringLiteral(" backup")) - total(cut, QStringLiteral(" events")) -
+                  total(cut, QStringLiteral(" sync")));
     }
 };
 
