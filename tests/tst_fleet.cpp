@@ -4,6 +4,7 @@
 
 #include "cli/CommandLine.h"
 #include "directory/DirectoryTable.h"
+#include "settings/ParameterRecord.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -122,8 +123,10 @@ private slots:
                          .status,
                      int(kCliOk));
         }
-        // One night: every site's unit behind its port, Elder's silent and Birch's list as `birch`.
-        const auto night = [&](const QString& report, const QByteArray& birch, bool elderSilent) {
+        // One night: every site's unit behind its port, Elder's silent and Birch's list as `birch`, Cedar's log
+        // with `cedarEvents` events; `before` runs once the units are there.
+        const auto night = [&](const QString& report, const QByteArray& birch, bool elderSilent, int cedarEvents,
+                               const std::function<void()>& before) {
             std::vector<std::unique_ptr<Sim>> units;
             for (const QString& name : names) {
                 QString list = path(name + QStringLiteral(".csv"));
@@ -131,17 +134,21 @@ private slots:
                     list = path(QStringLiteral("birch-tonight.csv"));
                     writeAll(list, birch);
                 }
-                QStringList args{QStringLiteral("--load"), list, QStringLiteral("--link"), path(name + QStringLiteral("-unit"))};
+                QStringList args{QStringLiteral("--load"), list, QStringLiteral("--link"), path(name + QStringLiteral("-unit")),
+                                 QStringLiteral("--events"), QString::number(name == QLatin1String("Cedar") ? cedarEvents : 20)};
                 if (name == QLatin1String("Elder") && elderSilent)
                     args.append(QStringLiteral("--silent"));
                 units.push_back(std::make_unique<Sim>(args));
             }
             QDir().mkpath(report);
+            if (before)
+                before();
             return runVardex({QStringLiteral("site"), QStringLiteral("backup"), QStringLiteral("--all"), QStringLiteral("--jobs"),
-                              QStringLiteral("3"), QStringLiteral("--report"), report},
+                              QStringLiteral("3"), QStringLiteral("--with"), QStringLiteral("settings,events"),
+                              QStringLiteral("--report"), report},
                              {}, env);
         };
-        const Run first = night(path(QStringLiteral("night1")), building("Bir", kResidents), false);
+        const Run first = night(path(QStringLiteral("night1")), building("Bir", kResidents), false, 20, {});
         QVERIFY2(first.status == kCliOk, first.err.constData());
         QVERIFY2(first.err.contains("Report: " + path(QStringLiteral("night1")).toUtf8()), first.err.constData());
 
@@ -149,7 +156,29 @@ private slots:
         QList<QByteArray> lines = building("Bir", kResidents + 1).split('\n');
         lines.removeAt(2); // Bir 1
         const QByteArray changed = lines.join('\n').replace("5550103", "5550999");
-        const Run second = night(path(QStringLiteral("night2")), changed, true);
+        // Fir's welcome message changed during the day (the settings as the night kept them, written back
+        // changed through the bare port: no site's history).
+        QString firSettings;
+        for (const QJsonValue& v : QJsonDocument::fromJson(runVardex({QStringLiteral("--json"), QStringLiteral("site"),
+                                                                      QStringLiteral("history"), QStringLiteral("Fir")},
+                                                                     {}, env)
+                                                               .out)
+                                       .array()) {
+            if (v.toObject().value(QStringLiteral("kind")).toString() == QLatin1String("settings"))
+                firSettings = QString::number(v.toObject().value(QStringLiteral("id")).toInteger());
+        }
+        QVERIFY(!firSettings.isEmpty());
+        const QString sys = path(QStringLiteral("fir.sys"));
+        QCOMPARE(runVardex({QStringLiteral("site"), QStringLiteral("restore"), QStringLiteral("Fir"), firSettings, sys}, {}, env).status,
+                 int(kCliOk));
+        ParameterRecord record(388);
+        QVERIFY(record.setBytes(readAll(sys)));
+        record.setMessage(0, QStringLiteral("Welcome home"));
+        QVERIFY(SaveParameterFile(record, sys));
+        const Run second = night(path(QStringLiteral("night2")), changed, true, 25, [&] {
+            const Run written = runVardex({QStringLiteral("--port"), path(QStringLiteral("Fir-unit")), QStringLiteral("settings-write"), sys}, {}, env);
+            QVERIFY2(written.status == kCliOk, written.err.constData());
+        });
         QCOMPARE(second.status, int(kCliTransfer));
 
         const QStringList files = QDir(path(QStringLiteral("night2"))).entryList(QDir::Files);
@@ -163,6 +192,10 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Bir 20")) && text.contains(QStringLiteral("5550999")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("\nAsh: 20 records\n  no changes since the night before\n")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("Not reached")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\nCedar: 20 records\n  events (events, ")) && text.contains(QStringLiteral("): 5 new event(s)\n")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\nFir: 20 records\n  settings (read all, ")) && text.contains(QStringLiteral("Welcome home")),
+                 qPrintable(text));
 
         const QJsonObject json = QJsonDocument::fromJson(readAll(stem + QStringLiteral(".json"))).object();
         const QJsonArray sites = json.value(QStringLiteral("sites")).toArray();

@@ -55,9 +55,10 @@ Sites (the buildings you look after, with their history, in the site database):
   site diff NAME [FROM [TO]]      what changed between two snapshots (by default the last two phone lists)
   site restore NAME SNAPSHOT FILE write a snapshot back as a file (a phone list to open or sync)
   site find TEXT                  residents whose name, room or phone holds TEXT, in every site's latest list
-  site backup --all [--jobs N] [--report DIR]
-                                  back up every site at once, one job per serial device; --report leaves
-                                  the night's report in DIR (text, JSON and a page)
+  site backup --all [--jobs N] [--with settings,events] [--report DIR]
+                                  back up every site at once, one job per serial device; --with also
+                                  downloads the settings and the event log into each site's history;
+                                  --report leaves the night's report in DIR (text, JSON and a page)
   site report [--days N] [--html FILE]
                                   what the last site backup came to: per site what was saved, what changed
                                   since the night before, what failed, the sites not reached for a week
@@ -253,7 +254,7 @@ int parseArguments(const QStringList& args, Options& o)
                    arg == QLatin1String("--jobs") || arg == QLatin1String("--into") || arg == QLatin1String("--from") ||
                    arg == QLatin1String("--to") || arg == QLatin1String("--room") || arg == QLatin1String("--relay") ||
                    arg == QLatin1String("--name") || arg == QLatin1String("--report") || arg == QLatin1String("--days") ||
-                   arg == QLatin1String("--html")) {
+                   arg == QLatin1String("--html") || arg == QLatin1String("--with")) {
             o.given.append(arg);
             QString v;
             if (!takeValue(&v) || v.isEmpty())
@@ -278,6 +279,12 @@ int parseArguments(const QStringList& args, Options& o)
                 o.note = v;
             } else if (arg == QLatin1String("--into")) {
                 o.into = v;
+            } else if (arg == QLatin1String("--with")) {
+                o.with = v.split(QLatin1Char(','), Qt::SkipEmptyParts);
+                for (const QString& what : o.with) {
+                    if (what != QLatin1String("settings") && what != QLatin1String("events"))
+                        return usageError(QStringLiteral("--with takes settings, events or both (settings,events), not '%1'").arg(what));
+                }
             } else if (arg == QLatin1String("--report")) {
                 o.report = v;
             } else if (arg == QLatin1String("--html")) {

@@ -47,6 +47,7 @@ struct Options
     int jobs = 0;          // site backup: at most this many devices at once (0: one per device)
     QString into;          // site backup: a folder for the phone lists (else only the automatic backups)
     QString report;        // site backup: a folder for the night's report
+    QStringList with;      // site backup: "settings", "events": downloaded after each site's phone list
     QString html;          // site report: the page's file
     int days = 7;          // site report: how many days of nights it shows per site
     QString from, to;      // site events: the days (YYYY-MM-DD) from and to, both included

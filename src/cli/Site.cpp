@@ -392,11 +392,17 @@ struct BatchJob
     QString cause;
     bool saved = false;   // the list is in its file
     bool history = false; // and it joined the site's history
+    // --with: the downloads after the backup, each a `vardex --site NAME COMMAND FILE` of its own ("events",
+    // "settings-read"), and what went wrong in them ("events: no reply ...").
+    QList<QStringList> more;
+    QStringList moreFailed;
 
     // Saved, but not in the history: the transfer itself went well.
     bool onlyHistoryLost() const { return status == kCliDatabase && saved && !history; }
     QString said() const
     {
+        if (status == kCliOk && !moreFailed.isEmpty())
+            return QStringLiteral("%1 records; %2").arg(records, 5).arg(moreFailed.join(QStringLiteral("; ")));
         if (status == kCliOk)
             return QStringLiteral("%1 records").arg(records, 5);
         if (onlyHistoryLost())
@@ -477,6 +483,11 @@ int batchBackup(const Options& o, SiteStore& store)
         BatchJob job;
         job.site = s;
         job.file = QDir(folder).filePath(Backups::siteFileStem(s.id, s.name) + QStringLiteral(".csv"));
+        const QString stem = QDir(scratch.path()).filePath(Backups::siteFileStem(s.id, s.name));
+        if (o.with.contains(QStringLiteral("settings")))
+            job.more.append({QStringLiteral("settings-read"), stem + QStringLiteral(".sys")});
+        if (o.with.contains(QStringLiteral("events")))
+            job.more.append({QStringLiteral("events"), stem + QStringLiteral(".Evt")});
         jobs.append(job);
     }
     QList<QList<int>> queues = byDevice.values();
@@ -495,26 +506,44 @@ int batchBackup(const Options& o, SiteStore& store)
     StreamReporter reporter(o.quiet);
     ProgressMeter meter(reporter, QStringLiteral("sites"), static_cast<int>(jobs.size()));
     int ended = 0;
-    // Runs one site's backup; `then` once it has ended and been said.
-    const auto startJob = [&](int index, const std::function<void()>& then) {
+    // Runs one site's backup, then its further downloads (--with) while the unit answers; `then` once all
+    // have ended and been said. `step` 0 is the backup.
+    std::function<void(int, int, std::function<void()>)> startJob = [&](int index, int step, const std::function<void()>& then) {
         BatchJob& job = jobs[index];
         auto* process = new QProcess(&loop);
         process->setProcessEnvironment(env);
         process->setProgram(QCoreApplication::applicationFilePath());
-        process->setArguments({QStringLiteral("--time-scale"), QString::number(timeScale()), QStringLiteral("--json"),
-                               QStringLiteral("--site"), job.site.name, QStringLiteral("backup"), job.file});
+        process->setArguments(QStringList{QStringLiteral("--time-scale"), QString::number(timeScale()), QStringLiteral("--json"),
+                                          QStringLiteral("--site"), job.site.name} +
+                              (step == 0 ? QStringList{QStringLiteral("backup"), job.file} : job.more.at(step - 1)));
         auto clock = std::make_shared<QElapsedTimer>();
         clock->start();
-        job.started = QDateTime::currentDateTimeUtc();
-        QObject::connect(process, &QProcess::finished, &loop, [&, process, clock, index, then](int code, QProcess::ExitStatus how) {
+        if (step == 0)
+            job.started = QDateTime::currentDateTimeUtc();
+        const auto finish = [&, index, then] {
             BatchJob& j = jobs[index];
-            j.ms = clock->elapsed();
-            takeChildResult(j, code, how, process->readAllStandardOutput(), process->readAllStandardError());
-            process->deleteLater();
             err() << j.site.name << ": " << j.said().simplified()
                   << QStringLiteral(" (%1 s)").arg(j.ms / 1000.0, 0, 'f', 1) << Qt::endl;
             meter.at(++ended);
             QMetaObject::invokeMethod(&loop, then, Qt::QueuedConnection);
+        };
+        QObject::connect(process, &QProcess::finished, &loop, [&, process, clock, index, step, then, finish](int code, QProcess::ExitStatus how) {
+            BatchJob& j = jobs[index];
+            j.ms += clock->elapsed();
+            if (step == 0) {
+                takeChildResult(j, code, how, process->readAllStandardOutput(), process->readAllStandardError());
+            } else {
+                BatchJob more;
+                takeChildResult(more, code, how, process->readAllStandardOutput(), process->readAllStandardError());
+                if (more.status != kCliOk)
+                    j.moreFailed.append(QStringLiteral("%1 FAILED: %2").arg(j.more.at(step - 1).first(), more.cause));
+            }
+            process->deleteLater();
+            // A unit that did not take the backup is not asked again tonight.
+            if (step < j.more.size() && j.status == kCliOk && !g_interrupted)
+                startJob(index, step + 1, then);
+            else
+                finish();
         });
         QObject::connect(process, &QProcess::errorOccurred, &loop, [&, index, then](QProcess::ProcessError e) {
             if (e != QProcess::FailedToStart)
@@ -524,7 +553,8 @@ int batchBackup(const Options& o, SiteStore& store)
             meter.at(++ended);
             QMetaObject::invokeMethod(&loop, then, Qt::QueuedConnection);
         });
-        err() << job.site.name << ": backing up through " << connectionText(job.site) << Qt::endl;
+        if (step == 0)
+            err() << job.site.name << ": backing up through " << connectionText(job.site) << Qt::endl;
         process->start();
     };
     // Each of `parallel` lanes works through one device's queue, then takes the next device's. Once the batch
@@ -534,7 +564,7 @@ int batchBackup(const Options& o, SiteStore& store)
     int lanes = qMin<int>(parallel, static_cast<int>(queues.size()));
     std::function<void(QList<int>*)> runQueue = [&](QList<int>* queue) {
         if (!queue->isEmpty() && !g_interrupted) {
-            startJob(queue->takeFirst(), [&runQueue, queue] { runQueue(queue); });
+            startJob(queue->takeFirst(), 0, [&runQueue, queue] { runQueue(queue); });
         } else if (nextQueue < queues.size() && !g_interrupted) {
             runQueue(&queues[nextQueue++]);
         } else if (--lanes == 0) {
@@ -571,7 +601,7 @@ int batchBackup(const Options& o, SiteStore& store)
             ++notReached;
         } else if (j.onlyHistoryLost())
             ++historyLost;
-        else if (j.status != kCliOk)
+        else if (j.status != kCliOk || !j.moreFailed.isEmpty())
             ++failures;
         rows.append(QJsonObject{{QStringLiteral("site"), j.site.name},
                                 {QStringLiteral("status"), j.status},
@@ -579,7 +609,7 @@ int batchBackup(const Options& o, SiteStore& store)
                                 {QStringLiteral("saved"), j.saved},
                                 {QStringLiteral("history"), j.history},
                                 {QStringLiteral("seconds"), j.ms / 1000.0},
-                                {QStringLiteral("error"), j.cause}});
+                                {QStringLiteral("error"), j.status == kCliOk ? j.moreFailed.join(QStringLiteral("; ")) : j.cause}});
         if (!o.json) {
             out() << qSetFieldWidth(24) << j.site.name << qSetFieldWidth(0) << "  " << j.said()
                   << QStringLiteral("  %1 s").arg(j.ms / 1000.0, 0, 'f', 1) << Qt::endl;
@@ -601,7 +631,7 @@ int batchBackup(const Options& o, SiteStore& store)
         r.records = j.records;
         r.saved = j.saved;
         r.history = j.history;
-        r.error = j.status == kCliOk ? QString() : j.cause;
+        r.error = j.status == kCliOk ? j.moreFailed.join(QStringLiteral("; ")) : j.cause;
         runs.append(r);
     }
     QString runsError;

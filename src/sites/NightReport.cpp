@@ -42,7 +42,8 @@ QString runLine(const SiteRun& run)
 {
     const QString outcome = runOutcome(run);
     if (run.status == 0)
-        return QStringLiteral("%1 records").arg(run.records);
+        return run.error.isEmpty() ? QStringLiteral("%1 records").arg(run.records)
+                                   : QStringLiteral("%1 records; %2").arg(run.records).arg(run.error);
     if (run.saved && !run.history)
         return QStringLiteral("%1 records, file saved, history not stored: %2").arg(run.records).arg(run.error);
     return outcome.toUpper() + QStringLiteral(": ") + run.error;
@@ -223,7 +224,9 @@ QByteArray nightReportHtml(const NightReport& report)
                            "<th>Nights (%1)</th></tr>\n")
                 .arg(report.batches.size());
     const auto cls = [](const SiteRun& r) {
-        return r.status == 0 ? QStringLiteral("ok") : r.saved && !r.history ? QStringLiteral("warn") : QStringLiteral("bad");
+        if (r.status == 0)
+            return r.error.isEmpty() ? QStringLiteral("ok") : QStringLiteral("warn");
+        return r.saved && !r.history ? QStringLiteral("warn") : QStringLiteral("bad");
     };
     for (const ReportSite& s : report.sites) {
         page += QStringLiteral("<tr><td>%1</td>").arg(esc(s.site.name));
