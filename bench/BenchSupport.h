@@ -2,10 +2,10 @@
 
 // What the benchmarks and the soak share: process figures, a log-on through the real dialog, a dialog
 // answerer that says Yes, and the simulator started as a process of its own.
-#include "app/Application.h"
-#include "app/Dialogs.h"
-#include "app/EnterPin.h"
-#include "app/TvardexForm.h"
+#include "app/frame/Application.h"
+#include "app/widgets/Dialogs.h"
+#include "app/connection/EnterPin.h"
+#include "app/frame/TvardexForm.h"
 #include "builds/BuildProfile.h"
 #include "link/SerialLayer.h"
 

@@ -3,8 +3,8 @@
 // then File > Exit. The figure is from the Exit to the end of the process, as the parent sees it.
 #include "BenchSupport.h"
 
-#include "app/Application.h"
-#include "app/PhonePage.h"
+#include "app/frame/Application.h"
+#include "app/directory/PhonePage.h"
 #include "link/QtSerialLayer.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // Usage: bench_link [wait-seconds]   (default 10)
 #include "BenchSupport.h"
 
-#include "app/TvardexForm.h"
+#include "app/frame/TvardexForm.h"
 #include "builds/BuildProfile.h"
 #include "link/PumpWait.h"
 

@@ -3,9 +3,9 @@
 // an undo of it. Prints the figures; asserts nothing.
 #include "BenchSupport.h"
 
-#include "app/DirectoryHistory.h"
-#include "app/PhonePage.h"
-#include "app/VardexEdit.h"
+#include "app/directory/DirectoryHistory.h"
+#include "app/directory/PhonePage.h"
+#include "app/widgets/VardexEdit.h"
 #include "directory/MemTable.h"
 
 #include <QApplication>

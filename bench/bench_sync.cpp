@@ -6,8 +6,8 @@
 // Usage: bench_sync [changed]     (default 10)
 #include "BenchSupport.h"
 
-#include "app/PhonePage.h"
-#include "app/TvardexForm.h"
+#include "app/directory/PhonePage.h"
+#include "app/frame/TvardexForm.h"
 #include "directory/DirectoryTable.h"
 #include "link/PumpWait.h"
 

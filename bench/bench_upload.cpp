@@ -6,10 +6,10 @@
 // Usage: bench_upload [records]     (default 1000)
 #include "BenchSupport.h"
 
-#include "app/Dialogs.h"
-#include "app/EnterPin.h"
-#include "app/PhonePage.h"
-#include "app/TvardexForm.h"
+#include "app/widgets/Dialogs.h"
+#include "app/connection/EnterPin.h"
+#include "app/directory/PhonePage.h"
+#include "app/frame/TvardexForm.h"
 #include "directory/DirectoryCodec.h"
 #include "link/PumpWait.h"
 

@@ -4,12 +4,12 @@
 // spreadsheet with a changed phone and a bad room (import-preview.png), the two the README shows.
 #include "BenchSupport.h"
 
-#include "app/Application.h"
-#include "app/EventsPage.h"
-#include "app/PhonePage.h"
-#include "app/SystemPage.h"
-#include "app/TablePreviewDialog.h"
-#include "app/TransferWindow.h"
+#include "app/frame/Application.h"
+#include "app/events/EventsPage.h"
+#include "app/directory/PhonePage.h"
+#include "app/system/SystemPage.h"
+#include "app/widgets/TablePreviewDialog.h"
+#include "app/connection/TransferWindow.h"
 #include "directory/DirectoryTable.h"
 #include "directory/SheetImport.h"
 #include "link/PumpWait.h"

@@ -5,12 +5,12 @@
 // Usage: soak [cycles] [fault-percent] [time-scale]     (defaults 200, 15, 0.02)
 #include "BenchSupport.h"
 
-#include "app/Application.h"
-#include "app/Dialogs.h"
-#include "app/EnterPin.h"
-#include "app/PhonePage.h"
-#include "app/TvardexForm.h"
-#include "app/VardexEdit.h"
+#include "app/frame/Application.h"
+#include "app/widgets/Dialogs.h"
+#include "app/connection/EnterPin.h"
+#include "app/directory/PhonePage.h"
+#include "app/frame/TvardexForm.h"
+#include "app/widgets/VardexEdit.h"
 #include "builds/BuildProfile.h"
 #include "directory/DirectoryCodec.h"
 #include "directory/DirectoryTable.h"

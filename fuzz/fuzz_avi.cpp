@@ -1,5 +1,5 @@
 // The AVI clip reader against any bytes: bounded frames or an error, never a crash.
-#include "app/AviClip.h"
+#include "app/connection/AviClip.h"
 
 #include <cstdlib>
 

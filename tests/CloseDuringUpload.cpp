@@ -3,10 +3,10 @@
 // message and "ended" once the event loop has returned.
 //
 //   close-during-upload DEVICE     (a vardex-sim serving DEVICE with residents, PIN 1234)
-#include "app/Application.h"
-#include "app/EnterPin.h"
-#include "app/PhonePage.h"
-#include "app/TvardexForm.h"
+#include "app/frame/Application.h"
+#include "app/connection/EnterPin.h"
+#include "app/directory/PhonePage.h"
+#include "app/frame/TvardexForm.h"
 #include "link/DialogSeam.h"
 #include "link/PumpWait.h"
 #include "link/SerialLayer.h"

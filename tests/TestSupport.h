@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Dialogs.h"
+#include "app/widgets/Dialogs.h"
 #include "directory/DirectoryTable.h"
 #include "directory/MemTable.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/Application.h"
-#include "app/EnterPin.h"
-#include "app/LogOnController.h"
-#include "app/TvardexForm.h"
+#include "app/frame/Application.h"
+#include "app/connection/EnterPin.h"
+#include "app/connection/LogOnController.h"
+#include "app/frame/TvardexForm.h"
 #include "builds/BuildProfile.h"
 #include "link/PumpWait.h"
 #include "link/SerialLayer.h"

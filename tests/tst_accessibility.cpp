@@ -2,8 +2,8 @@
 // record counter as one phrase, the transfer's progress, and message boxes with their text.
 #include "UnitFixture.h"
 
-#include "app/PhonePage.h"
-#include "app/TransferWindow.h"
+#include "app/directory/PhonePage.h"
+#include "app/connection/TransferWindow.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // round trip, and for each failure its exit status and a one-line message that says what to do.
 #include "UnitFixture.h"
 
-#include "app/DocumentCommands.h"
-#include "app/PhonePage.h"
+#include "app/frame/DocumentCommands.h"
+#include "app/directory/PhonePage.h"
 #include "cli/CommandLine.h"
 #include "directory/DirectoryTable.h"
 #include "directory/PhoneListCsv.h"

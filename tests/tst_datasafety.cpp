@@ -3,11 +3,11 @@
 // when that is safe, and a round trip leaves the unit as it was.
 #include "UnitFixture.h"
 
-#include "app/DocumentCommands.h"
-#include "app/EnterPin.h"
-#include "app/EventsPage.h"
-#include "app/PhonePage.h"
-#include "app/SystemPage.h"
+#include "app/frame/DocumentCommands.h"
+#include "app/connection/EnterPin.h"
+#include "app/events/EventsPage.h"
+#include "app/directory/PhonePage.h"
+#include "app/system/SystemPage.h"
 #include "directory/DirectoryTable.h"
 #include "directory/PhoneListCsv.h"
 #include "engine/UploadJournal.h"

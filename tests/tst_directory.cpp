@@ -1,4 +1,4 @@
-#include "app/DirectoryModel.h"
+#include "app/widgets/DirectoryModel.h"
 #include "directory/DirectoryCodec.h"
 #include "directory/DirectoryTable.h"
 #include "directory/MemTable.h"

@@ -1,11 +1,11 @@
 #include "UnitFixture.h"
 
-#include "app/DocumentCommands.h"
-#include "app/JpegDecoder.h"
-#include "app/PhonePage.h"
-#include "app/Pictures.h"
-#include "app/TransferFrames.h"
-#include "app/TransferWindow.h"
+#include "app/frame/DocumentCommands.h"
+#include "app/connection/JpegDecoder.h"
+#include "app/directory/PhonePage.h"
+#include "app/widgets/Pictures.h"
+#include "app/connection/TransferFrames.h"
+#include "app/connection/TransferWindow.h"
 #include "engine/Backups.h"
 #include "link/Checksum.h"
 

@@ -1,8 +1,8 @@
 #include "UnitFixture.h"
 
-#include "app/EventsController.h"
-#include "app/EventsPage.h"
-#include "app/TableGrid.h"
+#include "app/events/EventsController.h"
+#include "app/events/EventsPage.h"
+#include "app/widgets/TableGrid.h"
 #include "events/EventCodec.h"
 #include "link/Checksum.h"
 

@@ -2,11 +2,11 @@
 // beyond its own waits), put back the cursor, the transfer window and the blink timer, and keep the table.
 #include "UnitFixture.h"
 
-#include "app/EventsPage.h"
-#include "app/PhonePage.h"
-#include "app/SystemPage.h"
-#include "app/TransferWindow.h"
-#include "app/VardexEdit.h"
+#include "app/events/EventsPage.h"
+#include "app/directory/PhonePage.h"
+#include "app/system/SystemPage.h"
+#include "app/connection/TransferWindow.h"
+#include "app/widgets/VardexEdit.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -3,13 +3,13 @@
 // with nothing on the wire afterwards but the unit's "x".
 #include "UnitFixture.h"
 
-#include "app/CommandLock.h"
-#include "app/EventsPage.h"
-#include "app/PhonePage.h"
-#include "app/Pictures.h"
-#include "app/SystemPage.h"
-#include "app/TableGrid.h"
-#include "app/VardexEdit.h"
+#include "app/frame/CommandLock.h"
+#include "app/events/EventsPage.h"
+#include "app/directory/PhonePage.h"
+#include "app/widgets/Pictures.h"
+#include "app/system/SystemPage.h"
+#include "app/widgets/TableGrid.h"
+#include "app/widgets/VardexEdit.h"
 #include "link/Checksum.h"
 
 #include <QHeaderView>

@@ -2,10 +2,10 @@
 // read-only) leaves the old file whole and says why, for every kind of file the programmer writes.
 #include "UnitFixture.h"
 
-#include "app/DocumentCommands.h"
-#include "app/EventsController.h"
-#include "app/EventsPage.h"
-#include "app/SystemControls.h"
+#include "app/frame/DocumentCommands.h"
+#include "app/events/EventsController.h"
+#include "app/events/EventsPage.h"
+#include "app/system/SystemControls.h"
 #include "events/EventCodec.h"
 #include "link/SettingsFile.h"
 #include "settings/ParameterRecord.h"

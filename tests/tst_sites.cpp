@@ -2,11 +2,11 @@
 // PostgreSQL server: the same cases on both.
 #include "UnitFixture.h"
 
-#include "app/EnterPin.h"
-#include "app/PhonePage.h"
-#include "app/SiteEventsWindow.h"
-#include "app/SitesWindow.h"
-#include "app/TvardexForm.h"
+#include "app/connection/EnterPin.h"
+#include "app/directory/PhonePage.h"
+#include "app/sites/SiteEventsWindow.h"
+#include "app/sites/SitesWindow.h"
+#include "app/frame/TvardexForm.h"
 #include "directory/DirectoryTable.h"
 #include "directory/PhoneListCsv.h"
 #include "engine/Backups.h"

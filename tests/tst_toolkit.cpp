@@ -2,12 +2,12 @@
 // WriteAllData erases it, and Sync, which writes only the slots that differ.
 #include "UnitFixture.h"
 
-#include "app/Application.h"
-#include "app/DocumentCommands.h"
-#include "app/LogOnController.h"
-#include "app/PhonePage.h"
-#include "app/PortFinder.h"
-#include "app/TablePreviewDialog.h"
+#include "app/frame/Application.h"
+#include "app/frame/DocumentCommands.h"
+#include "app/connection/LogOnController.h"
+#include "app/directory/PhonePage.h"
+#include "app/connection/PortFinder.h"
+#include "app/widgets/TablePreviewDialog.h"
 #include "directory/DirectoryDiff.h"
 #include "directory/DirectoryTable.h"
 #include "directory/ListCheck.h"

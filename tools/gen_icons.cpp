@@ -1,5 +1,5 @@
 // Draws the program's icon into the hicolor theme's PNG sizes for installation: FOLDER/NxN/apps/vardex.png.
-#include "app/Pictures.h"
+#include "app/widgets/Pictures.h"
 
 #include <QDir>
 #include <QGuiApplication>

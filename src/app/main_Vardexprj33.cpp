@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "app/frame/Application.h"
 #include "builds/BuildProfile.h"
 
 int main(int argc, char** argv)

@@ -1,9 +1,9 @@
 #include "Application.h"
 
 #include "AboutBox.h"
-#include "DirectoryTransfer.h"
-#include "EnterPin.h"
-#include "TransferWindow.h"
+#include "app/directory/DirectoryTransfer.h"
+#include "app/connection/EnterPin.h"
+#include "app/connection/TransferWindow.h"
 #include "TvardexForm.h"
 #include "builds/BuildProfile.h"
 #include "link/PumpWait.h"

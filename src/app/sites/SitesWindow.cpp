@@ -1,7 +1,7 @@
 #include "SitesWindow.h"
 
 #include "SiteEventsWindow.h"
-#include "TvardexForm.h"
+#include "app/frame/TvardexForm.h"
 #include "link/DialogSeam.h"
 #include "link/PumpWait.h"
 #include "engine/Backups.h"

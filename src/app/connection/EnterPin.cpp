@@ -1,8 +1,8 @@
 #include "EnterPin.h"
 
-#include "Controls.h"
-#include "Dialogs.h"
-#include "Hints.h"
+#include "app/widgets/Controls.h"
+#include "app/widgets/Dialogs.h"
+#include "app/widgets/Hints.h"
 #include "builds/BuildProfile.h"
 #include "link/CodePage.h"
 #include "link/SettingsFile.h"

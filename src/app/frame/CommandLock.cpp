@@ -1,9 +1,9 @@
 #include "CommandLock.h"
 
-#include "EventsPage.h"
-#include "PhonePage.h"
-#include "SystemPage.h"
-#include "TableGrid.h"
+#include "app/events/EventsPage.h"
+#include "app/directory/PhonePage.h"
+#include "app/system/SystemPage.h"
+#include "app/widgets/TableGrid.h"
 #include "TvardexForm.h"
 
 #include <QAction>

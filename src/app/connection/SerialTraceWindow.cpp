@@ -1,7 +1,7 @@
 #include "SerialTraceWindow.h"
 
-#include "Controls.h"
-#include "Dialogs.h"
+#include "app/widgets/Controls.h"
+#include "app/widgets/Dialogs.h"
 #include "link/DeviceLink.h"
 #include "link/WholeFile.h"
 

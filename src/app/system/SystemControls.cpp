@@ -1,9 +1,9 @@
 #include "SystemControls.h"
 
-#include "Dialogs.h"
-#include "DocumentCommands.h"
+#include "app/widgets/Dialogs.h"
+#include "app/frame/DocumentCommands.h"
 #include "SystemPage.h"
-#include "TvardexForm.h"
+#include "app/frame/TvardexForm.h"
 #include "link/CodePage.h"
 #include "engine/SettingsText.h"
 #include "link/Failure.h"

@@ -1,10 +1,10 @@
 #include "PhonePage.h"
 
-#include "Controls.h"
-#include "Hints.h"
-#include "TableGrid.h"
-#include "TvardexForm.h"
-#include "VardexEdit.h"
+#include "app/widgets/Controls.h"
+#include "app/widgets/Hints.h"
+#include "app/widgets/TableGrid.h"
+#include "app/frame/TvardexForm.h"
+#include "app/widgets/VardexEdit.h"
 #include "link/CodePage.h"
 #include "link/PumpWait.h"
 

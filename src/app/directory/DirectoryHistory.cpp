@@ -2,7 +2,7 @@
 
 #include "DirectoryEditor.h"
 #include "PhonePage.h"
-#include "TvardexForm.h"
+#include "app/frame/TvardexForm.h"
 #include "directory/DirectoryCodec.h"
 #include "directory/DirectoryTable.h"
 #include "engine/DirectoryOps.h"

@@ -1,6 +1,6 @@
 #include "AboutBox.h"
 
-#include "Pictures.h"
+#include "app/widgets/Pictures.h"
 #include "builds/BuildProfile.h"
 
 #include <QFrame>

@@ -1,8 +1,8 @@
 #include "EventsPage.h"
 
-#include "Controls.h"
-#include "TableGrid.h"
-#include "TvardexForm.h"
+#include "app/widgets/Controls.h"
+#include "app/widgets/TableGrid.h"
+#include "app/frame/TvardexForm.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

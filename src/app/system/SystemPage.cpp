@@ -1,10 +1,10 @@
 #include "SystemPage.h"
 
-#include "Controls.h"
-#include "Hints.h"
-#include "PhonePage.h"
-#include "TableGrid.h"
-#include "TvardexForm.h"
+#include "app/widgets/Controls.h"
+#include "app/widgets/Hints.h"
+#include "app/directory/PhonePage.h"
+#include "app/widgets/TableGrid.h"
+#include "app/frame/TvardexForm.h"
 
 #include <QFontDatabase>
 #include <QFrame>
