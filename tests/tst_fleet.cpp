@@ -224,10 +224,18 @@ private slots:
             QVERIFY(q.exec());
         }
         QSqlDatabase::removeDatabase(QStringLiteral("age"));
+        // And a site added since, whose unit no night has reached yet.
+        QCOMPARE(runVardex({QStringLiteral("site"), QStringLiteral("add"), QStringLiteral("Gorse"), QStringLiteral("--port"),
+                            path(QStringLiteral("Gorse-unit"))},
+                           {}, env)
+                     .status,
+                 int(kCliOk));
         const QString page = path(QStringLiteral("report.html"));
         const Run report = runVardex({QStringLiteral("site"), QStringLiteral("report"), QStringLiteral("--html"), page}, {}, env);
         QCOMPARE(report.status, int(kCliOk));
         QVERIFY2(report.out.contains("\nNot reached for 7 days or more: Elder (last reached "), report.out.constData());
+        QVERIFY2(report.out.contains("\nGorse: not in the batch\n") && report.out.contains("\nNever reached: Gorse\n"),
+                 report.out.constData());
 
         // The page in a real browser: what it parsed, and a picture of it.
         const QByteArray html = readAll(page);
@@ -236,9 +244,11 @@ private slots:
         if (chromium().isEmpty())
             QSKIP("Chromium is not installed (scripts/setup.sh installs it)");
         const QByteArray dom = browse(page, {QStringLiteral("--dump-dom")}, path(QStringLiteral("browser")));
-        QCOMPARE(dom.count("<tr>"), 7); // the heading and six sites
+        QCOMPARE(dom.count("<tr>"), 8); // the heading and seven sites
         QVERIFY2(dom.contains("<td>Oak &amp; Pine</td>"), dom.constData());
         QVERIFY2(dom.contains("id=\"away\"") && dom.contains("<b>Elder</b>"), dom.constData());
+        QVERIFY2(dom.contains("id=\"never\"") && dom.contains("<b>Gorse</b>"), dom.constData());
+        QCOMPARE(dom.count("class=\"n-none\""), 2); // Gorse was in neither night
         QCOMPARE(dom.count("class=\"n-bad\""), 1);
         QCOMPARE(dom.count("class=\"n-ok\""), 11);
         const QString artifacts = qEnvironmentVariable("VARDEX_TEST_ARTIFACTS", path(QStringLiteral("artifacts")));

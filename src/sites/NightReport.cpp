@@ -65,7 +65,17 @@ QList<const ReportSite*> NightReport::longUnreached() const
 {
     QList<const ReportSite*> found;
     for (const ReportSite& s : sites) {
-        if (!s.lastReached.isValid() || s.lastReached.daysTo(made) >= kWeekDays)
+        if (s.lastReached.isValid() && s.lastReached.daysTo(made) >= kWeekDays)
+            found.append(&s);
+    }
+    return found;
+}
+
+QList<const ReportSite*> NightReport::neverReached() const
+{
+    QList<const ReportSite*> found;
+    for (const ReportSite& s : sites) {
+        if (!s.lastReached.isValid())
             found.append(&s);
     }
     return found;
@@ -155,6 +165,12 @@ QString nightReportText(const NightReport& report)
             names.append(QStringLiteral("%1 (last reached %2)").arg(s->site.name, localTime(s->lastReached)));
         text += QStringLiteral("\nNot reached for %1 days or more: %2\n").arg(NightReport::kWeekDays).arg(names.join(QStringLiteral(", ")));
     }
+    if (const QList<const ReportSite*> never = report.neverReached(); !never.isEmpty()) {
+        QStringList names;
+        for (const ReportSite* s : never)
+            names.append(s->site.name);
+        text += QStringLiteral("\nNever reached: %1\n").arg(names.join(QStringLiteral(", ")));
+    }
     return text;
 }
 
@@ -171,6 +187,9 @@ QJsonObject nightReportJson(const NightReport& report)
     QJsonArray away;
     for (const ReportSite* s : report.longUnreached())
         away.append(s->site.name);
+    QJsonArray never;
+    for (const ReportSite* s : report.neverReached())
+        never.append(s->site.name);
     for (const ReportSite& s : report.sites) {
         QJsonArray changes;
         for (const Snapshot& c : s.changes) {
@@ -194,7 +213,8 @@ QJsonObject nightReportJson(const NightReport& report)
     return QJsonObject{{QStringLiteral("made"), iso(report.made)},
                        {QStringLiteral("batch"), iso(report.batch)},
                        {QStringLiteral("sites"), sites},
-                       {QStringLiteral("notReachedForAWeek"), away}};
+                       {QStringLiteral("notReachedForAWeek"), away},
+                       {QStringLiteral("neverReached"), never}};
 }
 
 QByteArray nightReportHtml(const NightReport& report)
@@ -219,6 +239,12 @@ QByteArray nightReportHtml(const NightReport& report)
         for (const ReportSite* s : away)
             names.append(QStringLiteral("<b>%1</b> (last reached %2)").arg(esc(s->site.name), esc(localTime(s->lastReached))));
         page += names.join(QStringLiteral(", ")) + QStringLiteral("</p>\n");
+    }
+    if (const QList<const ReportSite*> never = report.neverReached(); !never.isEmpty()) {
+        QStringList names;
+        for (const ReportSite* s : never)
+            names.append(QStringLiteral("<b>%1</b>").arg(esc(s->site.name)));
+        page += QStringLiteral("<p class=\"away\" id=\"never\">Never reached: %1</p>\n").arg(names.join(QStringLiteral(", ")));
     }
     page += QStringLiteral("<table id=\"sites\">\n<tr><th>Site</th><th>This night</th><th>Changes since the night before</th>"
                            "<th>Nights (%1)</th></tr>\n")

@@ -33,8 +33,9 @@ struct NightReport
     QList<QDateTime> batches; // every batch in the days looked back on, oldest first
     QList<ReportSite> sites;  // in name order
 
-    // The sites whose last contact is `kWeekDays` days or more before `made` (or that were never reached).
+    // The sites whose last contact is `kWeekDays` days or more before `made`; those never reached at all.
     QList<const ReportSite*> longUnreached() const;
+    QList<const ReportSite*> neverReached() const;
 };
 
 // The report as of `now` (UTC), looking back `days` days for the runs shown per site.
