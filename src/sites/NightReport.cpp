@@ -85,10 +85,11 @@ std::optional<NightReport> makeNightReport(const SiteStore& store, const QDateTi
 {
     NightReport report;
     report.made = now.toUTC();
+    report.days = qMax(1, days);
     const QList<Site> sites = store.sites(error);
     if (!error->isEmpty())
         return std::nullopt;
-    const QList<SiteRun> runs = store.runs(report.made.addDays(-qMax(1, days)), error);
+    const QList<SiteRun> runs = store.runs(report.made.addDays(-report.days), error);
     if (!error->isEmpty())
         return std::nullopt;
     for (const SiteRun& r : runs) {
@@ -143,7 +144,7 @@ QString nightReportText(const NightReport& report)
         counts.append(QStringLiteral("%1 %2").arg(it.value()).arg(it.key()));
     text += report.batch.isValid()
                 ? QStringLiteral("Vardex site backup of %1: %2 site(s), %3\n").arg(localTime(report.batch)).arg(report.sites.size()).arg(counts.join(QStringLiteral(", ")))
-                : QStringLiteral("Vardex site backup: no batch has run yet (%1 site(s))\n").arg(report.sites.size());
+                : QStringLiteral("Vardex site backup: no batch in the last %1 day(s) (%2 site(s))\n").arg(report.days).arg(report.sites.size());
     for (const ReportSite& s : report.sites) {
         text += QLatin1Char('\n') + s.site.name + QStringLiteral(": ") +
                 (s.last ? runLine(*s.last) : QStringLiteral("not in the batch")) + QLatin1Char('\n');
@@ -211,6 +212,7 @@ QJsonObject nightReportJson(const NightReport& report)
                                  {QStringLiteral("lastReached"), iso(s.lastReached)}});
     }
     return QJsonObject{{QStringLiteral("made"), iso(report.made)},
+                       {QStringLiteral("days"), report.days},
                        {QStringLiteral("batch"), iso(report.batch)},
                        {QStringLiteral("sites"), sites},
                        {QStringLiteral("notReachedForAWeek"), away},
@@ -231,7 +233,7 @@ QByteArray nightReportHtml(const NightReport& report)
         "</style></head><body>\n")
                        .arg(esc(localTime(report.batch)));
     page += report.batch.isValid() ? QStringLiteral("<h1>Vardex site backup of %1</h1>\n").arg(esc(localTime(report.batch)))
-                                   : QStringLiteral("<h1>Vardex site backup: no batch has run yet</h1>\n");
+                                   : QStringLiteral("<h1>Vardex site backup: no batch in the last %1 day(s)</h1>\n").arg(report.days);
     const QList<const ReportSite*> away = report.longUnreached();
     if (!away.isEmpty()) {
         page += QStringLiteral("<p class=\"away\" id=\"away\">Not reached for %1 days or more: ").arg(NightReport::kWeekDays);

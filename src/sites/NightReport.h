@@ -29,6 +29,7 @@ struct NightReport
 {
     static constexpr int kWeekDays = 7;
     QDateTime made;  // UTC
+    int days = kWeekDays; // how far back it looks
     QDateTime batch; // UTC: when the latest batch began; null when there was none
     QList<QDateTime> batches; // every batch in the days looked back on, oldest first
     QList<ReportSite> sites;  // in name order
