@@ -52,6 +52,11 @@ QString chromium()
 QByteArray browse(const QString& page, const QStringList& args, const QString& profile)
 {
     QProcess browser;
+    // Its profile, cache and settings in the test's folder, never the home's.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+        env.insert(QString::fromLatin1(name), profile);
+    browser.setProcessEnvironment(env);
     browser.start(chromium(), QStringList{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
                                           QStringLiteral("--no-first-run"), QStringLiteral("--user-data-dir=") + profile} +
                                   args + QStringList{QUrl::fromLocalFile(page).toString()});
