@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <memory>
+#include <numeric>
 
 using namespace blackbox;
 using namespace vardex;
@@ -479,18 +480,17 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("integrity"));
         const Run list = runVardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("list")}, {}, envList);
         QCOMPARE(list.status, int(kCliOk));
-        const auto total = [](const QMap<QString, int>& counts, const QString& what) {
+        const auto total = [&](const QMap<QString, int>& counts, const QString& what) {
             int n = 0;
-            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-                n += it.key().endsWith(what) ? it.value() : 0;
+            for (int i = 0; i < kUnits; ++i)
+                n += counts.value(QStringLiteral("U%1 %2").arg(i).arg(what));
             return n;
         };
+        const int transfersCut = total(cut, QStringLiteral("backup")) + total(cut, QStringLiteral("events")) + total(cut, QStringLiteral("sync"));
         qInfo("killAndCheck(%s): ended well: %d backups, %d event downloads, %d syncs; killed: %d of them, %d site commands",
-              qPrintable(backend), total(ended, QStringLiteral(" backup")), total(ended, QStringLiteral(" events")),
-              total(ended, QStringLiteral(" sync")),
-              total(cut, QStringLiteral(" backup")) + total(cut, QStringLiteral(" events")) + total(cut, QStringLiteral(" sync")),
-              total(cut, QStringLiteral("")) - total(cut, QStringLiteral(" backup")) - total(cut, QStringLiteral(" events")) -
-                  total(cut, QStringLiteral(" sync")));
+              qPrintable(backend), total(ended, QStringLiteral("backup")), total(ended, QStringLiteral("events")),
+              total(ended, QStringLiteral("sync")), transfersCut,
+              int(std::accumulate(cut.cbegin(), cut.cend(), 0)) - transfersCut);
     }
 };
 

@@ -16,11 +16,12 @@ int runSite(const Options& o);
 // After a complete download through a bare port: a note naming the known site the unit looks like, or that it
 // is none of them (only where there is a site database).
 void noteWhichSite(const Options& o, const QList<QStringList>& records);
-// site report; the report a batch leaves in --report DIR (its text file's path in `written`), and why that
-// folder cannot take one (empty when it can).
+// site report; the report a batch leaves in --report DIR (its text file's path in `written`).
 int runSiteReport(const Options& o, const SiteStore& store);
 int leaveNightReport(const Options& o, const SiteStore& store, QString* written);
-QString reportFolderProblem(const QString& folder);
+// Why `folder` cannot take the files a batch writes there (empty when it can); `what` ("the report ", or
+// nothing) names them.
+QString folderProblem(const QString& what, const QString& folder);
 
 Outcome runBackup(Job& job);
 // restore and sync: the phone list read into the table and checked.

@@ -463,14 +463,13 @@ int batchBackup(const Options& o, SiteStore& store)
     }
     QTemporaryDir scratch;
     if (!o.report.isEmpty()) {
-        if (const QString problem = reportFolderProblem(o.report); !problem.isEmpty())
+        if (const QString problem = folderProblem(QStringLiteral("the report "), o.report); !problem.isEmpty())
             return fileError(problem);
     }
     const QDateTime batchStart = QDateTime::currentDateTimeUtc();
-    if (!o.into.isEmpty() && !QFileInfo(o.into).isDir()) {
-        return fileError(QFileInfo::exists(o.into)
-                             ? QStringLiteral("cannot write into %1: it is not a folder").arg(quotedPath(o.into))
-                             : QStringLiteral("cannot write into %1: it does not exist").arg(quotedPath(o.into)));
+    if (!o.into.isEmpty()) {
+        if (const QString problem = folderProblem({}, o.into); !problem.isEmpty())
+            return fileError(problem);
     }
 
     // A queue per device, in name order.

@@ -11,12 +11,12 @@
 
 namespace vardex::cli {
 
-QString reportFolderProblem(const QString& folder)
+QString folderProblem(const QString& what, const QString& folder)
 {
     if (QFileInfo(folder).isDir())
         return {};
-    return QFileInfo::exists(folder) ? QStringLiteral("cannot write the report into %1: it is not a folder").arg(quotedPath(folder))
-                                     : QStringLiteral("cannot write the report into %1: it does not exist").arg(quotedPath(folder));
+    return QFileInfo::exists(folder) ? QStringLiteral("cannot write %1into %2: it is not a folder").arg(what, quotedPath(folder))
+                                     : QStringLiteral("cannot write %1into %2: it does not exist").arg(what, quotedPath(folder));
 }
 
 int leaveNightReport(const Options& o, const SiteStore& store, QString* written)
@@ -28,7 +28,7 @@ int leaveNightReport(const Options& o, const SiteStore& store, QString* written)
         return kCliDatabase;
     }
     const QString stem = QDir(o.report).filePath(
-        QStringLiteral("vardex-report-%1").arg(report->batch.toLocalTime().toString(QStringLiteral("yyyy-MM-dd-HHmm"))));
+        QStringLiteral("vardex-report-%1").arg(report->batch().toLocalTime().toString(QStringLiteral("yyyy-MM-dd-HHmm"))));
     const struct
     {
         const char* suffix;

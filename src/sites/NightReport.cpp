@@ -40,13 +40,12 @@ bool shown(const Snapshot& s)
 
 QString runLine(const SiteRun& run)
 {
-    const QString outcome = runOutcome(run);
     if (run.status == 0)
         return run.error.isEmpty() ? QStringLiteral("%1 records").arg(run.records)
                                    : QStringLiteral("%1 records; %2").arg(run.records).arg(run.error);
     if (run.saved && !run.history)
         return QStringLiteral("%1 records, file saved, history not stored: %2").arg(run.records).arg(run.error);
-    return outcome.toUpper() + QStringLiteral(": ") + run.error;
+    return runOutcome(run).toUpper() + QStringLiteral(": ") + run.error;
 }
 } // namespace
 
@@ -96,11 +95,9 @@ std::optional<NightReport> makeNightReport(const SiteStore& store, const QDateTi
         if (report.batches.isEmpty() || report.batches.last() != r.batch)
             report.batches.append(r.batch);
     }
-    if (!report.batches.isEmpty())
-        report.batch = report.batches.last();
     // Changes since the night before: what was kept after the batch before the latest had ended (its own
     // snapshots are the night before's), else in the day before the latest.
-    QDateTime since = report.batch.isValid() ? report.batch.addDays(-1) : report.made.addDays(-1);
+    QDateTime since = report.batch().isValid() ? report.batch().addDays(-1) : report.made.addDays(-1);
     if (report.batches.size() > 1) {
         const QDateTime before = report.batches.at(report.batches.size() - 2);
         since = before;
@@ -116,7 +113,7 @@ std::optional<NightReport> makeNightReport(const SiteStore& store, const QDateTi
             if (r.site != site.id)
                 continue;
             row.days.append(r);
-            if (r.batch == report.batch)
+            if (r.batch == report.batch())
                 row.last = r;
         }
         const QList<Snapshot> history = store.history(site.id, false, error);
@@ -142,8 +139,8 @@ QString nightReportText(const NightReport& report)
     QStringList counts;
     for (auto it = counted.cbegin(); it != counted.cend(); ++it)
         counts.append(QStringLiteral("%1 %2").arg(it.value()).arg(it.key()));
-    text += report.batch.isValid()
-                ? QStringLiteral("Vardex site backup of %1: %2 site(s), %3\n").arg(localTime(report.batch)).arg(report.sites.size()).arg(counts.join(QStringLiteral(", ")))
+    text += report.batch().isValid()
+                ? QStringLiteral("Vardex site backup of %1: %2 site(s), %3\n").arg(localTime(report.batch())).arg(report.sites.size()).arg(counts.join(QStringLiteral(", ")))
                 : QStringLiteral("Vardex site backup: no batch in the last %1 day(s) (%2 site(s))\n").arg(report.days).arg(report.sites.size());
     for (const ReportSite& s : report.sites) {
         text += QLatin1Char('\n') + s.site.name + QStringLiteral(": ") +
@@ -213,7 +210,7 @@ QJsonObject nightReportJson(const NightReport& report)
     }
     return QJsonObject{{QStringLiteral("made"), iso(report.made)},
                        {QStringLiteral("days"), report.days},
-                       {QStringLiteral("batch"), iso(report.batch)},
+                       {QStringLiteral("batch"), iso(report.batch())},
                        {QStringLiteral("sites"), sites},
                        {QStringLiteral("notReachedForAWeek"), away},
                        {QStringLiteral("neverReached"), never}};
@@ -231,8 +228,8 @@ QByteArray nightReportHtml(const NightReport& report)
         ".n-ok{background:#2da44e}.n-bad{background:#cf222e}.n-warn{background:#d4a72c}.n-none{background:#ddd}"
         "ul{margin:.2em 0;padding-left:1.2em}.away{background:#fff4e5;border:1px solid #d4a72c;padding:.5em}\n"
         "</style></head><body>\n")
-                       .arg(esc(localTime(report.batch)));
-    page += report.batch.isValid() ? QStringLiteral("<h1>Vardex site backup of %1</h1>\n").arg(esc(localTime(report.batch)))
+                       .arg(esc(localTime(report.batch())));
+    page += report.batch().isValid() ? QStringLiteral("<h1>Vardex site backup of %1</h1>\n").arg(esc(localTime(report.batch())))
                                    : QStringLiteral("<h1>Vardex site backup: no batch in the last %1 day(s)</h1>\n").arg(report.days);
     const QList<const ReportSite*> away = report.longUnreached();
     if (!away.isEmpty()) {

@@ -30,8 +30,9 @@ struct NightReport
     static constexpr int kWeekDays = 7;
     QDateTime made;  // UTC
     int days = kWeekDays; // how far back it looks
-    QDateTime batch; // UTC: when the latest batch began; null when there was none
-    QList<QDateTime> batches; // every batch in the days looked back on, oldest first
+    QList<QDateTime> batches; // UTC: when each batch in the days looked back on began, oldest first
+    // The latest batch's start; null when there was none.
+    QDateTime batch() const { return batches.isEmpty() ? QDateTime() : batches.last(); }
     QList<ReportSite> sites;  // in name order
 
     // The sites whose last contact is `kWeekDays` days or more before `made`; those never reached at all.

@@ -49,17 +49,12 @@ QList<SiteRun> SiteStore::runs(const QDateTime& since, QString* error) const
             *error = QStringLiteral("the site database: %1").arg(said(q.lastError()));
         return found;
     }
-    const auto utc = [](const QVariant& v) {
-        QDateTime t = QDateTime::fromString(v.toString(), kTimeFormat);
-        t.setTimeSpec(Qt::UTC);
-        return t;
-    };
     while (q.next()) {
         SiteRun r;
         r.site = q.value(0).toLongLong();
         r.siteName = q.value(1).toString();
-        r.batch = utc(q.value(2));
-        r.started = utc(q.value(3));
+        r.batch = utcTime(q.value(2));
+        r.started = utcTime(q.value(3));
         r.ms = q.value(4).toLongLong();
         r.status = q.value(5).toInt();
         r.records = q.value(6).toInt();

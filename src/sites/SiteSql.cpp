@@ -52,13 +52,19 @@ Site siteFrom(const QSqlQuery& q)
 extern const char* const kSiteColumns;
 const char* const kSiteColumns = "id, name, note, port, remote, profile, remember_pin";
 
+QDateTime utcTime(const QVariant& value)
+{
+    QDateTime t = QDateTime::fromString(value.toString(), kTimeFormat);
+    t.setTimeSpec(Qt::UTC);
+    return t;
+}
+
 Snapshot snapshotFrom(const QSqlQuery& q, bool withContent)
 {
     Snapshot s;
     s.id = q.value(0).toLongLong();
     s.site = q.value(1).toLongLong();
-    s.when = QDateTime::fromString(q.value(2).toString(), kTimeFormat);
-    s.when.setTimeSpec(Qt::UTC);
+    s.when = utcTime(q.value(2));
     s.user = q.value(3).toString();
     s.operation = q.value(4).toString();
     s.kind = q.value(5).toString();

@@ -14,6 +14,8 @@ namespace vardex::sitesql {
 extern const QString kTimeFormat;   // a snapshot's time, UTC
 extern const char* const kSiteColumns; // the columns siteFrom reads, in its order
 
+// A time kept as kTimeFormat text, as UTC; null when the text is empty.
+QDateTime utcTime(const QVariant& value);
 // Who takes a snapshot: the account's name.
 QString userName();
 // Text for a NOT NULL column: an empty QString binds as NULL.
