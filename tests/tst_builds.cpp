@@ -3,7 +3,7 @@
 #include "app/connection/AviClip.h"
 #include "app/directory/DirectoryTransfer.h"
 #include "app/events/EventsPage.h"
-#include "app/connection/OnlineAnimation.h"
+#include "app/widgets/OnlineAnimation.h"
 #include "app/directory/PhonePage.h"
 #include "app/system/SystemControls.h"
 #include "app/system/SystemPage.h"

@@ -102,7 +102,7 @@ private slots:
             {"4", "7", "1", "error", "error", "Error"},
         };
         QCOMPARE(test::tableRows(f.form->eventTable()), expected);
-        QVERIFY(f.form->EventsDownloaded);
+        QVERIFY(f.form->eventsController()->EventsDownloaded);
         QVERIFY(f.form->action(QStringLiteral("SaveAs"))->isEnabled());
         QCOMPARE(f.form->statusText(), QStringLiteral("Done"));
         QCOMPARE(f.form->rxMemo().line(0), QByteArray("Down loading data now"));
@@ -145,7 +145,7 @@ private slots:
         f.form->eventsPage()->downloadButton()->click();
         QCOMPARE(f.form->eventTable().recordCount(), 0);
         QVERIFY(f.form->eventTable().isOpen());
-        QVERIFY(f.form->EventsDownloaded);
+        QVERIFY(f.form->eventsController()->EventsDownloaded);
         QVERIFY(f.form->action(QStringLiteral("SaveAs"))->isEnabled());
     }
 

@@ -1,7 +1,7 @@
 #include "UnitFixture.h"
 
 #include "app/events/EventsPage.h"
-#include "app/connection/OnlineAnimation.h"
+#include "app/widgets/OnlineAnimation.h"
 #include "app/directory/PhonePage.h"
 #include "app/widgets/Pictures.h"
 #include "app/system/SystemPage.h"

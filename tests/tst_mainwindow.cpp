@@ -1,6 +1,7 @@
 #include "app/frame/AboutBox.h"
+#include "app/events/EventsController.h"
 #include "app/events/EventsPage.h"
-#include "app/connection/OnlineAnimation.h"
+#include "app/widgets/OnlineAnimation.h"
 #include "app/directory/PhonePage.h"
 #include "app/widgets/Pictures.h"
 #include "app/sites/SiteEventsWindow.h"
@@ -183,7 +184,7 @@ private slots:
         child<QAction>(form, "Eventb")->trigger();
         QCOMPARE(page->currentWidget(), form.eventsPage());
         QCOMPARE(state(), (QList<bool>{false, false, false, false, false}));
-        form.EventsDownloaded = true;
+        form.eventsController()->EventsDownloaded = true;
         child<QToolButton>(form, "Ebutt")->click();
         QCOMPARE(state(), (QList<bool>{false, false, false, true, false}));
         // A tab click runs no command: the menus stay as the events command left them.

@@ -1,16 +1,12 @@
 #include "LogOnController.h"
 
 #include "app/widgets/Dialogs.h"
-#include "app/directory/DirectoryTransfer.h"
 #include "EnterPin.h"
-#include "app/events/EventsPage.h"
 #include "app/widgets/Hints.h"
-#include "OnlineAnimation.h"
-#include "app/directory/PhonePage.h"
+#include "app/widgets/OnlineAnimation.h"
 #include "app/widgets/Pictures.h"
 #include "PortFinder.h"
-#include "app/system/SystemPage.h"
-#include "app/frame/TvardexForm.h"
+#include "app/shell/Workbench.h"
 #include "engine/Engine.h"
 #include "engine/LogOnSession.h"
 #include "link/CodePage.h"
@@ -37,7 +33,8 @@ const QString kLogOn = QStringLiteral("Log On");
 const QString kLogOff = QStringLiteral("Log Off");
 } // namespace
 
-LogOnController::LogOnController(TvardexForm& form, TEnterPin* dialog) : QObject(&form), m_form(form), m_dialog(dialog)
+LogOnController::LogOnController(Workbench& form, TEnterPin* dialog)
+    : QObject(form.mainWindow()), m_form(form), m_dialog(dialog)
 {
     // The settings file's COM port applies unless a port of another name was chosen; its number is kept
     // either way, so the file keeps it when the log-on writes it back.
@@ -66,7 +63,7 @@ LogOnController::LogOnController(TvardexForm& form, TEnterPin* dialog) : QObject
         connect(m_form.action(QString::fromLatin1(names[n - 1])), &QAction::triggered, this,
                 [this, n] { guarded([this, n] { PortCommand(n); }); });
     }
-    m_finder = new PortFinder(&m_form);
+    m_finder = new PortFinder(m_form.mainWindow());
     connect(m_form.action(QStringLiteral("OtherPort")), &QAction::triggered, this,
             [this] { guarded([this] { OtherPortCommand(); }); });
     // What the command line says (--port COMn=PATH) wins over the port remembered from an earlier run.
@@ -117,7 +114,7 @@ void LogOnController::logOn()
     request.pin = toCodePage(m_dialog->VardexPin->text());
     request.phone = toCodePage(m_dialog->R_ph_num->text());
     request.remote = m_dialog->RChkBox->isChecked();
-    m_form.phonePage()->writeEachChange()->setEnabled(false);
+    m_form.setUnitCommandsEnabled(false);
     m_form.setStatusText(QStringLiteral("Loging on Please Wait"));
     m_form.action(QStringLiteral("OnLine1"))->setText(kLogOff);
     m_form.Timer2().stop();
@@ -127,7 +124,7 @@ void LogOnController::logOn()
     case LogOnOutcome::Connected:
         enterOnlineState();
         // Once this log-on has ended: an upload to this unit that was cut is offered.
-        QTimer::singleShot(0, m_form.directoryTransfer(), &DirectoryTransfer::offerUnfinishedUpload);
+        QTimer::singleShot(0, this, &LogOnController::loggedOn);
         break;
     case LogOnOutcome::PortNotOpened:
         // The message names the device, why it cannot be opened and the way out, as the command line does.
@@ -169,11 +166,7 @@ void LogOnController::logOn()
 
 void LogOnController::enterOnlineState()
 {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_form.eventsPage()->downloadButton(), m_form.eventsPage()->setTimeButton(),
-                                         m_form.phonePage()->getDataButton(), m_form.phonePage()->writeDataButton(),
-                                         m_form.phonePage()->syncButton(), m_form.systemPage()->panel()})
-        w->setEnabled(true);
+    m_form.setUnitCommandsEnabled(true);
     m_form.setLedImage(kImageGreenLamp);
     setHint(m_form.led(), kLogOff);
     m_form.led()->setAccessibleName(kLogOff);
@@ -216,16 +209,10 @@ void LogOnController::ResetOnlineUi()
     m_form.Timer1().stop();
     link.LoggedOn = false;
     m_form.flags().DirectoryInSync = false;
-    m_form.phonePage()->writeEachChange()->setEnabled(false);
+    m_form.setUnitCommandsEnabled(false);
     m_form.action(QStringLiteral("Port1"))->setEnabled(true);
-    m_form.systemPage()->panel()->setEnabled(false);
     m_form.setLedHighlighted(false);
     m_form.animation()->setToolTip(QStringLiteral("OFF Line"));
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_form.eventsPage()->downloadButton(), m_form.eventsPage()->setTimeButton(),
-                                         m_form.phonePage()->getDataButton(), m_form.phonePage()->writeDataButton(),
-                                         m_form.phonePage()->syncButton()})
-        w->setEnabled(false);
     m_form.Timer2().stop();
     m_form.animation()->stop();
     m_form.setLedImage(kImageGreyLamp);

@@ -8,7 +8,7 @@ namespace vardex {
 
 class PortFinder;
 class TEnterPin;
-class TvardexForm;
+class Workbench;
 
 // The window's side of log-on and log-off: the dialog, the on-line and off-line looks, the keep-alive timer
 // and the port commands of the Connect menu. The exchange with the unit is the engine's (LogOnUnit).
@@ -16,7 +16,7 @@ class LogOnController : public QObject
 {
     Q_OBJECT
 public:
-    LogOnController(TvardexForm& form, TEnterPin* dialog);
+    LogOnController(Workbench& form, TEnterPin* dialog);
 
     void OnLine1Click();
     void ResetOnlineUi();
@@ -33,6 +33,10 @@ public:
     // What the operation that the lost link ended had done, said with the loss (an upload's counts).
     void addLostLinkDetail(const QString& text) { m_lostDetail = text; }
 
+signals:
+    // A log-on just succeeded (emitted once the log-on has ended, from the event loop).
+    void loggedOn();
+
 private:
     void logOn();
     void enterOnlineState();
@@ -41,7 +45,7 @@ private:
     // Reopens the port under its new name when it was open.
     void reopenPort();
 
-    TvardexForm& m_form;
+    Workbench& m_form;
     TEnterPin* m_dialog;
     int m_portNumber = 0;
     QString m_otherPort;

@@ -1,11 +1,10 @@
 #include "DirectoryEditor.h"
 
-#include "app/frame/CommandLock.h"
 #include "app/widgets/Dialogs.h"
 #include "DirectoryHistory.h"
 #include "PhonePage.h"
 #include "app/widgets/TableGrid.h"
-#include "app/frame/TvardexForm.h"
+#include "app/shell/Workbench.h"
 #include "app/widgets/VardexEdit.h"
 #include "directory/DirectoryCodec.h"
 #include "directory/DirectoryTable.h"
@@ -44,7 +43,8 @@ void refocus(QWidget* box)
 }
 } // namespace
 
-DirectoryEditor::DirectoryEditor(TvardexForm& form) : QObject(&form), m_form(form), m_c(form.phonePage()->editor())
+DirectoryEditor::DirectoryEditor(Workbench& form, PhonePage& page, DirectoryHistory& history)
+    : QObject(form.mainWindow()), m_form(form), m_page(page), m_history(history), m_c(page.editor())
 {
     MemTable& table = form.directoryTable();
     connect(&table, &MemTable::afterScroll, this, &DirectoryEditor::kbmMemTableAfterScroll);
@@ -52,7 +52,8 @@ DirectoryEditor::DirectoryEditor(TvardexForm& form) : QObject(&form), m_form(for
     connect(m_c.NavOk, &QPushButton::clicked, this, [this] { guarded([this] { NavOkClick(); }); });
     connect(m_c.NavInst, &QPushButton::clicked, this, [this] { guarded([this] { NavInstClick(); }); });
     connect(m_c.Undo, &QPushButton::clicked, this, [this] { guarded([this] { UndoClick(); }); });
-    connect(form.phonePage()->grid(), &TableGrid::titleClicked, this,
+    connect(&history, &DirectoryHistory::rowsPutBack, this, &DirectoryEditor::kbmMemTableAfterScroll);
+    connect(page.grid(), &TableGrid::titleClicked, this,
             [this](int column) { guarded([this, column] { DBGrid1TitleClick(column); }); });
     bindBoxes();
     bindNavigator();
@@ -89,7 +90,7 @@ void DirectoryEditor::bindBoxes()
     auto key = [this](VardexEdit* box, bool (DirectoryEditor::*handler)(QKeyEvent*)) {
         box->keyPress = [this, handler](QKeyEvent* e) {
             // Enter in a box is a command (OK in the last box): none runs during a device operation.
-            if (VardexEdit::isEnter(e) && !m_form.commandLock()->allows())
+            if (VardexEdit::isEnter(e) && !m_form.commandsAllowed())
                 return true;
             bool discard = false;
             guarded([&] { discard = (this->*handler)(e); });
@@ -136,7 +137,7 @@ void DirectoryEditor::bindNavigator()
                     if (operation->refused())
                         return;
                 }
-                const DirectoryHistory::State before = m_form.directoryHistory()->capture();
+                const DirectoryHistory::State before = m_history.capture();
                 m_deleteWrittenThrough = false;
                 DBNavigator1BeforeAction(which);
                 MemTable& table = m_form.directoryTable();
@@ -158,7 +159,7 @@ void DirectoryEditor::bindNavigator()
                     break;
                 case NavigatorButton::Delete:
                     table.remove();
-                    m_form.directoryHistory()->record(QStringLiteral("Delete of record %1").arg(before.recNo), before,
+                    m_history.record(QStringLiteral("Delete of record %1").arg(before.recNo), before,
                                                       m_deleteWrittenThrough);
                     break;
                 case NavigatorButton::Refresh:
@@ -349,7 +350,7 @@ bool DirectoryEditor::storeRecord()
     flags.EditsFollowCursor = false;
     const ScopeExit followAgain([&flags] { flags.EditsFollowCursor = true; });
     const int saved = table.recNo();
-    const DirectoryHistory::State before = m_form.directoryHistory()->capture();
+    const DirectoryHistory::State before = m_history.capture();
     auto backToSaved = [&] {
         if (saved != -1)
             table.setRecNo(saved);
@@ -396,12 +397,12 @@ bool DirectoryEditor::storeRecord()
         PumpWait(kPauseUnits);
 
     const bool through =
-        m_form.link().LoggedOn && m_form.phonePage()->writeEachChange()->isChecked() && flags.DirectoryInSync;
+        m_form.link().LoggedOn && m_page.writeEachChange()->isChecked() && flags.DirectoryInSync;
     if (through) {
         backToSaved();
         writeThrough(address);
     }
-    m_form.directoryHistory()->record(newRecord ? QStringLiteral("New record") : QStringLiteral("Edit of record %1").arg(saved),
+    m_history.record(newRecord ? QStringLiteral("New record") : QStringLiteral("Edit of record %1").arg(saved),
                                       before, through);
     if (older)
         return true;
@@ -434,7 +435,7 @@ void DirectoryEditor::DBNavigator1BeforeAction(NavigatorButton button)
     flags.DeleteConfirmed = false;
     // Only a record the user sees: Find may hide the one the editor still holds.
     const int row = table.currentRow();
-    if (row < 0 || m_form.phonePage()->grid()->isRowHidden(row)) {
+    if (row < 0 || m_page.grid()->isRowHidden(row)) {
         dialogs().message(QStringLiteral("The record in the editor is not among those Find shows: select the record to "
                                          "erase among them."));
         return;
@@ -448,7 +449,7 @@ void DirectoryEditor::DBNavigator1BeforeAction(NavigatorButton button)
     const QString address = m_form.directoryTable().value(QStringLiteral("addr"));
     // Written through under the same conditions as OK: only a table that mirrors the unit says which
     // resident a slot holds.
-    if (!address.isEmpty() && m_form.phonePage()->writeEachChange()->isChecked() && m_form.link().LoggedOn &&
+    if (!address.isEmpty() && m_page.writeEachChange()->isChecked() && m_form.link().LoggedOn &&
         flags.DirectoryInSync) {
         m_deleteWrittenThrough = true;
         EraseRecordThrough(m_form.engine(), address);

@@ -6,7 +6,9 @@ class QKeyEvent;
 
 namespace vardex {
 
-class TvardexForm;
+class DirectoryHistory;
+class PhonePage;
+class Workbench;
 struct EditorControls;
 enum class NavigatorButton { First, Prior, Next, Last, Insert, Delete, Refresh };
 
@@ -16,7 +18,7 @@ class DirectoryEditor : public QObject
 {
     Q_OBJECT
 public:
-    explicit DirectoryEditor(TvardexForm& form);
+    DirectoryEditor(Workbench& form, PhonePage& page, DirectoryHistory& history);
 
     void UpdateEditButtons();
     void kbmMemTableAfterScroll();
@@ -44,7 +46,9 @@ private:
     void setEditButtons(bool on);
     void updateNavigator();
 
-    TvardexForm& m_form;
+    Workbench& m_form;
+    PhonePage& m_page;
+    DirectoryHistory& m_history;
     const EditorControls& m_c;
     bool m_deleteWrittenThrough = false; // the delete under way was written to the unit
 };

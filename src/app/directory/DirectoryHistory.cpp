@@ -1,8 +1,7 @@
 #include "DirectoryHistory.h"
 
-#include "DirectoryEditor.h"
 #include "PhonePage.h"
-#include "app/frame/TvardexForm.h"
+#include "app/shell/Workbench.h"
 #include "directory/DirectoryCodec.h"
 #include "directory/DirectoryTable.h"
 #include "engine/DirectoryOps.h"
@@ -24,7 +23,8 @@ QString baselineKey(const QString& address, int row)
 }
 } // namespace
 
-DirectoryHistory::DirectoryHistory(TvardexForm& form) : QObject(&form), m_form(form)
+DirectoryHistory::DirectoryHistory(Workbench& form, PhonePage& page)
+    : QObject(form.mainWindow()), m_form(form), m_page(page)
 {
     connect(&form.directoryTable(), &MemTable::changed, this, &DirectoryHistory::marksChanged);
 }
@@ -35,7 +35,7 @@ DirectoryHistory::State DirectoryHistory::capture() const
     State s;
     s.sortField = table.sortField();
     s.recNo = table.recNo();
-    s.fileName = m_form.phonePage()->fileNameBox()->text();
+    s.fileName = m_page.fileNameBox()->text();
     const int fields = static_cast<int>(table.fields().size());
     for (int r = 0; r < table.rowCount(); ++r) {
         if (table.isPendingRow(r))
@@ -184,7 +184,7 @@ bool DirectoryHistory::put(const State& from, const State& to, const Change& cha
                                                                  r.at(0), m_form.profile().digitsOnlyPhone));
         }
     }
-    const bool canWrite = m_form.link().LoggedOn && m_form.phonePage()->writeEachChange()->isChecked() &&
+    const bool canWrite = m_form.link().LoggedOn && m_page.writeEachChange()->isChecked() &&
                           m_form.flags().DirectoryInSync;
     if (!writes.isEmpty() && !canWrite) {
         const QString question =
@@ -195,7 +195,7 @@ bool DirectoryHistory::put(const State& from, const State& to, const Change& cha
         if (!dialogs().question(question, QuestionKind::Confirmation))
             return false;
         m_form.flags().DirectoryInSync = false; // the list and the unit now differ
-        m_form.phonePage()->writeEachChange()->setEnabled(false);
+        m_page.writeEachChange()->setEnabled(false);
     } else if (!writes.isEmpty()) {
         Engine::Operation operation(engine, undoing ? QStringLiteral("Undoing") : QStringLiteral("Redoing"));
         if (operation.refused())
@@ -231,9 +231,9 @@ void DirectoryHistory::restore(const State& state)
         table.setRecNo(state.recNo);
     else
         table.first();
-    m_form.directoryEditor()->kbmMemTableAfterScroll();
+    emit rowsPutBack();
     if (!state.fileName.isEmpty())
-        m_form.phonePage()->fileNameBox()->setText(state.fileName);
+        m_page.fileNameBox()->setText(state.fileName);
     emit marksChanged();
 }
 

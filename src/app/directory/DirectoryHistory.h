@@ -7,7 +7,8 @@
 
 namespace vardex {
 
-class TvardexForm;
+class PhonePage;
+class Workbench;
 
 // The phone list's undo and redo, and what changed since the last download or open.
 //
@@ -29,7 +30,7 @@ public:
         QString fileName; // the name the list goes by (an import gives it the sheet's)
     };
 
-    explicit DirectoryHistory(TvardexForm& form);
+    DirectoryHistory(Workbench& form, PhonePage& page);
 
     State capture() const;
     // A change just made: `before` is the state captured before it; `writtenThrough` when it went to the
@@ -66,6 +67,8 @@ signals:
     // What Undo and Redo can do changed.
     void stepsChanged();
     void modifiedChanged(bool modified);
+    // Undo or Redo put rows back: the record editor shows the record now current.
+    void rowsPutBack();
 
 private:
     struct Change
@@ -80,7 +83,8 @@ private:
     void forget();
     void setModified(bool modified);
 
-    TvardexForm& m_form;
+    Workbench& m_form;
+    PhonePage& m_page;
     QList<Change> m_done;
     QList<Change> m_undone;
     QHash<QString, QStringList> m_baseline; // by slot address (by position for a record without one)

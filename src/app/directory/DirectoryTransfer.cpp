@@ -2,10 +2,8 @@
 
 #include "app/widgets/Dialogs.h"
 #include "DirectoryHistory.h"
-#include "app/frame/DocumentCommands.h"
-#include "app/connection/LogOnController.h"
 #include "PhonePage.h"
-#include "app/frame/TvardexForm.h"
+#include "app/shell/Workbench.h"
 #include "directory/DirectoryDiff.h"
 #include "engine/DirectoryOps.h"
 #include "engine/UnitLikeness.h"
@@ -21,20 +19,21 @@
 
 namespace vardex {
 
-DirectoryTransfer::DirectoryTransfer(TvardexForm& form) : QObject(&form), m_form(form)
+DirectoryTransfer::DirectoryTransfer(Workbench& form, PhonePage& page, DirectoryHistory& history)
+    : QObject(form.mainWindow()), m_form(form), m_page(page), m_history(history)
 {
-    connect(form.phonePage()->getDataButton(), &QPushButton::clicked, this,
+    connect(page.getDataButton(), &QPushButton::clicked, this,
             [this] { guarded([this] { GetDataClick(); }); });
-    connect(form.phonePage()->writeDataButton(), &QPushButton::clicked, this,
+    connect(page.writeDataButton(), &QPushButton::clicked, this,
             [this] { guarded([this] { WriteDataClick(); }); });
-    connect(form.phonePage()->syncButton(), &QPushButton::clicked, this, [this] { guarded([this] { SyncClick(); }); });
+    connect(page.syncButton(), &QPushButton::clicked, this, [this] { guarded([this] { SyncClick(); }); });
 }
 
 void DirectoryTransfer::SyncClick()
 {
-    const DirectoryHistory::State before = m_form.directoryHistory()->capture();
+    const DirectoryHistory::State before = m_history.capture();
     const DirectorySync result = SyncDirectory(m_form.engine());
-    m_form.directoryHistory()->followReaddressing(before);
+    m_history.followReaddressing(before);
     showSyncResult(result);
 }
 
@@ -80,7 +79,7 @@ void DirectoryTransfer::offerUnfinishedUpload()
         return;
     const DirectorySync result = ResumeUpload(m_form.engine(), journal, ConflictRule::Ask, true);
     if (result.end != OperationEnd::Refused && result.end != OperationEnd::Done)
-        m_form.phonePage()->SetupDirectoryGrid(); // the table holds the journal's list
+        m_page.SetupDirectoryGrid(); // the table holds the journal's list
     showSyncResult(result);
 }
 
@@ -99,7 +98,7 @@ void DirectoryTransfer::showSyncResult(const DirectorySync& result)
     if (result.end == OperationEnd::Cancelled) {
         // Log Off during the writes: what was written holds, the rest of the unit is as it was.
         if (!m_form.link().LostDevice.isEmpty())
-            m_form.logOn()->addLostLinkDetail(SyncCounts(result));
+            emit lostLinkDetail(SyncCounts(result));
         else if (result.written + result.failed > 0)
             dialogs().message(QStringLiteral("Sync was stopped. ") + SyncCounts(result) +
                               QStringLiteral(" Every other slot holds what it held: Sync again to finish."));
@@ -108,24 +107,24 @@ void DirectoryTransfer::showSyncResult(const DirectorySync& result)
     }
     if (result.end != OperationEnd::Done)
         return;
-    PhonePage& page = *m_form.phonePage();
+    PhonePage& page = m_page;
     page.SetupDirectoryGrid();
-    m_form.setStatusTip(SyncCounts(result));
+    m_form.mainWindow()->setStatusTip(SyncCounts(result));
     page.writeEachChange()->setEnabled(result.complete());
 }
 
 void DirectoryTransfer::GetDataClick()
 {
-    if (!m_form.documents()->mayDropEdits())
+    if (!m_form.mayDropEdits())
         return;
     const DirectoryDownload result = DownloadDirectory(m_form.engine());
     if (result.end == OperationEnd::Cancelled)
         m_form.reportStoppedRead(QStringLiteral("GetData"), QStringLiteral("the table is as it was"));
     if (result.end != OperationEnd::Done)
         return;
-    PhonePage& page = *m_form.phonePage();
+    PhonePage& page = m_page;
     page.SetupDirectoryGrid();
-    m_form.directoryHistory()->startOver();
+    m_history.startOver();
     page.fileNameBox()->setText(QStringLiteral("NewFile.csv"));
     m_form.action(QStringLiteral("FileSave1"))->setEnabled(true);
     m_form.action(QStringLiteral("SaveAs"))->setEnabled(true);
@@ -136,9 +135,9 @@ void DirectoryTransfer::GetDataClick()
 
 void DirectoryTransfer::WriteDataClick()
 {
-    const DirectoryHistory::State before = m_form.directoryHistory()->capture();
+    const DirectoryHistory::State before = m_history.capture();
     const DirectoryUpload result = UploadDirectory(m_form.engine());
-    m_form.directoryHistory()->followReaddressing(before); // sorted and renumbered: the same records
+    m_history.followReaddressing(before); // sorted and renumbered: the same records
     if (result.syncInstead) {
         SyncClick();
         return;
@@ -146,7 +145,7 @@ void DirectoryTransfer::WriteDataClick()
     if (result.end == OperationEnd::Cancelled) {
         // Cut by Log Off or a lost line: say what the unit now holds, never "Done".
         if (!m_form.link().LostDevice.isEmpty()) {
-            m_form.logOn()->addLostLinkDetail(UploadCounts(result) + QLatin1Char(' ') + UploadCutText(result));
+            emit lostLinkDetail(UploadCounts(result) + QLatin1Char(' ') + UploadCutText(result));
         } else if (result.erased) {
             m_form.setStatusText(QStringLiteral("WriteAllData was stopped"));
             dialogs().message(QStringLiteral("WriteAllData was stopped. ") + UploadCutText(result));
@@ -156,8 +155,8 @@ void DirectoryTransfer::WriteDataClick()
         return;
     const bool complete = result.complete();
     if (complete)
-        m_form.setStatusTip(QStringLiteral("Done"));
-    m_form.phonePage()->writeEachChange()->setEnabled(complete);
+        m_form.mainWindow()->setStatusTip(QStringLiteral("Done"));
+    m_page.writeEachChange()->setEnabled(complete);
 }
 
 } // namespace vardex

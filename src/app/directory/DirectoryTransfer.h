@@ -5,7 +5,9 @@
 
 namespace vardex {
 
-class TvardexForm;
+class DirectoryHistory;
+class PhonePage;
+class Workbench;
 struct DirectorySync;
 
 // The phone-list page's transfer buttons: "GetData" (download), "WriteAllData" (upload) and "Sync to Unit"
@@ -15,7 +17,7 @@ class DirectoryTransfer : public QObject
 {
     Q_OBJECT
 public:
-    explicit DirectoryTransfer(TvardexForm& form);
+    DirectoryTransfer(Workbench& form, PhonePage& page, DirectoryHistory& history);
 
     void GetDataClick();
     void WriteDataClick();
@@ -28,11 +30,17 @@ public:
     // At start-up: the newest upload left unfinished is offered; Yes opens Log On to finish it.
     void offerAtStartUp();
 
+signals:
+    // What an upload or a sync that the lost link ended had done, for the message that says the loss.
+    void lostLinkDetail(const QString& text);
+
 private:
     // The table and commands after a Sync (or a finished upload), and what a cut one left.
     void showSyncResult(const DirectorySync& result);
 
-    TvardexForm& m_form;
+    Workbench& m_form;
+    PhonePage& m_page;
+    DirectoryHistory& m_history;
     QString m_finishFor; // the unit whose cut upload the user chose at start-up to finish
     QString m_finishLabel; // and how messages name it
 };

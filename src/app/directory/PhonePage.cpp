@@ -3,7 +3,7 @@
 #include "app/widgets/Controls.h"
 #include "app/widgets/Hints.h"
 #include "app/widgets/TableGrid.h"
-#include "app/frame/TvardexForm.h"
+#include "app/shell/Workbench.h"
 #include "app/widgets/VardexEdit.h"
 #include "link/CodePage.h"
 #include "link/PumpWait.h"
@@ -39,7 +39,7 @@ QString displayText(const QByteArray& bytes)
 }
 } // namespace
 
-PhonePage::PhonePage(TvardexForm& form) : QWidget(&form), m_form(form)
+PhonePage::PhonePage(Workbench& form) : QWidget(form.mainWindow()), m_form(form)
 {
     setObjectName(QStringLiteral("phdir"));
     auto* layout = new QGridLayout(this);
@@ -112,6 +112,11 @@ PhonePage::PhonePage(TvardexForm& form) : QWidget(&form), m_form(form)
     m_wrtChg = makeCheck(right, QStringLiteral("WrtChg"), QStringLiteral("Write Each Change"), true);
     m_wrtChg->setEnabled(false);
     column->addWidget(m_wrtChg);
+    for (QWidget* command : {static_cast<QWidget*>(m_getData), static_cast<QWidget*>(m_writeData),
+                             static_cast<QWidget*>(m_sync)})
+        form.addUnitCommand(command);
+    // Write Each Change waits for a complete download to mirror the unit.
+    form.addUnitCommand(m_wrtChg, false);
 
     auto* memo = new QPlainTextEdit(right);
     memo->setObjectName(QStringLiteral("RxMemo"));
@@ -123,6 +128,17 @@ PhonePage::PhonePage(TvardexForm& form) : QWidget(&form), m_form(form)
     column->addWidget(memo, 1);
     layout->addWidget(right, 1, 1, 4, 1);
     layout->setColumnStretch(1, 1);
+}
+
+void PhonePage::showGlobalCodes(bool global)
+{
+    if (!m_form.directoryTable().isOpen())
+        return;
+    DirectoryModel* model = m_grid->tableModel();
+    if (global)
+        model->setColumnColours({3, 4, 5}, QColor(128, 128, 0), palette().color(QPalette::Disabled, QPalette::Text));
+    else
+        model->clearColumnColours();
 }
 
 void PhonePage::bindReceiveLog(QPlainTextEdit* view)

@@ -11,7 +11,7 @@ class QPushButton;
 namespace vardex {
 
 class TableGrid;
-class TvardexForm;
+class Workbench;
 class VardexEdit;
 
 // The record editor's controls, handed to the handlers that own the editing rules.
@@ -39,7 +39,7 @@ class PhonePage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PhonePage(TvardexForm& form);
+    explicit PhonePage(Workbench& form);
 
     TableGrid* grid() const { return m_grid; }
     QLineEdit* fileNameBox() const { return m_dbFiles; }
@@ -59,12 +59,14 @@ public:
     // Resets the directory as New, a load and a download begin: define, open, empty.
     void resetDirectory();
     void SetupDirectoryGrid();
+    // With global codes in use, the records' own code columns are shown olive: the unit ignores them.
+    void showGlobalCodes(bool global);
 
 private:
     void buildEditor(QWidget* box);
     void bindReceiveLog(QPlainTextEdit* view);
 
-    TvardexForm& m_form;
+    Workbench& m_form;
     TableGrid* m_grid = nullptr;
     QLineEdit* m_dbFiles = nullptr;
     QCheckBox* m_wrtChg = nullptr;

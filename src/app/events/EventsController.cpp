@@ -1,10 +1,9 @@
 #include "EventsController.h"
 
 #include "app/widgets/Dialogs.h"
-#include "app/frame/DocumentCommands.h"
 #include "EventsPage.h"
 #include "app/widgets/TableGrid.h"
-#include "app/frame/TvardexForm.h"
+#include "app/shell/Workbench.h"
 #include "engine/EventOps.h"
 #include "events/EventCodec.h"
 #include "link/WholeFile.h"
@@ -25,14 +24,13 @@ const FileDialogSpec kEventDialog{QStringLiteral("VardexEvents(*.Evt)|*.Evt|All 
                                   QStringLiteral("Evt"), QStringLiteral("Events")};
 } // namespace
 
-EventsController::EventsController(TvardexForm& form) : QObject(&form), m_form(form)
+EventsController::EventsController(Workbench& form, EventsPage& page)
+    : QObject(form.mainWindow()), m_form(form), m_page(page)
 {
-    EventsPage& page = *form.eventsPage();
     connect(page.downloadButton(), &QPushButton::clicked, this, [this] { guarded([this] { dnLoadClick(); }); });
     connect(page.setTimeButton(), &QPushButton::clicked, this, [this] { guarded([this] { Set_timeClick(); }); });
     connect(page.grid(), &TableGrid::titleClicked, this,
             [this](int column) { guarded([this, column] { DBGrid2TitleClick(column); }); });
-    form.documents()->saveEventsAs = [this] { saveEventsAs(); };
 }
 
 void EventsController::dnLoadClick()
@@ -40,7 +38,7 @@ void EventsController::dnLoadClick()
     const EventDownload result = DownloadEvents(m_form.engine());
     if (result.end == OperationEnd::Cancelled)
         m_form.reportStoppedRead(QStringLiteral("Down Load"), QStringLiteral("the event list is as it was"));
-    EventsPage& page = *m_form.eventsPage();
+    EventsPage& page = m_page;
     if (result.clockRead) {
         page.Stime->setText(result.clocks.unitTime);
         page.Sdate->setText(result.clocks.unitDate);
@@ -60,7 +58,7 @@ void EventsController::dnLoadClick()
     grid->setFixedWidth(width);
 
     m_form.action(QStringLiteral("SaveAs"))->setEnabled(true);
-    m_form.EventsDownloaded = true;
+    EventsDownloaded = true;
     // "Done" over an empty page would leave the user wondering whether anything came.
     if (result.events == 0)
         m_form.setStatusText(QStringLiteral("Done: the unit's log holds no events"));
@@ -85,7 +83,7 @@ void EventsController::Set_timeClick()
 
 QByteArray EventsController::eventFileBytes() const
 {
-    const EventsPage& page = *m_form.eventsPage();
+    const EventsPage& page = m_page;
     const EventClocks clocks{page.Stime->text(), page.Sdate->text(), page.Ctime->text(), page.Cdate->text()};
     return EventFileBytes(clocks, m_form.eventTable(), m_form.profile().eventFileLimit);
 }

@@ -4,7 +4,8 @@
 
 namespace vardex {
 
-class TvardexForm;
+class EventsPage;
+class Workbench;
 
 // The events page: the event-log download with the unit's clock, the title-click sort, the event file and
 // setting the unit's clock.
@@ -12,7 +13,7 @@ class EventsController : public QObject
 {
     Q_OBJECT
 public:
-    explicit EventsController(TvardexForm& form);
+    EventsController(Workbench& form, EventsPage& page);
 
     void dnLoadClick();
     void DBGrid2TitleClick(int column);
@@ -20,9 +21,12 @@ public:
     // The two clock lines and the event table in the phone-list CSV layout, as one file.
     QByteArray eventFileBytes() const;
     void saveEventsAs();
+    // An event list came from the unit this session: Save As has something to write.
+    bool EventsDownloaded = false;
 
 private:
-    TvardexForm& m_form;
+    Workbench& m_form;
+    EventsPage& m_page;
 };
 
 } // namespace vardex

@@ -2,7 +2,7 @@
 
 #include "app/widgets/Controls.h"
 #include "app/widgets/TableGrid.h"
-#include "app/frame/TvardexForm.h"
+#include "app/shell/Workbench.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,7 +11,7 @@
 
 namespace vardex {
 
-EventsPage::EventsPage(TvardexForm& form) : QWidget(&form), m_form(form)
+EventsPage::EventsPage(Workbench& form) : QWidget(form.mainWindow()), m_form(form)
 {
     setObjectName(QStringLiteral("Events"));
     auto* layout = new QHBoxLayout(this);
@@ -22,6 +22,8 @@ EventsPage::EventsPage(TvardexForm& form) : QWidget(&form), m_form(form)
         makeButton(this, QStringLiteral("Set_time"), QStringLiteral("Set_time"), QStringLiteral("Set the Vardex Time"));
     m_dnLoad->setEnabled(false);
     m_setTime->setEnabled(false);
+    form.addUnitCommand(m_dnLoad);
+    form.addUnitCommand(m_setTime);
     left->addWidget(m_dnLoad);
     left->addWidget(m_setTime);
 

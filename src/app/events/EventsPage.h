@@ -8,14 +8,14 @@ class QPushButton;
 namespace vardex {
 
 class TableGrid;
-class TvardexForm;
+class Workbench;
 
 // The "Events" page: "Down Load", "Set_time", the two clocks and the event grid.
 class EventsPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit EventsPage(TvardexForm& form);
+    explicit EventsPage(Workbench& form);
 
     QPushButton* downloadButton() const { return m_dnLoad; }
     QPushButton* setTimeButton() const { return m_setTime; }
@@ -26,7 +26,7 @@ public:
     QLineEdit* Cdate = nullptr;
 
 private:
-    TvardexForm& m_form;
+    Workbench& m_form;
     QPushButton* m_dnLoad = nullptr;
     QPushButton* m_setTime = nullptr;
     TableGrid* m_grid = nullptr;

@@ -14,7 +14,7 @@
 #include "app/events/EventsPage.h"
 #include "app/widgets/Hints.h"
 #include "app/connection/LogOnController.h"
-#include "app/connection/OnlineAnimation.h"
+#include "app/widgets/OnlineAnimation.h"
 #include "app/directory/PhonePage.h"
 #include "app/widgets/Pictures.h"
 #include "app/connection/SerialTraceWindow.h"
@@ -113,6 +113,7 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
     m_page->addTab(m_phonePage, QStringLiteral("PhoneDataBase"));
     m_page->addTab(m_systemPage, QStringLiteral("SystemControls"));
     m_page->addTab(m_eventsPage, QStringLiteral("Events"));
+    connect(m_systemPage, &SystemPage::globalCodesShown, m_phonePage, &PhonePage::showGlobalCodes);
     column->addWidget(m_page, 1);
     setCentralWidget(central);
 
@@ -129,16 +130,19 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
         move(screen->availableGeometry().center() - rect().center());
 
     m_documents = new DocumentCommands(*this);
-    m_directoryTransfer = new DirectoryTransfer(*this);
-    m_directoryEditor = new DirectoryEditor(*this);
-    m_history = new DirectoryHistory(*this);
+    m_history = new DirectoryHistory(*this, *m_phonePage);
+    m_directoryEditor = new DirectoryEditor(*this, *m_phonePage, *m_history);
+    m_directoryTransfer = new DirectoryTransfer(*this, *m_phonePage, *m_history);
     connect(m_history, &DirectoryHistory::modifiedChanged, this, [this](bool modified) {
         setWindowModified(modified);
         updateTitle();
     });
     bindHistory();
-    m_systemControls = new SystemControls(*this);
-    m_eventsController = new EventsController(*this);
+    m_systemControls = new SystemControls(*this, *m_systemPage);
+    m_eventsController = new EventsController(*this, *m_eventsPage);
+    m_documents->openParameters = [this] { m_systemControls->openParameterFile(); };
+    m_documents->saveParametersAs = [this] { m_systemControls->saveParameterFileAs(); };
+    m_documents->saveEventsAs = [this] { m_eventsController->saveEventsAs(); };
     m_lock = new CommandLock(*this);
 
     if (m_profile.newAtStartup)
@@ -161,6 +165,9 @@ void TvardexForm::setLogOnDialog(TEnterPin* dialog)
 {
     m_enterPin = dialog;
     m_logOn = new LogOnController(*this, dialog);
+    // Once a log-on has ended: an upload to this unit that was cut is offered.
+    connect(m_logOn, &LogOnController::loggedOn, m_directoryTransfer, &DirectoryTransfer::offerUnfinishedUpload);
+    connect(m_directoryTransfer, &DirectoryTransfer::lostLinkDetail, m_logOn, &LogOnController::addLostLinkDetail);
 }
 
 void TvardexForm::setTransferWindow(TTransferF* window)
@@ -193,6 +200,16 @@ void TvardexForm::hideTransfer()
 {
     if (m_transfer)
         m_transfer->hide();
+}
+
+bool TvardexForm::commandsAllowed() const
+{
+    return !m_lock || m_lock->allows();
+}
+
+bool TvardexForm::mayDropEdits()
+{
+    return m_documents->mayDropEdits();
 }
 
 QWidget* TvardexForm::currentPage() const
@@ -853,7 +870,7 @@ void TvardexForm::PbuttClick()
 void TvardexForm::EbuttClick()
 {
     m_page->setCurrentIndex(kPageIndexEvents);
-    setFileCommands(false, false, false, EventsDownloaded, false);
+    setFileCommands(false, false, false, m_eventsController->EventsDownloaded, false);
 }
 
 void TvardexForm::FileExit1Execute()

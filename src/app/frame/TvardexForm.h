@@ -1,11 +1,6 @@
 #pragma once
 
-#include "builds/BuildProfile.h"
-#include "directory/DirectoryTable.h"
-#include "directory/MemTable.h"
-#include "engine/Engine.h"
-#include "link/DeviceLink.h"
-#include "link/ReceiveLog.h"
+#include "app/shell/Workbench.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -46,20 +41,16 @@ class SerialTraceWindow;
 // The main window: the frame that owns the pages, menus, actions, tool bar, status bar, both timers and the
 // engine (the link and both tables). The pages hold their own handlers; the form wires them together and
 // shows what the engine's operations report.
-class TvardexForm : public QMainWindow, public Reporter
+class TvardexForm : public QMainWindow, public Reporter, public Workbench
 {
     Q_OBJECT
 public:
     explicit TvardexForm(const BuildProfile& profile, SerialLayer* port = nullptr, QWidget* parent = nullptr);
     ~TvardexForm() override;
 
-    const BuildProfile& profile() const { return m_profile; }
-    Engine& engine() { return *m_engine; }
-    DeviceLink& link() { return m_engine->link(); }
-    ReceiveLog& rxMemo() { return m_engine->rxMemo(); }
-    MemTable& directoryTable() { return m_engine->directoryTable(); }
-    MemTable& eventTable() { return m_engine->eventTable(); }
-    DirectoryFlags& flags() { return m_engine->flags(); }
+    const BuildProfile& profile() const override { return m_profile; }
+    Engine& engine() override { return *m_engine; }
+    QWidget* mainWindow() override { return this; }
     PhonePage* phonePage() const { return m_phonePage; }
     SystemPage* systemPage() const { return m_systemPage; }
     EventsPage* eventsPage() const { return m_eventsPage; }
@@ -70,7 +61,7 @@ public:
     TEnterPin* logOnDialog() const { return m_enterPin; }
     void setTransferWindow(TTransferF* window);
     // After Stop or Log Off ended a read: the status bar says the unit is as it was and what the page keeps.
-    void reportStoppedRead(const QString& what, const QString& kept);
+    void reportStoppedRead(const QString& what, const QString& kept) override;
     TTransferF* transferWindow() const { return m_transfer; }
     DocumentCommands* documents() const { return m_documents; }
     DirectoryTransfer* directoryTransfer() const { return m_directoryTransfer; }
@@ -85,6 +76,8 @@ public:
     // A device operation is running (one at a time; see Engine::Operation and CommandLock).
     bool operationRunning() const { return m_engine->busy(); }
     CommandLock* commandLock() const { return m_lock; }
+    bool commandsAllowed() const override;
+    bool mayDropEdits() override;
 
     // The transfer window and the hourglass, shown and hidden by the long operations.
     void showTransfer();
@@ -92,51 +85,50 @@ public:
     LogOnController* logOn() const { return m_logOn; }
 
     // Status bar panels: 0 status texts and long hints, 1 the last command sent.
-    void setStatusText(const QString& text);
+    void setStatusText(const QString& text) override;
     QString statusText() const;
     QString lastCommandText() const;
-    void setLastCommandText(const QString& text);
+    void setLastCommandText(const QString& text) override;
 
     // The lamp and the animation.
-    void setLedImage(int image);
+    void setLedImage(int image) override;
     int ledImage() const { return m_ledImage; }
-    void setLedHighlighted(bool on);
-    bool ledHighlighted() const { return m_ledHighlighted; }
-    QToolButton* led() const { return m_led; }
-    OnlineAnimation* animation() const { return m_animate; }
+    void setLedHighlighted(bool on) override;
+    bool ledHighlighted() const override { return m_ledHighlighted; }
+    QToolButton* led() const override { return m_led; }
+    OnlineAnimation* animation() const override { return m_animate; }
 
-    QTimer& Timer1() { return m_timer1; }
-    QTimer& Timer2() { return m_timer2; }
+    QTimer& Timer1() override { return m_timer1; }
+    QTimer& Timer2() override { return m_timer2; }
 
-    QAction* action(const QString& name) const;
+    QAction* action(const QString& name) const override;
 
     // Sites: the database (opened at first use; null with `error` when it cannot be used), the window, and
     // the site the window works for. Opening a site points the port (or the modem) at its unit, files its
     // backups under it, records its history, shows its name in the caption and logs on; choosing a port by
     // hand closes it.
-    SiteStore* siteStore(QString* error);
+    SiteStore* siteStore(QString* error) override;
     // Another site database chosen in the Sites window: kept in the program's settings, the site closed and
     // the store opened again there at next use.
-    bool useSiteDatabase(const QString& location, QString* error);
+    bool useSiteDatabase(const QString& location, QString* error) override;
     SitesWindow* sitesWindow();
-    void openSite(const Site& site);
-    void closeSite();
+    void openSite(const Site& site) override;
+    void closeSite() override;
     // After a log-on with a site open: a unit that does not look like the site (another building behind its
     // port) is said, and the site is closed unless the user keeps it as that site. False when it was closed.
-    bool confirmSiteUnit();
+    bool confirmSiteUnit() override;
     // The caption, the mark of a list not saved and the open site's name.
     void updateTitle();
     // After a complete download with no site open: the known site the unit looks like is offered ("Open it as
     // ...?"), and taken without logging on again; the download joins its history.
-    void offerSiteFor(const QList<QStringList>& records, const QByteArray& settings = {});
+    void offerSiteFor(const QList<QStringList>& records, const QByteArray& settings = {}) override;
     // The unit logged on to, kept as a new site named `name` (its port or modem, this program's build, the PIN
     // in the keyring when asked), then open; its last download joins the history.
-    bool addUnitAsSite(const QString& name, const QString& note, bool rememberPin, QString* error);
+    bool addUnitAsSite(const QString& name, const QString& note, bool rememberPin, QString* error) override;
     // A phone list kept in a site's history into the table, as a new file named `what`; its Sync takes it as
     // the base, so the keypad's changes since are kept.
-    void openPhoneListSnapshot(const QByteArray& content, const QString& what);
+    void openPhoneListSnapshot(const QByteArray& content, const QString& what) override;
     QString openSiteName() const { return m_engine->siteName; }
-    bool EventsDownloaded = false;
 
     // Handlers of the frame.
     void FileNew1Execute();

@@ -1,7 +1,7 @@
 #include "SitesWindow.h"
 
 #include "SiteEventsWindow.h"
-#include "app/frame/TvardexForm.h"
+#include "app/shell/Workbench.h"
 #include "link/DialogSeam.h"
 #include "link/PumpWait.h"
 #include "engine/Backups.h"
@@ -58,8 +58,8 @@ void setRow(QTableWidget* t, int row, const QStringList& cells)
 
 } // namespace
 
-SitesWindow::SitesWindow(TvardexForm& form, SiteStore* store, const QString& storeError)
-    : QDialog(&form), m_form(form), m_store(store)
+SitesWindow::SitesWindow(Workbench& form, SiteStore* store, const QString& storeError)
+    : QDialog(form.mainWindow()), m_form(form), m_store(store)
 {
     setObjectName(QStringLiteral("SitesWindow"));
     setWindowTitle(QStringLiteral("Sites"));

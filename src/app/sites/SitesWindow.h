@@ -11,7 +11,7 @@ class QTableWidget;
 namespace vardex {
 
 class SiteStore;
-class TvardexForm;
+class Workbench;
 
 // "Sites": the buildings in the site database with their last contact, residents, last backup and any
 // unfinished upload; a find box that searches every site's latest phone list; "Open site" logs on to the
@@ -20,7 +20,7 @@ class SitesWindow : public QDialog
 {
     Q_OBJECT
 public:
-    SitesWindow(TvardexForm& form, SiteStore* store, const QString& storeError);
+    SitesWindow(Workbench& form, SiteStore* store, const QString& storeError);
     // The database the window shows, opened again (after another was chosen).
     void setStore(SiteStore* store, const QString& storeError);
 
@@ -63,7 +63,7 @@ private:
     void backupAll();
     qint64 chosenSite() const;
 
-    TvardexForm& m_form;
+    Workbench& m_form;
     SiteStore* m_store;
     QLabel* m_where = nullptr;
     QTableWidget* m_sites = nullptr;

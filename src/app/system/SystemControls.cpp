@@ -1,9 +1,8 @@
 #include "SystemControls.h"
 
 #include "app/widgets/Dialogs.h"
-#include "app/frame/DocumentCommands.h"
 #include "SystemPage.h"
-#include "app/frame/TvardexForm.h"
+#include "app/shell/Workbench.h"
 #include "link/CodePage.h"
 #include "engine/SettingsText.h"
 #include "link/Failure.h"
@@ -31,8 +30,8 @@ const FileDialogSpec kParameterDialog{QStringLiteral("VardexParameters(*.sys)|*.
 constexpr int kAllParts = CodesPart | GlobalCodePart | MessagesPart | ParametersPart | SpeedDialsPart;
 } // namespace
 
-SystemControls::SystemControls(TvardexForm& form)
-    : QObject(&form), m_form(form), m_page(*form.systemPage()), m_record(form.profile().parameterRecordLength)
+SystemControls::SystemControls(Workbench& form, SystemPage& page)
+    : QObject(form.mainWindow()), m_form(form), m_page(page), m_record(form.profile().parameterRecordLength)
 {
     auto bind = [this](const char* name, void (SystemControls::*handler)()) {
         auto* button = m_page.findChild<QPushButton*>(QString::fromLatin1(name));
@@ -58,8 +57,6 @@ SystemControls::SystemControls(TvardexForm& form)
         connect(m_page.messageBoxes.at(i), &QLineEdit::textChanged, this, [this, i] { m_messageKnown[i] = true; });
     m_page.globalSwitchLabel()->installEventFilter(this);
     m_page.findChild<QLabel*>(QStringLiteral("Label31"))->installEventFilter(this);
-    form.documents()->openParameters = [this] { openParameterFile(); };
-    form.documents()->saveParametersAs = [this] { saveParameterFileAs(); };
     GlobalCodeClick();
 }
 

@@ -9,7 +9,7 @@
 
 namespace vardex {
 
-class TvardexForm;
+class Workbench;
 class SystemPage;
 
 // The handlers of the system-controls page: gate codes, LCD messages, parameters with options and speed
@@ -19,7 +19,7 @@ class SystemControls : public QObject
 {
     Q_OBJECT
 public:
-    explicit SystemControls(TvardexForm& form);
+    SystemControls(Workbench& form, SystemPage& page);
 
     void ReadCodeClick();
     void WrtCodesClick();
@@ -55,7 +55,7 @@ protected:
 private:
     void readSettings(SettingsRead which);
 
-    TvardexForm& m_form;
+    Workbench& m_form;
     SystemPage& m_page;
     ParameterRecord m_record;
     // The code and message boxes whose text came from the unit, a parameter file or the keyboard: a Write

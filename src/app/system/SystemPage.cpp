@@ -2,9 +2,7 @@
 
 #include "app/widgets/Controls.h"
 #include "app/widgets/Hints.h"
-#include "app/directory/PhonePage.h"
-#include "app/widgets/TableGrid.h"
-#include "app/frame/TvardexForm.h"
+#include "app/shell/Workbench.h"
 
 #include <QFontDatabase>
 #include <QFrame>
@@ -16,7 +14,7 @@
 
 namespace vardex {
 
-SystemPage::SystemPage(TvardexForm& form) : QWidget(&form), m_form(form)
+SystemPage::SystemPage(Workbench& form) : QWidget(form.mainWindow()), m_form(form)
 {
     setObjectName(QStringLiteral("system"));
     auto* layout = new QVBoxLayout(this);
@@ -216,6 +214,7 @@ void SystemPage::buildPanel()
     for (int c = 0; c < 6; ++c)
         grid->setColumnStretch(c, 1);
     m_panel1->setEnabled(false);
+    m_form.addUnitCommand(m_panel1);
 }
 
 } // namespace vardex
@@ -226,13 +225,7 @@ void SystemPage::ShowGlobalCodeState()
 {
     const QColor olive(128, 128, 0);
     const bool global = m_globalCode->isChecked();
-    if (m_form.directoryTable().isOpen()) {
-        DirectoryModel* model = m_form.phonePage()->grid()->tableModel();
-        if (global)
-            model->setColumnColours({3, 4, 5}, olive, palette().color(QPalette::Disabled, QPalette::Text));
-        else
-            model->clearColumnColours();
-    }
+    emit globalCodesShown(global);
     for (int i = 0; i < 3; ++i) {
         QPalette p = codeBoxes.at(i)->palette();
         p.setColor(QPalette::Text, global ? palette().color(QPalette::Text) : olive);

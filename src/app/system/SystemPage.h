@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace vardex {
 
-class TvardexForm;
+class Workbench;
 
 // The "SystemControls" page: gate codes, LCD messages, the parameter tabs and the bottom panel `Panel1`
 // with every Read and Write button, "Read All" and the PIN change.
@@ -19,14 +19,15 @@ class SystemPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SystemPage(TvardexForm& form);
+    explicit SystemPage(Workbench& form);
 
     QFrame* panel() const { return m_panel1; }
     QCheckBox* corvo1Box() const { return m_corvo1; }
     QCheckBox* globalCodeBox() const { return m_globalCode; }
     QLabel* globalSwitchLabel() const { return m_glbCsw; }
 
-    // Colours the phone-list grid's code columns and the three global code boxes for "Use Global Codes".
+    // Colours the three global code boxes for "Use Global Codes", and has the phone list's code columns
+    // coloured to match (globalCodesShown).
     void ShowGlobalCodeState();
 
     QList<QLineEdit*> codeBoxes;      // code_g1..3, code_ic1..3, code_sd1..3
@@ -35,13 +36,17 @@ public:
     QList<QCheckBox*> optionBoxes;    // opt930..opt937
     QList<QLineEdit*> speedDialBoxes; // spd1..spd8
 
+signals:
+    // "Use Global Codes" is shown as `global`: the phone list's own code columns give way to them.
+    void globalCodesShown(bool global);
+
 private:
     QWidget* buildGateCodes();
     QWidget* buildMessages();
     QWidget* buildParameters();
     void buildPanel();
 
-    TvardexForm& m_form;
+    Workbench& m_form;
     QFrame* m_panel1 = nullptr;
     QCheckBox* m_globalCode = nullptr;
     QCheckBox* m_corvo1 = nullptr;
