@@ -4,9 +4,14 @@
 // the CPU the programmer used. (The programmer's own characters reach the simulator at once: a
 // pseudo-terminal has no line rate.)
 //
+// The download once more by the engine alone (no window, as the command line runs it): the CPU the link and
+// the engine cost by themselves, so the window's own share of the first is the difference. A paced
+// pseudo-terminal hands over one character at a time, each a wake-up of the event loop; that part is the
+// link's, whatever the window does.
+//
 // The download once more through a serial device server (ser2net, RFC 2217) on loopback, against the first.
 //
-// Usage: bench_transfer [records]     (default 1000; each download then takes about a minute)
+// Usage: bench_transfer [records] [rounds]   (default 1000 and 3; each download then takes about a minute)
 #include "BenchSupport.h"
 #include "Ser2net.h"
 
@@ -15,6 +20,8 @@
 #include "app/directory/PhonePage.h"
 #include "app/frame/TvardexForm.h"
 #include "directory/DirectoryTable.h"
+#include "engine/DirectoryOps.h"
+#include "engine/LogOnSession.h"
 #include "directory/PhoneListCsv.h"
 #include "link/Checksum.h"
 #include "link/PumpWait.h"
@@ -34,6 +41,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -66,26 +74,75 @@ void benchVerifiedWrite(TvardexForm& form)
 
 int g_accessibilityEvents = 0;
 
+// The characters of the simulator's reply to "d": the first line and "OK", and each generated resident's
+// line of 4 + 32 + name characters, checksum and CR LF.
+qsizetype downloadReplyChars(int records)
+{
+    qsizetype chars = 11 + 4;
+    for (int i = 0; i < records; ++i)
+        chars += 4 + 32 + QByteArray("Resident ").size() + QByteArray::number(i).size() + 4;
+    return chars;
+}
+
+// 10 + 1 units before "d" goes out; then the reply (longer than the first 300-unit wait); then at most one
+// 100-unit polling step.
+double downloadFloorMs(int records)
+{
+    return unitsMs(10 + 1) + qMax(unitsMs(300), downloadReplyChars(records) * bench::kMsPerChar) + unitsMs(100);
+}
+
 double benchDownload(TvardexForm& form, int records, const char* through = "")
 {
-    // The simulator's generated residents: lines of 4 + 32 + name characters, checksum and CR LF.
-    qsizetype replyChars = 11 + 4; // the first line and "OK"
-    for (int i = 0; i < records; ++i)
-        replyChars += 4 + 32 + QByteArray("Resident ").size() + QByteArray::number(i).size() + 4;
+    const qsizetype replyChars = downloadReplyChars(records);
     const double cpu0 = bench::cpuSeconds();
     QElapsedTimer clock;
     clock.start();
     form.phonePage()->getDataButton()->click();
     const double ms = clock.nsecsElapsed() / 1e6;
     const double cpu = (bench::cpuSeconds() - cpu0) * 1000.0;
-    // 10 + 1 units before "d" goes out; then the reply (longer than the first 300-unit wait); then at
-    // most one 100-unit polling step.
-    const double floor = unitsMs(10 + 1) + qMax(unitsMs(300), replyChars * bench::kMsPerChar) + unitsMs(100);
+    const double floor = downloadFloorMs(records);
     std::printf("download of %d records%s (%lld characters): %.0f ms, floor %.0f ms, ratio %.4f; table %d records; "
                 "CPU %.0f ms = %.2f%% of wall time (goal: 3%%), %d accessibility events\n",
                 records, through, static_cast<long long>(replyChars), ms, floor, ms / floor,
                 form.directoryTable().recordCount(), cpu, 100.0 * cpu / ms, g_accessibilityEvents);
-    return ms;
+    return 100.0 * cpu / ms;
+}
+
+// The same download by the engine with no window, logged on as the command line does: its CPU share, or
+// a negative number when it could not run.
+double benchEngineDownload(int records)
+{
+    Engine engine(BuildProfile::v133(), nullptr);
+    engine.link().port()->selectPort(2);
+    LogOnRequest request;
+    request.pin = "1234";
+    {
+        Engine::Operation operation(engine, QStringLiteral("Log On"));
+        const LogOnResult logOn = LogOnUnit(engine, request);
+        if (logOn.outcome != LogOnOutcome::Connected) {
+            std::printf("the engine alone: the log-on failed (%d: %s)\n", static_cast<int>(logOn.outcome),
+                        qPrintable(logOn.detail));
+            return -1;
+        }
+    }
+    const double cpu0 = bench::cpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    const DirectoryDownload result = DownloadDirectory(engine);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    const double cpu = (bench::cpuSeconds() - cpu0) * 1000.0;
+    const double share = 100.0 * cpu / ms;
+    std::printf("download of %d records by the engine alone (no window): %.0f ms, floor %.0f ms; %d records; "
+                "CPU %.0f ms = %.2f%% of wall time\n",
+                records, ms, downloadFloorMs(records), result.records, cpu, share);
+    engine.link().CloseLink();
+    return share;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0.0 : values.at(values.size() / 2);
 }
 
 // The same download through a serial device server on loopback: Debian's ser2net with RFC 2217 in front of
@@ -109,7 +166,10 @@ void benchThroughServer(int records, double directMs, const QString& folder)
     {
         const std::unique_ptr<TvardexForm> form = bench::loggedOnWindow(server.address());
         if (form) {
-            const double ms = benchDownload(*form, records, " through ser2net (RFC 2217, loopback)");
+            QElapsedTimer clock;
+            clock.start();
+            benchDownload(*form, records, " through ser2net (RFC 2217, loopback)");
+            const double ms = clock.nsecsElapsed() / 1e6;
             std::printf("through the serial server: %.4f times the pseudo-terminal's (goal: 1.02)\n", ms / directMs);
         } else {
             std::printf("through a serial server: the log-on failed\n");
@@ -153,6 +213,7 @@ int main(int argc, char** argv)
     QAccessible::installUpdateHandler([](QAccessibleEvent*) { ++g_accessibilityEvents; });
     QAccessible::setActive(true);
     const int records = argc > 1 ? QByteArray(argv[1]).toInt() : 1000;
+    const int rounds = argc > 2 ? qMax(1, QByteArray(argv[2]).toInt()) : 3;
     bench::YesDialogs yes; // a list longer than the unit holds is asked about: Yes
     setDialogs(&yes);
     QTemporaryDir folder;
@@ -169,10 +230,27 @@ int main(int argc, char** argv)
     std::unique_ptr<TvardexForm> form = bench::loggedOnWindow(device);
     if (!form)
         return 1;
-    const double directMs = benchDownload(*form, records);
+    QElapsedTimer directClock;
+    directClock.start();
+    QList<double> windowShares{benchDownload(*form, records)};
+    const double directMs = directClock.nsecsElapsed() / 1e6;
     benchVerifiedWrite(*form);
     benchCsv(*form, 1000, folder.path());
     benchCsv(*form, 100000, folder.path());
+    // The window's download and the engine's alone, in turns: a virtual machine's CPU time varies from one
+    // minute to the next, so the shares are compared by their medians.
+    QList<double> engineShares;
+    for (int round = 0; round < rounds; ++round) {
+        if (round > 0 && bench::logOn(*form))
+            windowShares.append(benchDownload(*form, records));
+        form->action(QStringLiteral("OnLine1"))->trigger(); // log off: the unit takes the next log-on
+        if (const double share = benchEngineDownload(records); share >= 0)
+            engineShares.append(share);
+    }
+    std::printf("CPU share of the download, median of %lld and %lld: the window %.2f%%, the engine alone %.2f%%, "
+                "the window's own %.2f%% (goal: 3%% in all)\n",
+                static_cast<long long>(windowShares.size()), static_cast<long long>(engineShares.size()),
+                median(windowShares), median(engineShares), median(windowShares) - median(engineShares));
     form.reset();
     benchThroughServer(records, directMs, folder.path());
     simulator.terminate();

@@ -355,7 +355,8 @@ private slots:
         QCOMPARE(events, plainEvents);
     }
 
-    // The PIN never stands in the trace, however the reply is cut into batches.
+    // The PIN never stands in the trace, however the reply is cut into batches (here a byte at a time, which
+    // the trace joins again into a line an entry).
     void pinMaskedInEveryBatch()
     {
         if (!inPart(2))
@@ -378,7 +379,9 @@ private slots:
             received += line.mid(at + 8, end - at - 8);
             ++batches;
         }
-        QVERIFY2(batches > 100, "the reply came in one piece: the test proves nothing");
+        const qsizetype lines = received.count("\\r\\n");
+        QVERIFY2(lines > 10, received.constData());
+        QVERIFY2(batches >= lines, "the reply stands in fewer entries than lines");
         QVERIFY(received.contains("****"));
         QVERIFY(!received.contains("4711"));
     }

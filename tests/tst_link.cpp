@@ -510,6 +510,48 @@ private slots:
         QCOMPARE(QString::fromUtf8(saved.readAll()), trace.text());
     }
 
+    // A reply that comes a character at a time is kept a line an entry, whole, with the PIN masked though
+    // it came in single characters.
+    void serialTraceJoinsCharactersIntoLines()
+    {
+        SerialTrace trace;
+        trace.restart();
+        trace.setSecrets({"1234"});
+        trace.sent("ra\r");
+        const QByteArray reply = "0300 Resident 1\r\n0014 1234\r\nOK\r\n";
+        QElapsedTimer fed;
+        fed.start();
+        for (const char c : reply)
+            trace.received(QByteArray(1, c));
+        const bool closeTogether = fed.elapsed() < SerialTrace::kJoinMs;
+        QByteArray received;
+        for (qsizetype i = 1; i < trace.entries().size(); ++i) {
+            const SerialTrace::Entry& e = trace.entries().at(i);
+            QCOMPARE(e.direction, SerialTrace::Direction::Received);
+            QCOMPARE(e.answers, QByteArray("ra\r"));
+            QVERIFY2(e.bytes.indexOf('\n') < 0 || e.bytes.indexOf('\n') == e.bytes.size() - 1, e.bytes.constData());
+            received += e.bytes;
+        }
+        QCOMPARE(received, QByteArray("0300 Resident 1\r\n0014 ****\r\nOK\r\n"));
+        if (closeTogether)
+            QCOMPARE(trace.entries().size(), 4); // the command and its three lines
+        // A PIN split over two entries (the first one full) is masked in both.
+        trace.sent("ra\r");
+        const qsizetype full = trace.entries().size();
+        trace.received(QByteArray(SerialTrace::kJoinBytes - 2, 'x') + "12");
+        trace.received("34\r\n");
+        QCOMPARE(trace.entries().size(), full + 2);
+        QVERIFY(trace.entries().at(full).bytes.endsWith("x**"));
+        QCOMPARE(trace.entries().at(full + 1).bytes, QByteArray("**\r\n"));
+        // A long run with no line end is cut into entries of at most kJoinBytes.
+        trace.sent("d\r");
+        const int before = static_cast<int>(trace.entries().size());
+        for (int i = 0; i < 3000; ++i)
+            trace.received("x");
+        for (qsizetype i = before; i < trace.entries().size(); ++i)
+            QVERIFY(trace.entries().at(i).bytes.size() <= SerialTrace::kJoinBytes);
+    }
+
     // The trace keeps the newest bytes within its bound.
     void serialTraceIsBounded()
     {

@@ -87,6 +87,14 @@ void bindSerialPort(QSerialPort& port, SerialLayer* layer)
     });
 }
 
+QByteArray readSerialPort(QSerialPort& port, qint64 maxCount)
+{
+    QByteArray bytes(qMin(maxCount, port.bytesAvailable()), Qt::Uninitialized);
+    const qint64 count = bytes.isEmpty() ? 0 : port.read(bytes.data(), bytes.size());
+    bytes.truncate(qMax<qint64>(count, 0));
+    return bytes;
+}
+
 bool openSerialPort(QSerialPort& port, const QString& portName, const LineSettings& settings)
 {
     if (port.isOpen())
@@ -150,7 +158,7 @@ bool QtSerialLayer::write(const QByteArray& bytes)
 
 QByteArray QtSerialLayer::read(qint64 maxCount)
 {
-    return m_onServer ? m_server.read(maxCount) : m_port.read(maxCount);
+    return m_onServer ? m_server.read(maxCount) : readSerialPort(m_port, maxCount);
 }
 
 } // namespace vardex

@@ -15,6 +15,7 @@ void SerialTrace::restart()
     m_replyStarts.clear();
     m_firstReplyEntry = 0;
     m_dropped = 0;
+    m_lastReceivedMs = -1;
     m_clock.start();
 }
 
@@ -39,9 +40,24 @@ void SerialTrace::notSent()
 
 void SerialTrace::received(const QByteArray& bytes)
 {
-    m_replyStarts.append(m_reply.size());
+    const qint64 now = m_clock.isValid() ? m_clock.elapsed() : 0;
+    // A received entry after the last send (so it answers the same command), open in its line, and these
+    // bytes close behind its last ones: they join it.
+    const bool join = !m_entries.isEmpty() && m_entries.last().direction == Direction::Received &&
+                      !m_entries.last().bytes.endsWith('\n') &&
+                      m_entries.last().bytes.size() + bytes.size() <= kJoinBytes && m_lastReceivedMs >= 0 &&
+                      now - m_lastReceivedMs <= kJoinMs && !m_replyStarts.isEmpty();
+    m_lastReceivedMs = now;
+    if (!join)
+        m_replyStarts.append(m_reply.size());
     m_reply.append(bytes);
-    keep({m_clock.isValid() ? m_clock.elapsed() : 0, Direction::Received, bytes, m_lastSent});
+    if (join) {
+        m_entries.last().bytes.append(bytes);
+        m_bytes += bytes.size();
+        trim();
+    } else {
+        keep({now, Direction::Received, bytes, m_lastSent});
+    }
     // The PIN stands in the settings reply and in the read-back of a PIN change; a modem in command mode
     // echoes the PIN command itself (shown masked, as stars and its CR).
     const bool echoOfSecret = m_lastSent.size() > 1 && m_lastSent.count('*') == m_lastSent.size() - 1;
@@ -70,6 +86,11 @@ void SerialTrace::keep(Entry entry)
 {
     m_bytes += entry.bytes.size();
     m_entries.append(std::move(entry));
+    trim();
+}
+
+void SerialTrace::trim()
+{
     while (m_bytes > kLimitBytes && !m_entries.isEmpty()) {
         m_bytes -= m_entries.first().bytes.size();
         m_entries.removeFirst();

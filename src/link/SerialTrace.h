@@ -9,8 +9,10 @@ namespace vardex {
 
 // Every byte sent to and received from the unit, for seeing what went over the wire: the time since the
 // log-on began, the direction, the bytes as text and hex, and for received bytes the command they answer.
-// Secrets (the PIN, a new PIN) are masked before they are kept. Bounded: the oldest entries go once the
-// kept bytes pass the limit.
+// Received bytes that follow one another closely (within kJoinMs) join one entry until it ends a line (or
+// holds kJoinBytes), so a reply that comes a character at a time reads as lines, with its pauses, and costs
+// an entry a line rather than one a character. Secrets (the PIN, a new PIN) are masked before they are kept.
+// Bounded: the oldest entries go once the kept bytes pass the limit.
 class SerialTrace
 {
 public:
@@ -25,6 +27,8 @@ public:
     };
 
     static constexpr qsizetype kLimitBytes = 4 * 1024 * 1024;
+    static constexpr qint64 kJoinMs = 20;
+    static constexpr qsizetype kJoinBytes = 1024;
 
     // Empties the trace and starts its clock (each log-on).
     void restart();
@@ -44,6 +48,8 @@ public:
 
 private:
     void keep(Entry entry);
+    // The oldest entries go while the kept bytes pass the limit.
+    void trim();
     // Masks every secret in the reply received so far, in whichever entries its bytes arrived.
     void maskReply();
 
@@ -58,6 +64,7 @@ private:
     QList<qsizetype> m_replyStarts;
     qsizetype m_firstReplyEntry = 0; // counted from the first entry ever kept
     qsizetype m_dropped = 0;         // entries that went over the limit
+    qint64 m_lastReceivedMs = -1;    // when the last received bytes came, for joining
 };
 
 } // namespace vardex
