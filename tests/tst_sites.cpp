@@ -270,6 +270,33 @@ private slots:
                  QDateTime(QDate(2027, 1, 1), QTime(0, 3)));
     }
 
+    // A snapshot of an event download always has its events in the history: they are merged first, so a
+    // merge that fails (here the events table refuses, as a full disk would; or the program is killed
+    // between the two) leaves no snapshot of a download whose events the history lacks.
+    void eventSnapshotFollowsItsEvents()
+    {
+        SiteStore store;
+        QString error;
+        QVERIFY2(store.open(m_folder.filePath(QStringLiteral("events-first/sites.sqlite")), &error), qPrintable(error));
+        QVERIFY(store.addSite({0, QStringLiteral("Elm Court"), {}, QStringLiteral("/dev/x"), {}, QStringLiteral("V1.33"), false}, &error));
+        const qint64 site = store.site(QStringLiteral("Elm Court"))->id;
+        SiteHistory history(store, site);
+        const int kind = static_cast<int>(Backups::Kind::Events);
+        const QStringList first{"0", "101", "1", "28/12", "18:30:00", "local"};
+        QVERIFY2(history.record(QStringLiteral("events"), kind, eventFileOf({first}), &error), qPrintable(error));
+        QCOMPARE(store.events(site, {}, {}, {}, {}).size(), 1);
+        QCOMPARE(store.history(site, false).size(), 1);
+
+        QVERIFY(QSqlQuery(QSqlDatabase::database(store.connectionName()))
+                    .exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON events "
+                                         "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")));
+        const QStringList second{"1", "102", "2", "29/12", "08:00:00", "Remote"};
+        QVERIFY(!history.record(QStringLiteral("events"), kind, eventFileOf({first, second}), &error));
+        QVERIFY2(error.contains(QLatin1String("disk is full")), qPrintable(error));
+        QCOMPARE(store.events(site, {}, {}, {}, {}).size(), 1);
+        QCOMPARE(store.history(site, false).size(), 1);
+    }
+
     // The events export opens right in a spreadsheet: a byte-order mark for the accents, and a cell that would
     // be a formula kept as text.
     void eventsExportIsPlainText()

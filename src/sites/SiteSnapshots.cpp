@@ -171,11 +171,13 @@ QString SiteHistory::kindName(int kind)
 
 bool SiteHistory::record(const QString& operation, int kind, const QByteArray& content, QString* error)
 {
-    if (m_store.addSnapshot(m_site, operation, kindName(kind), content, error) == 0)
+    // An event download also joins the site's event history, which outlives the unit's short log. It joins
+    // first: a program killed between the two leaves the events kept and no snapshot (a download again
+    // merges nothing twice), never a snapshot whose events the history lacks.
+    if (kindName(kind) == QLatin1String("events") &&
+        m_store.mergeEvents(m_site, content, QDateTime::currentDateTime(), error) < 0)
         return false;
-    // An event download also joins the site's event history, which outlives the unit's short log.
-    return kindName(kind) != QLatin1String("events") ||
-           m_store.mergeEvents(m_site, content, QDateTime::currentDateTime(), error) >= 0;
+    return m_store.addSnapshot(m_site, operation, kindName(kind), content, error) != 0;
 }
 
 } // namespace vardex
