@@ -381,7 +381,7 @@ private slots:
         }
         const qsizetype lines = received.count("\\r\\n");
         QVERIFY2(lines > 10, received.constData());
-        QVERIFY2(batches >= lines, "the reply stands in fewer entries than lines");
+        QVERIFY2(batches >= lines, "the trace holds the reply in fewer entries than lines");
         QVERIFY(received.contains("****"));
         QVERIFY(!received.contains("4711"));
     }

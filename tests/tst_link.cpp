@@ -510,8 +510,8 @@ private slots:
         QCOMPARE(QString::fromUtf8(saved.readAll()), trace.text());
     }
 
-    // A reply that comes a character at a time is kept a line an entry, whole, with the PIN masked though
-    // it came in single characters.
+    // A reply is kept a line an entry, whole, with the PIN masked, whether it came in single characters or
+    // many lines at once.
     void serialTraceJoinsCharactersIntoLines()
     {
         SerialTrace trace;
@@ -535,6 +535,13 @@ private slots:
         QCOMPARE(received, QByteArray("0300 Resident 1\r\n0014 ****\r\nOK\r\n"));
         if (closeTogether)
             QCOMPARE(trace.entries().size(), 4); // the command and its three lines
+        // Lines that came in one batch are an entry each.
+        trace.sent("ra\r");
+        const qsizetype batch = trace.entries().size();
+        trace.received("a\r\nb\r\nc");
+        QCOMPARE(trace.entries().size(), batch + 3);
+        QCOMPARE(trace.entries().at(batch + 1).bytes, QByteArray("b\r\n"));
+        QCOMPARE(trace.entries().at(batch + 2).bytes, QByteArray("c"));
         // A PIN split over two entries (the first one full) is masked in both.
         trace.sent("ra\r");
         const qsizetype full = trace.entries().size();

@@ -41,22 +41,28 @@ void SerialTrace::notSent()
 void SerialTrace::received(const QByteArray& bytes)
 {
     const qint64 now = m_clock.isValid() ? m_clock.elapsed() : 0;
-    // A received entry after the last send (so it answers the same command), open in its line, and these
-    // bytes close behind its last ones: they join it.
-    const bool join = !m_entries.isEmpty() && m_entries.last().direction == Direction::Received &&
-                      !m_entries.last().bytes.endsWith('\n') &&
-                      m_entries.last().bytes.size() + bytes.size() <= kJoinBytes && m_lastReceivedMs >= 0 &&
-                      now - m_lastReceivedMs <= kJoinMs && !m_replyStarts.isEmpty();
+    const bool soon = m_lastReceivedMs >= 0 && now - m_lastReceivedMs <= kJoinMs;
     m_lastReceivedMs = now;
-    if (!join)
-        m_replyStarts.append(m_reply.size());
-    m_reply.append(bytes);
-    if (join) {
-        m_entries.last().bytes.append(bytes);
-        m_bytes += bytes.size();
-        trim();
-    } else {
-        keep({now, Direction::Received, bytes, m_lastSent});
+    // Each line end ends an entry, however the bytes were cut into batches.
+    for (qsizetype from = 0; from < bytes.size();) {
+        const qsizetype end = bytes.indexOf('\n', from);
+        const QByteArray piece = bytes.mid(from, end < 0 ? -1 : end + 1 - from);
+        from += piece.size();
+        // A received entry after the last send (so it answers the same command), open in its line, and
+        // these bytes close behind its last ones: they join it.
+        const bool join = soon && !m_entries.isEmpty() && m_entries.last().direction == Direction::Received &&
+                          !m_entries.last().bytes.endsWith('\n') &&
+                          m_entries.last().bytes.size() + piece.size() <= kJoinBytes && !m_replyStarts.isEmpty();
+        if (!join)
+            m_replyStarts.append(m_reply.size());
+        m_reply.append(piece);
+        if (join) {
+            m_entries.last().bytes.append(piece);
+            m_bytes += piece.size();
+            trim();
+        } else {
+            keep({now, Direction::Received, piece, m_lastSent});
+        }
     }
     // The PIN stands in the settings reply and in the read-back of a PIN change; a modem in command mode
     // echoes the PIN command itself (shown masked, as stars and its CR).

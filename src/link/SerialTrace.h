@@ -9,9 +9,10 @@ namespace vardex {
 
 // Every byte sent to and received from the unit, for seeing what went over the wire: the time since the
 // log-on began, the direction, the bytes as text and hex, and for received bytes the command they answer.
-// Received bytes that follow one another closely (within kJoinMs) join one entry until it ends a line (or
-// holds kJoinBytes), so a reply that comes a character at a time reads as lines, with its pauses, and costs
-// an entry a line rather than one a character. Secrets (the PIN, a new PIN) are masked before they are kept.
+// Received bytes are kept a line an entry: bytes that follow one another closely (within kJoinMs) join the
+// entry until it ends a line (or holds kJoinBytes), and a line end ends one, so a reply reads as its lines,
+// with its pauses, whether it came a character at a time (an entry a line, not one a character) or many
+// lines at once. Secrets (the PIN, a new PIN) are masked before they are kept.
 // Bounded: the oldest entries go once the kept bytes pass the limit.
 class SerialTrace
 {
