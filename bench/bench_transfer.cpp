@@ -243,7 +243,8 @@ int main(int argc, char** argv)
     for (int round = 0; round < rounds; ++round) {
         if (round > 0 && bench::logOn(*form))
             windowShares.append(benchDownload(*form, records));
-        form->action(QStringLiteral("OnLine1"))->trigger(); // log off: the unit takes the next log-on
+        if (form->link().LoggedOn)
+            form->action(QStringLiteral("OnLine1"))->trigger(); // log off: the unit takes the next log-on
         if (const double share = benchEngineDownload(records); share >= 0)
             engineShares.append(share);
     }
