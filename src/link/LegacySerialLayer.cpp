@@ -64,7 +64,7 @@ bool LegacySerialLayer::write(const QByteArray& bytes)
 
 QByteArray LegacySerialLayer::read(qint64 maxCount)
 {
-    return m_onServer ? m_server.read(maxCount) : readSerialPort(m_port, maxCount);
+    return m_onServer ? m_server.read(maxCount) : readCopied(m_port, maxCount);
 }
 
 } // namespace vardex

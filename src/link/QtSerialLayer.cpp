@@ -87,10 +87,10 @@ void bindSerialPort(QSerialPort& port, SerialLayer* layer)
     });
 }
 
-QByteArray readSerialPort(QSerialPort& port, qint64 maxCount)
+QByteArray readCopied(QIODevice& device, qint64 maxCount)
 {
-    QByteArray bytes(qMin(maxCount, port.bytesAvailable()), Qt::Uninitialized);
-    const qint64 count = bytes.isEmpty() ? 0 : port.read(bytes.data(), bytes.size());
+    QByteArray bytes(qMin(maxCount, device.bytesAvailable()), Qt::Uninitialized);
+    const qint64 count = bytes.isEmpty() ? 0 : device.read(bytes.data(), bytes.size());
     bytes.truncate(qMax<qint64>(count, 0));
     return bytes;
 }
@@ -158,7 +158,7 @@ bool QtSerialLayer::write(const QByteArray& bytes)
 
 QByteArray QtSerialLayer::read(qint64 maxCount)
 {
-    return m_onServer ? m_server.read(maxCount) : readSerialPort(m_port, maxCount);
+    return m_onServer ? m_server.read(maxCount) : readCopied(m_port, maxCount);
 }
 
 } // namespace vardex

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+class QIODevice;
 class QSerialPort;
 
 namespace vardex {
@@ -55,9 +56,9 @@ signals:
 // when the device goes away (an unplugged adapter), and open with the line settings.
 void bindSerialPort(QSerialPort& port, SerialLayer* layer);
 bool openSerialPort(QSerialPort& port, const QString& portName, const LineSettings& settings);
-// Up to `maxCount` bytes the port has taken in, copied out: the port's own buffer stays with it, so a line
+// Up to `maxCount` bytes a port or a socket has taken in, copied out: its own buffer stays with it, so a line
 // arriving a character at a time does not cost an allocation of that buffer for every character.
-QByteArray readSerialPort(QSerialPort& port, qint64 maxCount);
+QByteArray readCopied(QIODevice& device, qint64 maxCount);
 
 // Maps "COMn" to a device path: the name itself on Windows, /dev/ttyS(n-1) elsewhere, unless pointed
 // elsewhere with `--port COMn=PATH` (a USB adapter, the simulated unit's pseudo-terminal).

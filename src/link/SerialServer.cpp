@@ -173,11 +173,7 @@ QByteArray SerialServer::read(qint64 maxCount)
 
 void SerialServer::takeIn()
 {
-    // Copied into a buffer kept for it: the socket's own stays with the socket, so a line arriving a
-    // character at a time does not cost an allocation of that buffer for every character.
-    QByteArray& bytes = m_incoming;
-    bytes.resize(m_socket.bytesAvailable());
-    bytes.resize(qMax<qint64>(bytes.isEmpty() ? 0 : m_socket.read(bytes.data(), bytes.size()), 0));
+    const QByteArray bytes = readCopied(m_socket, m_socket.bytesAvailable());
     const qsizetype before = m_data.size();
     if (!m_telnet) {
         m_data += bytes;

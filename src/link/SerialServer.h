@@ -54,8 +54,7 @@ private:
     QTcpSocket m_socket;
     bool m_telnet = false;
     bool m_closing = false;
-    QByteArray m_data;     // line bytes not read yet
-    QByteArray m_incoming; // what the socket had, before the Telnet layer takes its commands out
+    QByteArray m_data; // line bytes not read yet
     QString m_error;
     QSet<quint8> m_sentWill; // options this side said WILL or WONT to
     QSet<quint8> m_sentDo;   // and DO or DONT

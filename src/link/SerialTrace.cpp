@@ -52,7 +52,7 @@ void SerialTrace::received(const QByteArray& bytes)
         // these bytes close behind its last ones: they join it.
         const bool join = soon && !m_entries.isEmpty() && m_entries.last().direction == Direction::Received &&
                           !m_entries.last().bytes.endsWith('\n') &&
-                          m_entries.last().bytes.size() + piece.size() <= kJoinBytes && !m_replyStarts.isEmpty();
+                          m_entries.last().bytes.size() + piece.size() <= kJoinBytes;
         if (!join)
             m_replyStarts.append(m_reply.size());
         m_reply.append(piece);
