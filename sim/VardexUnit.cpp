@@ -382,16 +382,62 @@ QByteArray VardexUnit::settingsReply()
     return lines.join() + kOk;
 }
 
+QStringList VardexUnit::directoryFormNames()
+{
+    QStringList names;
+    for (const char* base : {"text", "empty", "count", "padded", "suffixed", "labelled"})
+        names << QString::fromLatin1(base) << QString::fromLatin1(base) + QStringLiteral("-framed");
+    return names;
+}
+
+bool VardexUnit::setDirectoryForm(const QString& name)
+{
+    const qsizetype at = directoryFormNames().indexOf(name);
+    if (at < 0)
+        return false;
+    directoryForm = static_cast<DirectoryForm>(at / 2);
+    directoryFormFramed = at % 2 == 1;
+    return true;
+}
+
+QByteArray VardexUnit::directoryFirstLine() const
+{
+    const QByteArray count = QByteArray::number(m_slots.size());
+    QByteArray line;
+    switch (directoryForm) {
+    case DirectoryForm::Text:
+        line = directoryHeader;
+        break;
+    case DirectoryForm::Empty:
+        break;
+    case DirectoryForm::Count:
+        line = count;
+        break;
+    case DirectoryForm::Padded:
+        line = count.rightJustified(4, '0');
+        break;
+    case DirectoryForm::Suffixed:
+        line = count + " residents";
+        break;
+    case DirectoryForm::Labelled:
+        line = "Records: " + count.rightJustified(4, '0');
+        break;
+    }
+    return directoryFormFramed ? framed(line) : line + kCrLf;
+}
+
 QByteArray VardexUnit::directoryReply()
 {
-    QByteArray out = directoryHeader + "\r\n";
+    QByteArray out = directoryFirstLine();
     int n = 0;
     for (auto it = m_slots.cbegin(); it != m_slots.cend(); ++it) {
         if (n == cutDirectoryAfter) {
             cutDirectoryAfter = -1;
             return out; // the line went quiet before the end
         }
-        QByteArray line = framed(it.key() + ' ' + it.value());
+        // Only after a full name (32 characters of fields, 16 of name): after a shorter one it would be name.
+        const QByteArray tail = it.value().size() == 48 ? directoryNameTail : QByteArray();
+        QByteArray line = framed(it.key() + directoryGap + it.value() + tail);
         if (++n == badDirectoryLine)
             line[line.size() - 3] = line[line.size() - 3] == '0' ? '1' : '0';
         out += line;

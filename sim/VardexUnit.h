@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QStringList>
 
 namespace vardex::sim {
 
@@ -51,6 +52,19 @@ public:
     bool corruptChecksums = false;
     // The first line of a "d" reply (which the programmer reads only for a count of records it may hold).
     QByteArray directoryHeader = "Directory";
+    // What units put in that line, which nothing fixes: the header text; nothing; or the count of records
+    // the reply carries, raw or with text around it. Each may be framed with its checksum.
+    enum class DirectoryForm { Text, Empty, Count, Padded, Suffixed, Labelled };
+    DirectoryForm directoryForm = DirectoryForm::Text;
+    bool directoryFormFramed = false;
+    // Sets the form from its name ("text", "empty", "count", "padded", "suffixed", "labelled", each also with
+    // "-framed"); false for any other name.
+    bool setDirectoryForm(const QString& name);
+    static QStringList directoryFormNames();
+    // The record lines' character between the slot address and the record text, which is not read; and
+    // characters after a name of a full 16, beyond what the programmer reads of it.
+    char directoryGap = ' ';
+    QByteArray directoryNameTail;
     // The next "d" reply stops after N records, without its "OK" (-1: whole).
     int cutDirectoryAfter = -1;
     // After this many accepted directory writes the line is cut: every later write is refused ("Error"), or
@@ -93,6 +107,7 @@ private:
     QByteArray damaged(const QByteArray& line, QByteArray reply);
     QByteArray settingsReply();
     QByteArray directoryReply();
+    QByteArray directoryFirstLine() const;
     QByteArray framed(const QByteArray& payload) const;
 
     QByteArray m_pending;

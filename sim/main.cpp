@@ -4,8 +4,15 @@
 //              [--silent] [--error-writes K] [--bad-line N] [--cut-directory N] [--silent-to TEXT]...
 //              [--refuse-f9c K] [--bad-settings-line N] [--stop-after M] [--link PATH] [--time-scale F]
 //              [--split N] [--hang-up-after M] [--damage KIND:COMMAND[:LINE]]... [--cut-writes K[:silent|:hangup]]
-//              [--state FILE] [--directory-header TEXT]
-//              [--save-on-exit FILE]
+//              [--state FILE] [--directory-header TEXT] [--directory-form FORM] [--directory-gap CHAR]
+//              [--directory-name-tail TEXT] [--save-on-exit FILE]
+//
+// The directory reply's forms that units are free in: --directory-form sets its first line: text (the
+// --directory-header, "Directory" unless given), empty, or the count of records it carries as count ("30"),
+// padded ("0030"), suffixed ("30 residents") or labelled ("Records: 0030"); each also FORM-framed, with the
+// line's checksum after it, as the record lines have. --directory-gap is the character between a record
+// line's slot address and its record text (a space unless given), --directory-name-tail characters after a
+// name of 16 characters, inside the line's checksum.
 //
 // It prints the device path to give the programmer (--port COM2=PATH) and then one line per command it
 // receives, with the time in milliseconds. --link also makes PATH a symbolic link to the device.
@@ -104,9 +111,20 @@ int main(int argc, char** argv)
     const QCommandLineOption header(QStringLiteral("directory-header"),
                                     QStringLiteral("The first line of the directory reply (default Directory)."),
                                     QStringLiteral("text"));
+    const QCommandLineOption form(QStringLiteral("directory-form"),
+                                  QStringLiteral("The directory reply's first line: %1.")
+                                      .arg(sim::VardexUnit::directoryFormNames().join(QStringLiteral(", "))),
+                                  QStringLiteral("form"));
+    const QCommandLineOption gap(QStringLiteral("directory-gap"),
+                                 QStringLiteral("The character between a record line's slot and its text (default "
+                                                "a space)."),
+                                 QStringLiteral("char"));
+    const QCommandLineOption nameTail(QStringLiteral("directory-name-tail"),
+                                      QStringLiteral("Characters after a full 16-character name in a record line."),
+                                      QStringLiteral("text"));
     parser.addOptions({pin, residents, load, events, modem, paced, silent, errorWrites, badLine, cutDirectory, silentTo,
                        refuseF9c, badSettingsLine, stopAfter, link, scale, split, hangUpAfter, damage, cutWrites,
-                       state, saveOnExit, header});
+                       state, saveOnExit, header, form, gap, nameTail});
     parser.process(app);
 
     if (parser.isSet(scale))
@@ -161,6 +179,20 @@ int main(int argc, char** argv)
     bool hangUpAtCut = false;
     if (parser.isSet(header))
         host.unit().directoryHeader = parser.value(header).toLatin1();
+    if (parser.isSet(form) && !host.unit().setDirectoryForm(parser.value(form))) {
+        QTextStream(stderr) << "vardex-sim: --directory-form takes one of "
+                            << sim::VardexUnit::directoryFormNames().join(QStringLiteral(", ")) << ", not "
+                            << parser.value(form) << '\n';
+        return 1;
+    }
+    if (parser.isSet(gap)) {
+        if (parser.value(gap).toLatin1().size() != 1) {
+            QTextStream(stderr) << "vardex-sim: --directory-gap takes one character\n";
+            return 1;
+        }
+        host.unit().directoryGap = parser.value(gap).toLatin1().at(0);
+    }
+    host.unit().directoryNameTail = parser.value(nameTail).toLatin1();
     if (parser.isSet(cutWrites)) {
         const QString k = parser.value(cutWrites);
         host.unit().writesBeforeCut = k.section(QLatin1Char(':'), 0, 0).toInt();

@@ -7,6 +7,7 @@
 #include "app/connection/TransferFrames.h"
 #include "app/connection/TransferWindow.h"
 #include "engine/Backups.h"
+#include "engine/DirectoryOps.h"
 #include "link/Checksum.h"
 
 #include <QLineEdit>
@@ -220,6 +221,77 @@ private slots:
                  qPrintable(f.dialogs.messages.first()));
         const int afterSync = static_cast<int>(f.host->unit().directory().size());
         QVERIFY2(afterSync > held && afterSync < 40, qPrintable(QString::number(afterSync)));
+    }
+
+    // The counts of records a first line may give: read as a frame when its checksum holds, and as it came
+    // where that reads otherwise. Free text, a broken frame and numbers no unit holds give none.
+    void countsInFirstLine_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::newRow("free text") << QByteArray("Directory") << QList<int>{};
+        QTest::newRow("empty") << QByteArray() << QList<int>{};
+        QTest::newRow("count") << QByteArray("30") << QList<int>{30};
+        QTest::newRow("padded") << QByteArray("0030") << QList<int>{30};
+        QTest::newRow("suffixed") << QByteArray("30 residents") << QList<int>{30};
+        QTest::newRow("labelled") << QByteArray("Records: 0030") << QList<int>{30};
+        QTest::newRow("count, framed") << QByteArray("3096") << QList<int>{30};
+        QTest::newRow("padded, framed") << QByteArray("0030=7") << QList<int>{30};
+        QTest::newRow("suffixed, framed") << QByteArray("30 residents73") << QList<int>{30};
+        QTest::newRow("labelled, framed") << QByteArray("Records: 0030=5") << QList<int>{30};
+        QTest::newRow("free text, framed") << QByteArray("Directory2<") << QList<int>{};
+        QTest::newRow("free text, framed, its checksum digits") << QByteArray("Directory 78") << QList<int>{};
+        QTest::newRow("raw 595, or 5 framed") << QByteArray("0595") << QList<int>{5, 595};
+        QTest::newRow("5 framed, or raw 535") << QByteArray("535") << QList<int>{5, 535};
+        QTest::newRow("labelled 0 framed, or raw 50") << QByteArray("Records: 0050") << QList<int>{50};
+        QTest::newRow("checksum broken") << QByteArray("0030=8") << QList<int>{};
+        QTest::newRow("two numbers") << QByteArray("Vardex 2: 30 residents") << QList<int>{};
+        QTest::newRow("the most a unit holds") << QByteArray("1000") << QList<int>{1000};
+        QTest::newRow("more than a unit holds") << QByteArray("Records: 1001") << QList<int>{};
+        QTest::newRow("zero") << QByteArray("0000") << QList<int>{};
+        QTest::newRow("five digits") << QByteArray("00030") << QList<int>{};
+    }
+    void countsInFirstLine()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QList<int>, counts);
+        QCOMPARE(CountsInFirstLine(line), counts);
+    }
+
+    // A first line that reads two ways makes the list whole at either count, and a list with a line lost
+    // never: neither reading may excuse what the other finds missing.
+    void ambiguousFirstLine_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<int>("residents");
+        QTest::addColumn<int>("lostLine"); // from 0, the first line counted; -1: none
+        QTest::addColumn<QString>("said");
+        QTest::newRow("raw 131, whole") << QByteArray("131") << 131 << -1 << QString();
+        QTest::newRow("raw 131, a line lost")
+            << QByteArray("131") << 131 << 60
+            << QStringLiteral("The unit announced 131 records.\r\n130 records arrived");
+        QTest::newRow("1 framed, whole") << QByteArray("131") << 1 << -1 << QString();
+        QTest::newRow("1 framed, its line lost")
+            << QByteArray("131") << 1 << 1 << QStringLiteral("The unit announced 1 records.\r\n0 records arrived");
+    }
+    void ambiguousFirstLine()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(int, residents);
+        QFETCH(int, lostLine);
+        QFETCH(QString, said);
+        QCOMPARE(CountsInFirstLine(header), (QList<int>{1, 131}));
+        UnitFixture f;
+        f.host->unit().generateResidents(residents);
+        f.host->unit().directoryHeader = header;
+        if (lostLine >= 0)
+            QVERIFY(f.host->unit().addDamage(QStringLiteral("drop:d:%1").arg(lostLine)));
+        f.logOn();
+        f.form->phonePage()->getDataButton()->click();
+        QCOMPARE(f.form->flags().DirectoryInSync, said.isEmpty());
+        QCOMPARE(f.dialogs.messages.size(), said.isEmpty() ? 0 : 1);
+        if (!said.isEmpty())
+            QVERIFY2(f.dialogs.messages.first().startsWith(said), qPrintable(f.dialogs.messages.first()));
     }
 
     void emptyDirectory()

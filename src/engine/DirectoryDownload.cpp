@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace vardex {
 
 namespace {
@@ -20,16 +23,6 @@ constexpr int kTickUnits = 100;
 constexpr int kTickLimitDirect = 1500;
 constexpr int kTickLimitRemote = 9000;
 constexpr int kIdleTickLimit = 40;
-
-// The count of records a download's first line gives: its one number, when it holds exactly one of at most
-// four digits and no more than a unit holds; 0 otherwise (the line is free text to this program).
-int CountInFirstLine(const QByteArray& line)
-{
-    static const QRegularExpression oneNumber(QStringLiteral("^\\D*(\\d{1,4})\\D*$"));
-    const QRegularExpressionMatch m = oneNumber.match(QString::fromLatin1(line));
-    const int count = m.hasMatch() ? m.captured(1).toInt() : 0;
-    return count <= kMaxRecords ? count : 0;
-}
 
 void keepDownload(Engine& engine, const QList<QStringList>& records)
 {
@@ -71,6 +64,25 @@ void downloadSteps(Engine& engine, DirectoryDownload& result)
 }
 
 } // namespace
+
+QList<int> CountsInFirstLine(const QByteArray& line)
+{
+    // A count is the one number of at most four digits in a text, from 1 to what a unit holds. A line whose
+    // checksum holds is read as a frame first, and as it came too: a raw "0595" is also the frame of "05".
+    // A number lying wholly in the checksum is that checksum, not a count ("Directory2<" is framed free text).
+    static const QRegularExpression oneNumber(QStringLiteral("^\\D*(\\d{1,4})\\D*$"));
+    const bool framed = CheckFrame(line);
+    QList<int> counts;
+    for (const QByteArray& text : {framed ? FramePayload(line) : QByteArray(), line}) {
+        const QRegularExpressionMatch m = oneNumber.match(QString::fromLatin1(text));
+        if (!m.hasMatch() || (framed && m.capturedStart(1) >= line.size() - 2))
+            continue;
+        const int count = m.captured(1).toInt();
+        if (count > 0 && count <= kMaxRecords && !counts.contains(count))
+            counts.append(count);
+    }
+    return counts;
+}
 
 QList<QStringList> receiveDirectory(Engine& engine, DirectoryDownload& result)
 {
@@ -115,8 +127,11 @@ QList<QStringList> receiveDirectory(Engine& engine, DirectoryDownload& result)
     int arrived = 0;
     const auto countLines = [&] {
         for (qsizetype at = link.RxBuffer.indexOf("\r\n", counted); at >= 0; at = link.RxBuffer.indexOf("\r\n", counted)) {
-            if (const int count = CountInFirstLine(link.RxBuffer.left(at)); arrived == 0 && count > 0)
-                meter.setTotal(count, false);
+            if (arrived == 0) {
+                // Of two readings the larger: a total outgrown would leave the meter with no end to count to.
+                if (const QList<int> counts = CountsInFirstLine(link.RxBuffer.left(at)); !counts.isEmpty())
+                    meter.setTotal(std::ranges::max(counts), false);
+            }
             ++arrived;
             counted = at + 2;
         }
@@ -171,12 +186,17 @@ QList<QStringList> receiveDirectory(Engine& engine, DirectoryDownload& result)
     result.records = static_cast<int>(records.size());
     // The first line is the unit's own text, perhaps with the count: damaged too when it holds a control byte
     // or a record (the line end between them lost, and with it the record and the count).
+    QList<int> counts;
     if (!lines.isEmpty() && (holdsControlByte(lines.first()) || HoldsDirectoryRecord(lines.first())))
         ++result.errors;
     else if (!lines.isEmpty())
-        result.announced = CountInFirstLine(lines.first());
-    // Where the unit said how many, fewer or more is a list that lost or gained lines on the way.
-    const bool asAnnounced = result.announced == 0 || result.announced == result.records;
+        counts = CountsInFirstLine(lines.first());
+    // Where the unit said how many, fewer or more is a list that lost or gained lines on the way. A line that
+    // reads two ways makes the list whole only at one of its counts (its ambiguity never excuses a lost line);
+    // the count said is the one nearest to what came.
+    if (!counts.isEmpty())
+        result.announced = std::ranges::min(counts, {}, [&](int c) { return std::abs(c - result.records); });
+    const bool asAnnounced = counts.isEmpty() || result.announced == result.records;
     result.complete = link.OkSeen && !result.communicationError && result.errors == 0 && asAnnounced;
     return records;
 }

@@ -14,7 +14,8 @@ struct DirectoryDownload
     OperationEnd end = OperationEnd::Done;
     int records = 0;
     int errors = 0;                  // damaged lines: a bad checksum, a control byte, a second record for a slot
-    int announced = 0;               // the count the reply's first line gave (0: it gave none)
+    int announced = 0;               // the count the reply's first line gave (0: it gave none; of a line read
+                                     // two ways, the one nearest to what came)
     bool communicationError = false; // the unit fell silent before its "OK"
     bool complete = false;           // the reply ended with "OK", every line was sound and, where the first
                                      // line gave a count, exactly that many records came
@@ -82,6 +83,9 @@ DirectorySync SyncDirectory(Engine& engine, ConflictRule rule = ConflictRule::As
 // with `otherUnit` said, nothing written and the journal kept. `unitChecked`: SortJournals has just told.
 DirectorySync ResumeUpload(Engine& engine, const UploadJournal& journal, ConflictRule rule = ConflictRule::Ask,
                            bool unitChecked = false);
+// The counts of records a download's first line may give, the frame's first: none for free text, two where a
+// raw count also reads as a frame of its first digits. Units differ in what that line holds.
+QList<int> CountsInFirstLine(const QByteArray& line);
 // A record of the table (field order, the slot last) from a directory line's payload: its slot address and
 // the record text the unit holds there.
 QStringList DirectoryRecordOf(const QByteArray& payload, bool digitsOnly);
