@@ -127,13 +127,20 @@ QPair<QList<QByteArray>, QList<QByteArray>> heldAndMeant(const QMap<QByteArray, 
     return {held, meant};
 }
 
-// Keypad changes on the unit after the download: a phone changed, a resident removed, a new one in a free slot.
+// Keypad changes on the unit after the download: a resident replaced by another, one removed, a new one in a
+// free slot. Each newcomer's name is its own: a slot's story (who stood there) is then also each resident's.
 QMap<QByteArray, QByteArray> keypadChanges(QRandomGenerator& random, QMap<QByteArray, QByteArray> unit)
 {
+    int made = 0;
+    const auto newcomer = [&](int n) {
+        QStringList r = resident(random, n);
+        r[0] += QStringLiteral(" K%1").arg(++made);
+        return StoredRecordText(r, false).toLatin1();
+    };
     for (const QByteArray& address : unit.keys()) {
         const int what = random.bounded(12);
         if (what == 0)
-            unit[address] = StoredRecordText(resident(random, 2000 + random.bounded(999)), false).toLatin1();
+            unit[address] = newcomer(2000 + random.bounded(999));
         else if (what == 1)
             unit.remove(address);
     }
@@ -141,7 +148,7 @@ QMap<QByteArray, QByteArray> keypadChanges(QRandomGenerator& random, QMap<QByteA
     for (int i = 0, tries = 0; i < added && tries < 5000; ++tries) {
         const QByteArray address = slotAt(random.bounded(1000)).toLatin1();
         if (!unit.contains(address)) {
-            unit.insert(address, StoredRecordText(resident(random, 3000 + i), false).toLatin1());
+            unit.insert(address, newcomer(3000 + i));
             ++i;
         }
     }
@@ -569,7 +576,13 @@ private slots:
         int resumed = 0;
         for (int n = 0; n < cases; ++n) {
             const int size = n % 50 == 49 ? 1000 : random.bounded(n % 3 == 0 ? 3 : 50);
-            const Case c = makeCase(random, size);
+            Case c = makeCase(random, size);
+            // The list's newcomers by names of their own too (a slotless record of a resident's name is that
+            // resident, edited).
+            for (qsizetype i = 0; i < c.list.size(); ++i) {
+                if (c.list.at(i).at(kAddr).isEmpty())
+                    c.list[i][0] += QStringLiteral(" L%1").arg(i);
+            }
             const QMap<QByteArray, QByteArray> keypad = keypadChanges(random, c.unit);
             const KeepSide side = random.bounded(2) ? KeepSide::Mine : KeepSide::Unit;
             const ConflictRule rule = side == KeepSide::Mine ? ConflictRule::KeepMine : ConflictRule::KeepUnit;
@@ -646,6 +659,9 @@ private slots:
             if (byJournal && journalLeft) {
                 ++resumed;
                 second = ResumeUpload(engine, journal, rule);
+                // A unit too few slots tell (nothing written yet, where it may be empty): the user says it is.
+                if (second.otherUnit.contains(QLatin1String("cannot be told")))
+                    second = ResumeUpload(engine, journal, rule, true);
             } else {
                 second = SyncDirectory(engine, rule);
             }

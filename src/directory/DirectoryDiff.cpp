@@ -13,6 +13,7 @@ namespace vardex {
 namespace {
 constexpr int kName = 0;
 constexpr int kRoom = 1;
+constexpr int kFirstCode = 3;
 constexpr int kAddr = 6;
 constexpr int kEditedFields = 6;
 const char* const kFieldNames[kEditedFields] = {"Name", "RoomNumber", "PHnumber", "Code1", "Code2", "Code3"};
@@ -119,27 +120,24 @@ RecordMatch MatchBySlot(const QList<QStringList>& unit, const QList<QStringList>
     const auto nameAndRoom = [&](const QStringList& r) { return nameOf(r) + QLatin1Char('\n') + field(r, kRoom).trimmed(); };
 
     // Moves: a record that the list puts elsewhere (another slot, or none) while the unit holds it in a slot
-    // the list gives to someone else. It is paired where the unit has it, so that no write goes over a
+    // the list gives to someone else or to no one (a layout gone stale). It is paired where the unit has it, so that no write goes over a
     // resident the list still names before they are safe: cut between the two writes of a swap, one of them
     // would be on the unit nowhere. Told by its values first; then, for a resident both moved and edited, by
     // name and room (the keypad may have put another of that name there, so the values go first). What is left to
     // keep safe (a resident moved and edited into a free slot) is the writes' order.
-    QList<bool> givenAway(unit.size(), false); // the list names the slot, and never for its own resident
-    QList<bool> keptOwn(unit.size(), false);
+    QList<bool> keptOwn(unit.size(), false); // the list names the slot for its own resident
     const auto own = [&](int u, int l) {
         const QString name = nameOf(list.at(l));
         return unitKeys.at(u) == listKeys.at(l) || (!name.isEmpty() && nameOf(unit.at(u)) == name);
     };
     for (int l = 0; l < list.size(); ++l) {
-        if (const int u = named(l); u >= 0) {
-            givenAway[u] = true;
+        if (const int u = named(l); u >= 0)
             keptOwn[u] = keptOwn.at(u) || own(u, l);
-        }
     }
     QHash<QString, QList<int>> movableByKey;
     QHash<QString, QList<int>> movableByName;
     for (int u = 0; u < unit.size(); ++u) {
-        if (givenAway.at(u) && !keptOwn.at(u)) {
+        if (!keptOwn.at(u)) {
             movableByKey[unitKeys.at(u)].append(u);
             if (!nameOf(unit.at(u)).isEmpty())
                 movableByName[nameAndRoom(unit.at(u))].append(u);
@@ -174,7 +172,71 @@ RecordMatch MatchBySlot(const QList<QStringList>& unit, const QList<QStringList>
     pairBy(
         unit, list, unitFree, listFree,
         [&](int side, int i) { return side == 0 ? unitKeys.at(i) : listKeys.at(i); }, match.same);
+    // A record without a slot (a spreadsheet's) is the resident of its name the unit holds, edited in place:
+    // by name and room, then by a name that one resident left on each side has.
+    const auto slotless = [&](int side, int i) {
+        return side == 0 || field(list.at(i), kAddr).trimmed().isEmpty();
+    };
+    pairBy(
+        unit, list, unitFree, listFree,
+        [&](int side, int i) {
+            const QStringList& r = side == 0 ? unit.at(i) : list.at(i);
+            return slotless(side, i) && !nameOf(r).isEmpty() ? nameAndRoom(r) : QString();
+        },
+        match.changed);
+    QHash<QString, int> unitNames;
+    QHash<QString, int> listNames;
+    for (int u = 0; u < unit.size(); ++u)
+        unitNames[nameOf(unit.at(u))] += unitFree.at(u) ? 1 : 0;
+    for (int l = 0; l < list.size(); ++l)
+        listNames[nameOf(list.at(l))] += listFree.at(l) ? 1 : 0;
+    pairBy(
+        unit, list, unitFree, listFree,
+        [&](int side, int i) {
+            const QString name = nameOf(side == 0 ? unit.at(i) : list.at(i));
+            const bool alone = unitNames.value(name) == 1 && listNames.value(name) == 1;
+            return slotless(side, i) && alone ? name : QString();
+        },
+        match.changed);
     takeUnpaired(unitFree, listFree, match);
+    return match;
+}
+
+RecordMatch MatchResidents(const QList<QStringList>& before, const QList<QStringList>& after,
+                           const QStringList& beforeKeys, const QStringList& afterKeys)
+{
+    RecordMatch match;
+    QList<bool> beforeFree(before.size(), true);
+    QList<bool> afterFree(after.size(), true);
+    const auto& lists = std::array<const QList<QStringList>*, 2>{&before, &after};
+    const auto slotOf = [&](int side, int i) { return field(lists[side]->at(i), kAddr).trimmed().toUpper(); };
+    const auto nameOf = [&](int side, int i) { return field(lists[side]->at(i), kName).trimmed().toCaseFolded(); };
+    const auto keyOf = [&](int side, int i) { return side == 0 ? beforeKeys.at(i) : afterKeys.at(i); };
+    const auto both = [](const QString& a, const QString& b) {
+        return a.isEmpty() || b.isEmpty() ? QString() : a + QLatin1Char('\n') + b;
+    };
+    // Unchanged: where it was first, so that of two exact duplicates each keeps its own slot.
+    pairBy(
+        before, after, beforeFree, afterFree, [&](int side, int i) { return both(keyOf(side, i), slotOf(side, i)); },
+        match.same);
+    pairBy(before, after, beforeFree, afterFree, keyOf, match.same);
+    // Edited: the same name, where it was, then in the same room; renamed in the same slot and room; the same
+    // name anywhere.
+    const auto roomOf = [&](int side, int i) { return field(lists[side]->at(i), kRoom).trimmed(); };
+    pairBy(
+        before, after, beforeFree, afterFree, [&](int side, int i) { return both(nameOf(side, i), slotOf(side, i)); },
+        match.changed);
+    pairBy(
+        before, after, beforeFree, afterFree, [&](int side, int i) { return both(nameOf(side, i), roomOf(side, i)); },
+        match.changed);
+    pairBy(
+        before, after, beforeFree, afterFree, [&](int side, int i) { return both(slotOf(side, i), roomOf(side, i)); },
+        match.changed);
+    pairBy(before, after, beforeFree, afterFree, nameOf, match.changed);
+    // Renamed: what is left in a slot is the one who was there (a conflict where the other side changed it
+    // too, asked about rather than guessed).
+    pairBy(before, after, beforeFree, afterFree, slotOf, match.changed);
+    takeUnpaired(beforeFree, afterFree, match);
     return match;
 }
 
@@ -183,77 +245,101 @@ ThreeWayMerge MergeThreeWay(const QList<QStringList>& base, const QList<QStringL
                             const QStringList& listKeys, KeepSide keep)
 {
     const auto slot = [](const QStringList& r) { return field(r, kAddr).trimmed().toUpper(); };
-    QHash<QString, int> baseAt;
-    for (int b = 0; b < base.size(); ++b)
-        baseAt.insert(slot(base.at(b)), b);
-    QHash<QString, int> unitAt;
-    for (int u = 0; u < unit.size(); ++u)
-        unitAt.insert(slot(unit.at(u)), u);
+    QSet<QString> held;
+    for (const QStringList& r : unit)
+        held.insert(slot(r));
+    // Each resident of the base where the unit has it now and as the list has it (-1: removed there).
+    const RecordMatch onUnit = MatchResidents(base, unit, baseKeys, unitKeys);
+    const RecordMatch inList = MatchResidents(base, list, baseKeys, listKeys);
+    QList<int> unitOf(base.size(), -1);
+    QList<int> listOf(base.size(), -1);
+    QList<int> baseOfList(list.size(), -1);
+    for (const auto& pairs : {onUnit.same, onUnit.changed}) {
+        for (const auto& [b, u] : pairs)
+            unitOf[b] = u;
+    }
+    for (const auto& pairs : {inList.same, inList.changed}) {
+        for (const auto& [b, l] : pairs) {
+            listOf[b] = l;
+            baseOfList[l] = b;
+        }
+    }
+    // A resident both the keypad and the list added (an earlier, cut Sync's write among them) is one: the
+    // unit's, where it stands.
+    QList<int> keypadOf(list.size(), -1);
+    QList<bool> keypadListed(unit.size(), false);
+    {
+        QList<QStringList> keypadAdded;
+        QStringList keypadKeys;
+        for (int u : onUnit.added) {
+            keypadAdded.append(unit.at(u));
+            keypadKeys.append(unitKeys.at(u));
+        }
+        QList<QStringList> listAdded;
+        QStringList listAddedKeys;
+        for (int l : inList.added) {
+            listAdded.append(list.at(l));
+            listAddedKeys.append(listKeys.at(l));
+        }
+        QList<bool> keypadFree(keypadAdded.size(), true);
+        QList<bool> listFree(listAdded.size(), true);
+        QList<QPair<int, int>> met;
+        pairBy(
+            keypadAdded, listAdded, keypadFree, listFree,
+            [&](int side, int i) { return side == 0 ? keypadKeys.at(i) : listAddedKeys.at(i); }, met);
+        for (const auto& [k, a] : met) {
+            keypadOf[inList.added.at(a)] = onUnit.added.at(k);
+            keypadListed[onUnit.added.at(k)] = true;
+        }
+    }
 
     ThreeWayMerge merge;
-    QSet<QString> listed; // slots the list names: the base's, and new ones the unit already holds as listed
-    // The keypad's additions (slots the base did not hold), by record: the same resident added on both sides
-    // is one.
-    QHash<QString, QList<int>> keypadAdded;
-    for (int u = 0; u < unit.size(); ++u) {
-        if (!baseAt.contains(slot(unit.at(u))))
-            keypadAdded[unitKeys.at(u)].append(u);
-    }
+    // The list's version of a resident, in the slot the unit has them in; one the unit does not hold goes
+    // where the list says only when that slot is free (never over another resident).
+    const auto mine = [&](int l, int u) {
+        QStringList record = list.at(l);
+        while (record.size() <= kAddr)
+            record.append(QString());
+        if (u >= 0)
+            record[kAddr] = slot(unit.at(u));
+        else if (held.contains(slot(record)))
+            record[kAddr].clear();
+        return record;
+    };
+    const auto conflict = [&](int b, int u, int l) {
+        merge.conflicts.append({u >= 0 ? slot(unit.at(u)) : slot(base.at(b)), base.at(b),
+                                u >= 0 ? unit.at(u) : QStringList(), l >= 0 ? list.at(l) : QStringList()});
+        if (keep == KeepSide::Mine && l >= 0)
+            merge.target.append(mine(l, u));
+        else if (keep == KeepSide::Unit && u >= 0)
+            merge.target.append(unit.at(u));
+    };
     for (int l = 0; l < list.size(); ++l) {
-        const QString a = slot(list.at(l));
-        if (a.isEmpty() || !baseAt.contains(a) || listed.contains(a)) {
-            // Added by the user. A slot the unit holds as the list has it was written by an earlier, cut
-            // upload; one the unit holds otherwise was filled on the keypad, and the record goes to a free one,
-            // unless the keypad added this very record: then it is that one.
-            QStringList record = list.at(l);
-            const int u = a.isEmpty() || baseAt.contains(a) || listed.contains(a) ? -1 : unitAt.value(a, -1);
-            QList<int>& same = keypadAdded[listKeys.at(l)];
-            if (u >= 0 && unitKeys.at(u) == listKeys.at(l)) {
-                listed.insert(a);
-                same.removeOne(u);
-            } else {
-                while (!same.isEmpty() && listed.contains(slot(unit.at(same.first()))))
-                    same.removeFirst();
-                if (!same.isEmpty() && record.size() > kAddr) {
-                    record[kAddr] = slot(unit.at(same.takeFirst()));
-                    listed.insert(record.at(kAddr));
-                } else if (u >= 0 && record.size() > kAddr) {
-                    record[kAddr].clear();
-                }
-            }
-            merge.target.append(record);
+        const int b = baseOfList.at(l);
+        if (b < 0) { // added by the user
+            merge.target.append(mine(l, keypadOf.at(l)));
             continue;
         }
-        listed.insert(a);
-        const int b = baseAt.value(a);
-        const int u = unitAt.value(a, -1);
+        const int u = unitOf.at(b);
         const bool keypadLeftIt = u >= 0 && unitKeys.at(u) == baseKeys.at(b);
+        const bool listLeftIt = listKeys.at(l) == baseKeys.at(b);
         if (keypadLeftIt || (u >= 0 && unitKeys.at(u) == listKeys.at(l))) {
-            merge.target.append(list.at(l));
-        } else if (listKeys.at(l) == baseKeys.at(b)) {
+            merge.target.append(mine(l, u));
+        } else if (listLeftIt) {
             ++merge.keptFromUnit;
             if (u >= 0)
                 merge.target.append(unit.at(u));
         } else {
-            merge.conflicts.append({a, base.at(b), u >= 0 ? unit.at(u) : QStringList(), list.at(l)});
-            if (keep == KeepSide::Mine)
-                merge.target.append(list.at(l));
-            else if (u >= 0)
-                merge.target.append(unit.at(u));
+            conflict(b, u, l);
         }
     }
     for (int b = 0; b < base.size(); ++b) {
-        const QString a = slot(base.at(b));
-        const int u = unitAt.value(a, -1);
-        if (listed.contains(a) || u < 0 || unitKeys.at(u) == baseKeys.at(b))
-            continue; // the list names it, or the removal meets a slot the keypad left (or emptied too)
-        merge.conflicts.append({a, base.at(b), unit.at(u), QStringList()});
-        if (keep == KeepSide::Unit)
-            merge.target.append(unit.at(u));
+        const int u = unitOf.at(b);
+        if (listOf.at(b) < 0 && u >= 0 && unitKeys.at(u) != baseKeys.at(b))
+            conflict(b, u, -1); // the list removed a resident the keypad changed
     }
-    for (int u = 0; u < unit.size(); ++u) {
-        const QString a = slot(unit.at(u));
-        if (!baseAt.contains(a) && !listed.contains(a)) {
+    for (int u : onUnit.added) {
+        if (!keypadListed.at(u)) {
             ++merge.keptFromUnit;
             merge.target.append(unit.at(u));
         }
@@ -263,11 +349,27 @@ ThreeWayMerge MergeThreeWay(const QList<QStringList>& base, const QList<QStringL
 
 QString DescribeConflict(const SlotConflict& c)
 {
-    const auto what = [](const QStringList& r) {
-        return r.isEmpty() ? QStringLiteral("removed it") : QStringLiteral("made it %1").arg(describe(r));
+    // Name, room and phone, and each code in which the versions differ: a change of the codes alone must not
+    // read "was X; the keypad made it X".
+    QList<int> codes;
+    for (int f = kFirstCode; f < kEditedFields; ++f) {
+        const QString was = field(c.base, f);
+        if ((!c.unit.isEmpty() && field(c.unit, f) != was) || (!c.mine.isEmpty() && field(c.mine, f) != was))
+            codes.append(f);
+    }
+    const auto version = [&codes](const QStringList& r) {
+        QString text = describe(r);
+        for (int f : codes) {
+            text += QStringLiteral(", %1 %2").arg(QLatin1String(kFieldNames[f]),
+                                                  field(r, f).isEmpty() ? QStringLiteral("none") : field(r, f));
+        }
+        return text;
+    };
+    const auto what = [&](const QStringList& r) {
+        return r.isEmpty() ? QStringLiteral("removed it") : QStringLiteral("made it %1").arg(version(r));
     };
     return QStringLiteral("slot %1: was %2; the unit's keypad %3; this list %4")
-        .arg(c.address, describe(c.base), what(c.unit), what(c.mine));
+        .arg(c.address, version(c.base), what(c.unit), what(c.mine));
 }
 
 QString RecordValuesKey(const QStringList& record)

@@ -24,21 +24,31 @@ RecordMatch MatchRecords(const QList<QStringList>& before, const QList<QStringLi
                          const QStringList& beforeKeys, const QStringList& afterKeys);
 
 // The pairing of Sync, which never moves a resident and never writes over one the list still names:
-//  1. a move: a list record that names a slot where the unit holds another record of another name, while
-//     the unit holds this very record in a slot the list gives to another, is paired where the unit has it
-//     (the list is older than the unit's layout);
+//  1. a move: a list record that names a slot where the unit holds another record of another name (or none),
+//     while the unit holds this very record (or one of its name and room) in a slot the list gives to
+//     another or to no one, is paired where the unit has it (the list is older than the unit's layout);
 //  2. the rest that name a slot the unit holds: the same when the keys are equal, changed (written in place)
 //     otherwise; the first record to name a slot takes it;
-//  3. of the rest, a record whose key equals an unpaired slot's: the same.
+//  3. of the rest, a record whose key equals an unpaired slot's: the same;
+//  4. a record with no slot (a spreadsheet's) whose name and room, or name alone when one resident on each
+//     side has it, an unpaired slot holds: changed in place.
 // What is left is added (the list's records) or removed (the unit's slots).
 RecordMatch MatchBySlot(const QList<QStringList>& unit, const QList<QStringList>& list, const QStringList& unitKeys,
                         const QStringList& listKeys);
 
+// Residents of two lists paired up, as Sync's merge tells them: unchanged (the same values, in the same slot
+// first), edited (the same name in the same slot, then in the same room; renamed in the same slot and room;
+// the same name anywhere), renamed (what is left in the same slot). The slot says where a resident is, not who: two residents who swapped slots are each
+// paired with themselves.
+RecordMatch MatchResidents(const QList<QStringList>& before, const QList<QStringList>& after,
+                           const QStringList& beforeKeys, const QStringList& afterKeys);
+
 // Sync's three-way merge: `base` is the unit's list the user's `list` started from, `unit` what the unit holds
-// now; records are told apart by their slot (address). A slot the keypad changed (unit differs from base)
-// that the list left as it was keeps the unit's version, and so does a slot the keypad filled; a slot both
-// changed, each otherwise, is a conflict, settled by `keep`. The result is the list to sync towards: the
-// list's records in their order (with the unit's versions in their place), then the keypad's new slots.
+// now; base, unit and list are paired by resident (MatchResidents). A resident the keypad changed (unit differs
+// from base) whom the list left as they were keeps the unit's version, and so does one the keypad added; a
+// resident both changed, each otherwise, is a conflict, settled by `keep`. The result is the list to sync
+// towards: the list's records in their order, each in the slot the unit holds them in (the unit's version
+// where it is kept), then the keypad's new residents. A resident the keypad and the list both added is one.
 enum class KeepSide { Mine, Unit };
 struct SlotConflict
 {
@@ -56,7 +66,8 @@ struct ThreeWayMerge
 ThreeWayMerge MergeThreeWay(const QList<QStringList>& base, const QList<QStringList>& unit,
                             const QList<QStringList>& list, const QStringList& baseKeys, const QStringList& unitKeys,
                             const QStringList& listKeys, KeepSide keep);
-// "slot 0340: was "Smith", room 1; the unit's keypad made it ...; this list makes it ...".
+// "slot 0340: was "Smith", room 1; the unit's keypad made it ...; this list made it ...", each version with
+// the fields that differ between them (the codes too, when they are what differs).
 QString DescribeConflict(const SlotConflict& conflict);
 
 // The content key the diff compares: the six fields a user edits, as they stand.

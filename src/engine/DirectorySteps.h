@@ -55,7 +55,8 @@ UploadJournal newJournal(Engine& engine, const QString& operation, int total);
 bool beginJournal(UploadJournal& journal);
 
 // Brings the unit's directory to the table's list, writing only the slots that differ (the sync itself).
-void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule);
+// `resuming`: the journal of the cut upload this sync finishes, known to be this unit's.
+void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule, const UploadJournal* resuming = nullptr);
 
 // Runs `steps` on a fresh result as the operation `name`; a refusal or a cancel becomes the result's end.
 template <typename Result, typename Steps> Result runOperation(Engine& engine, const QString& name, Steps steps)

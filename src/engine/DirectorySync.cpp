@@ -12,7 +12,10 @@
 #include "link/Failure.h"
 #include "link/VerifiedWrite.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 namespace vardex {
 
@@ -24,7 +27,41 @@ struct SlotWrite
 {
     QString address;
     int record; // index in the list, -1 for the empty write
+    // Earlier writes that put the resident this one writes over somewhere else: it waits for them to hold.
+    QList<int> after = {};
 };
+
+// A write that goes over a resident the list keeps elsewhere depends on the writes that put them there: if
+// one of those did not hold, the resident's slot is left as it is (the sync ends incomplete, no one lost).
+void linkDependencies(QList<SlotWrite>& writes, const QList<QStringList>& unit, const QList<QStringList>& list,
+                      const QStringList& unitKeys, const QStringList& listKeys)
+{
+    const auto nameOf = [](const QStringList& r) { return r.value(0).trimmed().toCaseFolded(); };
+    QHash<QString, int> unitAt;
+    for (int u = 0; u < unit.size(); ++u)
+        unitAt.insert(unit.at(u).value(kAddrField).trimmed().toUpper(), u);
+    QHash<QString, QList<int>> byKey;
+    QHash<QString, QList<int>> byName;
+    for (int i = 0; i < writes.size(); ++i) {
+        SlotWrite& w = writes[i];
+        const int u = unitAt.value(w.address, -1);
+        if (u >= 0) {
+            const QString name = nameOf(unit.at(u));
+            const bool same = w.record >= 0 && (listKeys.at(w.record) == unitKeys.at(u) ||
+                                                (!name.isEmpty() && nameOf(list.at(w.record)) == name));
+            if (!same) {
+                w.after = byKey.value(unitKeys.at(u));
+                if (!name.isEmpty())
+                    w.after += byName.value(name);
+            }
+        }
+        if (w.record >= 0) {
+            byKey[listKeys.at(w.record)].append(i);
+            if (!nameOf(list.at(w.record)).isEmpty())
+                byName[nameOf(list.at(w.record))].append(i);
+        }
+    }
+}
 
 QStringList keysOf(const QList<QStringList>& records, bool digitsOnly)
 {
@@ -95,7 +132,8 @@ bool mergeKeypadChanges(const QByteArray& base, const QList<QStringList>& unit, 
 //  4. the changed records whose slot holds a resident that the list still names among its additions (by
 //     values or by name: moved to a free slot, and edited): once that resident is written elsewhere;
 //  5. the empty writes of the dropped residents' slots that are left, last.
-// A resident of the list is never written into another resident's slot, and never blanked. Each record of
+// A resident of the list is never written into another resident's slot, and never blanked; a write that goes
+// over a resident the list keeps elsewhere is made only once that resident's write held. Each record of
 // `list` gets the slot it ends in (none for those left out).
 QList<SlotWrite> planWrites(const QList<QStringList>& unit, QList<QStringList>& list, const QStringList& unitKeys,
                             const QStringList& listKeys, const RecordMatch& match, DirectorySync& result)
@@ -150,6 +188,7 @@ QList<SlotWrite> planWrites(const QList<QStringList>& unit, QList<QStringList>& 
         if (w.record >= 0)
             list[w.record][kAddrField] = w.address;
     }
+    linkDependencies(writes, unit, list, unitKeys, listKeys);
     for (int l : added)
         list[l][kAddrField] = QString();
     result.unchanged = static_cast<int>(match.same.size());
@@ -192,15 +231,18 @@ void writeSlots(Engine& engine, const QList<SlotWrite>& writes, const QStringLis
     const ScopeExit hide([&report] { report.transfer(false); });
     ProgressMeter meter(report, QStringLiteral("records"), static_cast<int>(writes.size()));
     int done = 0;
+    QList<bool> heldAt(writes.size(), false);
     for (const SlotWrite& w : writes) {
         if (!link.LoggedOn) {
             result.failed += static_cast<int>(writes.size()) - done;
             break;
         }
+        const bool ready = std::all_of(w.after.cbegin(), w.after.cend(), [&heldAt](int i) { return heldAt.at(i); });
         const QByteArray text = w.record >= 0 ? toCodePage(listKeys.at(w.record)) : QByteArray();
         bool held = false;
-        for (int i = 0; i < kWriteTries && !held; ++i)
+        for (int i = 0; i < kWriteTries && !held && ready; ++i)
             held = WriteAndVerify(link, w.address.toLatin1(), text);
+        heldAt[done] = held;
         if (held)
             ++result.written;
         else
@@ -211,7 +253,7 @@ void writeSlots(Engine& engine, const QList<SlotWrite>& writes, const QStringLis
 }
 } // namespace
 
-void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule)
+void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule, const UploadJournal* resuming)
 {
     DirectoryFlags& flags = engine.flags();
     MemTable& table = engine.directoryTable();
@@ -233,7 +275,8 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule)
     // this sync. Another unit's, on the same port, stay for it.
     QList<UploadJournal> earlier;
     for (const UploadJournal& j : UploadJournal::of(engine.unitName())) {
-        if (CompareWithList(ExpectationsOf(j, digitsOnly), unit, digitsOnly).same())
+        const bool resumed = resuming && j.file == resuming->file;
+        if (resumed || CompareWithList(ExpectationsOf(j, digitsOnly), unit, digitsOnly).same())
             earlier.append(j);
     }
     const QStringList unitKeys = keysOf(unit, digitsOnly);
