@@ -529,7 +529,7 @@ private slots:
             QCOMPARE(run.status, int(kCliPort));
             QCOMPARE(run.errorLines().size(), 1);
             QVERIFY2(run.errorLines().first().contains("went away") &&
-                         run.errorLines().first().contains("The unit now holds"),
+                         run.errorLines().first().contains("The unit was erased and now holds"),
                      run.err.constData());
         }
     }

@@ -191,7 +191,7 @@ private slots:
                  qPrintable(f.dialogs.messages.first()));
         // What the message counts holds; the record on its way when Stop came may have held too.
         const QRegularExpressionMatch said =
-            QRegularExpression(QStringLiteral("The unit now holds (\\d+) of the 40 records of the list(, and perhaps "
+            QRegularExpression(QStringLiteral("The unit was erased and now holds (\\d+) of the 40 records of the list(, and perhaps "
                                               "the next, which was being written)?\\."))
                 .match(f.dialogs.messages.first());
         QVERIFY2(said.hasMatch(), qPrintable(f.dialogs.messages.first()));

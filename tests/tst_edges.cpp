@@ -601,7 +601,8 @@ private slots:
         QCOMPARE(sim.stateLines("slot").size(), 6);
     }
 
-    // The control: a sound journal, even of a list that takes everyone off, is finished by resume.
+    // The control: a sound journal, even of a list that takes everyone off, is finished by resume. It names no
+    // slot of its unit, so no unit can be told to be its own: resume does it only when the user says so.
     void soundJournalIsFinished()
     {
         QTemporaryDir home;
@@ -613,9 +614,14 @@ private slots:
                          "\"total\":3,\"intended\":\"" + header.toBase64() + "\",\"base\":\"\"}"));
         Sim sim({QStringLiteral("--pin"), kPin, QStringLiteral("--residents"), QStringLiteral("3"), QStringLiteral("--link"),
                  home.filePath(QStringLiteral("elm-unit"))});
-        const Run resume = runVardex({QStringLiteral("--port"), home.filePath(QStringLiteral("elm-unit")), QStringLiteral("--pin"),
-                                      kPin, QStringLiteral("--yes"), QStringLiteral("resume")},
-                                     {}, {QStringLiteral("VARDEX_BACKUP_DIR=") + home.filePath(QStringLiteral("backups"))});
+        const QStringList args{QStringLiteral("--port"), home.filePath(QStringLiteral("elm-unit")), QStringLiteral("--pin"),
+                               kPin, QStringLiteral("--yes"), QStringLiteral("resume")};
+        const QStringList env{QStringLiteral("VARDEX_BACKUP_DIR=") + home.filePath(QStringLiteral("backups"))};
+        const Run unknown = runVardex(args, {}, env);
+        QVERIFY2(unknown.status == int(kCliOtherUnit) && unknown.err.contains("--this-unit"), unknown.err.constData());
+        for (const QByteArray& c : sim.commands())
+            QVERIFY2(!c.startsWith('w'), c.constData());
+        const Run resume = runVardex(args + QStringList{QStringLiteral("--this-unit")}, {}, env);
         QVERIFY2(resume.status == int(kCliOk), resume.err.constData());
         QVERIFY(sim.stateLines("slot").isEmpty());
         QVERIFY(!QFileInfo::exists(unitFolder + QStringLiteral("/unfinished-upload.json")));

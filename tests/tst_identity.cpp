@@ -10,6 +10,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace blackbox;
@@ -24,6 +27,17 @@ QByteArray building(const QByteArray& surname, int count, int firstPhone)
     for (int i = 0; i < count; ++i) {
         csv += surname + ' ' + QByteArray::number(i) + ',' + QByteArray::number(100 + i) + ',' +
                QByteArray::number(firstPhone + i) + ",,,," + slotAddressText(kFirstSlot + i * kSlotStep).toLatin1() + "\r\n";
+    }
+    return csv;
+}
+
+// A building whose `count` residents stand from the slot numbered `from` on.
+QByteArray highSlots(const QByteArray& surname, int count, int from)
+{
+    QByteArray csv = "Name,RoomNumber,PHnumber,Code1,Code2,Code3,Addr\r\n";
+    for (int i = 0; i < count; ++i) {
+        csv += surname + ' ' + QByteArray::number(i) + ',' + QByteArray::number(300 + i) + ",555" +
+               QByteArray::number(7000 + i) + ",,,," + slotAddressText(kFirstSlot + (from + i) * kSlotStep).toLatin1() + "\r\n";
     }
     return csv;
 }
@@ -118,6 +132,92 @@ private slots:
             QVERIFY2(slot.contains("Alder") || slot.contains("Newcomer"), slot.constData());
     }
 
+    // A cut upload's unit is told only by slots that can tell: one the upload wrote holds what was written,
+    // and one that may be empty tells nothing when it is. An erased, an empty unit, or one whose residents
+    // stand elsewhere is not taken for the journal's: refused (12, one line) with nothing written, unless the
+    // user says --this-unit.
+    void resumeTellsTheUnitOnlyFromSlotsThatTell_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("addresses"); // the list keeps its slots (a backup) or has none (a spreadsheet)
+        QTest::addColumn<int>("cutAfter");
+        QTest::addColumn<QByteArray>("other"); // the unit put behind the port
+        QTest::addColumn<QByteArray>("said");
+        const QByteArray high = highSlots("Hayes", 20, 200);
+        QTest::newRow("restore cut after 4, another building") << "restore" << true << 4 << building("Birch", 12, 5550200)
+                                                               << QByteArray("is not the one");
+        QTest::newRow("restore cut after the erase, an empty unit") << "restore" << true << 0 << QByteArray()
+                                                                    << QByteArray("cannot be told");
+        QTest::newRow("sync filling an empty unit, an empty unit") << "sync" << false << 0 << QByteArray()
+                                                                   << QByteArray("cannot be told");
+        QTest::newRow("sync filling an empty unit, residents in high slots") << "sync" << false << 0 << high
+                                                                            << QByteArray("cannot be told");
+        QTest::newRow("restore cut after the erase, residents in high slots") << "restore" << true << 0 << high
+                                                                              << QByteArray("cannot be told");
+    }
+    void resumeTellsTheUnitOnlyFromSlotsThatTell()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, addresses);
+        QFETCH(int, cutAfter);
+        QFETCH(QByteArray, other);
+        QFETCH(QByteArray, said);
+        QTemporaryDir home;
+        const QString port = home.filePath(QStringLiteral("ttyGate"));
+        QByteArray list = building("Alder", 40, 5550100);
+        if (!addresses) // a spreadsheet's list: every slot left empty
+            list = QString::fromLatin1(list)
+                       .replace(QRegularExpression(QStringLiteral(",[0-9A-F]{3}\r\n")), QStringLiteral(",\r\n"))
+                       .toLatin1();
+        const QString aList = home.filePath(QStringLiteral("alder.csv"));
+        QVERIFY(writeAll(aList, list));
+        const QString empty = home.filePath(QStringLiteral("empty.csv"));
+        QVERIFY(writeAll(empty, building("None", 0, 0)));
+        const QStringList logOn{QStringLiteral("--port"), port, QStringLiteral("--pin"), QStringLiteral("1234"),
+                                QStringLiteral("--yes")};
+        const QString folder = home.filePath(QStringLiteral("backups/ttyGate"));
+        {
+            Sim a({QStringLiteral("--load"), empty, QStringLiteral("--link"), port, QStringLiteral("--cut-writes"),
+                   QString::number(cutAfter)});
+            const Run cut = vardex(home.path(), logOn + QStringList{command, aList});
+            QVERIFY2(cut.status == int(kCliTransfer), cut.err.constData());
+            if (command == QLatin1String("restore")) { // the line says what the erase left and how to finish
+                QVERIFY2(cut.err.contains("The unit was erased and now holds") && cut.err.contains("vardex resume"),
+                         cut.err.constData());
+            }
+        }
+        QCOMPARE(journalsIn(folder).size(), 1);
+
+        const QString bList = home.filePath(QStringLiteral("other.csv"));
+        QVERIFY(writeAll(bList, other.isEmpty() ? building("None", 0, 0) : other));
+        const QString bState = home.filePath(QStringLiteral("other-unit.txt"));
+        {
+            Sim b({QStringLiteral("--load"), bList, QStringLiteral("--link"), port});
+            const Run refused = vardex(home.path(), logOn + QStringList{QStringLiteral("resume")});
+            QVERIFY2(refused.status == int(kCliOtherUnit), refused.err.constData());
+            QCOMPARE(refused.errorLines().size(), 1);
+            QVERIFY2(refused.errorLines().first().contains(said), refused.err.constData());
+            QCOMPARE(refused.errorLines().first().contains("--this-unit"), said == "cannot be told");
+            const QByteArray state = b.state();
+            for (const QByteArray& c : b.commands())
+                QVERIFY2(!c.startsWith('w') && !c.startsWith("f5a"), c.constData());
+            QCOMPARE(b.stateLines("slot").size(), other.count("\r\n") - qsizetype(other.isEmpty() ? 0 : 1));
+            QVERIFY(!state.contains("Alder"));
+            QCOMPARE(journalsIn(folder).size(), 1);
+            QVERIFY(writeAll(bState, state));
+        }
+        if (said != "cannot be told")
+            return;
+        // The user who knows it is that unit says so.
+        Sim b({QStringLiteral("--state"), bState, QStringLiteral("--link"), port});
+        const Run told = vardex(home.path(), logOn + QStringList{QStringLiteral("resume"), QStringLiteral("--this-unit")});
+        QVERIFY2(told.status == int(kCliOk), told.err.constData());
+        const QByteArray held = b.stateLines("slot").join('\n');
+        for (int i = 0; i < 40; ++i)
+            QVERIFY2(held.contains("Alder " + QByteArray::number(i)), held.constData());
+        QVERIFY(journalsIn(folder).isEmpty());
+    }
+
     // --site with another building behind the site's port: refused before anything is stored, naming the
     // site the unit looks like. A site with no list yet takes the unit it meets.
     void siteRefusesAnotherBuilding()
@@ -158,6 +258,62 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(history.out).array().size(), 1);
         for (const QByteArray& c : y.commands())
             QVERIFY2(!c.startsWith('w') && !c.startsWith('d'), c.constData());
+    }
+
+    // A site whose history cannot be read is not taken as a new one: the unit it meets is unknown, and a
+    // restore under it is refused (11, one line) before anything is erased or written.
+    void siteWhoseHistoryCannotBeReadTakesNoUnit_data()
+    {
+        QTest::addColumn<bool>("locked"); // another program holds the database; else its snapshots are unreadable
+        QTest::newRow("snapshots unreadable") << false;
+        QTest::newRow("locked by another program") << true;
+    }
+    void siteWhoseHistoryCannotBeReadTakesNoUnit()
+    {
+        QFETCH(bool, locked);
+        QTemporaryDir home;
+        const QString xPort = home.filePath(QStringLiteral("ttyX"));
+        const QString xList = home.filePath(QStringLiteral("x.csv"));
+        const QString yList = home.filePath(QStringLiteral("y.csv"));
+        QVERIFY(writeAll(xList, building("Xavier", 8, 5550300)));
+        QVERIFY(writeAll(yList, building("Yates", 8, 5550400)));
+        const QStringList pin{QStringLiteral("--pin"), QStringLiteral("1234")};
+        QCOMPARE(vardex(home.path(), {QStringLiteral("site"), QStringLiteral("add"), QStringLiteral("Bldg X"),
+                                      QStringLiteral("--port"), xPort})
+                     .status,
+                 int(kCliOk));
+        {
+            Sim x({QStringLiteral("--load"), xList, QStringLiteral("--link"), xPort});
+            const Run first = vardex(home.path(), pin + QStringList{QStringLiteral("--site"), QStringLiteral("Bldg X"),
+                                                                    QStringLiteral("backup"),
+                                                                    home.filePath(QStringLiteral("first.csv"))});
+            QVERIFY2(first.status == int(kCliOk), first.err.constData());
+        }
+        const QString connection = QStringLiteral("other-program");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(home.filePath(QStringLiteral("sites.sqlite")));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(locked ? QStringLiteral("BEGIN EXCLUSIVE")
+                                  : QStringLiteral("ALTER TABLE snapshots RENAME TO snapshots_away")));
+        }
+        const QString list = home.filePath(QStringLiteral("new.csv"));
+        QVERIFY(writeAll(list, building("Xavier", 10, 5550300)));
+        // Another building behind the site's port.
+        Sim y({QStringLiteral("--load"), yList, QStringLiteral("--link"), xPort});
+        const Run refused = vardex(home.path(), pin + QStringList{QStringLiteral("--site"), QStringLiteral("Bldg X"),
+                                                                  QStringLiteral("--yes"), QStringLiteral("restore"), list});
+        QSqlDatabase::database(connection).close();
+        QSqlDatabase::removeDatabase(connection);
+        QVERIFY2(refused.status == int(kCliDatabase), refused.err.constData());
+        QCOMPARE(refused.errorLines().size(), 1);
+        for (const QByteArray& c : y.commands())
+            QVERIFY2(!c.startsWith('w') && !c.startsWith("f5a"), c.constData());
+        const QList<QByteArray> held = y.stateLines("slot");
+        QCOMPARE(held.size(), 8);
+        for (const QByteArray& slot : held)
+            QVERIFY2(slot.contains("Yates"), slot.constData());
     }
 
     // "Elm Court", "Elm.Court" and "Elm_Court" are three sites with three folders; one removed and added again

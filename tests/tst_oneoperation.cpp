@@ -303,7 +303,7 @@ private slots:
         if (upload && trigger == "w0") {
             // Cut after the erase: the one message says what the unit now holds, never "Done".
             QCOMPARE(f.dialogs.messages.size(), 1);
-            QVERIFY2(f.dialogs.messages.first().contains(QLatin1String("The unit now holds ")),
+            QVERIFY2(f.dialogs.messages.first().contains(QLatin1String("The unit was erased and now holds ")),
                      qPrintable(f.dialogs.messages.first()));
         } else {
             QVERIFY(f.dialogs.messages.isEmpty());

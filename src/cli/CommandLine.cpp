@@ -89,6 +89,8 @@ Options:
   --keep-unit, --keep-mine
                           sync, resume: a slot changed both on the keypad and in the file keeps the unit's
                           version or the file's (without either such a sync is refused, exit status 10)
+  --this-unit             resume: finish the cut upload on the unit answering although too few of its slots
+                          could tell whether it is the one the upload was to (an erased or empty unit)
   --site NAME             a device command through the site's port and profile: its backups are filed
                           under the site, and each complete transfer joins its history; without --pin,
                           the PIN site add --remember-pin kept in the system keyring
@@ -105,8 +107,9 @@ Exit status: 0 done; 2 bad command line; 3 the port cannot be opened or the devi
 from the unit or the modem; 5 PIN refused; 6 transfer errors (the message says what the unit may now hold);
 7 a file cannot be read or written; 8 a question answered No; 9 the file holds values the unit will not
 take (check's errors, a bad parameter file); 10 sync found slots changed both on the keypad and in the file;
-11 the site database cannot be opened, read or written; 12 the unit answering is not the one the journal
-(resume) or the site (--site) names, nothing written or stored; 130 Ctrl-C (or a hang-up). Every status but 0 comes
+11 the site database cannot be opened, read or written (under --site nothing is written then); 12 the unit
+answering is not the one the journal (resume) or the site (--site) names, or too few of its slots tell,
+nothing written or stored; 130 Ctrl-C (or a hang-up). Every status but 0 comes
 with one line starting "vardex:" on standard error; with --json the result carries "status" and "error".
 A result that cannot be written (a full disk, a reader gone) is status 7.
 
@@ -246,6 +249,8 @@ int parseArguments(const QStringList& args, Options& o)
             o.keepUnit = true;
         } else if (arg == QLatin1String("--keep-mine")) {
             o.keepMine = true;
+        } else if (arg == QLatin1String("--this-unit")) {
+            o.thisUnit = true;
         } else if (arg == QLatin1String("--port") || arg == QLatin1String("--pin") ||
                    arg == QLatin1String("--remote") || arg == QLatin1String("--profile") ||
                    arg == QLatin1String("--time-scale") || arg == QLatin1String("--trace") ||
@@ -353,6 +358,8 @@ int parseArguments(const QStringList& args, Options& o)
         return usageError(QStringLiteral("--keep-unit and --keep-mine exclude each other"));
     if (!o.base.isEmpty() && o.command != QLatin1String("sync"))
         return usageError(QStringLiteral("--base belongs to sync"));
+    if (o.thisUnit && o.command != QLatin1String("resume"))
+        return usageError(QStringLiteral("--this-unit belongs to resume"));
     if (!o.site.isEmpty() && (!o.port.isEmpty() || !o.remote.isEmpty() || profileGiven))
         return usageError(QStringLiteral("--site takes the place of --port, --remote and --profile"));
     if (!command->offline) {
@@ -462,6 +469,8 @@ int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store,
             if (!engine.link().LostDevice.isEmpty())
                 return writeTrace(o, engine, session.lostDevice(QString()));
             err() << "vardex: " << check.text << " Nothing was stored or written." << Qt::endl;
+            if (!check.historyRead)
+                return writeTrace(o, engine, kCliDatabase);
             return writeTrace(o, engine, check.likeness.read ? kCliOtherUnit : kCliNoReply);
         }
     }

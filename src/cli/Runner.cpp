@@ -274,6 +274,8 @@ int Session::logOn()
             err() << "Note: " << journal.cutText() << " vardex resume finishes it." << Qt::endl;
         for (const QString& other : here.othersText)
             err() << "Note: " << other << " Its journal is kept for that unit." << Qt::endl;
+        for (const QString& unknown : here.unknownText)
+            err() << "Note: " << unknown << " vardex resume --this-unit finishes it here." << Qt::endl;
         if (!here.read)
             err() << "Note: an upload to " << m_engine.unitLabel() << " is unfinished; its slots could not be read to tell "
                   << "whether it was to this unit." << Qt::endl;

@@ -95,6 +95,13 @@ Outcome runResume(Job& job)
         return failed(kCliTransfer, QStringLiteral("The unit did not answer while its slots were read: nothing was "
                                                    "written. Check the line and resume again."));
     }
+    // A unit too few slots could tell is finished only when the user says it is the journal's.
+    if (job.options.thisUnit)
+        here.own += here.unknown;
+    if (here.own.isEmpty() && !here.unknown.isEmpty()) {
+        return failed(kCliOtherUnit, here.unknownText.join(QLatin1Char(' ')) +
+                                         QStringLiteral(" Nothing was written; if it is that unit, resume with --this-unit."));
+    }
     if (here.own.isEmpty()) {
         return failed(kCliOtherUnit,
                       here.othersText.join(QLatin1Char(' ')) +

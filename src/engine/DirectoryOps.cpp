@@ -132,13 +132,15 @@ QString UploadCutText(const DirectoryUpload& upload)
 {
     if (!upload.erased)
         return QStringLiteral("Nothing was erased or written: the unit holds its list as before.");
-    QString text = QStringLiteral("The unit now holds %1 of the %2 records of the list")
+    QString text = QStringLiteral("The unit was erased and now holds %1 of the %2 records of the list")
                        .arg(upload.records - upload.failed)
                        .arg(upload.total);
     text += upload.cutMidWrite ? QStringLiteral(", and perhaps the next, which was being written.")
                                : QStringLiteral(".");
     if (!upload.backup.isEmpty())
         text += QStringLiteral(" The list it held before is kept in %1.").arg(upload.backup);
+    if (upload.journaled && !upload.writesHeld())
+        text += QStringLiteral(" The next log-on to the unit offers to finish the upload (vardex resume finishes it).");
     return text;
 }
 

@@ -34,6 +34,7 @@ struct DirectoryUpload
     QString backup;      // where the list the upload replaced was kept, when it was known
     bool syncInstead = false; // the user chose Sync to Unit in its place (nothing was written)
     bool cutMidWrite = false; // it ended while a record was on its way: the unit may or may not hold it
+    bool journaled = false;   // its journal was kept: a cut upload can be finished
     // Every record of the table is on the unit.
     bool complete() const { return failed == 0 && leftOut == 0 && records + leftOut == total; }
     // Every write it planned held: its journal has nothing left to finish (records beyond the slots are an

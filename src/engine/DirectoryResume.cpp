@@ -24,7 +24,8 @@ DirectorySync ResumeUpload(Engine& engine, const UploadJournal& journal, Conflic
                 }
                 if (!likeness.same()) {
                     result.end = OperationEnd::Stopped;
-                    result.otherUnit = OtherUnitText(e, journal, likeness) +
+                    result.otherUnit = (likeness.known() ? OtherUnitText(e, journal, likeness)
+                                                         : UnknownUnitText(e, journal, likeness)) +
                                        QStringLiteral(" Nothing was written; the journal is kept for that unit.");
                     dialogs().message(result.otherUnit);
                     return;
@@ -43,7 +44,7 @@ DirectorySync ResumeUpload(Engine& engine, const UploadJournal& journal, Conflic
             // the cut has the record written as its base: a keypad edit of it since is the keypad's.
             if (journal.operation != QLatin1String("WriteAllData") || journal.done >= 0)
                 e.syncBase = ResumeBase(journal, e.profile().phoneListFileLimit);
-            syncSteps(e, result, rule);
+            syncSteps(e, result, rule, &journal);
         });
 }
 

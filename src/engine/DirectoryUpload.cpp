@@ -169,6 +169,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
         result.end = OperationEnd::Stopped;
         return;
     }
+    result.journaled = !journal.file.isEmpty();
 
     // Hidden on every way out, a cancel during the erase included.
     const ScopeExit hideTransfer([&report] { report.transfer(false); });

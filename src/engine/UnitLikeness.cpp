@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QMap>
 
+#include <algorithm>
+
 namespace vardex {
 
 namespace {
@@ -28,11 +30,37 @@ bool tellsApart(const SlotExpectation& e)
 {
     return !e.texts.contains(QString());
 }
+
+// Whatever such a slot holds tells: it may not be empty, or it must be.
+bool alwaysTells(const SlotExpectation& e)
+{
+    return tellsApart(e) || e.texts == QStringList{QString()};
+}
+
+// A slot that may be empty and is tells nothing.
+void count(Likeness& likeness, const SlotExpectation& e, const QString& text)
+{
+    ++likeness.probed;
+    if (text.isEmpty() && !alwaysTells(e))
+        return;
+    ++likeness.told;
+    if (e.texts.contains(text))
+        ++likeness.alike;
+}
+
+int neededOf(const QList<SlotExpectation>& sample)
+{
+    constexpr qsizetype kNeeded = 2;
+    const qsizetype certain = std::count_if(sample.cbegin(), sample.cend(), alwaysTells);
+    return static_cast<int>(std::clamp<qsizetype>(certain, 1, kNeeded));
+}
 } // namespace
 
 QString Likeness::differText() const
 {
-    return QStringLiteral("%1 of %2 slots read differ").arg(probed - alike).arg(probed);
+    if (!known())
+        return QStringLiteral("only %1 of %2 slots read could tell it apart").arg(told).arg(probed);
+    return QStringLiteral("%1 of %2 slots read differ").arg(told - alike).arg(told);
 }
 
 QList<SlotExpectation> ExpectationsOf(const UploadJournal& journal, bool digitsOnly)
@@ -60,6 +88,12 @@ QList<SlotExpectation> ExpectationsOf(const UploadJournal& journal, bool digitsO
             if (!e.texts.contains(QString()))
                 e.texts.append(QString());
         }
+    }
+    // What the upload wrote before the cut is there (a slot it emptied, empty).
+    for (const QString& address : journal.written) {
+        const QString a = address.trimmed().toUpper();
+        if (expected.contains(a))
+            expected[a].texts = {planned.value(a)};
     }
     return expected.values();
 }
@@ -97,6 +131,7 @@ QList<SlotExpectation> Sample(const QList<SlotExpectation>& all, int count)
 Likeness CompareWithUnit(Engine& engine, const QList<SlotExpectation>& sample)
 {
     Likeness likeness;
+    likeness.needed = neededOf(sample);
     const bool digitsOnly = engine.profile().digitsOnlyPhone;
     for (const SlotExpectation& e : sample) {
         QByteArray data;
@@ -104,13 +139,11 @@ Likeness CompareWithUnit(Engine& engine, const QList<SlotExpectation>& sample)
             likeness.read = false;
             return likeness;
         }
-        ++likeness.probed;
         // A slot's text is the record of a directory line without its address and the character after it.
         const QString text = data.isEmpty() ? QString()
                                             : StoredRecordText(DirectoryRecordOf(e.address.toLatin1() + ' ' + data, digitsOnly),
                                                                digitsOnly);
-        if (e.texts.contains(text))
-            ++likeness.alike;
+        count(likeness, e, text);
     }
     return likeness;
 }
@@ -121,11 +154,9 @@ Likeness CompareWithList(const QList<SlotExpectation>& expected, const QList<QSt
     for (const QStringList& r : records)
         unit.insert(r.value(kAddrField).trimmed().toUpper(), StoredRecordText(r, digitsOnly));
     Likeness likeness;
-    for (const SlotExpectation& e : expected) {
-        ++likeness.probed;
-        if (e.texts.contains(unit.value(e.address)))
-            ++likeness.alike;
-    }
+    likeness.needed = neededOf(expected);
+    for (const SlotExpectation& e : expected)
+        count(likeness, e, unit.value(e.address));
     return likeness;
 }
 
@@ -144,6 +175,13 @@ QString OtherUnitText(Engine& engine, const UploadJournal& journal, const Likene
              journal.started.toString(QStringLiteral("yyyy-MM-dd hh:mm")), likeness.differText());
 }
 
+QString UnknownUnitText(Engine& engine, const UploadJournal& journal, const Likeness& likeness)
+{
+    return QStringLiteral("The unit on %1 cannot be told to be the one the upload to %2 of %3 was cut on (%4).")
+        .arg(UnitReachedThrough(engine), journal.shown(),
+             journal.started.toString(QStringLiteral("yyyy-MM-dd hh:mm")), likeness.differText());
+}
+
 JournalsHere SortJournals(Engine& engine)
 {
     JournalsHere here;
@@ -156,6 +194,9 @@ JournalsHere SortJournals(Engine& engine)
         }
         if (likeness.same()) {
             here.own.append(journal);
+        } else if (!likeness.known()) {
+            here.unknown.append(journal);
+            here.unknownText.append(UnknownUnitText(engine, journal, likeness));
         } else {
             here.others.append(journal);
             here.othersText.append(OtherUnitText(engine, journal, likeness));

@@ -21,27 +21,34 @@ struct SlotExpectation
     QStringList texts;
 };
 
-// How far a unit looked like what was expected of it.
+// How far a unit looked like what was expected of it. A slot read tells only where it could tell two units
+// apart: one that may be empty, read empty, tells nothing (an erased unit, an empty one, one whose residents
+// stand elsewhere all look alike there).
 struct Likeness
 {
-    int probed = 0; // slots compared
-    int alike = 0;  // of those, slots holding one of their expected texts
+    int probed = 0;   // slots read
+    int told = 0;     // of those, slots that told
+    int alike = 0;    // of those, slots holding one of their expected texts
+    int needed = 1;   // slots that must tell before anything is known
     bool read = true; // false: a slot could not be read (the line failed), nothing is known
-    // Alike in at least two slots of three: a keypad edit here and there since is no other building. With
-    // nothing to compare, nothing tells the unit apart.
-    bool same() const { return read && alike * 3 >= probed * 2; }
-    // "k of n slots read differ"
+    // Too few slots told: the unit may be any.
+    bool known() const { return read && told >= needed; }
+    // Alike in at least two slots of three that told: a keypad edit here and there since is no other building.
+    bool same() const { return known() && alike * 3 >= told * 2; }
+    // "k of n slots read differ", or "only k of n slots read could tell it apart"
     QString differText() const;
 };
 
 // The slots of a cut upload's unit: each as it held it when the upload began, or as planned (or empty,
-// for WriteAllData's erase).
+// for WriteAllData's erase); a slot the journal records as written holds what was written.
 QList<SlotExpectation> ExpectationsOf(const UploadJournal& journal, bool digitsOnly);
 // The slots of a unit whose list is `phoneList` (a site's latest snapshot): each as it is there. Slots the
 // list leaves empty count only when it holds no one.
 QList<SlotExpectation> ExpectationsOf(const QByteArray& phoneList, bool digitsOnly);
 
 // At most `count` of them, spread over the unit, those that tell most first (a slot that may not be empty).
+// Sampled slots that can tell whatever they hold (not "this or empty") set how many must tell: two, or
+// one when only one can.
 QList<SlotExpectation> Sample(const QList<SlotExpectation>& all, int count = 6);
 
 // Reads the sampled slots from the unit. Runs inside a device operation.
@@ -53,6 +60,8 @@ Likeness CompareWithList(const QList<SlotExpectation>& expected, const QList<QSt
 QString UnitReachedThrough(Engine& engine);
 // "The unit on P is not the one the upload to U of DATE was cut on (k of n slots read differ)."
 QString OtherUnitText(Engine& engine, const UploadJournal& journal, const Likeness& likeness);
+// "The unit on P cannot be told to be the one the upload to U of DATE was cut on (...)."
+QString UnknownUnitText(Engine& engine, const UploadJournal& journal, const Likeness& likeness);
 
 // The journals left in the folder of the unit answering now, sorted by whether it is their unit (a few
 // slots read for each). Runs inside a device operation.
@@ -61,6 +70,8 @@ struct JournalsHere
     QList<UploadJournal> own;    // this unit's, newest first
     QList<UploadJournal> others; // another unit's that answered on the same port, kept for it
     QStringList othersText;      // OtherUnitText of each
+    QList<UploadJournal> unknown; // too few slots told whether this is their unit: finished only when the user says
+    QStringList unknownText;      // UnknownUnitText of each
     bool read = true;            // false: the line failed while slots were read; nothing is sorted
 };
 JournalsHere SortJournals(Engine& engine);

@@ -7,9 +7,9 @@ namespace {
 // few enough for an office's forty.
 constexpr int kOtherSiteSlots = 3;
 
-std::optional<QByteArray> latestList(const SiteStore& store, qint64 site)
+std::optional<QByteArray> latestList(const SiteStore& store, qint64 site, QString* error = nullptr)
 {
-    const std::optional<Snapshot> list = store.latest(site, QStringLiteral("phonelist"));
+    const std::optional<Snapshot> list = store.latest(site, QStringLiteral("phonelist"), error);
     if (!list)
         return std::nullopt;
     return list->content;
@@ -20,9 +20,19 @@ SiteCheck CheckSiteUnit(Engine& engine, const SiteStore& store, const Site& site
 {
     SiteCheck check;
     const bool digitsOnly = engine.profile().digitsOnlyPhone;
-    const std::optional<QByteArray> own = latestList(store, site.id);
-    if (!own)
-        return check; // nothing known of it yet: the unit it meets is its
+    QString error;
+    const std::optional<QByteArray> own = latestList(store, site.id, &error);
+    if (!error.isEmpty()) {
+        check.historyRead = false;
+        check.text = QStringLiteral("The history of the site \"%1\" cannot be read (%2), so the unit on %3 is not known "
+                                    "to be its.")
+                         .arg(site.name, error, UnitReachedThrough(engine));
+        return check;
+    }
+    if (!own) { // nothing known of it yet: the unit it meets is its
+        check.likeness.needed = 0;
+        return check;
+    }
     check.likeness = CompareWithUnit(engine, Sample(ExpectationsOf(*own, digitsOnly)));
     const QString where = UnitReachedThrough(engine);
     if (!check.likeness.read) {
@@ -45,7 +55,8 @@ SiteCheck CheckSiteUnit(Engine& engine, const SiteStore& store, const Site& site
         if (likeness.probed > 0 && likeness.same())
             check.looksLike.append(QLatin1Char('"') + other.name + QLatin1Char('"'));
     }
-    check.text = QStringLiteral("The unit on %1 does not look like the site \"%2\" (%3); %4.")
+    check.text = (check.likeness.known() ? QStringLiteral("The unit on %1 does not look like the site \"%2\" (%3); %4.")
+                                         : QStringLiteral("The unit on %1 cannot be told to be the site \"%2\" (%3); %4."))
                      .arg(where, site.name, check.likeness.differText(),
                           check.looksLike.isEmpty()
                               ? QStringLiteral("it looks like none of the sites")

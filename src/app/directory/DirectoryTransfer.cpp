@@ -51,6 +51,7 @@ void DirectoryTransfer::offerUnfinishedUpload()
     if (const QString damage = UploadJournal::damage(unit, m_form.engine().unitLabel()); !damage.isEmpty())
         dialogs().message(damage);
     JournalsHere here;
+    bool chosenAnyway = false;
     if (!UploadJournal::of(unit).isEmpty())
         m_form.engine().run(QStringLiteral("Reading the unit's slots"), [&] { here = SortJournals(m_form.engine()); });
     if (!here.othersText.isEmpty()) {
@@ -62,8 +63,19 @@ void DirectoryTransfer::offerUnfinishedUpload()
                                          "whether it was to this unit: log on again to finish it.")
                               .arg(unit));
     }
+    // Too few slots told whether this unit is the journal's: finished here only when the user says so, and
+    // No is the default (another building's unit would be written with this list).
+    for (qsizetype i = 0; i < here.unknown.size() && here.own.isEmpty(); ++i) {
+        if (dialogs().question(here.unknownText.at(i) +
+                                   QStringLiteral("\r\nFinish the upload on the unit on this port all the same? Only if "
+                                                  "you know it is that unit: its list is written to it."),
+                               QuestionKind::Destructive)) {
+            here.own.append(here.unknown.at(i));
+            chosenAnyway = true;
+        }
+    }
     if (here.own.isEmpty()) {
-        if (!chosen.isEmpty() && here.read && here.othersText.isEmpty()) {
+        if (!chosen.isEmpty() && here.read && here.othersText.isEmpty() && here.unknown.isEmpty()) {
             dialogs().message(QStringLiteral("The unfinished upload was to %1, not to the unit on this port (%2): "
                                              "log on through its port to finish it.")
                                   .arg(chosenLabel, m_form.engine().unitLabel()));
@@ -75,7 +87,7 @@ void DirectoryTransfer::offerUnfinishedUpload()
     QString question = journal.question();
     if (m_form.directoryTable().recordCount() > 0)
         question += QStringLiteral("\r\nThe table then holds the list the upload was writing, in place of the one it holds now.");
-    if (chosen != unit && !dialogs().question(question, QuestionKind::Confirmation))
+    if (chosen != unit && !chosenAnyway && !dialogs().question(question, QuestionKind::Confirmation))
         return;
     const DirectorySync result = ResumeUpload(m_form.engine(), journal, ConflictRule::Ask, true);
     if (result.end != OperationEnd::Refused && result.end != OperationEnd::Done)

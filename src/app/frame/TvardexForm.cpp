@@ -390,14 +390,26 @@ bool TvardexForm::confirmSiteUnit()
     if (m_engine->siteId == 0 || !m_sites || !link().LoggedOn)
         return true;
     std::optional<Site> site;
-    for (const Site& s : m_sites->sites()) {
+    QString error;
+    for (const Site& s : m_sites->sites(&error)) {
         if (s.id == m_engine->siteId)
             site = s;
     }
+    SiteCheck check;
+    if (!error.isEmpty()) { // the site cannot be read: what its unit holds is not known
+        site = Site{};
+        site->id = m_engine->siteId;
+        site->name = m_engine->siteName;
+        check.historyRead = false;
+        check.text = QStringLiteral("The sites cannot be read (%1), so the unit on line is not known to be the site "
+                                    "\"%2\".")
+                         .arg(error, site->name);
+    }
     if (!site)
         return true;
-    SiteCheck check;
-    m_engine->run(QStringLiteral("Reading the unit's slots"), [&] { check = CheckSiteUnit(*m_engine, *m_sites, *site); });
+    if (check.historyRead)
+        m_engine->run(QStringLiteral("Reading the unit's slots"),
+                      [&] { check = CheckSiteUnit(*m_engine, *m_sites, *site); });
     if (check.alike() || !link().LoggedOn)
         return true;
     if (dialogs().question(check.text + QStringLiteral("\r\nWork with it as \"%1\" all the same? Its backups and history "
