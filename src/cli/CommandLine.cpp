@@ -4,6 +4,7 @@
 #include "link/CodePage.h"
 #include "link/Failure.h"
 #include "link/PumpWait.h"
+#include "link/SerialServer.h"
 #include "link/WholeFile.h"
 #include "link/WireText.h"
 #include "sites/PinKeyring.h"
@@ -265,6 +266,8 @@ int parseArguments(const QStringList& args, Options& o)
             if (!takeValue(&v) || v.isEmpty())
                 return usageError(QStringLiteral("%1 needs a value").arg(arg));
             if (arg == QLatin1String("--port")) {
+                if (const QString problem = SerialServer::pathProblem(v); !problem.isEmpty())
+                    return usageError(QStringLiteral("--port: %1").arg(problem));
                 o.port = v;
             } else if (arg == QLatin1String("--pin")) {
                 o.pin = toCodePage(v);

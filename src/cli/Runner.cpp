@@ -97,25 +97,62 @@ public:
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
+    // Text goes out with its control characters written as escapes (only line ends, the progress line's
+    // return and tabs pass): a path, a name, a note or a stored error holding ESC or a C1 control cannot set
+    // the terminal's title, colours or cursor. `raw` passes bytes as they are (a list to standard output).
     qint64 writeData(const char* data, qint64 size) override
+    {
+        if (m_raw)
+            return writeBytes(data, size);
+        QByteArray text;
+        text.reserve(size);
+        for (qint64 i = 0; i < size; ++i) {
+            const auto b = static_cast<unsigned char>(data[i]);
+            const bool c1 = b == 0xC2 && i + 1 < size && static_cast<unsigned char>(data[i + 1]) >= 0x80 &&
+                            static_cast<unsigned char>(data[i + 1]) <= 0x9F; // U+0080..U+009F in UTF-8
+            if ((b < 0x20 && b != '\n' && b != '\r' && b != '\t') || b == 0x7F) {
+                text += "\\x" + QByteArray::number(b, 16).rightJustified(2, '0');
+            } else if (c1) {
+                text += "\\x" + QByteArray::number(static_cast<unsigned char>(data[++i]), 16);
+            } else {
+                text += static_cast<char>(b);
+            }
+        }
+        writeBytes(text.constData(), text.size());
+        return size;
+    }
+
+public:
+    void writeRaw(const QByteArray& bytes)
+    {
+        m_raw = true;
+        write(bytes);
+        m_raw = false;
+    }
+
+private:
+    qint64 writeBytes(const char* data, qint64 size)
     {
         errno = 0;
         const size_t written = std::fwrite(data, 1, static_cast<size_t>(size), m_file);
         if ((written != static_cast<size_t>(size) || std::fflush(m_file) != 0) && m_writeError.isEmpty())
             m_writeError = QString::fromLocal8Bit(std::strerror(errno ? errno : EIO));
         m_used = m_used || size > 0;
+        if (m_raw)
+            return size;
         m_line.append(data, size);
-        for (qsizetype end = m_line.indexOf('\n'); end >= 0; end = m_line.indexOf('\n')) {
-            const QByteArray line = m_line.left(end);
-            m_line.remove(0, end + 1);
-            if (line.startsWith("vardex: "))
-                m_lastFailure = QString::fromLocal8Bit(line.mid(8)).trimmed();
+        qsizetype start = 0;
+        for (qsizetype end = m_line.indexOf('\n'); end >= 0; end = m_line.indexOf('\n', start)) {
+            if (m_line.mid(start, 8) == "vardex: ")
+                m_lastFailure = QString::fromLocal8Bit(m_line.mid(start + 8, end - start - 8)).trimmed();
+            start = end + 1;
         }
+        m_line.remove(0, start);
         return size;
     }
 
-private:
     FILE* m_file;
+    bool m_raw = false;
     bool m_used = false;
     QByteArray m_line;
     QString m_lastFailure;
@@ -151,7 +188,7 @@ QTextStream& out()
 void writeOut(const QByteArray& bytes)
 {
     out().flush();
-    outDevice().write(bytes);
+    outDevice().writeRaw(bytes);
 }
 
 namespace {

@@ -1,10 +1,12 @@
 #include "Backups.h"
 
+#include "link/SerialServer.h"
 #include "link/WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace vardex {
 
@@ -36,6 +38,12 @@ QString Backups::unitName(const QString& devicePath, bool remote, const QByteArr
 {
     if (remote)
         return safeName(QStringLiteral("modem-") + QString::fromLatin1(number));
+    // A serial server is its host and port: two servers' units, or a server's and a local port's of the same
+    // device name, never share a folder (nor its rotation).
+    if (SerialServer::isAddress(devicePath)) {
+        const QUrl url(devicePath);
+        return safeName(QStringLiteral("%1-%2-%3").arg(url.scheme().toLower(), url.host()).arg(url.port(0)));
+    }
     return safeName(QFileInfo(devicePath).fileName());
 }
 

@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace vardex {
 
 namespace {
@@ -72,6 +74,20 @@ QString SerialServer::shown(const QString& path)
     const QUrl url(path);
     return url.isValid() ? url.toString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
                          : path;
+}
+
+QString SerialServer::pathProblem(const QString& path)
+{
+    if (std::any_of(path.cbegin(), path.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return QStringLiteral("the port's path holds a control character");
+    if (isAddress(path)) {
+        const qsizetype hostStart = path.indexOf(QLatin1String("://")) + 3;
+        const qsizetype hostEnd = path.indexOf(QLatin1Char('/'), hostStart);
+        if (path.mid(hostStart, hostEnd < 0 ? -1 : hostEnd - hostStart).contains(QLatin1Char('@')))
+            return QStringLiteral("a serial server's address takes no user or password (the server asks for none): "
+                                  "give tcp://HOST:PORT or rfc2217://HOST:PORT");
+    }
+    return {};
 }
 
 bool SerialServer::open(const QString& address, const LineSettings& settings, int timeoutMs)

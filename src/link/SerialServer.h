@@ -25,6 +25,10 @@ public:
     static bool isAddress(const QString& path);
     // The address without anything after HOST:PORT, to show (a path or a query it may carry is dropped).
     static QString shown(const QString& path);
+    // What makes a port's path unusable where it is given: a control character (it would reach the
+    // terminal, a log or a message), or a serial server's address with a user or password (a server takes
+    // none, and a password would be shown and named in folders). Empty when it is usable; never quotes the path.
+    static QString pathProblem(const QString& path);
     // A reply through a server comes a network round trip late: every wait for one allows this much more
     // (the first byte of a reply ends the allowance; a silent unit costs it once per command).
     static constexpr int kReplyAllowanceMs = 1500;

@@ -1,6 +1,8 @@
 #include "PortFinder.h"
 
+#include "link/DialogSeam.h"
 #include "link/PortDiagnosis.h"
+#include "link/SerialServer.h"
 #include "link/SettingsFile.h"
 
 #include <QDialogButtonBox>
@@ -68,8 +70,13 @@ PortFinder::PortFinder(QWidget* parent) : QDialog(parent)
     buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Cancel"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        if (!chosenPath().isEmpty())
-            accept();
+        if (chosenPath().isEmpty())
+            return;
+        if (const QString problem = SerialServer::pathProblem(chosenPath()); !problem.isEmpty()) {
+            dialogs().message(problem.at(0).toUpper() + problem.mid(1) + QLatin1Char('.'));
+            return;
+        }
+        accept();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
