@@ -6,6 +6,7 @@
 // file; -1 to go on, else the exit status) and then runs logged on.
 namespace vardex {
 class SiteStore;
+struct Site;
 }
 
 namespace vardex::cli {
@@ -13,6 +14,12 @@ namespace vardex::cli {
 int runPorts(const Options& o);
 int runCheck(const Options& o);
 int runSite(const Options& o);
+// site backup --all | NAME...: the night's batch.
+int batchBackup(const Options& o, SiteStore& store);
+// One line on standard error; the site database's status.
+int databaseError(const QString& text);
+// How a site is reached: its port, or the modem and number.
+QString connectionText(const Site& s);
 // After a complete download through a bare port: a note naming the known site the unit looks like, or that it
 // is none of them (only where there is a site database).
 void noteWhichSite(const Options& o, const QList<QStringList>& records);
