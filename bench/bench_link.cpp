@@ -1,11 +1,13 @@
 // Prints the figures of the wait primitive and the receive path:
 //  - CPU used during a PumpWait with nothing arriving (a busy loop would use 100% of a core);
-//  - time per received batch after 1 KB and after 1 MB of received text (the ratio should be near 1).
+//  - time per received batch after 1 KB and after 200 KB of received text, within the directory reply's bound
+//    (the ratio should be near 1: each byte is looked at once, however long the reply has grown).
 // Usage: bench_link [wait-seconds]   (default 10)
 #include "BenchSupport.h"
 
 #include "app/frame/TvardexForm.h"
 #include "builds/BuildProfile.h"
+#include "engine/DirectoryOps.h"
 #include "link/PumpWait.h"
 
 #include <QApplication>
@@ -35,6 +37,9 @@ void prefill(DeviceLink& link, qsizetype bytes)
 {
     link.RxBuffer.clear();
     link.RxMemo().clear();
+    // A reply as long as the directory's may come: the text and the batches after it stay within its bound.
+    link.expectReply(kDirectoryReplyBytes);
+    link.SendToDevice("d\r");
     QByteArray chunk(62, 'x');
     chunk += "\r\n";
     QByteArray filler;
@@ -64,19 +69,22 @@ int main(int argc, char** argv)
                 100.0 * cpu / wallSeconds);
 
     DeviceLink& link = form.link();
-    const int batches = 20000;
+    const int batches = 1000;
+    const qsizetype large = 200 * 1024;
     prefill(link, 1024);
-    const double small = nsPerBatch(link, batches);
-    prefill(link, 1024 * 1024);
-    const double large = nsPerBatch(link, batches);
-    std::printf("receive batch, echo on: %.0f ns after 1 KB, %.0f ns after 1 MB, ratio %.2f\n", small, large,
-                large / small);
+    const double afterSmall = nsPerBatch(link, batches);
+    prefill(link, large);
+    const double afterLarge = nsPerBatch(link, batches);
+    std::printf("receive batch, echo on: %.0f ns after 1 KB, %.0f ns after 200 KB, ratio %.2f\n", afterSmall,
+                afterLarge, afterLarge / afterSmall);
     link.EchoOff = true;
     prefill(link, 1024);
-    const double smallOff = nsPerBatch(link, batches);
-    prefill(link, 1024 * 1024);
-    const double largeOff = nsPerBatch(link, batches);
-    std::printf("receive batch, echo off: %.0f ns after 1 KB, %.0f ns after 1 MB, ratio %.2f\n", smallOff, largeOff,
-                largeOff / smallOff);
+    const double afterSmallOff = nsPerBatch(link, batches);
+    prefill(link, large);
+    const double afterLargeOff = nsPerBatch(link, batches);
+    std::printf("receive batch, echo off: %.0f ns after 1 KB, %.0f ns after 200 KB, ratio %.2f\n", afterSmallOff,
+                afterLargeOff, afterLargeOff / afterSmallOff);
+    if (!link.OverlongReply.isEmpty())
+        std::printf("(the batches went past the reply's bound: %s)\n", qPrintable(link.OverlongReply));
     return 0;
 }

@@ -54,6 +54,10 @@ void SimHost::readMaster()
     }
     if (m_options.silent)
         return;
+    if (m_options.flood > 0) {
+        deliver(QByteArray("\r\n").repeated(m_options.flood / 2));
+        return;
+    }
     if (m_options.garbage || m_options.shortGarbage) {
         QByteArray noise;
         if (m_options.shortGarbage) {

@@ -31,6 +31,7 @@ public:
         qint64 stopAfter = -1;     // stop sending after this many bytes (an unplugged line)
         bool garbage = false;      // answer every command with random bytes
         bool shortGarbage = false; // answer every command with a short line that means nothing
+        qint64 flood = 0;          // answer every command with this many bytes of empty lines (a line gone mad)
         int unplugAtCommand = -1;  // take the device away when this many commands have arrived
         int splitMax = 0;          // replies in batches of 1 to splitMax bytes, one batch a millisecond (0: whole)
         qint64 hangUpAfter = -1;   // close the device for good after this many bytes sent (a hang-up)

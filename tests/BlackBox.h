@@ -149,6 +149,39 @@ private:
     QList<QByteArray> m_commands;
 };
 
+// A relay between `vardex` and the simulated unit, in its own process: it prints "device PATH" (the terminal
+// the programmer opens) and relays until SIGTERM.
+class RelayProcess
+{
+public:
+    RelayProcess(const QString& program, const QString& unitDevice, const QStringList& rules)
+    {
+        m_process.setProgram(program);
+        m_process.setArguments(QStringList{unitDevice} + rules);
+        m_process.start();
+        while (m_device.isEmpty() && m_process.waitForReadyRead(5000)) {
+            const QByteArray line = m_process.readLine().trimmed();
+            if (line.startsWith("device "))
+                m_device = QString::fromLocal8Bit(line.mid(7));
+        }
+    }
+    ~RelayProcess()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000)) {
+            m_process.kill();
+            m_process.waitForFinished(3000);
+        }
+    }
+    RelayProcess(const RelayProcess&) = delete;
+    RelayProcess& operator=(const RelayProcess&) = delete;
+    QString device() const { return m_device; }
+
+protected:
+    QProcess m_process;
+    QString m_device;
+};
+
 struct Run
 {
     int status = -1;

@@ -8,6 +8,7 @@
 // counted are those the unit sends after the last command that starts with PREFIX (any command when none is
 // given), from 1; line N of that reply gets the byte, is dropped, sent twice, or run into the next one. --echo
 // sends the programmer's own bytes back to it first, as a modem in command mode does.
+#include "RelaySupport.h"
 #include "sim/Pty.h"
 
 #include <QByteArray>
@@ -24,12 +25,6 @@
 #include <unistd.h>
 
 namespace {
-
-volatile std::sig_atomic_t g_stop = 0;
-extern "C" void onStop(int)
-{
-    g_stop = 1;
-}
 
 struct Rule
 {
@@ -107,29 +102,17 @@ int main(int argc, char** argv)
         else if (a == "--echo")
             rule.echo = true;
     }
-    const int unit = ::open(argv[1], O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (unit < 0) {
-        std::fprintf(stderr, "edge-relay: cannot open %s: %s\n", argv[1], std::strerror(errno));
-        return 1;
-    }
-    termios tio{};
-    if (tcgetattr(unit, &tio) == 0) {
-        cfmakeraw(&tio);
-        tcsetattr(unit, TCSANOW, &tio);
-    }
     vardex::sim::Pty program;
-    if (!program.isOpen())
+    const QByteArray path = program.slavePath().toLocal8Bit();
+    const int unit = program.isOpen() ? relay::serve("edge-relay", argv[1], path.constData()) : -1;
+    if (unit < 0)
         return 1;
-    std::signal(SIGTERM, onStop);
-    std::signal(SIGINT, onStop);
-    std::printf("device %s\n", program.slavePath().toLocal8Bit().constData());
-    std::fflush(stdout);
 
     QByteArray command;    // what the programmer is sending, up to its CR
     QByteArray pending;    // the unit's bytes not yet ended by CR LF
     bool counting = rule.reply.isEmpty();
     int lineNumber = 0;
-    while (!g_stop) {
+    while (!relay::g_stop) {
         pollfd fds[2] = {{program.masterFd(), POLLIN, 0}, {unit, POLLIN, 0}};
         if (::poll(fds, 2, 100) < 0 && errno != EINTR)
             break;

@@ -5,6 +5,8 @@
 //   net-relay HOST:PORT [--delay MS] [--drop-at N | --stall-at N]
 //
 // It prints "port N" (where it listens on 127.0.0.1), then relays each connection it takes until SIGTERM.
+#include "RelaySupport.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
@@ -22,19 +24,9 @@
 #include <unistd.h>
 #include <vector>
 
+using relay::nowMs;
+
 namespace {
-
-volatile std::sig_atomic_t g_stop = 0;
-extern "C" void onStop(int)
-{
-    g_stop = 1;
-}
-
-long long nowMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 struct Held
 {
@@ -131,8 +123,7 @@ int main(int argc, char** argv)
     if (::inet_pton(AF_INET, target.substr(0, colon).c_str(), &server.sin_addr) != 1)
         return 2;
 
-    std::signal(SIGTERM, onStop);
-    std::signal(SIGINT, onStop);
+    relay::stopOnSignals();
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in here{};
     here.sin_family = AF_INET;
@@ -145,7 +136,7 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     std::vector<Pair> pairs;
-    while (!g_stop) {
+    while (!relay::g_stop) {
         std::vector<pollfd> fds{{listener, POLLIN, 0}};
         std::vector<Way*> ways;
         long long next = -1;

@@ -22,34 +22,14 @@ namespace {
 
 const QString kPin = QStringLiteral("98765432");
 
-// The relay in its own process, in front of the simulated unit.
-class Relay
+// edge-relay in its own process, in front of the simulated unit.
+class Relay : public RelayProcess
 {
 public:
     Relay(const QString& unitDevice, const QStringList& rules)
+        : RelayProcess(QStringLiteral(EDGE_RELAY_PATH), unitDevice, rules)
     {
-        m_process.setProgram(QStringLiteral(EDGE_RELAY_PATH));
-        m_process.setArguments(QStringList{unitDevice} + rules);
-        m_process.start();
-        while (m_device.isEmpty() && m_process.waitForReadyRead(5000)) {
-            const QByteArray line = m_process.readLine().trimmed();
-            if (line.startsWith("device "))
-                m_device = QString::fromLocal8Bit(line.mid(7));
-        }
     }
-    ~Relay()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000)) {
-            m_process.kill();
-            m_process.waitForFinished(3000);
-        }
-    }
-    QString device() const { return m_device; }
-
-private:
-    QProcess m_process;
-    QString m_device;
 };
 
 bool holdsPin(const QByteArray& text)

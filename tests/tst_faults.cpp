@@ -7,6 +7,7 @@
 #include "app/system/SystemPage.h"
 #include "app/connection/TransferWindow.h"
 #include "app/widgets/VardexEdit.h"
+#include "engine/DirectoryOps.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -18,9 +19,10 @@ using namespace vardex;
 using test::UnitFixture;
 
 namespace {
-enum class Fault { Silence, Garbage, ShortGarbage, BadChecksum, ErrorWrites, StopMidReply, Unplug };
+enum class Fault { Silence, Garbage, ShortGarbage, BadChecksum, ErrorWrites, StopMidReply, Unplug, Flood };
 const char* const kFaults[] = {"silence",         "garbage",        "short garbage line", "bad checksums",
-                               "Error to writes", "stop mid-reply", "device vanishes"};
+                               "Error to writes", "stop mid-reply", "device vanishes",    "flood past any reply"};
+constexpr int kFaultCount = sizeof kFaults / sizeof *kFaults;
 const char* const kOperations[] = {"log-on direct",    "log-on remote", "keep-alive",     "record write-through",
                                    "record delete",    "download",      "upload",         "gate codes read",
                                    "gate codes write", "messages read", "messages write", "parameters read",
@@ -72,6 +74,9 @@ void arm(UnitFixture& f, Fault fault)
     case Fault::Unplug:
         o.unplugAtCommand = static_cast<int>(f.host->received().size()) + 1;
         break;
+    case Fault::Flood:
+        o.flood = 2 * kDirectoryReplyBytes;
+        break;
     }
 }
 } // namespace
@@ -92,7 +97,7 @@ private slots:
         QTest::addColumn<int>("operation");
         QTest::addColumn<int>("fault");
         for (int op = 0; op < kOperationCount; ++op) {
-            for (int fault = 0; fault < 7; ++fault)
+            for (int fault = 0; fault < kFaultCount; ++fault)
                 QTest::addRow("%s / %s", kOperations[op], kFaults[fault]) << op << fault;
         }
     }
@@ -195,13 +200,22 @@ private slots:
             QVERIFY(table.recordCount() == 3 || table.recordCount() == 2); // the one asked for, at most
         else if (operation != 5)
             QCOMPARE(names(table), before); // an upload renumbers and sorts, but keeps every record
+        if (static_cast<Fault>(fault) == Fault::Flood) {
+            // Not the unit: the window goes off line and says so once, when the operation has ended.
+            QTRY_COMPARE(f.dialogs.messages.filter(QStringLiteral("too long to be a reply of the unit")).size(), 1);
+            QVERIFY(!form.link().LoggedOn);
+            QVERIFY(!form.link().port()->isOpen());
+        }
         if (qEnvironmentVariableIsSet("VARDEX_SHOW_MESSAGES"))
             std::printf("%s / %s: %s\n", kOperations[operation], kFaults[fault],
                         qPrintable(f.dialogs.messages.join(QLatin1String(" | "))));
         ++m_held;
     }
 
-    void cleanupTestCase() { std::printf("fault matrix: %d of %d cases held\n", m_held, kOperationCount * 7); }
+    void cleanupTestCase()
+    {
+        std::printf("fault matrix: %d of %d cases held\n", m_held, kOperationCount * kFaultCount);
+    }
 
 private:
     int m_held = 0;

@@ -572,6 +572,12 @@ private slots:
             kept += e.bytes.size();
         QVERIFY(kept <= SerialTrace::kLimitBytes);
         QVERIFY(trace.entries().last().bytes.endsWith("99"));
+        // A flood of empty lines is an entry every two bytes: the entries have their own bound.
+        trace.sent("d\r");
+        for (qsizetype i = 0; i < SerialTrace::kLimitEntries + 100; ++i)
+            trace.received("\r\n");
+        QCOMPARE(trace.entries().size(), SerialTrace::kLimitEntries);
+        QCOMPARE(trace.entries().last().bytes, QByteArray("\r\n"));
     }
 
     void openLinkTogglesAnOpenPort()

@@ -1,3 +1,4 @@
+#include "engine/DirectoryOps.h"
 #include "link/Checksum.h"
 #include "link/DeviceLink.h"
 #include "link/PumpWait.h"
@@ -116,22 +117,52 @@ private slots:
         QTest::newRow("lone CR and LF stay") << QByteArray("a\rb\nc\r\n") << QList<QByteArray>{"a\rb\nc"};
         QTest::newRow("empty lines") << QByteArray("\r\n\r\nx") << QList<QByteArray>{"", "", "x"};
         QTest::newRow("CR then CR LF") << QByteArray("a\r\r\n") << QList<QByteArray>{"a\r"};
+        QTest::newRow("LF before CR LF") << QByteArray("\n\r\n\n") << QList<QByteArray>{"\n", "\n"};
+        QTest::newRow("CR LF LF") << QByteArray("a\r\n\nb\r\n") << QList<QByteArray>{"a", "\nb"};
+        QTest::newRow("CR CR LF LF") << QByteArray("\r\r\n\n") << QList<QByteArray>{"\r", "\n"};
+        QTest::newRow("unfinished CR") << QByteArray("OK\r\n12\r") << QList<QByteArray>{"OK", "12\r"};
     }
+    // However the text is cut into batches, and whenever the lines are read between them, the lines are those
+    // of the text that came so far.
     void logLines()
     {
         QFETCH(QByteArray, text);
         QFETCH(QList<QByteArray>, lines);
+        const auto same = [](const ReceiveLog& log, const QList<QByteArray>& expected) {
+            return log.lineCount() == expected.size() &&
+                   log.line(static_cast<int>(expected.size()) - 1) == expected.value(expected.size() - 1) &&
+                   log.lines() == expected;
+        };
+        for (qsizetype cut = 0; cut <= text.size(); ++cut) {
+            ReceiveLog log;
+            log.append(text.left(cut));
+            QVERIFY2(same(log, ReceiveLog::splitLines(text.left(cut))), qPrintable(QStringLiteral("cut %1").arg(cut)));
+            log.append(text.mid(cut));
+            QVERIFY2(same(log, lines), qPrintable(QStringLiteral("cut %1").arg(cut)));
+        }
         ReceiveLog log;
-        // Arriving byte by byte must give the same lines as arriving whole.
-        for (char c : text)
-            log.append(QByteArray(1, c));
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            log.append(text.mid(i, 1));
+            if (i % 2)
+                QVERIFY(same(log, ReceiveLog::splitLines(text.left(i + 1))));
+        }
         QCOMPARE(log.lines(), lines);
         QCOMPARE(log.lineCount(), lines.size());
+        for (int i = 0; i < lines.size(); ++i)
+            QCOMPARE(log.line(i), lines.at(i));
         QCOMPARE(log.line(static_cast<int>(lines.size())), QByteArray());
         QCOMPARE(log.line(-1), QByteArray());
+        QCOMPARE(ReceiveLog::splitLines(text), lines);
+        log.setText("old\r\n");
+        log.append(text);
+        QCOMPARE(log.lines(), QList<QByteArray>{"old"} + lines);
+        log.setText(text);
+        QCOMPARE(log.lines(), lines);
         log.clear();
+        QCOMPARE(log.lineCount(), 0);
         log.addLine("Down loading data now");
         QCOMPARE(log.text(), QByteArray("Down loading data now\r\n"));
+        QCOMPARE(log.lines(), QList<QByteArray>{"Down loading data now"});
     }
 
     void receiveFlags_data()
@@ -169,6 +200,95 @@ private slots:
         }
         QCOMPARE(link.RxBuffer, all);
         QCOMPARE(log.text(), echoOff ? QByteArray() : all);
+    }
+
+    // A reply is held to the bound of its command and every line to the longest a unit sends: what passes
+    // either is not the unit's, so the bytes past it are dropped, the link goes off line and says why.
+    void replyBound_data()
+    {
+        QTest::addColumn<qsizetype>("bound"); // 0: the command's is the short one
+        QTest::addColumn<QList<QByteArray>>("batches");
+        QTest::addColumn<qsizetype>("kept"); // -1: all of it
+        const QByteArray longest(kMaxReplyLineBytes, 'a');
+        QByteArray directory = "Directory\r\n";
+        for (int i = 0; i < kMaxRecords; ++i)
+            directory += QByteArray(60, 'r') + "\r\n";
+        directory += "OK\r\n";
+        const QByteArray emptyLines = QByteArray("\r\n").repeated(kShortReplyBytes / 2);
+        QTest::newRow("the longest line") << qsizetype(0) << QList<QByteArray>{longest + "\r\nOK\r\n"} << qsizetype(-1);
+        QTest::newRow("the longest line, its CR LF cut")
+            << qsizetype(0) << QList<QByteArray>{longest + "\r", "\n" + longest + "\r", "\nOK\r\n"} << qsizetype(-1);
+        QTest::newRow("a line one longer")
+            << qsizetype(0) << QList<QByteArray>{longest, "aOK\r\n"} << kMaxReplyLineBytes;
+        QTest::newRow("lone CR and LF end no line")
+            << qsizetype(0) << QList<QByteArray>{QByteArray("a\r").repeated(100), QByteArray("b\n").repeated(100)}
+            << kMaxReplyLineBytes;
+        QTest::newRow("a whole directory") << kDirectoryReplyBytes << QList<QByteArray>{directory} << qsizetype(-1);
+        QTest::newRow("short reply at its bound") << qsizetype(0) << QList<QByteArray>{emptyLines} << qsizetype(-1);
+        QTest::newRow("short reply past its bound")
+            << qsizetype(0) << QList<QByteArray>{emptyLines, "\r\n", "OK\r\n"} << kShortReplyBytes;
+        QTest::newRow("directory past its bound")
+            << kDirectoryReplyBytes
+            << QList<QByteArray>{directory, QByteArray("\r\n").repeated(kDirectoryReplyBytes / 2)}
+            << kDirectoryReplyBytes;
+    }
+    void replyBound()
+    {
+        QFETCH(qsizetype, bound);
+        QFETCH(QList<QByteArray>, batches);
+        QFETCH(qsizetype, kept);
+        ReceiveLog log;
+        DeviceLink link(new QtSerialLayer, &log);
+        QSignalSpy said(&link, &DeviceLink::replyOverlong);
+        link.LoggedOn = true;
+        if (bound > 0)
+            link.expectReply(bound);
+        link.SendToDevice("d\r");
+        QByteArray all;
+        for (const QByteArray& batch : batches) {
+            link.acceptBatch(batch);
+            all += batch;
+        }
+        const QByteArray expected = kept < 0 ? all : all.left(kept);
+        QCOMPARE(link.RxBuffer, expected);
+        QCOMPARE(log.text(), expected);
+        QCOMPARE(link.OverlongReply.isEmpty(), kept < 0);
+        QCOMPARE(link.lineFailed(), kept >= 0);
+        QCOMPARE(link.CancelRequested, kept >= 0);
+        QCOMPARE(link.LoggedOn, kept < 0);
+        QCOMPARE(said.count(), kept < 0 ? 0 : 1);
+        if (kept >= 0) {
+            QVERIFY2(link.OverlongReply.contains(QLatin1String("\"d\" was too long to be a reply of the unit")),
+                     qPrintable(link.OverlongReply));
+            QVERIFY(!link.OverlongReply.contains(QLatin1Char('\n')));
+            QVERIFY_THROWS_EXCEPTION(Cancelled, link.wait(0));
+        }
+    }
+
+    // The bound a command's operation names holds for that command's reply alone; each reply has its own.
+    void replyBoundIsTheCommands()
+    {
+        ReceiveLog log;
+        DeviceLink link(new QtSerialLayer, &log);
+        const QByteArray emptyLines = QByteArray("\r\n").repeated(kShortReplyBytes / 2);
+        link.expectReply(kDirectoryReplyBytes);
+        link.SendToDevice("d\r");
+        link.acceptBatch(emptyLines + emptyLines);
+        link.SendToDevice("ra44\r");
+        link.acceptBatch(emptyLines);
+        link.SendToDevice("t\r");
+        link.acceptBatch(emptyLines);
+        QVERIFY(link.OverlongReply.isEmpty());
+        link.acceptBatch("\r\n");
+        QVERIFY(link.OverlongReply.contains(QLatin1String("\"t\"")));
+        // The PIN is named masked, as it is shown.
+        ReceiveLog pinLog;
+        DeviceLink pinLink(new QtSerialLayer, &pinLog);
+        pinLink.SendToDevice("1234\r", maskedCommand("1234\r"));
+        pinLink.acceptBatch(QByteArray(kMaxReplyLineBytes + 1, 'A'));
+        QVERIFY2(pinLink.OverlongReply.contains(QLatin1String("\"****\"")), qPrintable(pinLink.OverlongReply));
+        QVERIFY(pinLink.OverlongReply.contains(QLatin1String("a line of over")));
+        QVERIFY(!pinLink.OverlongReply.contains(QLatin1String("1234")));
     }
 
     void sendWithClosedPortShowsAndWritesNothing()

@@ -105,12 +105,13 @@ Progress and messages go to standard error, results to standard output. Ctrl-C e
 does: the unit is told ("x") and the port closed.
 
 Exit status: 0 done; 2 bad command line; 3 the port cannot be opened or the device went away; 4 no reply
-from the unit or the modem; 5 PIN refused; 6 transfer errors (the message says what the unit may now hold);
+from the unit or the modem; 5 PIN refused; 6 transfer errors (the message says what the unit may now hold),
+a reply too long to be the unit's among them (the link is closed, nothing kept);
 7 a file cannot be read or written; 8 a question answered No; 9 the file holds values the unit will not
 take (check's errors, a bad parameter file); 10 sync found slots changed both on the keypad and in the file;
 11 the site database cannot be opened, read or written (under --site nothing is written then); 12 the unit
 answering is not the one the journal (resume) or the site (--site) names, or too few of its slots tell,
-nothing written or stored; 130 Ctrl-C (or a hang-up). Every status but 0 comes
+nothing written or stored; 130 Ctrl-C (or a hang-up, or SIGTERM). Every status but 0 comes
 with one line starting "vardex:" on standard error; with --json the result carries "status" and "error".
 A result that cannot be written (a full disk, a reader gone) is status 7.
 
@@ -469,8 +470,8 @@ int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store,
                 err() << "vardex: cancelled; the unit was logged off." << Qt::endl;
                 return writeTrace(o, engine, kCliCancelled);
             }
-            if (!engine.link().LostDevice.isEmpty())
-                return writeTrace(o, engine, session.lostDevice(QString()));
+            if (engine.link().lineFailed())
+                return writeTrace(o, engine, session.lineFailure(QString()));
             err() << "vardex: " << check.text << " Nothing was stored or written." << Qt::endl;
             if (!check.historyRead)
                 return writeTrace(o, engine, kCliDatabase);
@@ -485,8 +486,8 @@ int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store,
     }
     session.logOff();
     // One line names the cause: the device gone, Ctrl-C, or the command's own failure.
-    if (!engine.link().LostDevice.isEmpty())
-        return writeTrace(o, engine, session.lostDevice(outcome.counts));
+    if (engine.link().lineFailed())
+        return writeTrace(o, engine, session.lineFailure(outcome.counts));
     // A Ctrl-C that came once the command had done all it does (after a sync's last write) cancelled nothing.
     if (g_interrupted && outcome.status == kCliOk) {
         err() << "Note: Ctrl-C came after " << o.command << " had ended; it completed." << Qt::endl;

@@ -290,8 +290,8 @@ int Session::logOn()
     request.phone = toCodePage(m_options.remote);
     Engine::Operation operation(m_engine, QStringLiteral("Log On"));
     const LogOnResult result = LogOnUnit(m_engine, request);
-    if (!m_engine.link().LostDevice.isEmpty())
-        return lostDevice(QString());
+    if (m_engine.link().lineFailed())
+        return lineFailure(QString());
     switch (result.outcome) {
     case LogOnOutcome::Connected: {
         if (m_options.command == QLatin1String("resume"))
@@ -305,7 +305,7 @@ int Session::logOn()
         try {
             here = SortJournals(m_engine);
         } catch (const Cancelled&) { // Ctrl-C, or the device gone, while the slots were read
-            return m_engine.link().LostDevice.isEmpty() ? kCliCancelled : lostDevice(QString());
+            return m_engine.link().lineFailed() ? lineFailure(QString()) : kCliCancelled;
         }
         for (const UploadJournal& journal : here.own)
             err() << "Note: " << journal.cutText() << " vardex resume finishes it." << Qt::endl;
@@ -348,8 +348,14 @@ int Session::logOn()
     return kCliNoReply;
 }
 
-int Session::lostDevice(const QString& counts)
+int Session::lineFailure(const QString& counts)
 {
+    logOff(); // a line still open (a log-on the flood cut short) is closed with its "x"
+    if (const QString overlong = m_engine.link().OverlongReply; !overlong.isEmpty()) {
+        err() << "vardex: " << overlong << '.' << (counts.isEmpty() ? QString() : QLatin1Char(' ') + counts)
+              << Qt::endl;
+        return kCliTransfer;
+    }
     const QString device = m_engine.link().LostDevice;
     if (SerialServer::isAddress(device)) {
         err() << "vardex: the link to " << SerialServer::shown(device)

@@ -222,8 +222,9 @@ public:
     // Logs on; the exit status when it failed, -1 when logged on.
     int logOn();
     void logOff() { m_engine.link().CloseLink(); }
-    // The device went away: one line with what the operation had done, exit 3.
-    int lostDevice(const QString& counts);
+    // The link went off line by itself: one line with what the operation had done; exit 3 when the device went
+    // away, 6 when a reply was too long to be the unit's.
+    int lineFailure(const QString& counts);
     void cancel();
 
 private:

@@ -84,6 +84,11 @@ DirectorySync SyncDirectory(Engine& engine, ConflictRule rule = ConflictRule::As
 // with `otherUnit` said, nothing written and the journal kept. `unitChecked`: SortJournals has just told.
 DirectorySync ResumeUpload(Engine& engine, const UploadJournal& journal, ConflictRule rule = ConflictRule::Ask,
                            bool unitChecked = false);
+// The slots of a unit's directory.
+constexpr int kMaxRecords = 1000;
+// The bound of the reply to "d", the longest reply the unit gives: its first line, a line per slot, the "OK".
+constexpr qsizetype kDirectoryReplyBytes = replyBytesOfLines(kMaxRecords + 2);
+
 // The counts of records a download's first line may give, the frame's first: none for free text, two where a
 // raw count also reads as a frame of its first digits. Units differ in what that line holds.
 QList<int> CountsInFirstLine(const QByteArray& line);

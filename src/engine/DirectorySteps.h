@@ -17,8 +17,6 @@ namespace vardex {
 
 struct ListReport;
 
-constexpr int kMaxRecords = 1000;
-
 extern const QString kIncompleteListQuestion;
 
 // The unit's list as this program last knew it: this session's download, else the newest backup of the unit.

@@ -21,6 +21,9 @@ constexpr int kEventsStepUnits = 500;
 constexpr int kEventsSteps = 51;
 constexpr int kClockSetSteps = 20;
 constexpr int kClockSetStepUnits = 100;
+// A unit keeps its last 75 events: the reply to "e" is a line for each and the "OK", given a line's room more.
+constexpr int kUnitEventsKept = 75;
+constexpr qsizetype kEventsReplyBytes = replyBytesOfLines(kUnitEventsKept + 2);
 
 QString slice(const QString& text, int from, int count)
 {
@@ -63,6 +66,7 @@ void downloadSteps(Engine& engine, EventDownload& result)
     // Only the reply to "e" may end the wait: the flag is cleared just before the send, so neither the
     // clock reply's "OK" nor a short log answered at once is misread.
     link.OkSeen = false;
+    link.expectReply(kEventsReplyBytes);
     link.SendToDevice(QByteArray("e") + CR);
     {
         // The log's length is not known before its end: the events so far are counted, after the two lines
@@ -70,7 +74,7 @@ void downloadSteps(Engine& engine, EventDownload& result)
         ProgressMeter meter(report, QStringLiteral("events"), 0);
         link.wait(kEventsFirstUnits);
         for (int i = 0; i < kEventsSteps && !link.OkSeen; ++i) {
-            meter.at(qMax(0, static_cast<int>(link.RxMemo().lines().size()) - 3));
+            meter.at(qMax(0, link.RxMemo().lineCount() - 3));
             link.wait(kEventsStepUnits);
         }
     }

@@ -1,5 +1,6 @@
 #include "LogOnSession.h"
 
+#include "DirectoryOps.h"
 #include "Engine.h"
 #include "link/Checksum.h"
 #include "link/CodePage.h"
@@ -25,6 +26,9 @@ constexpr int kModemReopenUnits = 3000;
 constexpr int kModemSendUnits = 1000;
 constexpr int kModemPassPauseUnits = 500;
 constexpr int kActivityStepUnits = 1000;
+// Before the log-on the line may still carry the rest of any reply (a download that a killed program asked
+// for): the replies up to the PIN's may each be as long as the longest.
+constexpr qsizetype kLogOnReplyBytes = kDirectoryReplyBytes;
 
 LogOnResult outcome(LogOnOutcome o, const QString& detail = {})
 {
@@ -43,6 +47,7 @@ LogOnResult reachUnit(DeviceLink& link)
     }
     link.RxActivity = false;
     for (int i = 0; i < kDirectCrTries; ++i) {
+        link.expectReply(kLogOnReplyBytes);
         link.SendToDevice(QByteArray(1, CR));
         link.wait(kDirectCrUnits);
         if (link.RxActivity)
@@ -83,9 +88,11 @@ LogOnResult logOnSteps(Engine& engine, const LogOnRequest& request)
     // PIN exchange.
     link.RxMemo().clear();
     link.OkSeen = false;
+    link.expectReply(kLogOnReplyBytes);
     link.SendToDevice(QByteArray(1, CR));
     link.wait(engine.profile().pinPauseUnits);
     const QByteArray pinCommand = link.PinText + CR;
+    link.expectReply(kLogOnReplyBytes);
     link.SendToDevice(pinCommand, maskedCommand(pinCommand));
     for (int i = 0; i < kPinSteps && !link.OkSeen; ++i)
         link.wait(kPinStepUnits);

@@ -33,6 +33,9 @@ constexpr int kLinePin = 14;
 constexpr int kLineGlobalCodes = 15;
 constexpr int kLineFirstSpeedDial = 16;
 constexpr qsizetype kTextLimit = 16; // the characters of a message or a speed dial
+// The bounds of the two long replies: the settings' lines, the ten messages, each with the "OK".
+constexpr qsizetype kSettingsReplyBytes = replyBytesOfLines(kSettingsReplyLines + 1);
+constexpr qsizetype kMessagesReplyBytes = replyBytesOfLines(10 + 1);
 
 // The code boxes as the page labels them, in its order.
 const QString kCodeBoxNames[] = {
@@ -158,11 +161,12 @@ void ReadSettingsReply(Engine& engine)
     engine.reporter().transfer(true);
     // Only the reply to this command may end the wait.
     link.OkSeen = false;
+    link.expectReply(kSettingsReplyBytes);
     link.SendToDevice(AppendChecksum("ra") + CR);
     ProgressMeter meter(engine.reporter(), QStringLiteral("lines"), kSettingsReplyLines);
     link.wait(kSettingsFirstUnits);
     for (int i = 0; i < kSettingsSteps && !link.OkSeen; ++i) {
-        meter.at(qMin(static_cast<int>(link.RxMemo().lines().size()), kSettingsReplyLines));
+        meter.at(qMin(link.RxMemo().lineCount(), kSettingsReplyLines));
         link.wait(kSettingsStepUnits);
     }
 }
@@ -290,6 +294,7 @@ OperationEnd ReadMessages(Engine& engine, UnitSettings& values, bool* read)
         const ScopeExit hide([&] { engine.reporter().transfer(false); });
         link.RxMemo().clear();
         engine.reporter().transfer(true);
+        link.expectReply(kMessagesReplyBytes);
         link.SendToDevice(QByteArray("rm") + CR);
         link.wait(kMessagesReadUnits);
         // Ten sound message lines and the "OK", or nothing: a unit that did not answer, a line lost, doubled

@@ -72,6 +72,7 @@ void DeviceLink::writeFramed(const QByteArray& text, const QByteArray& shown, bo
     if (m_port->isOpen())
         m_trace.sent(shown.isEmpty() ? text : shown);
     m_replyOwed = m_port->isOpen() && m_port->replyAllowanceMs() > 0;
+    startReply(shown.isEmpty() ? text : shown);
     if (m_port->isOpen() && !m_port->write(text)) {
         m_trace.notSent(); // only what the port took stands in the trace as sent
         const QString error = m_port->errorText();
@@ -87,8 +88,55 @@ void DeviceLink::ComPort1RxChar(qint64 count)
     acceptBatch(m_port->read(count));
 }
 
-void DeviceLink::acceptBatch(const QByteArray& batch)
+void DeviceLink::startReply(const QByteArray& command)
 {
+    m_replyLimit = std::exchange(m_nextReplyLimit, kShortReplyBytes);
+    m_replyBytes = 0;
+    m_lineBytes = 0;
+    m_afterCr = false;
+    m_replyTo = command;
+}
+
+qsizetype DeviceLink::boundedPart(const QByteArray& batch)
+{
+    // Off line until the port is opened again: nothing more is taken, not even after the closing "x".
+    if (!OverlongReply.isEmpty())
+        return 0;
+    qsizetype taken = 0;
+    bool lineTooLong = false;
+    bool overlong = false;
+    for (const char c : batch) {
+        m_lineBytes = c == '\n' && m_afterCr ? 0 : m_lineBytes + 1;
+        m_afterCr = c == CR;
+        // A line's CR belongs to its end, not its text: a line of the longest length may still end.
+        lineTooLong = m_lineBytes - (m_afterCr ? 1 : 0) > kMaxReplyLineBytes;
+        overlong = lineTooLong || m_replyBytes + taken >= m_replyLimit;
+        if (overlong)
+            break;
+        ++taken;
+    }
+    m_replyBytes += taken;
+    if (overlong) {
+        const QByteArray command = m_replyTo.endsWith(CR) ? m_replyTo.chopped(1) : m_replyTo;
+        const QString what = m_replyTo.isEmpty() ? QStringLiteral("what came before any command")
+                             : command.isEmpty() ? QStringLiteral("the reply to a lone CR")
+                                                 : QStringLiteral("the reply to \"%1\"").arg(printableLine(command));
+        const QString bound = lineTooLong ? QStringLiteral("a line of over %1 characters").arg(kMaxReplyLineBytes)
+                                          : QStringLiteral("over %1 bytes").arg(m_replyLimit);
+        OverlongReply = QStringLiteral("%1 was too long to be a reply of the unit (%2): what answers on the line "
+                                       "is not the unit, and the link was closed")
+                            .arg(what, bound);
+        LoggedOn = false;
+        requestCancel();
+        emit replyOverlong(OverlongReply);
+    }
+    return taken;
+}
+
+void DeviceLink::acceptBatch(const QByteArray& received)
+{
+    const qsizetype taken = boundedPart(received);
+    const QByteArray batch = taken == received.size() ? received : received.first(taken);
     if (batch.isEmpty())
         return;
     RxActivity = true;
@@ -147,6 +195,8 @@ bool DeviceLink::OpenLink()
             return false;
         opened = true;
         LostDevice.clear();
+        OverlongReply.clear();
+        startReply({}); // what comes before the first command is held to the short bound
     }
     wait(kOpenSettleUnits);
     return opened;

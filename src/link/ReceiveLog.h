@@ -12,6 +12,9 @@ namespace vardex {
 // one ("12" CR LF "OK" CR LF is two lines); a lone CR or LF stays inside its line; text that stops without
 // CR LF has that unfinished piece as its last line. Operations read replies by line number, so this count
 // must be exact. A line that does not exist reads as empty.
+//
+// The lines are found as the bytes arrive, each byte looked at once: an operation that counts the lines after
+// every wait costs nothing more the longer the reply grows.
 class ReceiveLog : public QObject
 {
     Q_OBJECT
@@ -37,9 +40,15 @@ signals:
     void replaced(const QByteArray& text);
 
 private:
+    void takeLines(qsizetype from);
+    // The ended lines only: the unfinished piece that lines() put at the end goes again.
+    void dropUnfinished() const;
+
     QByteArray m_text;
+    // The lines ended by CR LF, then (only after lines()) the unfinished piece, which changes with every byte.
     mutable QList<QByteArray> m_lines;
-    mutable bool m_linesValid = true;
+    mutable bool m_unfinishedListed = false;
+    qsizetype m_lineStart = 0; // where the line that has not ended yet begins in m_text
 };
 
 } // namespace vardex

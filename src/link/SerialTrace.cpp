@@ -43,6 +43,7 @@ void SerialTrace::received(const QByteArray& bytes)
     const qint64 now = m_clock.isValid() ? m_clock.elapsed() : 0;
     const bool soon = m_lastReceivedMs >= 0 && now - m_lastReceivedMs <= kJoinMs;
     m_lastReceivedMs = now;
+    const qsizetype replyBefore = m_reply.size();
     // Each line end ends an entry, however the bytes were cut into batches.
     for (qsizetype from = 0; from < bytes.size();) {
         const qsizetype end = bytes.indexOf('\n', from);
@@ -68,17 +69,24 @@ void SerialTrace::received(const QByteArray& bytes)
     // echoes the PIN command itself (shown masked, as stars and its CR).
     const bool echoOfSecret = m_lastSent.size() > 1 && m_lastSent.count('*') == m_lastSent.size() - 1;
     if (m_lastSent.startsWith("ra") || m_lastSent.startsWith("rp03") || echoOfSecret)
-        maskReply();
+        maskReply(replyBefore);
 }
 
-void SerialTrace::maskReply()
+void SerialTrace::maskReply(qsizetype from)
 {
-    QByteArray masked = m_reply;
+    // A secret these bytes complete began at most its reach before them; one wholly before that was masked
+    // when its bytes came. So each batch costs its own length, however long the reply grows.
+    qsizetype reach = 0;
+    for (const QByteArray& secret : m_secrets)
+        reach = qMax(reach, maskReach(secret));
+    const qsizetype first = qMax<qsizetype>(0, from - reach);
+    QByteArray masked = m_reply.mid(first);
     for (const QByteArray& secret : m_secrets)
         masked = maskPin(masked, secret);
-    for (qsizetype i = 0; i < masked.size(); ++i) {
-        if (masked.at(i) != '*' || m_reply.at(i) == '*')
+    for (qsizetype i = first; i < m_reply.size(); ++i) {
+        if (masked.at(i - first) != '*' || m_reply.at(i) == '*')
             continue;
+        m_reply[i] = '*';
         // The entry holding reply byte i: the last one that starts at or before it.
         const auto start = std::upper_bound(m_replyStarts.cbegin(), m_replyStarts.cend(), i) - 1;
         const qsizetype part = start - m_replyStarts.cbegin();
@@ -97,7 +105,7 @@ void SerialTrace::keep(Entry entry)
 
 void SerialTrace::trim()
 {
-    while (m_bytes > kLimitBytes && !m_entries.isEmpty()) {
+    while ((m_bytes > kLimitBytes || m_entries.size() > kLimitEntries) && !m_entries.isEmpty()) {
         m_bytes -= m_entries.first().bytes.size();
         m_entries.removeFirst();
         ++m_dropped;

@@ -13,7 +13,8 @@ namespace vardex {
 // entry until it ends a line (or holds kJoinBytes), and a line end ends one, so a reply reads as its lines,
 // with its pauses, whether it came a character at a time (an entry a line, not one a character) or many
 // lines at once. Secrets (the PIN, a new PIN) are masked before they are kept.
-// Bounded: the oldest entries go once the kept bytes pass the limit.
+// Bounded: the oldest entries go once the kept bytes or the entries pass their limits (a reply of empty lines
+// is an entry for every two bytes).
 class SerialTrace
 {
 public:
@@ -28,6 +29,7 @@ public:
     };
 
     static constexpr qsizetype kLimitBytes = 4 * 1024 * 1024;
+    static constexpr qsizetype kLimitEntries = 50000;
     static constexpr qint64 kJoinMs = 20;
     static constexpr qsizetype kJoinBytes = 1024;
 
@@ -49,18 +51,18 @@ public:
 
 private:
     void keep(Entry entry);
-    // The oldest entries go while the kept bytes pass the limit.
+    // The oldest entries go while the kept bytes or the entries pass their limits.
     void trim();
-    // Masks every secret in the reply received so far, in whichever entries its bytes arrived.
-    void maskReply();
+    // Masks every secret that the reply's bytes from `from` on complete, in whichever entries its bytes arrived.
+    void maskReply(qsizetype from);
 
     QElapsedTimer m_clock;
     QList<Entry> m_entries;
     qsizetype m_bytes = 0;
     QByteArray m_lastSent;
     QList<QByteArray> m_secrets;
-    // The reply to the last command as received (unmasked), and where each of its entries begins in it: a
-    // secret split over several batches is found and masked in all of them.
+    // The reply to the last command as received, with what was masked so far, and where each of its entries
+    // begins in it: a secret split over several batches is found and masked in all of them.
     QByteArray m_reply;
     QList<qsizetype> m_replyStarts;
     qsizetype m_firstReplyEntry = 0; // counted from the first entry ever kept

@@ -90,6 +90,11 @@ QByteArray maskPin(QByteArray bytes, const QByteArray& pin)
     return bytes;
 }
 
+qsizetype maskReach(const QByteArray& pin)
+{
+    return pin.size() + qMax<qsizetype>(pin.size() - 1, 0) * kMaskGap;
+}
+
 QString printableText(const QString& text)
 {
     QString out;

@@ -23,6 +23,8 @@ QString dialNumberProblem(const QByteArray& number);
 // Every run of the PIN's digits in `bytes` made '*', also when other bytes that are not letters or digits
 // (a NUL, a CR LF, a space: up to four of them) stand between two of its digits.
 QByteArray maskPin(QByteArray bytes, const QByteArray& pin);
+// The most bytes one run of the PIN's digits that maskPin masks may span, the gaps between its digits included.
+qsizetype maskReach(const QByteArray& pin);
 
 // A text as one printable line: control characters written as \r, \n or \xNN, never raw (a reply, a file name
 // with a line break).

@@ -54,9 +54,16 @@ LogOnController::LogOnController(Workbench& form, TEnterPin* dialog)
         if (!m_form.engine().busy())
             QTimer::singleShot(0, this, &LogOnController::reportLostLink);
     });
+    connect(&m_form.link(), &DeviceLink::replyOverlong, this, [this](const QString& text) {
+        m_overlongReply = text;
+        if (!m_form.engine().busy())
+            QTimer::singleShot(0, this, &LogOnController::reportOverlongReply);
+    });
     connect(&m_form.engine(), &Engine::busyChanged, this, [this](bool busy) {
         if (!busy && !m_lostDevice.isEmpty())
             QTimer::singleShot(0, this, &LogOnController::reportLostLink);
+        if (!busy && !m_overlongReply.isEmpty())
+            QTimer::singleShot(0, this, &LogOnController::reportOverlongReply);
     });
     const char* names[] = {"Comm11", "comm21", "comm31", "Comm41"};
     for (int n = 1; n <= 4; ++n) {
@@ -96,6 +103,7 @@ void LogOnController::OnLine1Click()
     link.CancelRequested = false;
     m_lostDevice.clear();
     m_lostDetail.clear();
+    m_overlongReply.clear();
     if (m_dialog->exec() != QDialog::Accepted) {
         link.CancelRequested = true;
         return;
@@ -197,6 +205,16 @@ void LogOnController::reportLostLink()
     if (!detail.isEmpty())
         text += QStringLiteral("\r\n") + detail;
     dialogs().warning(text);
+}
+
+void LogOnController::reportOverlongReply()
+{
+    if (m_overlongReply.isEmpty())
+        return;
+    QString text = std::exchange(m_overlongReply, QString());
+    ResetOnlineUi();
+    text[0] = text.at(0).toUpper();
+    dialogs().warning(text + QLatin1Char('.'));
 }
 
 void LogOnController::ResetOnlineUi()

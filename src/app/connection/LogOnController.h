@@ -42,6 +42,8 @@ private:
     void enterOnlineState();
     // The device went away: the window goes off line and says which device, once the operation has ended.
     void reportLostLink();
+    // A reply too long to be the unit's: the window goes off line and says so, once the operation has ended.
+    void reportOverlongReply();
     // Reopens the port under its new name when it was open.
     void reopenPort();
 
@@ -53,6 +55,7 @@ private:
     bool m_logOnRunning = false;
     QString m_lostDevice;
     QString m_lostDetail;
+    QString m_overlongReply;
 };
 
 } // namespace vardex
