@@ -35,7 +35,7 @@ QStringList resident(QRandomGenerator& random, int n)
 {
     static const QStringList names{QStringLiteral("Smith"), QStringLiteral("Jones"), QStringLiteral("Brown"),
                                    QString(), QStringLiteral("Li"), QStringLiteral("Garcia")};
-    // Few names and rooms, so identical names in different rooms, shared rooms and exact duplicates occur.
+    // Few names and rooms, so shared rooms and records alike but for a name occur.
     const QString name = random.bounded(4) == 0 ? names.at(random.bounded(names.size()))
                                                 : names.at(random.bounded(names.size())) + QString::number(n);
     return {name,
@@ -64,11 +64,17 @@ Case makeCase(QRandomGenerator& random, int size)
     for (int i = 0; i < size; ++i)
         order.swapItemsAt(i, i + random.bounded(1000 - i));
     QList<QStringList> downloaded;
+    QList<QStringList> drawn; // as drawn, before each is given its own name
     for (int i = 0; i < size; ++i) {
-        QStringList r = random.bounded(10) == 0 && !downloaded.isEmpty()
-                            ? downloaded.at(random.bounded(downloaded.size())) // an exact duplicate
+        QStringList r = random.bounded(10) == 0 && !drawn.isEmpty()
+                            ? drawn.at(random.bounded(drawn.size())) // another's values
                             : resident(random, i);
+        drawn.append(r);
         r[kAddr] = slotAt(order.at(i));
+        // Each resident a name of its own (short: an edited name stays within the unit's sixteen characters),
+        // so that a slot's story, who stood there and what the list made of them, is each resident's, which
+        // is how Sync tells them. Residents who share a name are tst_residentproperty's.
+        r[0].prepend(QString::number(i, 36).rightJustified(2, QLatin1Char('0')) + QLatin1Char(' '));
         c.unit.insert(r.at(kAddr).toLatin1(), StoredRecordText(r, false).toLatin1());
         downloaded.append(r);
     }
@@ -88,8 +94,10 @@ Case makeCase(QRandomGenerator& random, int size)
         c.list.append(kept);
     }
     const int added = random.bounded(size / 5 + 3);
-    for (int i = 0; i < added; ++i)
+    for (int i = 0; i < added; ++i) {
         c.list.append(resident(random, 1000 + i));
+        c.list.last()[0].prepend(QLatin1Char('+') + QString::number(i, 36).rightJustified(2, QLatin1Char('0')) + QLatin1Char(' '));
+    }
     for (int i = c.list.size() - 1; i > 0; --i)
         c.list.swapItemsAt(i, random.bounded(i + 1));
     return c;
@@ -127,8 +135,10 @@ QPair<QList<QByteArray>, QList<QByteArray>> heldAndMeant(const QMap<QByteArray, 
     return {held, meant};
 }
 
-// Keypad changes on the unit after the download: a resident replaced by another, one removed, a new one in a
-// free slot. Each newcomer's name is its own: a slot's story (who stood there) is then also each resident's.
+constexpr int kPhoneAt = 16; // in a record's stored text: the room (3), a separator and the codes (12) first
+
+// Keypad changes on the unit after the download: a phone changed, a resident removed, a new one in a free slot.
+// Each newcomer's name is its own: a slot's story (who stood there) is then also each resident's.
 QMap<QByteArray, QByteArray> keypadChanges(QRandomGenerator& random, QMap<QByteArray, QByteArray> unit)
 {
     int made = 0;
@@ -139,8 +149,8 @@ QMap<QByteArray, QByteArray> keypadChanges(QRandomGenerator& random, QMap<QByteA
     };
     for (const QByteArray& address : unit.keys()) {
         const int what = random.bounded(12);
-        if (what == 0)
-            unit[address] = newcomer(2000 + random.bounded(999));
+        if (what == 0) // the phone, which the stored text holds after the room and the codes
+            unit[address].replace(kPhoneAt, 7, QByteArray::number(5550000 + random.bounded(10000)));
         else if (what == 1)
             unit.remove(address);
     }
@@ -576,13 +586,7 @@ private slots:
         int resumed = 0;
         for (int n = 0; n < cases; ++n) {
             const int size = n % 50 == 49 ? 1000 : random.bounded(n % 3 == 0 ? 3 : 50);
-            Case c = makeCase(random, size);
-            // The list's newcomers by names of their own too (a slotless record of a resident's name is that
-            // resident, edited).
-            for (qsizetype i = 0; i < c.list.size(); ++i) {
-                if (c.list.at(i).at(kAddr).isEmpty())
-                    c.list[i][0] += QStringLiteral(" L%1").arg(i);
-            }
+            const Case c = makeCase(random, size);
             const QMap<QByteArray, QByteArray> keypad = keypadChanges(random, c.unit);
             const KeepSide side = random.bounded(2) ? KeepSide::Mine : KeepSide::Unit;
             const ConflictRule rule = side == KeepSide::Mine ? ConflictRule::KeepMine : ConflictRule::KeepUnit;

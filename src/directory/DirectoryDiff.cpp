@@ -158,10 +158,10 @@ RecordMatch MatchBySlot(const QList<QStringList>& unit, const QList<QStringList>
         }
     };
     moveBy(movableByKey, [&](int l) { return listKeys.at(l); }, false);
-    // By name and room, and only among the slots the unit holds (a layout gone stale): a newcomer of an old
-    // resident's name is no move, the resident renamed in place keeps the slot, and a name many residents
+    // By name and room, wherever the list puts the record (a layout gone stale, a slot moved by hand): a record
+    // of a resident's name and room is that resident, kept where the unit has them, and a name many residents
     // share is told apart by the room.
-    moveBy(movableByName, [&](int l) { return nameAndRoom(list.at(l)); }, true);
+    moveBy(movableByName, [&](int l) { return nameAndRoom(list.at(l)); }, false);
     // The rest in the slot they name: the same, or changed and written in place; the first to name a slot
     // takes it.
     for (int l = 0; l < list.size(); ++l) {
@@ -172,16 +172,14 @@ RecordMatch MatchBySlot(const QList<QStringList>& unit, const QList<QStringList>
     pairBy(
         unit, list, unitFree, listFree,
         [&](int side, int i) { return side == 0 ? unitKeys.at(i) : listKeys.at(i); }, match.same);
-    // A record without a slot (a spreadsheet's) is the resident of its name the unit holds, edited in place:
-    // by name and room, then by a name that one resident left on each side has.
-    const auto slotless = [&](int side, int i) {
-        return side == 0 || field(list.at(i), kAddr).trimmed().isEmpty();
-    };
+    // What is left names no slot (a spreadsheet's record), a free one, or one another took: such a record is the
+    // resident of its name the unit holds, edited in place (a resident is never moved: cut between the write
+    // and the blank, they would stand twice): by name and room, then by a name one resident on each side has.
     pairBy(
         unit, list, unitFree, listFree,
         [&](int side, int i) {
             const QStringList& r = side == 0 ? unit.at(i) : list.at(i);
-            return slotless(side, i) && !nameOf(r).isEmpty() ? nameAndRoom(r) : QString();
+            return nameOf(r).isEmpty() ? QString() : nameAndRoom(r);
         },
         match.changed);
     QHash<QString, int> unitNames;
@@ -195,7 +193,7 @@ RecordMatch MatchBySlot(const QList<QStringList>& unit, const QList<QStringList>
         [&](int side, int i) {
             const QString name = nameOf(side == 0 ? unit.at(i) : list.at(i));
             const bool alone = unitNames.value(name) == 1 && listNames.value(name) == 1;
-            return slotless(side, i) && alone ? name : QString();
+            return alone ? name : QString();
         },
         match.changed);
     takeUnpaired(unitFree, listFree, match);
@@ -203,7 +201,7 @@ RecordMatch MatchBySlot(const QList<QStringList>& unit, const QList<QStringList>
 }
 
 RecordMatch MatchResidents(const QList<QStringList>& before, const QList<QStringList>& after,
-                           const QStringList& beforeKeys, const QStringList& afterKeys)
+                           const QStringList& beforeKeys, const QStringList& afterKeys, bool rowsKeepTheirSlot)
 {
     RecordMatch match;
     QList<bool> beforeFree(before.size(), true);
@@ -220,22 +218,36 @@ RecordMatch MatchResidents(const QList<QStringList>& before, const QList<QString
         before, after, beforeFree, afterFree, [&](int side, int i) { return both(keyOf(side, i), slotOf(side, i)); },
         match.same);
     pairBy(before, after, beforeFree, afterFree, keyOf, match.same);
-    // Edited: the same name, where it was, then in the same room; renamed in the same slot and room; the same
-    // name anywhere.
+    // Edited: the same name in the same room (a resident is their flat more than their slot), then where it
+    // was, then anywhere. Renamed: all but the name as it was (room, phone and codes), where it was first. A
+    // slot alone tells no one: a keypad's newcomer in a slot another resident left is that newcomer.
     const auto roomOf = [&](int side, int i) { return field(lists[side]->at(i), kRoom).trimmed(); };
-    pairBy(
-        before, after, beforeFree, afterFree, [&](int side, int i) { return both(nameOf(side, i), slotOf(side, i)); },
-        match.changed);
+    const auto restOf = [&](int side, int i) {
+        const QStringList& r = lists[side]->at(i);
+        if (field(r, kRoom + 1).trimmed().isEmpty())
+            return QString(); // without a phone, the rest tells no one
+        return QStringList{field(r, kRoom), field(r, kRoom + 1), field(r, kFirstCode), field(r, kFirstCode + 1),
+                           field(r, kFirstCode + 2)}
+            .join(QChar(0x1F));
+    };
     pairBy(
         before, after, beforeFree, afterFree, [&](int side, int i) { return both(nameOf(side, i), roomOf(side, i)); },
         match.changed);
     pairBy(
-        before, after, beforeFree, afterFree, [&](int side, int i) { return both(slotOf(side, i), roomOf(side, i)); },
+        before, after, beforeFree, afterFree, [&](int side, int i) { return both(nameOf(side, i), slotOf(side, i)); },
         match.changed);
     pairBy(before, after, beforeFree, afterFree, nameOf, match.changed);
-    // Renamed: what is left in a slot is the one who was there (a conflict where the other side changed it
-    // too, asked about rather than guessed).
-    pairBy(before, after, beforeFree, afterFree, slotOf, match.changed);
+    pairBy(
+        before, after, beforeFree, afterFree, [&](int side, int i) { return both(restOf(side, i), slotOf(side, i)); },
+        match.changed);
+    pairBy(before, after, beforeFree, afterFree, restOf, match.changed);
+    // A list edited from `before` keeps each row's slot: a row renamed and given another phone in its flat
+    // is still that row's resident.
+    if (rowsKeepTheirSlot) {
+        pairBy(
+            before, after, beforeFree, afterFree, [&](int side, int i) { return both(slotOf(side, i), roomOf(side, i)); },
+            match.changed);
+    }
     takeUnpaired(beforeFree, afterFree, match);
     return match;
 }
@@ -249,8 +261,8 @@ ThreeWayMerge MergeThreeWay(const QList<QStringList>& base, const QList<QStringL
     for (const QStringList& r : unit)
         held.insert(slot(r));
     // Each resident of the base where the unit has it now and as the list has it (-1: removed there).
-    const RecordMatch onUnit = MatchResidents(base, unit, baseKeys, unitKeys);
-    const RecordMatch inList = MatchResidents(base, list, baseKeys, listKeys);
+    const RecordMatch onUnit = MatchResidents(base, unit, baseKeys, unitKeys, false);
+    const RecordMatch inList = MatchResidents(base, list, baseKeys, listKeys, true);
     QList<int> unitOf(base.size(), -1);
     QList<int> listOf(base.size(), -1);
     QList<int> baseOfList(list.size(), -1);
@@ -264,6 +276,23 @@ ThreeWayMerge MergeThreeWay(const QList<QStringList>& base, const QList<QStringL
             baseOfList[l] = b;
         }
     }
+    // What seems the keypad's newcomer may be an earlier, cut Sync's write of this very list: a resident the
+    // unit no longer holds as they were, whose list version it holds as the list has it, is that resident.
+    QList<int> keypadAddedNow;
+    {
+        QHash<QString, QList<int>> addedByKey;
+        for (int u : onUnit.added)
+            addedByKey[unitKeys.at(u)].append(u);
+        for (int b = 0; b < base.size(); ++b) {
+            QList<int>* same = unitOf.at(b) < 0 && listOf.at(b) >= 0 ? &addedByKey[listKeys.at(listOf.at(b))] : nullptr;
+            if (same && !same->isEmpty())
+                unitOf[b] = same->takeFirst();
+        }
+        for (int u : onUnit.added) {
+            if (!unitOf.contains(u))
+                keypadAddedNow.append(u);
+        }
+    }
     // A resident both the keypad and the list added (an earlier, cut Sync's write among them) is one: the
     // unit's, where it stands.
     QList<int> keypadOf(list.size(), -1);
@@ -271,7 +300,7 @@ ThreeWayMerge MergeThreeWay(const QList<QStringList>& base, const QList<QStringL
     {
         QList<QStringList> keypadAdded;
         QStringList keypadKeys;
-        for (int u : onUnit.added) {
+        for (int u : keypadAddedNow) {
             keypadAdded.append(unit.at(u));
             keypadKeys.append(unitKeys.at(u));
         }
@@ -281,15 +310,12 @@ ThreeWayMerge MergeThreeWay(const QList<QStringList>& base, const QList<QStringL
             listAdded.append(list.at(l));
             listAddedKeys.append(listKeys.at(l));
         }
-        QList<bool> keypadFree(keypadAdded.size(), true);
-        QList<bool> listFree(listAdded.size(), true);
-        QList<QPair<int, int>> met;
-        pairBy(
-            keypadAdded, listAdded, keypadFree, listFree,
-            [&](int side, int i) { return side == 0 ? keypadKeys.at(i) : listAddedKeys.at(i); }, met);
-        for (const auto& [k, a] : met) {
-            keypadOf[inList.added.at(a)] = onUnit.added.at(k);
-            keypadListed[onUnit.added.at(k)] = true;
+        const RecordMatch met = MatchResidents(keypadAdded, listAdded, keypadKeys, listAddedKeys, false);
+        for (const auto& pairs : {met.same, met.changed}) {
+            for (const auto& [k, a] : pairs) {
+                keypadOf[inList.added.at(a)] = keypadAddedNow.at(k);
+                keypadListed[keypadAddedNow.at(k)] = true;
+            }
         }
     }
 
@@ -316,8 +342,14 @@ ThreeWayMerge MergeThreeWay(const QList<QStringList>& base, const QList<QStringL
     };
     for (int l = 0; l < list.size(); ++l) {
         const int b = baseOfList.at(l);
-        if (b < 0) { // added by the user
-            merge.target.append(mine(l, keypadOf.at(l)));
+        if (b < 0) { // added by the user: on the keypad too, the same, or otherwise (a conflict)
+            const int u = keypadOf.at(l);
+            if (u < 0 || unitKeys.at(u) == listKeys.at(l)) {
+                merge.target.append(mine(l, u));
+            } else {
+                merge.conflicts.append({slot(unit.at(u)), QStringList(), unit.at(u), list.at(l)});
+                merge.target.append(keep == KeepSide::Mine ? mine(l, u) : unit.at(u));
+            }
             continue;
         }
         const int u = unitOf.at(b);
@@ -338,7 +370,7 @@ ThreeWayMerge MergeThreeWay(const QList<QStringList>& base, const QList<QStringL
         if (listOf.at(b) < 0 && u >= 0 && unitKeys.at(u) != baseKeys.at(b))
             conflict(b, u, -1); // the list removed a resident the keypad changed
     }
-    for (int u : onUnit.added) {
+    for (int u : keypadAddedNow) {
         if (!keypadListed.at(u)) {
             ++merge.keptFromUnit;
             merge.target.append(unit.at(u));
@@ -365,6 +397,10 @@ QString DescribeConflict(const SlotConflict& c)
         }
         return text;
     };
+    if (c.base.isEmpty()) {
+        return QStringLiteral("slot %1: the unit's keypad added %2; this list adds %3")
+            .arg(c.address, version(c.unit), version(c.mine));
+    }
     const auto what = [&](const QStringList& r) {
         return r.isEmpty() ? QStringLiteral("removed it") : QStringLiteral("made it %1").arg(version(r));
     };

@@ -30,25 +30,28 @@ RecordMatch MatchRecords(const QList<QStringList>& before, const QList<QStringLi
 //  2. the rest that name a slot the unit holds: the same when the keys are equal, changed (written in place)
 //     otherwise; the first record to name a slot takes it;
 //  3. of the rest, a record whose key equals an unpaired slot's: the same;
-//  4. a record with no slot (a spreadsheet's) whose name and room, or name alone when one resident on each
-//     side has it, an unpaired slot holds: changed in place.
+//  4. of the rest (no slot, a free one, or one another took), a record whose name and room, or name alone
+//     when one resident on each side has it, an unpaired slot holds: changed in place (never moved).
 // What is left is added (the list's records) or removed (the unit's slots).
 RecordMatch MatchBySlot(const QList<QStringList>& unit, const QList<QStringList>& list, const QStringList& unitKeys,
                         const QStringList& listKeys);
 
 // Residents of two lists paired up, as Sync's merge tells them: unchanged (the same values, in the same slot
-// first), edited (the same name in the same slot, then in the same room; renamed in the same slot and room;
-// the same name anywhere), renamed (what is left in the same slot). The slot says where a resident is, not who: two residents who swapped slots are each
-// paired with themselves.
+// first), edited (the same name: in the same room, then the same slot, then anywhere), renamed (all but the
+// name as it was). The slot says where a resident is, not who: two residents who swapped slots are each
+// paired with themselves, and a newcomer in a slot another left is a newcomer. `rowsKeepTheirSlot`: `after` is
+// a list edited from `before` (a table's rows keep their slot), where a row renamed and given another phone in
+// the same slot and room is still its resident.
 RecordMatch MatchResidents(const QList<QStringList>& before, const QList<QStringList>& after,
-                           const QStringList& beforeKeys, const QStringList& afterKeys);
+                           const QStringList& beforeKeys, const QStringList& afterKeys, bool rowsKeepTheirSlot);
 
 // Sync's three-way merge: `base` is the unit's list the user's `list` started from, `unit` what the unit holds
 // now; base, unit and list are paired by resident (MatchResidents). A resident the keypad changed (unit differs
 // from base) whom the list left as they were keeps the unit's version, and so does one the keypad added; a
 // resident both changed, each otherwise, is a conflict, settled by `keep`. The result is the list to sync
 // towards: the list's records in their order, each in the slot the unit holds them in (the unit's version
-// where it is kept), then the keypad's new residents. A resident the keypad and the list both added is one.
+// where it is kept), then the keypad's new residents. A resident the keypad and the list both added is one:
+// the same on both sides, or a conflict.
 enum class KeepSide { Mine, Unit };
 struct SlotConflict
 {

@@ -71,6 +71,13 @@ QStringList keysOf(const QList<QStringList>& records, bool digitsOnly)
     return keys;
 }
 
+QStringList sortedKeys(const QList<QStringList>& records, bool digitsOnly)
+{
+    QStringList keys = keysOf(records, digitsOnly);
+    keys.sort();
+    return keys;
+}
+
 // Settles the slots both the keypad and the list changed, by `rule`; false when they stop the sync.
 bool settleConflicts(const ThreeWayMerge& merge, ConflictRule rule, KeepSide* keep, DirectorySync& result)
 {
@@ -317,6 +324,15 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule, const U
         journal.finish();
         for (const UploadJournal& own : earlier) // the unit holds what this list means
             own.finish();
+    }
+    // A journal the unit could not be told by (an empty unit, nothing written yet) has nothing left to do once
+    // the unit holds every record it meant, and no other.
+    if (result.complete()) {
+        const QStringList now = sortedKeys(list, digitsOnly);
+        for (const UploadJournal& j : UploadJournal::of(engine.unitName())) {
+            if (sortedKeys(PhoneListRecords(j.intended), digitsOnly) == now)
+                j.finish();
+        }
     }
     if (result.complete()) {
         engine.lastDownload = csv::write(table, engine.profile().phoneListFileLimit);
