@@ -3,6 +3,8 @@
 # 127.0.0.1 only (and a socket in that folder), with a database "vardex" its owner may use without a
 # password from this machine. Prints the URL the tests take (VARDEX_TEST_POSTGRES) on its last line.
 #   scripts/pg-test-server.sh start FOLDER    (FOLDER is created; stop with: scripts/pg-test-server.sh stop FOLDER)
+#   scripts/pg-test-server.sh halt FOLDER     (the server killed at once, its data kept: as a crash)
+#   scripts/pg-test-server.sh resume FOLDER   (started again on its port after a halt)
 set -euo pipefail
 action=${1:?start or stop}
 folder=${2:?a folder}
@@ -22,7 +24,16 @@ start)
     "${as_owner[@]}" "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w \
         -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories=$folder" start >/dev/null
     "${as_owner[@]}" "$bin/createdb" -h 127.0.0.1 -p "$port" -U vardex vardex
+    echo "$port" >"$folder/port"
     echo "postgresql://vardex@127.0.0.1:$port/vardex"
+    ;;
+halt)
+    "${as_owner[@]}" "$bin/pg_ctl" -D "$folder/data" -m immediate -w stop >/dev/null
+    ;;
+resume)
+    port=$(cat "$folder/port")
+    "${as_owner[@]}" "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w \
+        -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories=$folder" start >/dev/null
     ;;
 stop)
     "${as_owner[@]}" "$bin/pg_ctl" -D "$folder/data" -m fast -w stop >/dev/null 2>&1 || true

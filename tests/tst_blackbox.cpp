@@ -871,7 +871,16 @@ private slots:
                                       QStringLiteral("--port"), link});
         QCOMPARE(duplicate.status, int(kCliFile));
         QVERIFY2(duplicate.err.contains("already"), duplicate.err.constData());
+        // A name that cannot be one is the command line's mistake (2); a look-alike of one taken is taken.
         QCOMPARE(vardex({QStringLiteral("site"), QStringLiteral("add"), QStringLiteral("A/B"), QStringLiteral("--port"), link}).status,
+                 int(kCliUsage));
+        QCOMPARE(vardex({QStringLiteral("site"), QStringLiteral("add"), QStringLiteral("Elm\u200bCourt"), QStringLiteral("--port"),
+                         link})
+                     .status,
+                 int(kCliUsage));
+        QCOMPARE(vardex({QStringLiteral("site"), QStringLiteral("add"), QStringLiteral("Elm\u00a0Court"), QStringLiteral("--port"),
+                         link})
+                     .status,
                  int(kCliFile));
         // A name the window may give: one that begins with '-' is addressed after "--"; "Café" with one é or
         // with e and its accent is one name.

@@ -167,6 +167,19 @@ private slots:
                      r.name);
             QVERIFY2(error.contains(QLatin1String(r.says)), qPrintable(error));
         }
+        // Names that look like "Elm Court": invisible characters refused, look-alikes taken for it.
+        const struct
+        {
+            QString name;
+            const char* says;
+        } lookAlikes[] = {{QStringLiteral("Elm\u200bCourt"), "invisible"},  {QStringLiteral("Elm \u202eCourt"), "invisible"},
+                          {QStringLiteral("Elm\u2028Court"), "invisible"},  {QStringLiteral("Elm\u00a0Court"), "already"},
+                          {QStringLiteral("\uff25\uff4c\uff4d Court"), "already"}, {QStringLiteral("Elm  Court"), "already"}};
+        for (const auto& r : lookAlikes) {
+            error.clear();
+            QVERIFY2(!store.addSite({0, r.name, {}, QStringLiteral("/dev/x"), {}, {}, false}, &error), qPrintable(r.name));
+            QVERIFY2(error.contains(QLatin1String(r.says)), qPrintable(error));
+        }
         const QList<Site> all = store.sites();
         QCOMPARE(all.size(), 2);
         QCOMPARE(all.first().name, QStringLiteral("Birch House"));

@@ -7,6 +7,7 @@
 namespace vardex {
 class SiteStore;
 struct Site;
+struct NightReport;
 }
 
 namespace vardex::cli {
@@ -25,7 +26,8 @@ QString connectionText(const Site& s);
 void noteWhichSite(const Options& o, const QList<QStringList>& records);
 // site report; the report a batch leaves in --report DIR (its text file's path in `written`).
 int runSiteReport(const Options& o, const SiteStore& store);
-int leaveNightReport(const Options& o, const SiteStore& store, QString* written);
+// Writes the report into --report DIR as text, JSON and a page, readable by the owner alone.
+int writeNightReport(const Options& o, const NightReport& report, QString* written);
 // Why `folder` cannot take the files a batch writes there (empty when it can); `what` ("the report ", or
 // nothing) names them.
 QString folderProblem(const QString& what, const QString& folder);

@@ -40,6 +40,9 @@ QString connectionText(const Site& s)
 namespace {
 
 const QString kTime = QStringLiteral("yyyy-MM-dd hh:mm");
+// How long the night's batch waits for a database server that is not up yet: this many tries, 2 s apart.
+constexpr int kServerOpenTries = 60;
+constexpr int kServerOpenPauseMs = 2000;
 
 // What the list and show commands say of a site: its last contact, its residents, its last backup and an
 // upload left unfinished.
@@ -97,7 +100,9 @@ int add(const Options& o, SiteStore& store)
     s.remote = o.remote;
     s.profile = o.profile->versionTag;
     QString error;
-    // Checked before the PIN goes to the keyring.
+    // Checked before the PIN goes to the keyring: a name that cannot be one is the command line's mistake.
+    if (const QString problem = SiteStore::nameProblem(s.name); !problem.isEmpty())
+        return usageError(problem);
     if (const QString problem = store.addProblem(s.name); !problem.isEmpty())
         return fileError(problem);
     if (o.rememberPin) {
@@ -168,8 +173,11 @@ int edit(const Options& o, SiteStore& store)
         return usageError(QStringLiteral("site edit NAME [--name NEW] [--port PATH] [--remote NUMBER] [--profile V] "
                                          "[--note TEXT]: say what changes"));
     Site changed = *s;
-    if (given("--name"))
+    if (given("--name")) {
+        if (const QString problem = SiteStore::nameProblem(o.newName); !problem.isEmpty())
+            return usageError(problem);
         changed.name = o.newName;
+    }
     if (given("--port"))
         changed.port = o.port.isEmpty() ? QString() : SiteStore::stablePort(o.port);
     if (given("--remote"))
@@ -509,7 +517,18 @@ int runSite(const Options& o)
     QString error;
     if (!o.database.isEmpty())
         store.refuseMissingFolder();
-    if (!store.open(o.database, &error))
+    bool opened = store.open(o.database, &error);
+    // The night's batch may start before the network or the database server is up: a server is waited for,
+    // a while, by trying again (a user unit cannot wait for the system's network).
+    for (int attempt = 1; !opened && o.subcommand == QLatin1String("backup") && store.isServer() &&
+                          attempt < kServerOpenTries && !g_interrupted;
+         ++attempt) {
+        QEventLoop wait;
+        QTimer::singleShot(qMax(1, static_cast<int>(kServerOpenPauseMs * timeScale())), &wait, &QEventLoop::quit);
+        wait.exec();
+        opened = store.open(o.database, &error);
+    }
+    if (!opened)
         return databaseError(error);
     const int imported = store.created() ? store.importBackupFolders(&error) : 0;
     if (imported < 0)

@@ -3,6 +3,8 @@
 
 #include "engine/Backups.h"
 #include "link/PumpWait.h"
+#include "link/WholeFile.h"
+#include "sites/NightReport.h"
 #include "sites/SiteStore.h"
 
 #include <QCoreApplication>
@@ -13,12 +15,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vardex::cli {
 
@@ -77,6 +81,116 @@ void takeChildResult(BatchJob& job, int code, QProcess::ExitStatus how, const QB
     }
 }
 
+// A write of the site database is tried again across a restart of its server: reconnected, at most this
+// many times a second apart (scaled as every wait). What is still not stored is kept in a file.
+constexpr int kStoreTries = 30;
+constexpr int kStorePauseMs = 1000;
+const QString kPendingPattern = QStringLiteral("vardex-pending-runs-*.json");
+
+void pause(int ms)
+{
+    QEventLoop wait;
+    QTimer::singleShot(qMax(1, static_cast<int>(ms * timeScale())), &wait, &QEventLoop::quit);
+    wait.exec();
+}
+
+bool storeRetrying(SiteStore& store, const QList<SiteRun>& runs, QString* error)
+{
+    for (int attempt = 1;; ++attempt) {
+        if (store.addRuns(runs, error))
+            return true;
+        if (attempt >= kStoreTries || g_interrupted)
+            return false;
+        pause(kStorePauseMs);
+        QString away;
+        store.reconnect(&away); // while it is still away, the next try says so
+    }
+}
+
+QJsonArray runsJson(const QList<SiteRun>& runs)
+{
+    const auto iso = [](const QDateTime& t) { return t.isValid() ? t.toUTC().toString(Qt::ISODateWithMs) : QString(); };
+    QJsonArray out;
+    for (const SiteRun& r : runs) {
+        out.append(QJsonObject{{QStringLiteral("site"), QString::number(r.site)}, {QStringLiteral("batch"), iso(r.batch)},
+                               {QStringLiteral("started"), iso(r.started)},      {QStringLiteral("ms"), double(r.ms)},
+                               {QStringLiteral("status"), r.status},             {QStringLiteral("records"), r.records},
+                               {QStringLiteral("saved"), r.saved},               {QStringLiteral("history"), r.history},
+                               {QStringLiteral("error"), r.error}});
+    }
+    return out;
+}
+
+// The runs a file kept, or nothing when it cannot be read whole (it is then left for the user).
+std::optional<QList<SiteRun>> runsOf(const QByteArray& bytes)
+{
+    QJsonParseError parsed;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parsed);
+    if (parsed.error != QJsonParseError::NoError || !doc.isArray())
+        return std::nullopt;
+    QList<SiteRun> runs;
+    for (const QJsonValue& v : doc.array()) {
+        const QJsonObject o = v.toObject();
+        SiteRun r;
+        bool ok = false;
+        r.site = o.value(QStringLiteral("site")).toString().toLongLong(&ok);
+        r.batch = QDateTime::fromString(o.value(QStringLiteral("batch")).toString(), Qt::ISODateWithMs);
+        if (!ok || !r.batch.isValid())
+            return std::nullopt;
+        r.started = QDateTime::fromString(o.value(QStringLiteral("started")).toString(), Qt::ISODateWithMs);
+        r.ms = static_cast<qint64>(o.value(QStringLiteral("ms")).toDouble());
+        r.status = o.value(QStringLiteral("status")).toInt(-1);
+        r.records = o.value(QStringLiteral("records")).toInt();
+        r.saved = o.value(QStringLiteral("saved")).toBool();
+        r.history = o.value(QStringLiteral("history")).toBool();
+        r.error = o.value(QStringLiteral("error")).toString();
+        runs.append(r);
+    }
+    return runs;
+}
+
+// The nights an earlier batch could not store (its database away to the end): stored now, each file removed
+// once its runs are in. Said in a note; a file that cannot be read stays.
+void storeKeptRuns(SiteStore& store, const QStringList& folders)
+{
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        for (const QString& name : dir.entryList({kPendingPattern}, QDir::Files, QDir::Name)) {
+            QString error;
+            QByteArray bytes;
+            const std::optional<QList<SiteRun>> runs =
+                readInputFile(dir.filePath(name), &bytes, &error) ? runsOf(bytes) : std::nullopt;
+            if (!runs) {
+                err() << "Note: " << quotedPath(dir.filePath(name)) << " holds no night's results this program can read; "
+                      << "it is left as it is." << Qt::endl;
+                continue;
+            }
+            if (store.addRuns(*runs, &error) && QFile::remove(dir.filePath(name)))
+                err() << "Note: an earlier night's results, kept in " << quotedPath(dir.filePath(name))
+                      << " while the database was away, are now stored." << Qt::endl;
+        }
+    }
+}
+
+// Keeps the night's results beside the reports (or the backups) until a batch can store them.
+QString keepRuns(const QList<SiteRun>& runs, const QString& folder, const QDateTime& batch, QString* error)
+{
+    const QString path = QDir(folder).filePath(
+        QStringLiteral("vardex-pending-runs-%1.json").arg(batch.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"))));
+    return saveWholeFile(path, QJsonDocument(runsJson(runs)).toJson(), error, true) ? path : QString();
+}
+
+// The report folder, made (owner only) where it is not there yet; why it cannot be, else empty.
+QString makeReportFolder(const QString& folder)
+{
+    if (QFileInfo(folder).isDir())
+        return {};
+    if (QFileInfo::exists(folder) || !QDir().mkpath(folder))
+        return folderProblem(QStringLiteral("the report "), folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return {};
+}
+
 } // namespace
 
 // site backup --all | NAME...: each site's backup by a `vardex --site NAME backup` of its own, so every
@@ -108,10 +222,12 @@ int batchBackup(const Options& o, SiteStore& store)
             return usageError(QStringLiteral("site backup needs --pin (or VARDEX_PIN): \"%1\" has no PIN in the keyring").arg(s.name));
     }
     QTemporaryDir scratch;
-    if (!o.report.isEmpty()) {
-        if (const QString problem = folderProblem(QStringLiteral("the report "), o.report); !problem.isEmpty())
-            return fileError(problem);
-    }
+    // A report folder that cannot be made costs the report, never the night's backups.
+    const QString reportProblem = o.report.isEmpty() ? QString() : makeReportFolder(o.report);
+    if (!reportProblem.isEmpty())
+        err() << "Note: " << reportProblem << "; the sites are backed up all the same, without a report." << Qt::endl;
+    const QString keptFolder = !o.report.isEmpty() && reportProblem.isEmpty() ? o.report : Backups::root();
+    storeKeptRuns(store, {keptFolder});
     const QDateTime batchStart = QDateTime::currentDateTimeUtc();
     if (!o.into.isEmpty()) {
         if (const QString problem = folderProblem({}, o.into); !problem.isEmpty())
@@ -180,12 +296,21 @@ int batchBackup(const Options& o, SiteStore& store)
             } else {
                 BatchJob more;
                 takeChildResult(more, code, how, process->readAllStandardOutput(), process->readAllStandardError());
-                if (more.status != kCliOk)
-                    j.moreFailed.append(QStringLiteral("%1 FAILED: %2").arg(j.more.at(step - 1).first(), more.cause));
+                const QString what = j.more.at(step - 1).first();
+                if (more.status == kCliDatabase && j.status == kCliOk) { // done, but not in the site's history
+                    j.status = kCliDatabase;
+                    j.history = false;
+                    j.cause = QStringLiteral("%1: %2").arg(what, more.cause);
+                } else if (more.status == kCliDatabase) {
+                    j.cause += QStringLiteral("; %1: %2").arg(what, more.cause);
+                } else if (more.status != kCliOk) {
+                    j.moreFailed.append(QStringLiteral("%1 FAILED: %2").arg(what, more.cause));
+                }
             }
             process->deleteLater();
-            // A unit that did not take the backup is not asked again tonight.
-            if (step < j.more.size() && j.status == kCliOk && !g_interrupted)
+            // A unit that did not take the backup is not asked again tonight (one whose history was not
+            // stored did: its downloads go on).
+            if (step < j.more.size() && (j.status == kCliOk || j.onlyHistoryLost()) && !g_interrupted)
                 startJob(index, step + 1, then);
             else
                 finish();
@@ -279,12 +404,36 @@ int batchBackup(const Options& o, SiteStore& store)
         r.error = j.status == kCliOk ? j.moreFailed.join(QStringLiteral("; ")) : j.cause;
         runs.append(r);
     }
+    // The database may have gone and come back while the sites were backed up: reconnected and tried again;
+    // still away, the results are kept in a file the next batch stores.
     QString runsError;
-    const bool runsKept = store.addRuns(runs, &runsError);
-    if (!runsKept)
-        said.append(runsError);
+    const bool runsKept = storeRetrying(store, runs, &runsError);
+    QString unstored;
+    if (!runsKept) {
+        QString keptError;
+        const QString kept = keepRuns(runs, keptFolder, batchStart, &keptError);
+        unstored = kept.isEmpty() ? QStringLiteral("the night's results (%1; nor could they be kept: %2)").arg(runsError, keptError)
+                                  : QStringLiteral("the night's results (%1); kept in %2 for the next batch to store")
+                                        .arg(runsError, quotedPath(kept));
+        said.append(unstored);
+    }
+    // The report: from the database with the nights before; where it cannot be read, from what this batch knows.
     QString reportFile;
-    const int reported = o.report.isEmpty() || !runsKept ? kCliOk : leaveNightReport(o, store, &reportFile);
+    int reported = kCliOk;
+    if (!reportProblem.isEmpty()) {
+        reported = kCliFile;
+        said.append(QStringLiteral("no report: ") + reportProblem);
+    } else if (!o.report.isEmpty()) {
+        QString error;
+        std::optional<NightReport> report =
+            runsKept ? makeNightReport(store, QDateTime::currentDateTimeUtc(), o.days, &error) : std::nullopt;
+        if (!report) {
+            report = batchOnlyReport(runs, chosen, batchStart, runsKept ? error : unstored);
+            if (runsKept)
+                said.append(QStringLiteral("the report says this night only: ") + error);
+        }
+        reported = writeNightReport(o, *report, &reportFile);
+    }
     if (!reportFile.isEmpty())
         err() << "Report: " << reportFile << " (and .json, .html)" << Qt::endl;
     if (g_interrupted)

@@ -19,23 +19,22 @@ QString folderProblem(const QString& what, const QString& folder)
                                      : QStringLiteral("cannot write %1into %2: it does not exist").arg(what, quotedPath(folder));
 }
 
-int leaveNightReport(const Options& o, const SiteStore& store, QString* written)
+int writeNightReport(const Options& o, const NightReport& report, QString* written)
 {
-    QString error;
-    const std::optional<NightReport> report = makeNightReport(store, QDateTime::currentDateTimeUtc(), o.days, &error);
-    if (!report) {
-        err() << "vardex: the report was not made: " << error << Qt::endl;
-        return kCliDatabase;
-    }
-    const QString stem = QDir(o.report).filePath(
-        QStringLiteral("vardex-report-%1").arg(report->batch().toLocalTime().toString(QStringLiteral("yyyy-MM-dd-HHmm"))));
+    // Named by the second the batch began; a second report of that second gets a number of its own.
+    const QString base = QDir(o.report).filePath(
+        QStringLiteral("vardex-report-%1").arg(report.batch().toLocalTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"))));
+    QString stem = base;
+    for (int n = 2; QFileInfo::exists(stem + QStringLiteral(".txt")); ++n)
+        stem = base + QStringLiteral("-%1").arg(n);
     const struct
     {
         const char* suffix;
         QByteArray bytes;
-    } files[] = {{".txt", nightReportText(*report).toUtf8()},
-                 {".json", QJsonDocument(nightReportJson(*report)).toJson()},
-                 {".html", nightReportHtml(*report)}};
+    } files[] = {{".txt", nightReportText(report).toUtf8()},
+                 {".json", QJsonDocument(nightReportJson(report)).toJson()},
+                 {".html", nightReportHtml(report)}};
+    QString error;
     for (const auto& f : files) {
         if (!saveWholeFile(stem + QLatin1String(f.suffix), f.bytes, &error, true)) {
             err() << "vardex: the report was not written: " << error << Qt::endl;
@@ -56,7 +55,8 @@ int runSiteReport(const Options& o, const SiteStore& store)
         err() << "vardex: " << error << Qt::endl;
         return kCliDatabase;
     }
-    if (!o.html.isEmpty() && !saveWholeFile(o.html, nightReportHtml(*report), &error))
+    // It holds residents' names, phones and codes: readable by its owner alone, as the batch's reports.
+    if (!o.html.isEmpty() && !saveWholeFile(o.html, nightReportHtml(*report), &error, true))
         return fileError(error);
     if (o.json)
         out() << QJsonDocument(nightReportJson(*report)).toJson(QJsonDocument::Compact) << Qt::endl;

@@ -130,6 +130,30 @@ std::optional<NightReport> makeNightReport(const SiteStore& store, const QDateTi
     return report;
 }
 
+NightReport batchOnlyReport(const QList<SiteRun>& runs, const QList<Site>& sites, const QDateTime& batch,
+                            const QString& unstored)
+{
+    NightReport report;
+    report.made = QDateTime::currentDateTimeUtc();
+    report.days = 1;
+    report.batches = {batch};
+    report.unstored = unstored;
+    for (const Site& site : sites) {
+        ReportSite s;
+        s.site = site;
+        for (const SiteRun& r : runs) {
+            if (r.site == site.id) {
+                s.last = r;
+                s.days = {r};
+            }
+        }
+        report.sites.append(s);
+    }
+    std::sort(report.sites.begin(), report.sites.end(),
+              [](const ReportSite& a, const ReportSite& b) { return a.site.name < b.site.name; });
+    return report;
+}
+
 QString nightReportText(const NightReport& report)
 {
     QString text;
@@ -142,6 +166,8 @@ QString nightReportText(const NightReport& report)
     text += report.batch().isValid()
                 ? QStringLiteral("Vardex site backup of %1: %2 site(s), %3\n").arg(localTime(report.batch())).arg(report.sites.size()).arg(counts.join(QStringLiteral(", ")))
                 : QStringLiteral("Vardex site backup: no batch in the last %1 day(s) (%2 site(s))\n").arg(report.days).arg(report.sites.size());
+    if (!report.unstored.isEmpty())
+        text += QStringLiteral("Not stored in the site database: %1\n").arg(report.unstored);
     for (const ReportSite& s : report.sites) {
         text += QLatin1Char('\n') + s.site.name + QStringLiteral(": ") +
                 (s.last ? runLine(*s.last) : QStringLiteral("not in the batch")) + QLatin1Char('\n');
@@ -213,7 +239,8 @@ QJsonObject nightReportJson(const NightReport& report)
                        {QStringLiteral("batch"), iso(report.batch())},
                        {QStringLiteral("sites"), sites},
                        {QStringLiteral("notReachedForAWeek"), away},
-                       {QStringLiteral("neverReached"), never}};
+                       {QStringLiteral("neverReached"), never},
+                       {QStringLiteral("unstored"), report.unstored}};
 }
 
 QByteArray nightReportHtml(const NightReport& report)
@@ -231,6 +258,10 @@ QByteArray nightReportHtml(const NightReport& report)
                        .arg(esc(localTime(report.batch())));
     page += report.batch().isValid() ? QStringLiteral("<h1>Vardex site backup of %1</h1>\n").arg(esc(localTime(report.batch())))
                                    : QStringLiteral("<h1>Vardex site backup: no batch in the last %1 day(s)</h1>\n").arg(report.days);
+    if (!report.unstored.isEmpty()) {
+        page += QStringLiteral("<p class=\"away\" id=\"unstored\">Not stored in the site database: %1</p>\n")
+                    .arg(esc(report.unstored));
+    }
     const QList<const ReportSite*> away = report.longUnreached();
     if (!away.isEmpty()) {
         page += QStringLiteral("<p class=\"away\" id=\"away\">Not reached for %1 days or more: ").arg(NightReport::kWeekDays);

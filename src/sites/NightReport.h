@@ -34,6 +34,9 @@ struct NightReport
     // The latest batch's start; null when there was none.
     QDateTime batch() const { return batches.isEmpty() ? QDateTime() : batches.last(); }
     QList<ReportSite> sites;  // in name order
+    // What of the night could not be stored in the site database (the report then says only what the batch
+    // itself knew); empty when all was stored.
+    QString unstored;
 
     // The sites whose last contact is `kWeekDays` days or more before `made`; those never reached at all.
     QList<const ReportSite*> longUnreached() const;
@@ -42,6 +45,10 @@ struct NightReport
 
 // The report as of `now` (UTC), looking back `days` days for the runs shown per site.
 std::optional<NightReport> makeNightReport(const SiteStore& store, const QDateTime& now, int days, QString* error);
+// The report of one batch from what it knew of itself, its runs (site names in `siteName`) not stored:
+// `unstored` says why.
+NightReport batchOnlyReport(const QList<SiteRun>& runs, const QList<Site>& sites, const QDateTime& batch,
+                            const QString& unstored);
 
 // One word for how a run ended: "backed up", "history not stored", "failed", "not reached".
 QString runOutcome(const SiteRun& run);

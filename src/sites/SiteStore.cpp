@@ -80,6 +80,16 @@ bool SiteStore::setDefaultLocation(const QString& location, QString* error)
     return true;
 }
 
+bool SiteStore::reconnect(QString* error)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    db.close();
+    if (db.open())
+        return true;
+    *error = QStringLiteral("the site database %1: %2").arg(shownLocation(), db.lastError().text());
+    return false;
+}
+
 bool SiteStore::open(const QString& location, QString* error)
 {
     return openAtVersion(location, kSchemaVersion, error);
@@ -194,17 +204,36 @@ QString SiteStore::nameProblem(const QString& name)
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return QStringLiteral("\"%1\" cannot be a site's name").arg(name);
     for (const QChar c : name) {
-        if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
-            return QStringLiteral("a site's name cannot hold '%1' (its backups are kept in a folder of that name)")
-                .arg(c.category() == QChar::Other_Control ? QStringLiteral("a control character") : QString(c));
+        // Control and format characters (a zero-width space, a right-to-left override) and line separators
+        // make a name that looks like another, or that breaks the line it is shown in.
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Other_Format || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph) {
+            return QStringLiteral("a site's name cannot hold an invisible or control character (U+%1)")
+                .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        }
+        if (QStringLiteral("/\\:*?\"<>|").contains(c))
+            return QStringLiteral("a site's name cannot hold '%1' (its backups are kept in a folder of that name)").arg(c);
     }
     return {};
 }
 
 QString SiteStore::nameKey(const QString& name)
 {
-    // "Café" typed with one é or with e and its accent is one name: the key is the composed form, folded.
-    return name.normalized(QString::NormalizationForm_C).toCaseFolded().normalized(QString::NormalizationForm_C);
+    // One name however it was typed: "Café" with one é or with e and its accent, fullwidth letters, a
+    // no-break space or two spaces for one. The key is the compatibility form, folded, its spaces one each.
+    QString key = name.normalized(QString::NormalizationForm_KC).toCaseFolded().normalized(QString::NormalizationForm_KC);
+    QString out;
+    out.reserve(key.size());
+    for (const QChar c : key) {
+        if (c.isSpace()) {
+            if (!out.endsWith(QLatin1Char(' ')))
+                out += QLatin1Char(' ');
+        } else {
+            out += c;
+        }
+    }
+    return out.trimmed();
 }
 
 QString SiteStore::addProblem(const QString& name) const

@@ -117,6 +117,11 @@ public:
     // never kept there (libpq reads it from ~/.pgpass): a location with one is refused.
     static bool setDefaultLocation(const QString& location, QString* error);
     QString location() const { return m_location; }
+    // The database is a server's (PostgreSQL), not a file.
+    bool isServer() const { return m_postgres; }
+    // Opens the connection afresh: a database server restarted since keeps nothing of the old one. False with
+    // `error` while the server is away.
+    bool reconnect(QString* error);
     // The Qt SQL connection's name (QSqlDatabase::database), for what reaches past the store.
     QString connectionName() const { return m_connection; }
     int schemaVersion() const;
