@@ -21,6 +21,8 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
 #include <QToolButton>
 
 using namespace vardex;
@@ -122,6 +124,44 @@ private slots:
         QVERIFY(!f.form->flags().DirectoryInSync);
         QVERIFY(!f.form->phonePage()->writeEachChange()->isEnabled());
         QVERIFY(f.form->statusTip() != QLatin1String("Done"));
+    }
+
+    // An upload cut right after its erase leaves a unit no slot can tell from another empty one: the next
+    // log-on says so and finishes it only when the user says it is that unit (No, the default, writes nothing).
+    void unitThatCannotBeToldIsAskedAbout_data()
+    {
+        QTest::addColumn<bool>("itIs");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void unitThatCannotBeToldIsAskedAbout()
+    {
+        QFETCH(bool, itIs);
+        UnitFixture f;
+        f.host->unit().generateResidents(10);
+        f.logOn();
+        openList(f, 12);
+        f.host->unit().writesBeforeCut = 0;
+        f.host->unit().deadAfterWrites = true;
+        f.dialogs.answers = {true};
+        f.form->phonePage()->writeDataButton()->click();
+        QVERIFY(f.host->unit().directory().isEmpty());
+        UploadJournal journal;
+        QVERIFY(UploadJournal::find(f.form->engine().unitName(), &journal));
+
+        f.host->unit().restoreLine();
+        f.form->action(QStringLiteral("OnLine1"))->trigger(); // off line
+        f.dialogs.questions.clear();
+        f.dialogs.answers = {itIs, true};
+        const qsizetype sent = f.commands().size();
+        f.logOn();
+        QTRY_VERIFY(!f.dialogs.questions.isEmpty());
+        QVERIFY2(f.dialogs.questions.first().contains(QStringLiteral("cannot be told to be the one the upload")),
+                 qPrintable(f.dialogs.questions.first()));
+        QTRY_COMPARE(f.host->unit().directory().size(), itIs ? 12 : 0);
+        QCOMPARE(UploadJournal::find(f.form->engine().unitName(), &journal), !itIs);
+        const QList<QByteArray> since = f.commands().mid(sent);
+        QCOMPARE(std::any_of(since.cbegin(), since.cend(), [](const QByteArray& c) { return c.startsWith('w'); }), itIs);
     }
 
     // An upload cut mid-way leaves its journal: the next log-on to the unit asks to finish it, shows the look
