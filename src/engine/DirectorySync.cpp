@@ -333,8 +333,6 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule, const U
             if (sortedKeys(PhoneListRecords(j.intended), digitsOnly) == now)
                 j.finish();
         }
-    }
-    if (result.complete()) {
         engine.lastDownload = csv::write(table, engine.profile().phoneListFileLimit);
         engine.syncBase = engine.lastDownload;
         if (!writes.isEmpty())
