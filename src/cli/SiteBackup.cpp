@@ -96,10 +96,12 @@ void pause(int ms)
 
 bool storeRetrying(SiteStore& store, const QList<SiteRun>& runs, QString* error)
 {
+    // A file held by another program is waited for by its own busy wait each try: a few are enough.
+    const int tries = store.isServer() ? kStoreTries : 3;
     for (int attempt = 1;; ++attempt) {
         if (store.addRuns(runs, error))
             return true;
-        if (attempt >= kStoreTries || g_interrupted)
+        if (attempt >= tries || g_interrupted)
             return false;
         pause(kStorePauseMs);
         QString away;
