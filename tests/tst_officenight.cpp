@@ -5,6 +5,7 @@
 #include "BlackBox.h"
 
 #include "cli/CommandLine.h"
+#include "directory/DirectoryTable.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -25,7 +26,7 @@ QByteArray building(const QByteArray& surname, int count)
     QByteArray csv = "Name,RoomNumber,PHnumber,Code1,Code2,Code3,Addr\r\n";
     for (int i = 0; i < count; ++i)
         csv += surname + ' ' + QByteArray::number(i) + ',' + QByteArray::number(100 + i) + ",555" +
-               QByteArray::number(1000 + i) + ",,,,\r\n";
+               QByteArray::number(1000 + i) + ",,,," + slotAddressText(kFirstSlot + i * kSlotStep).toLatin1() + "\r\n";
     return csv;
 }
 
@@ -106,7 +107,9 @@ private slots:
             const QString list = home.filePath(QStringLiteral("unit%1.csv").arg(i));
             QVERIFY(writeAll(list, building("Unit" + QByteArray::number(i), 60)));
             const QString tty = home.filePath(QStringLiteral("tty%1").arg(i));
-            units.push_back(std::make_unique<Sim>(QStringList{QStringLiteral("--load"), list, QStringLiteral("--link"), tty}));
+            // At the line's own pace, so that every download still runs when the server is killed.
+            units.push_back(std::make_unique<Sim>(
+                QStringList{QStringLiteral("--load"), list, QStringLiteral("--link"), tty, QStringLiteral("--paced")}, 1.0));
             QCOMPARE(vardex({QStringLiteral("site"), QStringLiteral("add"), QStringLiteral("S%1").arg(i),
                              QStringLiteral("--port"), tty})
                          .status,
