@@ -412,8 +412,8 @@ private slots:
         QVERIFY(bench.ready());
         QStringList failures;
         for (int n = 0; n < cases; ++n) {
-            const quint32 parts[2] = {seed, static_cast<quint32>(n)};
-            QRandomGenerator random(parts);
+            const quint32 seedAndCase[2] = {seed, static_cast<quint32>(n)};
+            QRandomGenerator random(seedAndCase);
             CaseMaker maker(random);
             const QString failure = bench.play(maker.make(), &maker);
             if (!failure.isEmpty()) {

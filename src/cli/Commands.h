@@ -15,6 +15,8 @@ namespace vardex::cli {
 int runPorts(const Options& o);
 int runCheck(const Options& o);
 int runSite(const Options& o);
+// Waits `ms` (scaled as every wait), the events handled meanwhile: between tries of a database that is away.
+void pauseScaled(int ms);
 // site backup --all | NAME...: the night's batch.
 int batchBackup(const Options& o, SiteStore& store);
 // One line on standard error; the site database's status.

@@ -13,12 +13,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
-#include <QTimer>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -523,9 +521,7 @@ int runSite(const Options& o)
     for (int attempt = 1; !opened && o.subcommand == QLatin1String("backup") && store.isServer() &&
                           attempt < kServerOpenTries && !g_interrupted;
          ++attempt) {
-        QEventLoop wait;
-        QTimer::singleShot(qMax(1, static_cast<int>(kServerOpenPauseMs * timeScale())), &wait, &QEventLoop::quit);
-        wait.exec();
+        pauseScaled(kServerOpenPauseMs);
         opened = store.open(o.database, &error);
     }
     if (!opened)

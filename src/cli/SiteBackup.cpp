@@ -87,13 +87,6 @@ constexpr int kStoreTries = 30;
 constexpr int kStorePauseMs = 1000;
 const QString kPendingPattern = QStringLiteral("vardex-pending-runs-*.json");
 
-void pause(int ms)
-{
-    QEventLoop wait;
-    QTimer::singleShot(qMax(1, static_cast<int>(ms * timeScale())), &wait, &QEventLoop::quit);
-    wait.exec();
-}
-
 bool storeRetrying(SiteStore& store, const QList<SiteRun>& runs, QString* error)
 {
     // A file held by another program is waited for by its own busy wait each try: a few are enough.
@@ -103,7 +96,7 @@ bool storeRetrying(SiteStore& store, const QList<SiteRun>& runs, QString* error)
             return true;
         if (attempt >= tries || g_interrupted)
             return false;
-        pause(kStorePauseMs);
+        pauseScaled(kStorePauseMs);
         QString away;
         store.reconnect(&away); // while it is still away, the next try says so
     }
@@ -194,6 +187,13 @@ QString makeReportFolder(const QString& folder)
 }
 
 } // namespace
+
+void pauseScaled(int ms)
+{
+    QEventLoop wait;
+    QTimer::singleShot(qMax(1, static_cast<int>(ms * timeScale())), &wait, &QEventLoop::quit);
+    wait.exec();
+}
 
 // site backup --all | NAME...: each site's backup by a `vardex --site NAME backup` of its own, so every
 // unit has its own engine and port. Sites that share a serial device (or a modem) run one after another;
