@@ -218,6 +218,44 @@ private slots:
         QVERIFY(journalsIn(folder).isEmpty());
     }
 
+    // A spreadsheet's list (no slots) changes one resident's phone and the unit refuses that write (every try)
+    // but takes the next: the resident stays once, as before, never blanked; once more, once, as meant.
+    void refusedWritesLoseNoResident()
+    {
+        QTemporaryDir home;
+        const QString port = home.filePath(QStringLiteral("ttyGate"));
+        const QString unitList = home.filePath(QStringLiteral("unit.csv"));
+        QVERIFY(writeAll(unitList, building("Ames", 3, 5550100)));
+        QByteArray sheet = building("Ames", 3, 5550100);
+        sheet.replace("Ames 0,100,5550100", "Ames 0,100,5559999");
+        sheet = QString::fromLatin1(sheet)
+                    .replace(QRegularExpression(QStringLiteral(",[0-9A-F]{3}\r\n")), QStringLiteral(",\r\n"))
+                    .toLatin1();
+        const QString list = home.filePath(QStringLiteral("sheet.csv"));
+        QVERIFY(writeAll(list, sheet));
+        const QStringList sync{QStringLiteral("--port"), port, QStringLiteral("--pin"), QStringLiteral("1234"),
+                               QStringLiteral("--yes"), QStringLiteral("sync"), list};
+        const QString state = home.filePath(QStringLiteral("state.txt"));
+        {
+            Sim unit({QStringLiteral("--load"), unitList, QStringLiteral("--link"), port, QStringLiteral("--error-writes"),
+                      QStringLiteral("15")});
+            const Run refused = vardex(home.path(), sync);
+            QVERIFY2(refused.status == int(kCliTransfer), refused.err.constData());
+            const QByteArray held = unit.state();
+            QCOMPARE(held.count("Ames 0"), 1);
+            QVERIFY(held.contains("5550100"));
+            QCOMPARE(unit.stateLines("slot").size(), 3);
+            QVERIFY(writeAll(state, held));
+        }
+        Sim unit({QStringLiteral("--state"), state, QStringLiteral("--link"), port});
+        const Run synced = vardex(home.path(), sync);
+        QVERIFY2(synced.status == int(kCliOk), synced.err.constData());
+        const QByteArray held = unit.stateLines("slot").join('\n');
+        QCOMPARE(held.count("Ames 0"), 1);
+        QVERIFY(held.contains("5559999") && !held.contains("5550100"));
+        QCOMPARE(held.count('\n') + 1, 3);
+    }
+
     // --site with another building behind the site's port: refused before anything is stored, naming the
     // site the unit looks like. A site with no list yet takes the unit it meets.
     void siteRefusesAnotherBuilding()
