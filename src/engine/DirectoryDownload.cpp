@@ -112,7 +112,7 @@ QList<QStringList> receiveDirectory(Engine& engine, DirectoryDownload& result)
     // Only the reply to this command may count: the flag is cleared before the send, not after the first
     // wait, so a unit that answers at once (an empty directory) is not taken for a silent one.
     link.OkSeen = false;
-    link.expectReply(kDirectoryReplyBytes);
+    link.expectReply(kDirectoryReplyBytes, true);
     link.SendToDevice(QByteArray("d") + CR);
     report.transfer(true);
     report.waitCursor(true);

@@ -66,7 +66,7 @@ void downloadSteps(Engine& engine, EventDownload& result)
     // Only the reply to "e" may end the wait: the flag is cleared just before the send, so neither the
     // clock reply's "OK" nor a short log answered at once is misread.
     link.OkSeen = false;
-    link.expectReply(kEventsReplyBytes);
+    link.expectReply(kEventsReplyBytes, true);
     link.SendToDevice(QByteArray("e") + CR);
     {
         // The log's length is not known before its end: the events so far are counted, after the two lines

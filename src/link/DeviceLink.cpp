@@ -91,6 +91,7 @@ void DeviceLink::ComPort1RxChar(qint64 count)
 void DeviceLink::startReply(const QByteArray& command)
 {
     m_replyLimit = std::exchange(m_nextReplyLimit, kShortReplyBytes);
+    m_port->setBatchedReads(std::exchange(m_nextBatched, false));
     m_replyBytes = 0;
     m_lineBytes = 0;
     m_afterCr = false;

@@ -47,7 +47,13 @@ public:
     // The bound of the reply to the next command sent, for a command whose reply is longer than a few lines
     // (the directory, the event log, the settings); the one after it is short again. Bytes past the bound are
     // not the unit's: see OverlongReply.
-    void expectReply(qsizetype maxBytes) { m_nextReplyLimit = maxBytes; }
+    // `manyLines`: a reply of a line per record (the directory, the event log), read in batches (see
+    // SerialLayer::setBatchedReads); every other reply is read as it comes.
+    void expectReply(qsizetype maxBytes, bool manyLines = false)
+    {
+        m_nextReplyLimit = maxBytes;
+        m_nextBatched = manyLines;
+    }
     // Writes an already framed command; after a cancel it throws Cancelled and writes nothing. `shown` replaces the
     // text in status panel 1 when the command carries a secret (the PIN); empty means the text itself is shown.
     void SendToDevice(const QByteArray& text, const QByteArray& shown = {});
@@ -110,6 +116,7 @@ private:
     // The reply to the last command sent: its bound, the bytes it came to, the length of its unfinished line,
     // whether its last byte was a CR (a CR LF may be cut between batches), and the command as shown.
     qsizetype m_nextReplyLimit = kShortReplyBytes;
+    bool m_nextBatched = false;
     qsizetype m_replyLimit = kShortReplyBytes;
     qsizetype m_replyBytes = 0;
     qsizetype m_lineBytes = 0;

@@ -1,15 +1,16 @@
 #include "LegacySerialLayer.h"
+#include "ReadBatches.h"
 
 #include <QElapsedTimer>
 
 namespace vardex {
 
-LegacySerialLayer::LegacySerialLayer(QObject* parent) : SerialLayer(parent)
+LegacySerialLayer::LegacySerialLayer(QObject* parent) : SerialLayer(parent), m_batches(new ReadBatches(m_port, this))
 {
     m_settings.stopBits = 2;
     m_settings.dtr = false;
     m_settings.rts = true;
-    bindSerialPort(m_port, this);
+    bindSerialPort(m_port, this, m_batches);
     bindSerialServer(m_server, this);
 }
 
@@ -60,6 +61,11 @@ bool LegacySerialLayer::write(const QByteArray& bytes)
             return false;
     }
     return true;
+}
+
+void LegacySerialLayer::setBatchedReads(bool on)
+{
+    m_batches->setOn(on && !m_onServer);
 }
 
 QByteArray LegacySerialLayer::read(qint64 maxCount)

@@ -32,12 +32,14 @@ public:
     QByteArray read(qint64 maxCount) override;
     QString errorText() const override { return m_onServer ? m_server.errorText() : m_port.errorString(); }
     int replyAllowanceMs() const override { return m_onServer ? SerialServer::kReplyAllowanceMs : 0; }
+    void setBatchedReads(bool on) override;
 
     static constexpr int kWriteMsPerByte = 100;
     static constexpr int kWriteMsConstant = 1000;
 
 private:
     QSerialPort m_port;
+    ReadBatches* m_batches; // of m_port
     SerialServer m_server; // in place of the port, for a serial server's address
     bool m_onServer = false;
     int m_number = 2;

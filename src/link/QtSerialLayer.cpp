@@ -1,4 +1,5 @@
 #include "QtSerialLayer.h"
+#include "ReadBatches.h"
 
 #include <QMap>
 
@@ -71,10 +72,12 @@ bool portsFromCommandLine()
     return g_portsFromCommandLine;
 }
 
-void bindSerialPort(QSerialPort& port, SerialLayer* layer)
+void bindSerialPort(QSerialPort& port, SerialLayer* layer, ReadBatches* batches)
 {
-    QObject::connect(&port, &QSerialPort::readyRead, layer,
-                     [&port, layer] { emit layer->received(port.bytesAvailable()); });
+    QObject::connect(&port, &QSerialPort::readyRead, layer, [&port, layer, batches] {
+        emit layer->received(port.bytesAvailable());
+        batches->afterRead();
+    });
     // A device that went away is closed at once. An unplugged adapter reports a resource error; the far end
     // of a line that closed (a pseudo-terminal's other side, a hung-up device) makes reads return end of
     // file, which QSerialPort reports as a read error and keeps polling: left open, the port would spin on
@@ -113,9 +116,9 @@ bool openSerialPort(QSerialPort& port, const QString& portName, const LineSettin
     return true;
 }
 
-QtSerialLayer::QtSerialLayer(QObject* parent) : SerialLayer(parent)
+QtSerialLayer::QtSerialLayer(QObject* parent) : SerialLayer(parent), m_batches(new ReadBatches(m_port, this))
 {
-    bindSerialPort(m_port, this);
+    bindSerialPort(m_port, this, m_batches);
     bindSerialServer(m_server, this);
 }
 
@@ -154,6 +157,11 @@ bool QtSerialLayer::write(const QByteArray& bytes)
             return false;
     }
     return true;
+}
+
+void QtSerialLayer::setBatchedReads(bool on)
+{
+    m_batches->setOn(on && !m_onServer);
 }
 
 QByteArray QtSerialLayer::read(qint64 maxCount)

@@ -23,9 +23,11 @@ public:
     QByteArray read(qint64 maxCount) override;
     QString errorText() const override { return m_onServer ? m_server.errorText() : m_port.errorString(); }
     int replyAllowanceMs() const override { return m_onServer ? SerialServer::kReplyAllowanceMs : 0; }
+    void setBatchedReads(bool on) override;
 
 private:
     QSerialPort m_port;
+    ReadBatches* m_batches; // of m_port
     SerialServer m_server; // in place of the port, for a serial server's address
     bool m_onServer = false;
     QString m_name = QStringLiteral("COM2");

@@ -9,6 +9,8 @@ class QSerialPort;
 
 namespace vardex {
 
+class ReadBatches;
+
 struct LineSettings
 {
     qint32 baudRate = 9600;
@@ -45,6 +47,9 @@ public:
     // How long a reply may be late on its way, in real milliseconds, beyond the unit's own time: nothing on a
     // serial line, a network's round trip through a serial server.
     virtual int replyAllowanceMs() const { return 0; }
+    // A reply of many lines comes next (the directory, the event log): its characters may be read in batches
+    // a few milliseconds apart (ReadBatches); off, each is read as it comes.
+    virtual void setBatchedReads(bool on) { Q_UNUSED(on) }
 
 signals:
     void received(qint64 count);
@@ -54,7 +59,7 @@ signals:
 
 // What both serial components do with the QSerialPort beneath them: announce received characters, close
 // when the device goes away (an unplugged adapter), and open with the line settings.
-void bindSerialPort(QSerialPort& port, SerialLayer* layer);
+void bindSerialPort(QSerialPort& port, SerialLayer* layer, ReadBatches* batches);
 bool openSerialPort(QSerialPort& port, const QString& portName, const LineSettings& settings);
 // Up to `maxCount` bytes a port or a socket has taken in, copied out: its own buffer stays with it, so a line
 // arriving a character at a time does not cost an allocation of that buffer for every character.
