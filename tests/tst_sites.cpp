@@ -552,7 +552,8 @@ private slots:
         QCOMPARE(window->foundTable()->item(0, 0)->text(), QStringLiteral("Elm Court"));
 
         // A keypad change, a second download: the history compares them; the first snapshot opened and synced
-        // keeps the keypad's change (it is the list's base) and writes nothing.
+        // keeps the keypad's change (it is the list's base) and writes nothing. The site's latest list stands
+        // for the unit's: nothing to write, nothing read, no download.
         QByteArray& slot = f.host->unit().directory().first();
         slot.replace("Resident", "Keypaded");
         const QByteArray keypad = slot;
@@ -570,8 +571,8 @@ private slots:
         f.form->phonePage()->syncButton()->click();
         QCOMPARE(f.host->unit().directory().first(), keypad);
         for (const QByteArray& command : f.host->commands())
-            QVERIFY2(!command.startsWith('w'), command.constData());
-        QCOMPARE(store.history(elm, false).size(), 3); // Sync's own download; it wrote nothing
+            QVERIFY2(!command.startsWith('w') && !command.startsWith('d'), command.constData());
+        QCOMPARE(store.history(elm, false).size(), 2);
 
         f.form->action(QStringLiteral("OnLine1"))->trigger(); // off line
         f.form->action(QStringLiteral("Comm11"))->trigger();

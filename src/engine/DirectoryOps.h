@@ -77,7 +77,16 @@ struct DirectorySync
 // and a slot both changed is settled by `rule` first.
 // Before the first write, the list it is to leave and the unit's list are kept in the unit's UploadJournal,
 // removed when every write held (WriteAllData keeps one too).
-DirectorySync SyncDirectory(Engine& engine, ConflictRule rule = ConflictRule::Ask);
+// Where the unit belongs to a site whose latest phone list this program knew whole (Engine::history), the
+// download is left out (SyncFrom::SiteList): each slot the sync writes or empties is read first and the
+// site's list stands for the rest; a slot that does not hold what the list says, or a unit that does not
+// look like it, makes it download after all (said in one line). Without a base of its own, the site's list
+// is the base, so that what the keypad changed since is kept. After such a sync the site's history gets
+// the list it leaves as a derived snapshot (kDerivedSync).
+enum class SyncFrom { Download, SiteList };
+DirectorySync SyncDirectory(Engine& engine, ConflictRule rule = ConflictRule::Ask, SyncFrom from = SyncFrom::SiteList);
+// The operation of a site's snapshot that a sync made without a download: its latest list and its writes.
+inline constexpr char kDerivedSync[] = "derived sync";
 // Finishes a cut upload: the journal's list becomes the table and is synced, with the unit's list before
 // the cut upload as the base (the keypad's changes since are kept); the look before writing comes first.
 // A few slots are read first: a unit that is not the journal's (another one on the same port) is refused

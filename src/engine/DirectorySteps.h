@@ -6,6 +6,7 @@
 #include "DirectoryOps.h"
 #include "Engine.h"
 #include "UploadJournal.h"
+#include "directory/DirectoryDiff.h"
 #include "link/DialogSeam.h"
 
 #include <QByteArray>
@@ -53,8 +54,65 @@ UploadJournal newJournal(Engine& engine, const QString& operation, int total);
 bool beginJournal(UploadJournal& journal);
 
 // Brings the unit's directory to the table's list, writing only the slots that differ (the sync itself).
-// `resuming`: the journal of the cut upload this sync finishes, known to be this unit's.
-void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule, const UploadJournal* resuming = nullptr);
+// `resuming`: the journal of the cut upload this sync finishes, known to be this unit's. `from`: whether the
+// site's latest list may stand for the download.
+void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule, const UploadJournal* resuming = nullptr,
+               SyncFrom from = SyncFrom::Download);
+
+// Sync from the site's latest list (SnapshotSync.cpp): true when it ran, whatever its end; false when nothing
+// was written and the sync downloads the unit's list instead (said in one line, where there was a reason).
+bool syncFromSnapshot(Engine& engine, DirectorySync& result, ConflictRule rule);
+// The site's latest phone list, when it is one this program knew whole (a complete download, upload or sync,
+// or a sync from such a list); empty otherwise. `why` says what kept it from standing for the unit's list.
+QByteArray trustedSiteList(Engine& engine, QString* why);
+
+// One write of a sync: a record of the list into a slot, or the slot emptied.
+struct SlotWrite
+{
+    QString address;
+    int record; // index in the list, -1 for the empty write
+    // Earlier writes that put the resident this one writes over somewhere else: it waits for them to hold.
+    QList<int> after = {};
+};
+
+// The record texts of records, as Sync stores them.
+QStringList keysOf(const QList<QStringList>& records, bool digitsOnly);
+
+// With a base (the unit's list the table started from), the keypad's changes since are kept: the sync goes
+// towards the list merged with them, and a slot both changed is settled first. False when that stops it.
+bool mergeKeypadChanges(const QByteArray& base, const QList<QStringList>& unit, const QStringList& unitKeys,
+                        QList<QStringList>& list, bool digitsOnly, ConflictRule rule, KeepSide* keep,
+                        DirectorySync& result);
+
+// The writes, in the order that keeps this promise wherever they are cut (a write refused, the line silent
+// or gone, the program killed): every resident of the list that the unit held is on it, as before or as
+// meant, and no slot outside these writes changes.
+//  1. changed records, each in its own slot: one write takes it from before to as meant;
+//  2. added records into slots no one holds: the slot the record names when it is free (the rest of a cut
+//     upload goes back where it was planned), else the first free one;
+//  3. added records into the slots of residents the list dropped (only once the free slots are used up);
+//  4. the changed records whose slot holds a resident that the list still names among its additions (by
+//     values or by name: moved to a free slot, and edited): once that resident is written elsewhere;
+//  5. the empty writes of the dropped residents' slots that are left, last.
+// A resident of the list is never written into another resident's slot, and never blanked; a write that goes
+// over a resident the list keeps elsewhere is made only once that resident's write held. Each record of
+// `list` gets the slot it ends in (none for those left out).
+QList<SlotWrite> planWrites(const QList<QStringList>& unit, QList<QStringList>& list, const QStringList& unitKeys,
+                            const QStringList& listKeys, const RecordMatch& match, DirectorySync& result);
+
+// Look before writing: the changes against `against` (what the unit is known to hold), and the list's
+// problems. True to go on.
+bool reviewSync(Engine& engine, int writes, const QString& against, const ListDiff& diff, KeepSide keep,
+                const DirectorySync& result);
+
+// Keeps the sync's journal (the unit as `held`, the list as meant), writes, and puts the list into the table
+// with the slots it ended in; false when the journal could not be kept and the user stopped there.
+bool writeJournaled(Engine& engine, const QList<SlotWrite>& writes, const QList<QStringList>& list,
+                    const QStringList& listKeys, const QByteArray& held, UploadJournal* journal, DirectorySync& result);
+
+// Writes each slot, verified, tried again where a write does not hold; the journal follows every write.
+void writeSlots(Engine& engine, const QList<SlotWrite>& writes, const QStringList& listKeys,
+                UploadJournal& journal, DirectorySync& result);
 
 // Runs `steps` on a fresh result as the operation `name`; a refusal or a cancel becomes the result's end.
 template <typename Result, typename Steps> Result runOperation(Engine& engine, const QString& name, Steps steps)

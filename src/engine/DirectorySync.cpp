@@ -22,15 +22,6 @@ namespace vardex {
 namespace {
 constexpr int kWriteTries = 5;
 
-// One write of a sync: a record of the list into a slot, or the slot emptied.
-struct SlotWrite
-{
-    QString address;
-    int record; // index in the list, -1 for the empty write
-    // Earlier writes that put the resident this one writes over somewhere else: it waits for them to hold.
-    QList<int> after = {};
-};
-
 // A write that goes over a resident the list keeps elsewhere depends on the writes that put them there: if
 // one of those did not hold, the resident's slot is left as it is (the sync ends incomplete, no one lost).
 void linkDependencies(QList<SlotWrite>& writes, const QList<QStringList>& unit, const QList<QStringList>& list,
@@ -61,14 +52,6 @@ void linkDependencies(QList<SlotWrite>& writes, const QList<QStringList>& unit, 
                 byName[nameOf(list.at(w.record))].append(i);
         }
     }
-}
-
-QStringList keysOf(const QList<QStringList>& records, bool digitsOnly)
-{
-    QStringList keys;
-    for (const QStringList& r : records)
-        keys.append(StoredRecordText(r, digitsOnly));
-    return keys;
 }
 
 QStringList sortedKeys(const QList<QStringList>& records, bool digitsOnly)
@@ -108,8 +91,16 @@ bool settleConflicts(const ThreeWayMerge& merge, ConflictRule rule, KeepSide* ke
                               QuestionKind::Confirmation);
 }
 
-// With a base (the unit's list the table started from), the keypad's changes since are kept: the sync goes
-// towards the list merged with them, and a slot both changed is settled first. False when that stops it.
+} // namespace
+
+QStringList keysOf(const QList<QStringList>& records, bool digitsOnly)
+{
+    QStringList keys;
+    for (const QStringList& r : records)
+        keys.append(StoredRecordText(r, digitsOnly));
+    return keys;
+}
+
 bool mergeKeypadChanges(const QByteArray& base, const QList<QStringList>& unit, const QStringList& unitKeys,
                         QList<QStringList>& list, bool digitsOnly, ConflictRule rule, KeepSide* keep,
                         DirectorySync& result)
@@ -129,19 +120,6 @@ bool mergeKeypadChanges(const QByteArray& base, const QList<QStringList>& unit, 
     return true;
 }
 
-// The writes, in the order that keeps this promise wherever they are cut (a write refused, the line silent
-// or gone, the program killed): every resident of the list that the unit held is on it, as before or as
-// meant, and no slot outside these writes changes.
-//  1. changed records, each in its own slot: one write takes it from before to as meant;
-//  2. added records into slots no one holds: the slot the record names when it is free (the rest of a cut
-//     upload goes back where it was planned), else the first free one;
-//  3. added records into the slots of residents the list dropped (only once the free slots are used up);
-//  4. the changed records whose slot holds a resident that the list still names among its additions (by
-//     values or by name: moved to a free slot, and edited): once that resident is written elsewhere;
-//  5. the empty writes of the dropped residents' slots that are left, last.
-// A resident of the list is never written into another resident's slot, and never blanked; a write that goes
-// over a resident the list keeps elsewhere is made only once that resident's write held. Each record of
-// `list` gets the slot it ends in (none for those left out).
 QList<SlotWrite> planWrites(const QList<QStringList>& unit, QList<QStringList>& list, const QStringList& unitKeys,
                             const QStringList& listKeys, const RecordMatch& match, DirectorySync& result)
 {
@@ -202,14 +180,12 @@ QList<SlotWrite> planWrites(const QList<QStringList>& unit, QList<QStringList>& 
     return writes;
 }
 
-// Look before writing: the changes against the list just downloaded, and the list's problems. True to go on.
-bool reviewSync(Engine& engine, int writes, int unitRecords, const ListDiff& diff, KeepSide keep,
+bool reviewSync(Engine& engine, int writes, const QString& against, const ListDiff& diff, KeepSide keep,
                 const DirectorySync& result)
 {
     const ListReport problems = CheckTableList(engine.directoryTable(), engine.profile().digitsOnlyPhone);
-    QStringList summary{
-        QStringLiteral("Sync writes %1 of the unit's slots (nothing is erased first).").arg(writes),
-        QStringLiteral("Against the unit's list just downloaded (%1 records): %2.").arg(unitRecords).arg(diff.summary())};
+    QStringList summary{QStringLiteral("Sync writes %1 of the unit's slots (nothing is erased first).").arg(writes),
+                        QStringLiteral("Against %1: %2.").arg(against, diff.summary())};
     QStringList details = diff.lines;
     if (result.keptFromUnit > 0) {
         summary.append(QStringLiteral("%1 slot(s) changed on the unit's keypad since the list was downloaded are kept.")
@@ -227,7 +203,6 @@ bool reviewSync(Engine& engine, int writes, int unitRecords, const ListDiff& dif
     return writes == 0 || dialogs().reviewUpload(withProblems(summary, details, problems)).go;
 }
 
-// Writes each slot, verified, tried again where a write does not hold; the journal follows every write.
 void writeSlots(Engine& engine, const QList<SlotWrite>& writes, const QStringList& listKeys,
                 UploadJournal& journal, DirectorySync& result)
 {
@@ -258,9 +233,29 @@ void writeSlots(Engine& engine, const QList<SlotWrite>& writes, const QStringLis
         meter.at(++done);
     }
 }
-} // namespace
 
-void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule, const UploadJournal* resuming)
+bool writeJournaled(Engine& engine, const QList<SlotWrite>& writes, const QList<QStringList>& list,
+                    const QStringList& listKeys, const QByteArray& held, UploadJournal* journal, DirectorySync& result)
+{
+    *journal = newJournal(engine, QStringLiteral("Sync"), static_cast<int>(writes.size()));
+    journal->intended = phoneListOf(engine, list);
+    journal->base = held;
+    journal->held = held;
+    if (!writes.isEmpty() && !beginJournal(*journal)) {
+        result.end = OperationEnd::Stopped;
+        return false;
+    }
+    writeSlots(engine, writes, listKeys, *journal, result);
+    DirectoryFlags& flags = engine.flags();
+    flags.TableLoading = true;
+    engine.resetDirectoryTable();
+    engine.directoryTable().appendRecords(list);
+    flags.TableLoading = false;
+    engine.directoryTable().first();
+    return true;
+}
+
+void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule, const UploadJournal* resuming, SyncFrom from)
 {
     DirectoryFlags& flags = engine.flags();
     MemTable& table = engine.directoryTable();
@@ -270,13 +265,24 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule, const U
         result.end = OperationEnd::Stopped;
         return;
     }
+    if (from == SyncFrom::SiteList && !resuming && syncFromSnapshot(engine, result, rule))
+        return;
     QList<QStringList> list = TableRecords(table);
-    const QByteArray base = engine.syncBase;
+    const QByteArray ownBase = engine.syncBase;
+    QByteArray base = ownBase;
     engine.reporter().status(QStringLiteral("Downloading the unit's list"));
     QList<QStringList> unit;
     if (!downloadWhole(engine, QStringLiteral(" Check the line and Sync again."), &unit)) {
         result.end = OperationEnd::Failed;
         return;
+    }
+    // A list without a base of its own was made without the keypad's changes since the site's latest list:
+    // where the unit is still that list's, it is the base, and those changes are kept.
+    if (base.isEmpty() && !resuming) {
+        QString why;
+        const QByteArray site = trustedSiteList(engine, &why);
+        if (!site.isEmpty() && CompareWithList(ExpectationsOf(site, digitsOnly), unit, digitsOnly).same())
+            base = site;
     }
     // The journals an earlier cut upload to this unit left, told by the list just downloaded: finished with
     // this sync. Another unit's, on the same port, stay for it.
@@ -298,27 +304,15 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule, const U
     const RecordMatch match = MatchBySlot(unit, list, unitKeys, listKeys);
     const ListDiff diff = DescribeMatch(unit, list, match);
     const QList<SlotWrite> writes = planWrites(unit, list, unitKeys, listKeys, match, result);
-    if (!reviewSync(engine, static_cast<int>(writes.size()), static_cast<int>(unit.size()), diff, keep, result)) {
+    const QString against = QStringLiteral("the unit's list just downloaded (%1 records)").arg(unit.size());
+    if (!reviewSync(engine, static_cast<int>(writes.size()), against, diff, keep, result)) {
         result.end = OperationEnd::Stopped;
         return;
     }
 
-    const QByteArray held = phoneListOf(engine, unit);
-    UploadJournal journal = newJournal(engine, QStringLiteral("Sync"), static_cast<int>(writes.size()));
-    journal.intended = phoneListOf(engine, list);
-    journal.base = held;
-    journal.held = held;
-    if (!writes.isEmpty() && !beginJournal(journal)) {
-        result.end = OperationEnd::Stopped;
+    UploadJournal journal;
+    if (!writeJournaled(engine, writes, list, listKeys, phoneListOf(engine, unit), &journal, result))
         return;
-    }
-    writeSlots(engine, writes, listKeys, journal, result);
-
-    flags.TableLoading = true;
-    engine.resetDirectoryTable();
-    table.appendRecords(list);
-    flags.TableLoading = false;
-    table.first();
     flags.DirectoryInSync = result.complete();
     if (result.writesHeld()) { // records left without a slot are said now, not left pending
         journal.finish();
@@ -338,15 +332,16 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule, const U
         if (!writes.isEmpty())
             engine.recordHistory(QStringLiteral("sync"), static_cast<int>(Backups::Kind::PhoneList), engine.lastDownload);
     } else {
-        engine.syncBase = base; // the unit is still the base's, with some of the list's writes
+        engine.syncBase = ownBase; // the unit is still the base's, with some of the list's writes
         dialogs().message(SyncCounts(result) + QStringLiteral(" The unit's list differs from the table: Sync again."));
     }
 }
 
-DirectorySync SyncDirectory(Engine& engine, ConflictRule rule)
+DirectorySync SyncDirectory(Engine& engine, ConflictRule rule, SyncFrom from)
 {
-    return runOperation<DirectorySync>(engine, QStringLiteral("Syncing the phone list"),
-                                       [rule](Engine& e, DirectorySync& result) { syncSteps(e, result, rule); });
+    return runOperation<DirectorySync>(engine, QStringLiteral("Syncing the phone list"), [rule, from](Engine& e, DirectorySync& result) {
+        syncSteps(e, result, rule, nullptr, from);
+    });
 }
 
 } // namespace vardex

@@ -51,6 +51,15 @@ public:
     virtual ~History() = default;
     // `kind` is a Backups::Kind; false with `error` when it could not be stored.
     virtual bool record(const QString& operation, int kind, const QByteArray& content, QString* error) = 0;
+    // The newest phone list of the history (empty when it holds none) and the operation that made it; false
+    // with `error` when the history cannot be read.
+    virtual bool latestPhoneList(QByteArray* content, QString* operation, QString* error)
+    {
+        Q_UNUSED(operation)
+        Q_UNUSED(error)
+        content->clear();
+        return true;
+    }
 };
 
 // The programmer's engine: the link to the unit, the receive log, the directory and event tables and the
@@ -124,6 +133,10 @@ public:
     // is said, and the operation goes on (its file and backup are written all the same).
     void recordHistory(const QString& operation, int kind, const QByteArray& content);
     void setHistory(History* history) { m_history = history; }
+    History* history() const { return m_history; }
+    // The unit on line was found to be the site's by a few of its slots (CheckSiteUnit) since this log-on:
+    // Sync from the site's list need not read them again. A log-on and a change of site forget it.
+    bool siteUnitChecked = false;
     // The unit's phone list as this session last knew it whole: its last complete download, or the list a
     // complete upload wrote (what an upload is about to replace, and what the look before it compares with).
     QByteArray lastDownload;

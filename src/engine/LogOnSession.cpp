@@ -75,6 +75,7 @@ LogOnResult logOnSteps(Engine& engine, const LogOnRequest& request)
     link.RemotePhone = request.phone;
     link.RemoteMode = request.remote;
     engine.flags().DirectoryInSync = false;
+    engine.siteUnitChecked = false;
     link.CloseLink();
     if (!link.OpenLink()) {
         const QString error = link.port()->errorText();

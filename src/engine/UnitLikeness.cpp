@@ -128,21 +128,28 @@ QList<SlotExpectation> Sample(const QList<SlotExpectation>& all, int count)
     return out;
 }
 
+bool ReadSlotText(Engine& engine, const QString& address, QString* text)
+{
+    const bool digitsOnly = engine.profile().digitsOnlyPhone;
+    QByteArray data;
+    if (!ReadRecord(engine.link(), address.toLatin1(), &data))
+        return false;
+    // A slot's text is the record of a directory line without its address and the character after it.
+    *text = data.isEmpty() ? QString()
+                           : StoredRecordText(DirectoryRecordOf(address.toLatin1() + ' ' + data, digitsOnly), digitsOnly);
+    return true;
+}
+
 Likeness CompareWithUnit(Engine& engine, const QList<SlotExpectation>& sample)
 {
     Likeness likeness;
     likeness.needed = neededOf(sample);
-    const bool digitsOnly = engine.profile().digitsOnlyPhone;
     for (const SlotExpectation& e : sample) {
-        QByteArray data;
-        if (!ReadRecord(engine.link(), e.address.toLatin1(), &data)) {
+        QString text;
+        if (!ReadSlotText(engine, e.address, &text)) {
             likeness.read = false;
             return likeness;
         }
-        // A slot's text is the record of a directory line without its address and the character after it.
-        const QString text = data.isEmpty() ? QString()
-                                            : StoredRecordText(DirectoryRecordOf(e.address.toLatin1() + ' ' + data, digitsOnly),
-                                                               digitsOnly);
         count(likeness, e, text);
     }
     return likeness;

@@ -51,6 +51,9 @@ QList<SlotExpectation> ExpectationsOf(const QByteArray& phoneList, bool digitsOn
 // one when only one can.
 QList<SlotExpectation> Sample(const QList<SlotExpectation>& all, int count = 6);
 
+// Reads one slot: true with the record text it holds as the unit stores it (empty for an empty slot), false
+// when no sound reply came. Runs inside a device operation.
+bool ReadSlotText(Engine& engine, const QString& address, QString* text);
 // Reads the sampled slots from the unit. Runs inside a device operation.
 Likeness CompareWithUnit(Engine& engine, const QList<SlotExpectation>& sample);
 // Compares with a list downloaded whole (records in field order, the slot last).

@@ -180,4 +180,18 @@ bool SiteHistory::record(const QString& operation, int kind, const QByteArray& c
     return m_store.addSnapshot(m_site, operation, kindName(kind), content, error) != 0;
 }
 
+bool SiteHistory::latestPhoneList(QByteArray* content, QString* operation, QString* error)
+{
+    content->clear();
+    error->clear();
+    const std::optional<Snapshot> list = m_store.latest(m_site, QStringLiteral("phonelist"), error);
+    if (!error->isEmpty())
+        return false;
+    if (list) {
+        *content = list->content;
+        *operation = list->operation;
+    }
+    return true;
+}
+
 } // namespace vardex

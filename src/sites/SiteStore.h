@@ -230,6 +230,7 @@ class SiteHistory final : public History
 public:
     SiteHistory(SiteStore& store, qint64 site) : m_store(store), m_site(site) {}
     bool record(const QString& operation, int kind, const QByteArray& content, QString* error) override;
+    bool latestPhoneList(QByteArray* content, QString* operation, QString* error) override;
     // "phonelist", "settings" or "events" for a Backups::Kind.
     static QString kindName(int kind);
 

@@ -304,6 +304,7 @@ void TvardexForm::enterSite(const Site& site)
     m_siteHistory = std::make_unique<SiteHistory>(*m_sites, site.id);
     m_engine->siteId = site.id;
     m_engine->siteName = site.name;
+    m_engine->siteUnitChecked = false;
     m_engine->setHistory(m_siteHistory.get());
     updateTitle();
 }
@@ -410,6 +411,7 @@ bool TvardexForm::confirmSiteUnit()
     if (check.historyRead)
         m_engine->run(QStringLiteral("Reading the unit's slots"),
                       [&] { check = CheckSiteUnit(*m_engine, *m_sites, *site); });
+    m_engine->siteUnitChecked = check.alike();
     if (check.alike() || !link().LoggedOn)
         return true;
     if (dialogs().question(check.text + QStringLiteral("\r\nWork with it as \"%1\" all the same? Its backups and history "
