@@ -90,6 +90,8 @@ Options:
   --keep-unit, --keep-mine
                           sync, resume: a slot changed both on the keypad and in the file keeps the unit's
                           version or the file's (without either such a sync is refused, exit status 10)
+  --full                  sync under --site: download the unit's whole list first, as a sync without a site
+                          does (see below)
   --this-unit             resume: finish the cut upload on the unit answering although too few of its slots
                           could tell whether it is the one the upload was to (an erased or empty unit)
   --site NAME             a device command through the site's port and profile: its backups are filed
@@ -117,6 +119,14 @@ A result that cannot be written (a full disk, a reader gone) is status 7.
 
 An upload cut mid-way (the program, the computer or the line died) leaves a journal; the next log-on to the
 unit says so, and resume finishes it.
+
+Sync under --site, where the site's latest phone list is a complete download, upload or sync of this program,
+downloads nothing: it reads each slot it writes or empties first, and the site's list stands for the rest
+(its history then gets the list the sync leaves, as a "derived sync"). A slot that does not hold what that list
+says makes it download the whole list after all, said in one line; --full always does. Without --base the
+site's list is the base: what the keypad changed since is kept. What the keypad changed in a slot the sync
+does not write is not seen: a resident the file adds whom the keypad also added since, in another slot,
+then stands twice, until a sync with --full or a site backup (whose report names residents who stand twice).
 
 Examples, a command each:
   vardex ports
@@ -253,6 +263,8 @@ int parseArguments(const QStringList& args, Options& o)
             o.keepMine = true;
         } else if (arg == QLatin1String("--this-unit")) {
             o.thisUnit = true;
+        } else if (arg == QLatin1String("--full")) {
+            o.full = true;
         } else if (arg == QLatin1String("--port") || arg == QLatin1String("--pin") ||
                    arg == QLatin1String("--remote") || arg == QLatin1String("--profile") ||
                    arg == QLatin1String("--time-scale") || arg == QLatin1String("--trace") ||
@@ -477,6 +489,7 @@ int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store,
                 return writeTrace(o, engine, kCliDatabase);
             return writeTrace(o, engine, check.likeness.read ? kCliOtherUnit : kCliNoReply);
         }
+        engine.siteUnitChecked = true;
     }
     Outcome outcome;
     try {

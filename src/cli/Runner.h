@@ -35,6 +35,7 @@ struct Options
     bool partial = false;
     bool keepUnit = false; // sync, resume: a slot both the keypad and the list changed keeps the unit's version
     bool keepMine = false; // ... or the list's
+    bool full = false;     // sync: download the unit's list even where the site's latest list could stand for it
     bool thisUnit = false; // resume: the user says the unit answering is the journal's, where too few slots tell
     QString base;          // sync: the phone list the file was edited from
     QString site;          // the site whose connection and profile a device command uses

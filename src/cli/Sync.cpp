@@ -73,7 +73,8 @@ int prepareSync(Job& job)
 
 Outcome runSync(Job& job)
 {
-    return syncOutcome(job, SyncDirectory(job.session.engine(), job.options.conflictRule()), QStringLiteral("Sync"));
+    const SyncFrom from = job.options.full ? SyncFrom::Download : SyncFrom::SiteList;
+    return syncOutcome(job, SyncDirectory(job.session.engine(), job.options.conflictRule(), from), QStringLiteral("Sync"));
 }
 
 Outcome runResume(Job& job)
