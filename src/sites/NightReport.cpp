@@ -1,6 +1,8 @@
 // The report a night's fleet backup leaves: one model, said three ways.
 #include "NightReport.h"
 
+#include "directory/DirectoryTable.h"
+
 #include <QJsonArray>
 #include <QMap>
 
@@ -80,6 +82,28 @@ QList<const ReportSite*> NightReport::neverReached() const
     return found;
 }
 
+QStringList ResidentsStandingTwice(const QByteArray& phoneList)
+{
+    // Field order: name, room, ..., the slot last.
+    QMap<QString, QStringList> slotsOf;
+    QMap<QString, QString> shownAs;
+    for (const QStringList& r : PhoneListRecords(phoneList)) {
+        const QString name = r.value(0).simplified();
+        const QString room = r.value(1).simplified();
+        if (name.isEmpty())
+            continue;
+        const QString key = name.toCaseFolded() + QLatin1Char('\n') + room.toCaseFolded();
+        slotsOf[key].append(r.value(r.size() - 1).trimmed());
+        shownAs.insert(key, room.isEmpty() ? name : QStringLiteral("%1 in %2").arg(name, room));
+    }
+    QStringList twice;
+    for (auto it = slotsOf.cbegin(); it != slotsOf.cend(); ++it) {
+        if (it.value().size() > 1)
+            twice.append(QStringLiteral("%1 (slots %2)").arg(shownAs.value(it.key()), it.value().join(QStringLiteral(", "))));
+    }
+    return twice;
+}
+
 std::optional<NightReport> makeNightReport(const SiteStore& store, const QDateTime& now, int days, QString* error)
 {
     NightReport report;
@@ -125,6 +149,10 @@ std::optional<NightReport> makeNightReport(const SiteStore& store, const QDateTi
             if (it->when > since && shown(*it))
                 row.changes.append(*it);
         }
+        if (const std::optional<Snapshot> list = store.latest(site.id, QStringLiteral("phonelist"), error))
+            row.twice = ResidentsStandingTwice(list->content);
+        if (!error->isEmpty())
+            return std::nullopt;
         report.sites.append(row);
     }
     return report;
@@ -181,6 +209,8 @@ QString nightReportText(const NightReport& report)
         }
         if (s.last && s.last->status == 0 && s.changes.isEmpty())
             text += QStringLiteral("  no changes since the night before\n");
+        for (const QString& resident : s.twice)
+            text += QStringLiteral("  stands twice: %1\n").arg(resident);
     }
     const QList<const ReportSite*> away = report.longUnreached();
     if (!away.isEmpty()) {
@@ -232,6 +262,7 @@ QJsonObject nightReportJson(const NightReport& report)
                                  {QStringLiteral("last"), s.last ? QJsonValue(runJson(*s.last)) : QJsonValue()},
                                  {QStringLiteral("changes"), changes},
                                  {QStringLiteral("days"), days},
+                                 {QStringLiteral("standingTwice"), QJsonArray::fromStringList(s.twice)},
                                  {QStringLiteral("lastReached"), iso(s.lastReached)}});
     }
     return QJsonObject{{QStringLiteral("made"), iso(report.made)},
@@ -301,6 +332,8 @@ QByteArray nightReportHtml(const NightReport& report)
                 page += QStringLiteral("</ul>");
             }
         }
+        for (const QString& resident : s.twice)
+            page += QStringLiteral("<p class=\"warn\">stands twice: %1</p>").arg(esc(resident));
         page += QStringLiteral("</td><td><div class=\"bar\">");
         // One mark per night of the report: how this site's run ended that night, grey where it had none.
         for (const QDateTime& night : report.batches) {

@@ -20,7 +20,13 @@ struct ReportSite
     QList<SiteRun> days;         // its runs over the days the report looks back on, oldest first
     QList<Snapshot> changes;     // its snapshots since the batch before the latest (without content)
     QDateTime lastReached;       // UTC: its newest snapshot; null when it has none
+    // Residents its latest phone list holds twice, by name and room ("Name in 101 (slots 030, 0A0)"): a sync
+    // that read only the slots it wrote can add one whom the keypad had added in another slot.
+    QStringList twice;
 };
+
+// The residents of a phone list who stand in more than one slot, by name and room (case and spaces aside).
+QStringList ResidentsStandingTwice(const QByteArray& phoneList);
 
 // What the latest fleet backup came to, for a mail (text), a program (JSON) or a browser (one page that needs
 // nothing else): per site what was saved, what changed since the night before (residents, settings, events),
