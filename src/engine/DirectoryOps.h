@@ -80,9 +80,9 @@ struct DirectorySync
 // Where the unit belongs to a site whose latest phone list this program knew whole (Engine::history), the
 // download is left out (SyncFrom::SiteList): each slot the sync writes or empties is read first and the
 // site's list stands for the rest; a slot that does not hold what the list says, or a unit that does not
-// look like it, makes it download after all (said in one line). Without a base of its own, the site's list
-// is the base, so that what the keypad changed since is kept. After such a sync the site's history gets
-// the list it leaves as a derived snapshot (kDerivedSync).
+// look like it, makes it download after all (said in one line). A slot it does not write is left as it is,
+// whatever the keypad changed there since. After such a sync the site's history gets the list it leaves as a
+// derived snapshot (kDerivedSync).
 enum class SyncFrom { Download, SiteList };
 DirectorySync SyncDirectory(Engine& engine, ConflictRule rule = ConflictRule::Ask, SyncFrom from = SyncFrom::SiteList);
 // The operation of a site's snapshot that a sync made without a download: its latest list and its writes.

@@ -59,12 +59,20 @@ bool beginJournal(UploadJournal& journal);
 void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule, const UploadJournal* resuming = nullptr,
                SyncFrom from = SyncFrom::Download);
 
+// The site's latest phone list, where it is one this program knew whole (a complete download, upload or
+// sync, or a sync from such a list), and whether the unit on line is told to be that list's (CheckSiteUnit
+// said so since the log-on, else a few slots are read now). Runs inside a device operation.
+struct SiteList
+{
+    QByteArray content; // empty: none that can stand for the unit's list
+    bool thisUnit = false;
+    QString why; // what kept it from standing for the unit's list, where there was a reason
+};
+SiteList siteListOf(Engine& engine);
+
 // Sync from the site's latest list (SnapshotSync.cpp): true when it ran, whatever its end; false when nothing
 // was written and the sync downloads the unit's list instead (said in one line, where there was a reason).
-bool syncFromSnapshot(Engine& engine, DirectorySync& result, ConflictRule rule);
-// The site's latest phone list, when it is one this program knew whole (a complete download, upload or sync,
-// or a sync from such a list); empty otherwise. `why` says what kept it from standing for the unit's list.
-QByteArray trustedSiteList(Engine& engine, QString* why);
+bool syncFromSnapshot(Engine& engine, const SiteList& site, DirectorySync& result, ConflictRule rule);
 
 // One write of a sync: a record of the list into a slot, or the slot emptied.
 struct SlotWrite

@@ -265,24 +265,15 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule, const U
         result.end = OperationEnd::Stopped;
         return;
     }
-    if (from == SyncFrom::SiteList && !resuming && syncFromSnapshot(engine, result, rule))
+    if (from == SyncFrom::SiteList && !resuming && syncFromSnapshot(engine, siteListOf(engine), result, rule))
         return;
     QList<QStringList> list = TableRecords(table);
-    const QByteArray ownBase = engine.syncBase;
-    QByteArray base = ownBase;
+    const QByteArray base = engine.syncBase;
     engine.reporter().status(QStringLiteral("Downloading the unit's list"));
     QList<QStringList> unit;
     if (!downloadWhole(engine, QStringLiteral(" Check the line and Sync again."), &unit)) {
         result.end = OperationEnd::Failed;
         return;
-    }
-    // A list without a base of its own was made without the keypad's changes since the site's latest list:
-    // where the unit is still that list's, it is the base, and those changes are kept.
-    if (base.isEmpty() && !resuming) {
-        QString why;
-        const QByteArray site = trustedSiteList(engine, &why);
-        if (!site.isEmpty() && CompareWithList(ExpectationsOf(site, digitsOnly), unit, digitsOnly).same())
-            base = site;
     }
     // The journals an earlier cut upload to this unit left, told by the list just downloaded: finished with
     // this sync. Another unit's, on the same port, stay for it.
@@ -332,7 +323,7 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule, const U
         if (!writes.isEmpty())
             engine.recordHistory(QStringLiteral("sync"), static_cast<int>(Backups::Kind::PhoneList), engine.lastDownload);
     } else {
-        engine.syncBase = ownBase; // the unit is still the base's, with some of the list's writes
+        engine.syncBase = base; // the unit is still the base's, with some of the list's writes
         dialogs().message(SyncCounts(result) + QStringLiteral(" The unit's list differs from the table: Sync again."));
     }
 }

@@ -101,59 +101,60 @@ bool downloadInstead(Engine& engine, const QString& why)
 }
 } // namespace
 
-QByteArray trustedSiteList(Engine& engine, QString* why)
+SiteList siteListOf(Engine& engine)
 {
+    SiteList out;
     History* history = engine.history();
     if (!history)
-        return {};
+        return out;
     QByteArray content;
     QString operation;
     QString error;
     if (!history->latestPhoneList(&content, &operation, &error)) {
-        *why = QStringLiteral("The site's history cannot be read (%1)").arg(error);
-        return {};
+        out.why = QStringLiteral("The site's history cannot be read (%1)").arg(error);
+        return out;
     }
     if (content.isEmpty())
-        return {};
+        return out;
     // Lists this program had whole from the unit: what it downloaded, or wrote with every write read back.
     static const QStringList kWhole{QStringLiteral("download"), QStringLiteral("upload"), QStringLiteral("sync"),
                                     QLatin1String(kDerivedSync)};
     if (!kWhole.contains(operation)) {
-        *why = QStringLiteral("The site's latest list is a %1, not a complete download, upload or sync").arg(operation);
-        return {};
+        out.why = QStringLiteral("The site's latest list is a %1, not a complete download, upload or sync").arg(operation);
+        return out;
     }
     for (const QStringList& r : PhoneListRecords(content)) {
         if (slotOf(r).isEmpty()) {
-            *why = QStringLiteral("The site's latest list has a record without its slot");
-            return {};
+            out.why = QStringLiteral("The site's latest list has a record without its slot");
+            return out;
         }
     }
-    return content;
+    out.content = content;
+    out.thisUnit = engine.siteUnitChecked;
+    if (!out.thisUnit) {
+        const Likeness likeness = CompareWithUnit(engine, Sample(ExpectationsOf(content, engine.profile().digitsOnlyPhone)));
+        out.thisUnit = likeness.same();
+        if (!out.thisUnit) {
+            out.why = likeness.read ? QStringLiteral("The unit does not look like the site's latest list (%1)")
+                                          .arg(likeness.differText())
+                                    : QStringLiteral("The unit's slots could not be read");
+        }
+    }
+    return out;
 }
 
-bool syncFromSnapshot(Engine& engine, DirectorySync& result, ConflictRule rule)
+bool syncFromSnapshot(Engine& engine, const SiteList& siteList, DirectorySync& result, ConflictRule rule)
 {
-    QString why;
-    const QByteArray site = trustedSiteList(engine, &why);
-    if (site.isEmpty())
-        return downloadInstead(engine, why);
+    if (siteList.content.isEmpty() || !siteList.thisUnit)
+        return downloadInstead(engine, siteList.why);
     // A cut upload may have left the unit anywhere between two lists: only the download tells.
     if (!UploadJournal::of(engine.unitName()).isEmpty())
         return downloadInstead(engine, QStringLiteral("An upload to %1 was cut and is not finished").arg(engine.unitLabel()));
     const bool digitsOnly = engine.profile().digitsOnlyPhone;
-    if (!engine.siteUnitChecked) {
-        const Likeness likeness = CompareWithUnit(engine, Sample(ExpectationsOf(site, digitsOnly)));
-        if (!likeness.same()) {
-            return downloadInstead(engine, likeness.read ? QStringLiteral("The unit does not look like the site's latest "
-                                                                          "list (%1)")
-                                                               .arg(likeness.differText())
-                                                         : QStringLiteral("The unit's slots could not be read"));
-        }
-    }
-
+    const QByteArray& site = siteList.content;
     const QList<QStringList> unit = PhoneListRecords(site);
-    // Without a base of its own the list was made without the keypad's changes since the site's list: those
-    // are kept.
+    // Without a base of its own the list is compared with the site's: each slot it writes is read to hold what
+    // that list says, so there the sync goes towards the list as it is.
     const QByteArray ownBase = engine.syncBase;
     const QByteArray base = ownBase.isEmpty() ? site : ownBase;
     QList<QStringList> list = TableRecords(engine.directoryTable());
