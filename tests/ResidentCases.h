@@ -51,6 +51,11 @@ struct Cut
 };
 constexpr int kRefusalsOfASlot = 15; // five tries of three writes each
 
+// The site's latest phone list a run may start from instead of a download: none (every sync downloads), the
+// base as a download, a list the program derived itself (the base after a sync from it that added one
+// resident without a download), or another unit's list filed under the site.
+enum class SiteList { None, Downloaded, Derived, OtherUnit };
+
 struct ResidentCase
 {
     QList<QStringList> base; // the unit's list the user's list started from, with the slots
@@ -60,6 +65,7 @@ struct ResidentCase
     Rule rule = Rule::NoBase;
     Cut cut;
     bool resume = false; // the run after the cut finishes the journal it left, when it left one
+    SiteList siteList = SiteList::None;
 };
 
 // A resident's version: the record text the unit stores; empty where the resident is not.
@@ -289,11 +295,43 @@ inline QString describe(const Cut& cut)
     return {};
 }
 
+inline QString describe(SiteList siteList)
+{
+    static const char* const names[] = {"", ", from the site's list (a download of the base)",
+                                        ", from the site's list (derived by a sync)",
+                                        ", from the site's list (another unit's)"};
+    return QString::fromLatin1(names[static_cast<int>(siteList)]);
+}
+
 inline QString describe(const ResidentCase& c)
 {
-    return QStringLiteral("unit %1, base %2, list %3, %4, %5%6")
+    return QStringLiteral("unit %1, base %2, list %3, %4, %5%6%7")
         .arg(describe(c.unit), c.rule == Rule::NoBase ? QStringLiteral("(none)") : describe(c.base), describe(c.list),
-             describe(c.rule), describe(c.cut), c.resume ? QStringLiteral(", then the journal resumed") : QString());
+             describe(c.rule), describe(c.cut), describe(c.siteList),
+             c.resume ? QStringLiteral(", then the journal resumed") : QString());
+}
+
+// Another building's list in the same slots: every resident and phone its own.
+inline QList<QStringList> otherUnitList(QList<QStringList> records)
+{
+    for (QStringList& r : records) {
+        r[0] = QStringLiteral("Z") + r.at(0);
+        r[2] = QStringLiteral("444") + r.at(2).right(4);
+    }
+    return records;
+}
+
+// A resident the keypad and the list both added since the base (in slots of their own): a sync that reads
+// only the slots it writes cannot see the keypad's.
+inline bool addedOnBothSides(const ResidentCase& c)
+{
+    const Versions base = versionsOf(c.base, c.sharedName);
+    const Versions unit = versionsOf(c.unit, c.sharedName);
+    for (const QString& id : versionsOf(c.list, c.sharedName).keys()) {
+        if (!base.contains(id) && unit.contains(id))
+            return true;
+    }
+    return false;
 }
 
 // The generator. Names are single letters (the base's), K... (added on the keypad), N... (added in the list),
@@ -334,6 +372,16 @@ public:
     }
 
     bool coin() { return m_random.bounded(2) == 1; }
+
+    // The site's list a case starts from; a resident both sides added is left to the download (or to a unit
+    // that is not the list's).
+    SiteList siteList(const ResidentCase& c)
+    {
+        const int roll = m_random.bounded(10);
+        if (roll < 2 || addedOnBothSides(c))
+            return SiteList::OtherUnit;
+        return roll < 6 ? SiteList::Downloaded : SiteList::Derived;
+    }
 
     // A cut somewhere in a run that is to write about `writes` residents (sometimes past its end: no cut).
     Cut cut(int writes)

@@ -9,8 +9,12 @@
 // What the unit is to hold is worked out here per resident from the base's, the unit's and the list's
 // versions. After every run each slot holds a resident as the run found it or as meant, none twice, none
 // that was to stay missing; a run that says it is complete leaves exactly the target; the last one must.
-// The seed is printed: VARDEX_RESIDENT_SEED=N replays a run and VARDEX_RESIDENT_CASES=N widens it. Each
-// case draws from its own generator, so case k of a seed is the same however the cases before it went.
+// A second run starts from a site's latest list in place of the download (the base as downloaded, a list a
+// sync derived, another unit's): a write without a download goes only where the unit holds what that list
+// says, and a slot the sync did not look at keeps what the keypad left there.
+// The seed is printed: VARDEX_RESIDENT_SEED=N (VARDEX_SITELIST_SEED=N) replays a run and
+// VARDEX_RESIDENT_CASES=N widens it. Each case draws from its own generator, so case k of a seed is the same
+// however the cases before it went.
 #include "RandomRun.h"
 #include "ResidentCases.h"
 #include "UnitFixture.h"
@@ -18,6 +22,7 @@
 #include "directory/DirectoryTable.h"
 #include "engine/DirectoryOps.h"
 #include "engine/UploadJournal.h"
+#include "sites/SiteStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,9 +88,15 @@ public:
         int resumed = 0;
         int refusedConflicts = 0;
         int keypadAfterCut = 0;
+        int fromSiteList = 0; // first runs that wrote without a download
     };
 
-    Bench() : m_path(f.folder.filePath(QStringLiteral("vardex-unit"))) { pointAtHost(); }
+    Bench() : m_path(f.folder.filePath(QStringLiteral("vardex-unit")))
+    {
+        pointAtHost();
+        QString error;
+        m_storeOpen = m_store.open(f.folder.filePath(QStringLiteral("sites.sqlite")), &error);
+    }
 
     Engine& engine() { return f.form->engine(); }
     sim::VardexUnit& unit() { return f.host->unit(); }
@@ -122,18 +133,21 @@ public:
         f.dialogs.messages.clear();
         f.dialogs.questions.clear();
         f.dialogs.reviews.clear();
+        if (!useSite(c.siteList))
+            return QStringLiteral("no site database");
         QDir(UploadJournal::folder(engine().unitName())).removeRecursively();
         if (!ready())
             return QStringLiteral("no log-on");
+        if (const QString failure = fileSiteList(c); !failure.isEmpty())
+            return describe(c) + QStringLiteral(": ") + failure;
         unit().directory() = slotsOf(c.unit);
         const QString& shared = c.sharedName;
         const Versions baseVersions = versionsOf(c.base, shared);
         const Versions* base = c.rule == Rule::NoBase ? nullptr : &baseVersions;
         const Versions listVersions = versionsOf(c.list, shared);
         Versions before = versionsOf(unit().directory(), shared);
-        const Expectation first = expect(base, before, listVersions, c.rule);
         if (maker)
-            c.cut = maker->cut(first.writes);
+            c.cut = maker->cut(expect(base, before, listVersions, c.rule).writes);
         QString story = describe(c);
         const auto broke = [&](const QString& what) {
             return story + QStringLiteral(": ") + what + QStringLiteral("; the unit holds ") +
@@ -141,10 +155,16 @@ public:
         };
 
         const QByteArray baseList = base ? phoneList(c.base) : QByteArray();
+        Versions siteVersions = siteListVersions(shared);
         const DirectorySync cut = sync(c.list, baseList, c.rule, c.cut);
+        // A list without a base goes as it is, except where a sync from the site's list did not look.
+        const Expectation first = expect(runBase(base, siteVersions), before, listVersions, c.rule);
         m_tally.cutsReached += m_fired ? 1 : 0;
         m_tally.refusedConflicts += first.refuses ? 1 : 0;
-        QString error = checkRun(cut, before, first, shared);
+        m_tally.fromSiteList += c.siteList != SiteList::None && !m_downloaded ? 1 : 0;
+        QString error = siteListRun(c.siteList);
+        if (error.isEmpty())
+            error = checkRun(cut, before, first, shared);
         if (error.isEmpty() && !m_fired) // the line stayed whole
             error = wholeLineRun(cut, first);
         if (error.isEmpty() && c.cut.kind == CutKind::RefusedOnce && !first.refuses && !cut.complete())
@@ -182,12 +202,13 @@ public:
             Rule finishRule = rule;
             if (byJournal && rule == Rule::NoBase) // a resume always has a base: the unit as the cut left it
                 finishRule = Rule::KeepUnit;
-            // A resume goes towards what the cut run meant, from the unit as the cut left it.
-            const Expectation e = byJournal ? expect(&afterCutVersions, before, first.target, finishRule)
-                                            : expect(base, before, listVersions, finishRule);
             const QMap<QByteArray, QByteArray> held = unit().directory();
+            siteVersions = siteListVersions(shared);
             const DirectorySync finish =
                 byJournal ? resume(journal, finishRule) : sync(c.list, baseList, finishRule, Cut{});
+            // A resume goes towards what the cut run meant, from the unit as the cut left it.
+            const Expectation e = byJournal ? expect(&afterCutVersions, before, first.target, finishRule)
+                                            : expect(runBase(base, siteVersions), before, listVersions, finishRule);
             const QString how =
                 QStringLiteral("run %1 (%2, %3)")
                     .arg(run)
@@ -201,7 +222,9 @@ public:
                 otherUnit = true;
                 continue;
             }
-            error = checkRun(finish, before, e, shared);
+            error = siteListRun(SiteList::None);
+            if (error.isEmpty())
+                error = checkRun(finish, before, e, shared);
             if (error.isEmpty())
                 error = wholeLineRun(finish, e);
             if (!error.isEmpty())
@@ -216,6 +239,107 @@ public:
     const Tally& tally() const { return m_tally; }
 
 private:
+    // The case's site (a new one each case, its history empty), or none.
+    bool useSite(SiteList siteList)
+    {
+        Engine& e = engine();
+        m_kind = siteList;
+        m_siteSlots.clear();
+        if (siteList == SiteList::None) {
+            e.setHistory(nullptr);
+            e.siteId = 0;
+            e.siteName.clear();
+            return true;
+        }
+        Site site;
+        site.name = QStringLiteral("Case %1").arg(++m_sites);
+        site.profile = QStringLiteral("V1.33");
+        QString error;
+        if (!m_storeOpen || !m_store.addSite(site, &error))
+            return false;
+        const std::optional<Site> added = m_store.site(site.name);
+        if (!added)
+            return false;
+        m_site = added->id;
+        m_history = std::make_unique<SiteHistory>(m_store, m_site);
+        e.siteId = m_site;
+        e.siteName = site.name;
+        e.setHistory(m_history.get());
+        return true;
+    }
+
+    // The site's latest list, as the case has it: the base as downloaded, another unit's, or the base after a
+    // sync from it that added one resident (the case then holds that resident in its base, unit and list).
+    QString fileSiteList(ResidentCase& c)
+    {
+        if (c.siteList == SiteList::None)
+            return {};
+        QString error;
+        const QList<QStringList> filed = c.siteList == SiteList::OtherUnit ? otherUnitList(c.base) : c.base;
+        if (m_store.addSnapshot(m_site, QStringLiteral("download"), QStringLiteral("phonelist"), phoneList(filed), &error) == 0)
+            return error;
+        if (c.siteList != SiteList::Derived)
+            return {};
+        unit().directory() = slotsOf(c.base);
+        siteListVersions(c.sharedName);
+        const QStringList newcomer{QStringLiteral("Pre"), QStringLiteral("150"), QStringLiteral("5550150"), {}, {}, {}, {}};
+        const DirectorySync derived = sync(c.base + QList<QStringList>{newcomer}, {}, Rule::KeepMine, Cut{});
+        QByteArray slot;
+        for (auto it = unit().directory().cbegin(); it != unit().directory().cend(); ++it) {
+            if (it.value() == textOf(newcomer))
+                slot = it.key();
+        }
+        const std::optional<Snapshot> latest = m_store.latest(m_site, QStringLiteral("phonelist"));
+        if (!derived.complete() || m_downloaded || m_writes != 1 || slot.isEmpty() || !m_blind.isEmpty())
+            return QStringLiteral("the sync that derives the site's list (one resident added) downloaded, or did not "
+                                  "write that one slot ") + countsOf(derived);
+        if (!latest || latest->operation != QLatin1String(kDerivedSync) ||
+            slotsOf(PhoneListRecords(latest->content)) != unit().directory())
+            return QStringLiteral("the derived list in the site's history is not what the unit holds");
+        QStringList placed = newcomer;
+        placed[kSlotField] = QString::fromLatin1(slot);
+        c.base.append(placed);
+        if (!slotsOf(c.unit).contains(slot)) // else the keypad put another resident there since
+            c.unit.append(placed);
+        c.list.append(placed);
+        return {};
+    }
+
+    Versions siteListVersions(const QString& shared)
+    {
+        m_siteSlots.clear();
+        if (m_kind == SiteList::None)
+            return {};
+        const std::optional<Snapshot> latest = m_store.latest(m_site, QStringLiteral("phonelist"));
+        if (!latest)
+            return {};
+        const QList<QStringList> records = PhoneListRecords(latest->content);
+        m_siteSlots = slotsOf(records);
+        return versionsOf(records, shared);
+    }
+
+    // What a run without a base of its own goes towards: the list as it is where it downloaded, else the list
+    // in the slots it wrote and the rest as it was (the site's list its base).
+    const Versions* runBase(const Versions* base, const Versions& siteVersions) const
+    {
+        if (base || m_kind == SiteList::None || m_downloaded)
+            return base;
+        return &siteVersions;
+    }
+
+    // A sync that wrote without a download wrote only slots that held what the site's list says, and never
+    // to a unit that is not the list's.
+    QString siteListRun(SiteList kind) const
+    {
+        if (!m_blind.isEmpty()) {
+            return QStringLiteral("wrote without a download where the unit did not hold what the site's list says: ") +
+                   m_blind.join(QStringLiteral(", "));
+        }
+        if (kind == SiteList::OtherUnit && m_writes > 0 && !m_downloaded)
+            return QStringLiteral("wrote to a unit that is not the site list's without a download");
+        return {};
+    }
+
     void pointAtHost()
     {
         QFile::remove(m_path);
@@ -241,12 +365,17 @@ private:
         m_writes = 0;
         m_since = 0;
         m_fired = false;
+        m_downloaded = false;
+        m_blind.clear();
+        m_writtenHere.clear();
     }
 
     DirectorySync sync(const QList<QStringList>& list, const QByteArray& base, Rule rule, const Cut& cut)
     {
         loadTable(list);
         engine().syncBase = base;
+        // As vardex --site and the window do once a few slots told the unit is the site's.
+        engine().siteUnitChecked = m_kind == SiteList::Downloaded || m_kind == SiteList::Derived;
         f.dialogs.answers = answersOf(rule);
         arm(cut);
         const DirectorySync result = SyncDirectory(engine(), conflictRuleOf(rule));
@@ -305,6 +434,9 @@ private:
         const bool write = command.startsWith('w');
         ++m_commands;
         m_writes += write ? 1 : 0;
+        m_downloaded = m_downloaded || command.startsWith('d');
+        if (write && !m_downloaded && m_kind != SiteList::None)
+            checkFirstWrite(command);
         if (m_cut.kind == CutKind::None)
             return;
         sim::SimHost& host = *f.host;
@@ -349,8 +481,33 @@ private:
         }
     }
 
+    // The first write of a slot in a run without a download: the slot must hold what the site's list says.
+    void checkFirstWrite(const QByteArray& command)
+    {
+        QByteArray slot = command.mid(1, 3);
+        for (char& ch : slot) {
+            if (ch >= 'J' && ch <= 'O')
+                ch = static_cast<char>('A' + (ch - 'J'));
+        }
+        if (m_writtenHere.contains(slot))
+            return;
+        m_writtenHere.insert(slot);
+        if (unit().directory().value(slot) != m_siteSlots.value(slot))
+            m_blind.append(QString::fromLatin1(slot));
+    }
+
     UnitFixture f;
     QString m_path;
+    SiteStore m_store;
+    bool m_storeOpen = false;
+    std::unique_ptr<SiteHistory> m_history;
+    qint64 m_site = 0;
+    int m_sites = 0;
+    SiteList m_kind = SiteList::None;
+    QMap<QByteArray, QByteArray> m_siteSlots; // what the site's list says the unit holds, at the run's start
+    bool m_downloaded = false;
+    QSet<QByteArray> m_writtenHere;
+    QStringList m_blind;
     Cut m_cut;
     int m_commands = 0;
     int m_writes = 0;
@@ -373,9 +530,10 @@ QStringList withPhone(QStringList r, const QString& phone)
 }
 
 ResidentCase reduced(const QList<QStringList>& base, const QList<QStringList>& unit, const QList<QStringList>& list,
-                     Rule rule, Cut cut)
+                     Rule rule, Cut cut, SiteList siteList = SiteList::None)
 {
     ResidentCase c;
+    c.siteList = siteList;
     c.base = base;
     c.unit = unit;
     c.list = list;
@@ -389,6 +547,40 @@ ResidentCase reduced(const QList<QStringList>& base, const QList<QStringList>& u
 class ResidentPropertyTest : public QObject
 {
     Q_OBJECT
+
+    // `cases` random cases from `seed` (printed; VARDEX_<name>_SEED and _CASES replay or widen the run).
+    static void runCases(const char* name, quint32 seed, int count, bool siteLists)
+    {
+        const auto [runSeed, cases] = randomRun(name, seed, count);
+        Bench bench;
+        QVERIFY(bench.ready());
+        QStringList failures;
+        for (int n = 0; n < cases; ++n) {
+            const quint32 seedAndCase[2] = {runSeed, static_cast<quint32>(n)};
+            QRandomGenerator random(seedAndCase);
+            CaseMaker maker(random);
+            ResidentCase c = maker.make();
+            if (siteLists)
+                c.siteList = maker.siteList(c);
+            const QString failure = bench.play(c, &maker);
+            if (!failure.isEmpty()) {
+                failures.append(QStringLiteral("case %1 (seed %2): %3").arg(n).arg(runSeed).arg(failure));
+                qWarning("%s", qPrintable(failures.last()));
+            }
+        }
+        const Bench::Tally& t = bench.tally();
+        qInfo("%d cases: %d cuts reached, %d conflicts left to refuse, %d keypad edits after a cut, %d resumes, "
+              "%d first runs written from the site's list",
+              cases, t.cutsReached, t.refusedConflicts, t.keypadAfterCut, t.resumed, t.fromSiteList);
+        QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 of %2 cases broke the promise; the first: %3")
+                                                    .arg(failures.size())
+                                                    .arg(cases)
+                                                    .arg(failures.value(0))));
+        // The path is taken at all: most of its cases have slots the keypad left alone.
+        if (siteLists && cases >= 50)
+            QVERIFY2(t.fromSiteList > 0, "no run wrote from the site's list without a download");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -405,30 +597,12 @@ private slots:
             });
     }
 
-    void residentsAreNeverLostNorDoubled()
-    {
-        const auto [seed, cases] = randomRun("RESIDENT", 20261220u, 600);
-        Bench bench;
-        QVERIFY(bench.ready());
-        QStringList failures;
-        for (int n = 0; n < cases; ++n) {
-            const quint32 seedAndCase[2] = {seed, static_cast<quint32>(n)};
-            QRandomGenerator random(seedAndCase);
-            CaseMaker maker(random);
-            const QString failure = bench.play(maker.make(), &maker);
-            if (!failure.isEmpty()) {
-                failures.append(QStringLiteral("case %1 (seed %2): %3").arg(n).arg(seed).arg(failure));
-                qWarning("%s", qPrintable(failures.last()));
-            }
-        }
-        const Bench::Tally& t = bench.tally();
-        qInfo("%d cases: %d cuts reached, %d conflicts left to refuse, %d keypad edits after a cut, %d resumes", cases,
-              t.cutsReached, t.refusedConflicts, t.keypadAfterCut, t.resumed);
-        QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 of %2 cases broke the promise; the first: %3")
-                                                    .arg(failures.size())
-                                                    .arg(cases)
-                                                    .arg(failures.value(0))));
-    }
+    void residentsAreNeverLostNorDoubled() { runCases("RESIDENT", 20261220u, 600, false); }
+
+    // The same promise where the unit belongs to a site whose latest list can stand for the download: the
+    // keypad's edits fall in slots the sync writes or in others, the list is the site's download or one a sync
+    // derived from it, or another unit's; every kind of cut, and the runs that finish it.
+    void siteListRunsKeepEveryResident() { runCases("SITELIST", 20270104u, 300, true); }
 
     // The random run's failures, each cut down to the few residents that show it.
     void reducedCases_data()
@@ -480,6 +654,17 @@ private slots:
             << reduced(abc, abc + QList<QStringList>{both}, abc + QList<QStringList>{bothMine}, Rule::KeepMine, {});
         QTest::newRow("added on both sides, refuse")
             << reduced(abc, abc + QList<QStringList>{both}, abc + QList<QStringList>{bothMine}, Rule::Refuse, {});
+        // From the site's list: the keypad changed A, whose slot the sync writes: it downloads and the list
+        // goes as it is; a newcomer of the keypad's in a slot the sync does not write stays.
+        const QStringList aKeypad = withPhone(a, QStringLiteral("5558881"));
+        QTest::newRow("site's list, the keypad changed a slot it writes")
+            << reduced(abc, {aKeypad, b, c}, {aNew, b, c}, Rule::NoBase, {}, SiteList::Downloaded);
+        QTest::newRow("site's list, a keypad newcomer elsewhere")
+            << reduced(abc, abc + QList<QStringList>{at(k1, QStringLiteral("040"))}, {aNew, b, c}, Rule::NoBase, {},
+                       SiteList::Downloaded);
+        QTest::newRow("site's list derived, cut at the write")
+            << reduced(abc, abc, {aNew, b, c}, Rule::KeepMine, {CutKind::GoneAfter, 1, 0}, SiteList::Derived);
+        QTest::newRow("another unit's list") << reduced(abc, abc, {aNew, b, c}, Rule::NoBase, {}, SiteList::OtherUnit);
     }
     void reducedCases()
     {
