@@ -7,6 +7,9 @@
 
 #include "cli/CommandLine.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <algorithm>
@@ -36,6 +39,13 @@ const QByteArray kResidents = "Ann Archer,101,5550101,1111,,,030\r\n"
                               "Cy Dunn,103,5550103,,,,034\r\n"
                               "Dee Evans,104,5550104,,,,036\r\n"
                               "Maximilian Ortiz,105,5550105,,,,038\r\n";
+// The five with Cy Dunn's phone (slot 034) as a list changes it, and as the keypad changed it.
+QByteArray withCyPhone(const char* phone)
+{
+    QByteArray residents = kResidents;
+    return kHeader + residents.replace("Cy Dunn,103,5550103", QByteArray("Cy Dunn,103,") + phone);
+}
+
 // A resident added on the keypad since the list above was kept: the last slot of the reply.
 const QByteArray kKeypadResident = "Keypad Added,106,5550106,,,,03A\r\n";
 constexpr int kKeypadLine = 6; // of the reply, its first line counted from 0
@@ -173,6 +183,73 @@ private slots:
         for (const QByteArray& slot : held)
             QVERIFY2(after.contains(slot), slot.constData());
         QVERIFY(std::any_of(after.cbegin(), after.cend(), [](const QByteArray& s) { return s.endsWith("Newcomer"); }));
+    }
+
+    // sync under --site, in every form, where the site's latest list is its backup: a change of one resident
+    // reads and writes that slot alone (no "d"), and the site's history gets the list it leaves; once the
+    // keypad has changed that slot, the next sync downloads (the "d") and says so in one line.
+    void syncFromTheSiteListInEveryForm_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const QString& form : kForms)
+            QTest::newRow(qPrintable(form)) << form;
+    }
+    void syncFromTheSiteListInEveryForm()
+    {
+        QFETCH(QString, form);
+        const QStringList env = home();
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        const QString port = path(tag + QStringLiteral("-tty"));
+        const QString changed = path(tag + QStringLiteral("-changed.csv"));
+        const QString changedAgain = path(tag + QStringLiteral("-changed-again.csv"));
+        const QString keypadUnit = path(tag + QStringLiteral("-keypad.csv"));
+        QVERIFY(writeAll(changed, withCyPhone("5559103")));
+        QVERIFY(writeAll(changedAgain, withCyPhone("5557103")));
+        QVERIFY(writeAll(keypadUnit, withCyPhone("5558103")));
+        const QStringList site{QStringLiteral("--pin"), QStringLiteral("1234"), QStringLiteral("--site"), QStringLiteral("Elm")};
+        QCOMPARE(runVardex({QStringLiteral("site"), QStringLiteral("add"), QStringLiteral("Elm"), QStringLiteral("--port"), port},
+                           {}, env)
+                     .status,
+                 int(kCliOk));
+        const QStringList unit{QStringLiteral("--directory-form"), form, QStringLiteral("--link"), port};
+        {
+            Sim sim(QStringList{QStringLiteral("--load"), m_unitList} + unit);
+            const Run backup = runVardex(site + QStringList{QStringLiteral("backup"), path(tag + QStringLiteral(".csv"))}, {}, env);
+            QVERIFY2(backup.status == int(kCliOk), backup.err.constData());
+        }
+        {
+            Sim sim(QStringList{QStringLiteral("--load"), m_unitList} + unit);
+            const Run sync = runVardex(site + QStringList{QStringLiteral("--yes"), QStringLiteral("sync"), changed}, {}, env);
+            QVERIFY2(sync.status == int(kCliOk), sync.err.constData());
+            const QList<QByteArray> commands = sim.commands();
+            int writes = 0;
+            for (const QByteArray& c : commands) {
+                QVERIFY2(!c.startsWith('d'), c.constData());
+                QVERIFY2(!c.startsWith('w') || c.startsWith("w034"), c.constData());
+                writes += c.startsWith('w') ? 1 : 0;
+            }
+            QCOMPARE(writes, 1);
+            const QList<QByteArray> after = sim.stateLines("slot");
+            QCOMPARE(after.size(), 5);
+            QVERIFY(std::any_of(after.cbegin(), after.cend(), [](const QByteArray& s) { return s.contains("5559103"); }));
+        }
+        const Run history = runVardex({QStringLiteral("--json"), QStringLiteral("site"), QStringLiteral("history"),
+                                       QStringLiteral("Elm")},
+                                      {}, env);
+        const QJsonArray snapshots = QJsonDocument::fromJson(history.out).array();
+        QCOMPARE(snapshots.size(), 2);
+        QCOMPARE(snapshots.at(0).toObject().value(QStringLiteral("operation")).toString(), QStringLiteral("derived sync"));
+        {
+            Sim sim(QStringList{QStringLiteral("--load"), keypadUnit} + unit);
+            const Run sync = runVardex(site + QStringList{QStringLiteral("--yes"), QStringLiteral("sync"), changedAgain}, {}, env);
+            QVERIFY2(sync.status == int(kCliOk), sync.err.constData());
+            QVERIFY2(sync.err.contains("Slot 034 does not hold what the site's latest list says"), sync.err.constData());
+            const QList<QByteArray> commands = sim.commands();
+            QVERIFY(std::any_of(commands.cbegin(), commands.cend(), [](const QByteArray& c) { return c.startsWith('d'); }));
+            const QList<QByteArray> after = sim.stateLines("slot");
+            QCOMPARE(after.size(), 5);
+            QVERIFY(std::any_of(after.cbegin(), after.cend(), [](const QByteArray& s) { return s.contains("5557103"); }));
+        }
     }
 
     // restore in every form: it downloads the unit's list first, to keep it; whole, the unit then holds the
