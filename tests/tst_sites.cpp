@@ -15,11 +15,14 @@
 #include "events/EventCodec.h"
 #include "link/SettingsFile.h"
 #include "settings/ParameterRecord.h"
+#include "sites/NightReport.h"
 #include "sites/SiteStore.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTableWidget>
@@ -237,6 +240,34 @@ private slots:
         QCOMPARE(jones.size(), 1);
         QCOMPARE(jones.first().site, QStringLiteral("Birch House"));
         QCOMPARE(store.find(QStringLiteral("5559999")).size(), 1);
+    }
+
+    // The night's report names a resident whom a site's latest list holds twice (by name and room, case
+    // aside; one name in two rooms is two residents) in its text, its JSON and its page.
+    void reportNamesResidentsStandingTwice()
+    {
+        SiteStore store;
+        QString error;
+        QVERIFY(QDir().mkpath(m_folder.filePath(QStringLiteral("twice"))));
+        QVERIFY2(store.open(m_folder.filePath(QStringLiteral("twice/sites.sqlite")), &error), qPrintable(error));
+        QVERIFY(store.addSite({0, QStringLiteral("Elm Court"), {}, QStringLiteral("/dev/x"), {}, QStringLiteral("V1.33"), false},
+                              &error));
+        const qint64 elm = store.site(QStringLiteral("Elm Court"))->id;
+        QVERIFY(store.addSnapshot(elm, QStringLiteral("download"), QStringLiteral("phonelist"),
+                                  test::phoneList({{"Smith", "1", "5550001", "", "", "", "030"},
+                                                   {"Smith", "2", "5550002", "", "", "", "032"},
+                                                   {"Jones", "3", "5550003", "", "", "", "034"},
+                                                   {"SMITH", "1", "5550009", "1234", "", "", "03A"}}),
+                                  &error));
+        const std::optional<NightReport> report = makeNightReport(store, QDateTime::currentDateTimeUtc(), 7, &error);
+        QVERIFY2(report, qPrintable(error));
+        const QString twice = QStringLiteral("Smith in 1 (slots 030, 03A)");
+        QCOMPARE(report->sites.first().twice, QStringList{twice});
+        QVERIFY2(nightReportText(*report).contains(QStringLiteral("\n  stands twice: ") + twice + QLatin1Char('\n')),
+                 qPrintable(nightReportText(*report)));
+        const QJsonArray json = nightReportJson(*report).value(QStringLiteral("sites")).toArray();
+        QCOMPARE(json.first().toObject().value(QStringLiteral("standingTwice")).toArray(), QJsonArray{twice});
+        QVERIFY(nightReportHtml(*report).contains("stands twice: " + twice.toUtf8()));
     }
 
     // Event downloads merge into the site's event history: an overlap adds nothing twice (two events in the

@@ -94,7 +94,8 @@ QStringList ResidentsStandingTwice(const QByteArray& phoneList)
             continue;
         const QString key = name.toCaseFolded() + QLatin1Char('\n') + room.toCaseFolded();
         slotsOf[key].append(r.value(r.size() - 1).trimmed());
-        shownAs.insert(key, room.isEmpty() ? name : QStringLiteral("%1 in %2").arg(name, room));
+        if (!shownAs.contains(key))
+            shownAs.insert(key, room.isEmpty() ? name : QStringLiteral("%1 in %2").arg(name, room));
     }
     QStringList twice;
     for (auto it = slotsOf.cbegin(); it != slotsOf.cend(); ++it) {
