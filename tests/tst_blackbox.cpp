@@ -917,8 +917,9 @@ private slots:
         QStringList operations;
         for (const QJsonValue& v : snapshots)
             operations.append(v.toObject().value(QStringLiteral("operation")).toString());
-        // Newest first: the sync, its own download of the unit, the backup's download.
-        QCOMPARE(operations, (QStringList{QStringLiteral("sync"), QStringLiteral("download"), QStringLiteral("download")}));
+        // Newest first: the list the sync left (it read and wrote the changed slot, from the backup's list),
+        // the backup's download.
+        QCOMPARE(operations, (QStringList{QStringLiteral("derived sync"), QStringLiteral("download")}));
         const Run diff = vardex({QStringLiteral("site"), QStringLiteral("diff"), QStringLiteral("Elm Court")});
         QCOMPARE(diff.status, int(kCliOk));
         QVERIFY2(diff.out.contains("1 changed") && diff.out.contains("-> \"777"), diff.out.constData());

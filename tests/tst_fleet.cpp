@@ -272,8 +272,9 @@ private slots:
     }
 
     // Many programs on one database, some killed with SIGKILL at random moments, round after round: device
-    // commands (one at a time per unit) and site commands at once. Then the checker: every backup, sync and
-    // event download that ended well has its snapshot (one; a killed one at most one), every event of the
+    // commands (one at a time per unit) and site commands at once. Then the checker: every backup and event
+    // download that ended well has its snapshot (one; a killed one at most one; a sync of the unit's own list
+    // one only while the site had no list of the unit's to start from), every event of the
     // unit's log is kept once, nothing is half written, and no program failed for a lock it could wait for.
     void killAndCheck_data()
     {
@@ -443,8 +444,19 @@ private slots:
                                  .arg(commands.join(QLatin1Char('/')))
                                  .arg(killed);
             };
-            const QString downloads = check(QStringLiteral("download"), {QStringLiteral("backup"), QStringLiteral("sync")});
-            QVERIFY2(downloads.isEmpty(), qPrintable(downloads));
+            // A backup downloads; a sync of the unit's own list downloads only while the site has no list of
+            // the unit's yet (after that it has nothing to write, and reads nothing).
+            const int backups = ended.value(site + QStringLiteral(" backup"));
+            const int mayDownload = backups + cut.value(site + QStringLiteral(" backup")) +
+                                    ended.value(site + QStringLiteral(" sync")) + cut.value(site + QStringLiteral(" sync"));
+            QVERIFY2(kept.value(QStringLiteral("download")) >= backups && kept.value(QStringLiteral("download")) <= mayDownload,
+                     qPrintable(QStringLiteral("%1: %2 download snapshot(s) for %3 backup(s) that ended well, at most %4 "
+                                               "with the syncs and those killed")
+                                    .arg(site)
+                                    .arg(kept.value(QStringLiteral("download")))
+                                    .arg(backups)
+                                    .arg(mayDownload)));
+            QCOMPARE(kept.value(QStringLiteral("derived sync")), 0);
             const QString eventDownloads = check(QStringLiteral("events"), {QStringLiteral("events")});
             QVERIFY2(eventDownloads.isEmpty(), qPrintable(eventDownloads));
             QCOMPARE(kept.value(QStringLiteral("sync")), 0);
