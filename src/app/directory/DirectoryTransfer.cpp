@@ -122,7 +122,9 @@ void DirectoryTransfer::showSyncResult(const DirectorySync& result)
     PhonePage& page = m_page;
     page.SetupDirectoryGrid();
     m_form.mainWindow()->setStatusTip(SyncCounts(result));
-    page.writeEachChange()->setEnabled(result.complete());
+    // A sync from the site's list did not see the slots it did not write: the table mirrors the unit only
+    // after one that downloaded.
+    page.writeEachChange()->setEnabled(result.complete() && m_form.flags().DirectoryInSync);
 }
 
 void DirectoryTransfer::GetDataClick()
