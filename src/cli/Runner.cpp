@@ -443,7 +443,8 @@ Outcome ended(OperationEnd end, const QString& what, const QString& counts)
 
 bool checkWritable(const QString& path, QString* error)
 {
-    const QFileInfo info(path);
+    // What the write will meet: through a link, the folder and file of its target.
+    const QFileInfo info(writeTarget(path));
     const QDir folder = info.absoluteDir();
     switch (outputKind(path)) {
     case OutputKind::Refused:
@@ -460,16 +461,16 @@ bool checkWritable(const QString& path, QString* error)
         break;
     }
     if (!folder.exists()) {
-        *error = QStringLiteral("cannot write %1: the folder %2 does not exist").arg(quotedPath(path), folder.path());
+        *error = QStringLiteral("cannot write %1: the folder %2 does not exist").arg(quotedPath(path), quotedPath(folder.path()));
         return false;
     }
     QTemporaryFile probe(folder.filePath(QStringLiteral(".vardex-XXXXXX")));
     if (!probe.open()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, probe.errorString());
+        *error = QStringLiteral("cannot write %1: %2").arg(quotedPath(path), probe.errorString());
         return false;
     }
     if (info.exists() && !info.isWritable()) {
-        *error = QStringLiteral("cannot write %1: it is read-only").arg(path);
+        *error = QStringLiteral("cannot write %1: it is read-only").arg(quotedPath(path));
         return false;
     }
     return true;
