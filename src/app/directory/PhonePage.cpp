@@ -127,7 +127,7 @@ PhonePage::PhonePage(Workbench& form) : QWidget(form.mainWindow()), m_form(form)
     bindReceiveLog(memo);
     column->addWidget(memo, 1);
     layout->addWidget(right, 1, 1, 4, 1);
-    layout->setColumnStretch(1, 1);
+    layout->setColumnStretch(0, 1);
 }
 
 void PhonePage::showGlobalCodes(bool global)
@@ -300,7 +300,8 @@ void PhonePage::SetupDirectoryGrid()
     int width = kIndicatorAndFrame;
     for (int i = 0; i < m_grid->model()->columnCount() && i < kAddrColumn; ++i)
         width += header->sectionSize(i);
-    m_grid->setFixedWidth(width);
+    // Its columns in sight at the least; it grows with the window.
+    m_grid->setMinimumWidth(width);
     m_grid->setColumnHidden(kAddrColumn, true);
     if (widths)
         PumpWait(kGridPauseUnits);
