@@ -347,9 +347,11 @@ void MainMenus::bindTableKeys()
     erase->setShortcutContext(Qt::WidgetShortcut);
     grid->addAction(erase);
     QToolButton* deleteButton = editor.navigator->findChild<QToolButton*>(QStringLiteral("DBNavigator1Delete"));
-    connect(erase, &QAction::triggered, this, [deleteButton] {
-        if (deleteButton->isEnabled())
-            deleteButton->click();
+    connect(erase, &QAction::triggered, this, [grid, deleteButton] {
+        if (!deleteButton->isEnabled())
+            return;
+        deleteButton->click();
+        grid->setFocus(Qt::OtherFocusReason); // the navigator's button sends it to the name box
     });
     auto* edit = new QAction(tr("Edit record"), grid);
     edit->setObjectName(QStringLiteral("GridEdit"));
