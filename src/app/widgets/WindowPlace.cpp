@@ -12,6 +12,7 @@ namespace vardex {
 
 namespace {
 const QString kGroup = QStringLiteral("Windows");
+const QString kMaximized = QStringLiteral("Maximized");
 
 QString settingKey(const QString& key)
 {
@@ -35,17 +36,25 @@ public:
         case QEvent::Show:
             if (!m_restored) {
                 m_restored = true;
-                const QByteArray kept =
-                    QSettings(programSettingsPath(), QSettings::IniFormat).value(m_key).toByteArray();
-                if (!kept.isEmpty())
-                    m_window->restoreGeometry(kept);
+                // The client area's rectangle, not the platform's geometry blob: it comes back the same
+                // whatever the frame measures before the window is mapped.
+                QSettings settings(programSettingsPath(), QSettings::IniFormat);
+                const QRect kept = settings.value(m_key).toRect();
+                if (kept.isValid())
+                    m_window->setGeometry(kept);
+                if (settings.value(m_key + kMaximized).toBool())
+                    m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
             }
             fitOnScreen(m_window);
             break;
         case QEvent::Hide:
         case QEvent::Close:
-            if (m_restored && !m_window->isMinimized())
-                QSettings(programSettingsPath(), QSettings::IniFormat).setValue(m_key, m_window->saveGeometry());
+            if (m_restored && !m_window->isMinimized()) {
+                QSettings settings(programSettingsPath(), QSettings::IniFormat);
+                const QRect normal = m_window->normalGeometry();
+                settings.setValue(m_key, normal.isValid() ? normal : m_window->geometry());
+                settings.setValue(m_key + kMaximized, m_window->isMaximized());
+            }
             break;
         default:
             break;
