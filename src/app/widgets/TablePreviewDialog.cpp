@@ -89,8 +89,9 @@ TablePreviewDialog::TablePreviewDialog(TablePreview preview, QWidget* parent) : 
     constexpr int kRowsShown = 15;
     constexpr int kRowsAtLeast = 5;
     const auto tableHeight = [this](int rows) {
-        return m_table->horizontalHeader()->sizeHint().height() + rows * m_table->verticalHeader()->defaultSectionSize() +
-               2 * m_table->frameWidth() + m_table->horizontalScrollBar()->sizeHint().height();
+        return m_table->horizontalHeader()->sizeHint().height() +
+               rows * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth() +
+               m_table->horizontalScrollBar()->sizeHint().height();
     };
     m_table->setMinimumHeight(tableHeight(kRowsAtLeast));
     const int roomy = sizeHint().height() + tableHeight(kRowsShown) - tableHeight(kRowsAtLeast);
