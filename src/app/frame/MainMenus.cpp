@@ -2,6 +2,7 @@
 
 #include "HelpWindow.h"
 #include "TvardexForm.h"
+#include "app/connection/AviClip.h"
 #include "app/connection/SerialTraceWindow.h"
 #include "app/directory/PhonePage.h"
 #include "app/events/EventsPage.h"
@@ -9,12 +10,15 @@
 #include "app/system/SystemPage.h"
 #include "app/widgets/Dialogs.h"
 #include "app/widgets/Hints.h"
+#include "app/widgets/OnlineAnimation.h"
 #include "app/widgets/Pictures.h"
 #include "app/widgets/TableGrid.h"
 #include "app/widgets/VardexEdit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,6 +26,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -272,6 +277,90 @@ void MainMenus::buildMenus()
     QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
     add(help, {"HelpContents1", nullptr, "HelpAbout1"});
+}
+
+MainMenus::ToolBar MainMenus::buildToolBar(QWidget* band)
+{
+    const BuildProfile& profile = m_form.profile();
+    auto* row = new QHBoxLayout(band);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QToolBar(band);
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setAccessibleName(QStringLiteral("Tool bar"));
+    bar->setIconSize(QSize(16, 16));
+    bar->setMovable(false);
+    const QSize buttonSize(34, profile.aviAnimation ? 25 : 32);
+
+    auto actionButton = [&](const char* actionName, const char* buttonName) {
+        QAction* a = m_form.action(QString::fromLatin1(actionName));
+        bar->addAction(a);
+        QWidget* w = bar->widgetForAction(a);
+        w->setObjectName(QString::fromLatin1(buttonName));
+        w->setFixedSize(buttonSize);
+        w->setAccessibleName(splitHint(a->toolTip()).tooltip.isEmpty() ? a->text() : a->toolTip());
+    };
+    actionButton("FileNew1", "TBnew");
+    actionButton("FileOpen1", "TBOpen");
+    actionButton("FileSave1", "TBSave");
+    bar->addSeparator();
+    actionButton("EditCut1", "TBCut");
+    actionButton("EditCopy1", "TBCopy");
+    actionButton("EditPaste1", "TBPaste");
+    bar->addSeparator();
+
+    TvardexForm* form = &m_form;
+    auto pageButton = [&](const char* name, int image, const char* hint, const std::function<void()>& handler) {
+        auto* b = new QToolButton(bar);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setIcon(toolImage(image));
+        b->setAutoRaise(true);
+        b->setFixedSize(buttonSize);
+        setHint(b, QString::fromLatin1(hint));
+        connect(b, &QToolButton::clicked, form, [handler] { guarded(handler); });
+        bar->addWidget(b);
+    };
+    pageButton("PHBut", 16, "Phone List Page", [form] { form->PHButClick(); });
+    pageButton("Pbutt", 15, "Parameter Setting Page", [form] { form->PbuttClick(); });
+    pageButton("Ebutt", 18, "Event display Page", [form] { form->EbuttClick(); });
+    bar->addSeparator();
+
+    ToolBar out;
+    out.led = new QToolButton(bar);
+    out.led->setObjectName(QStringLiteral("led"));
+    out.led->setAutoRaise(true);
+    out.led->setCheckable(true);
+    out.led->setFixedSize(buttonSize);
+    setHint(out.led, QStringLiteral("Log On"));
+    out.led->setAccessibleName(QStringLiteral("Log On"));
+    bar->addWidget(out.led);
+
+    row->addWidget(bar, 1);
+    auto* holder = new QFrame(band);
+    holder->setObjectName(QStringLiteral("AnimPanel"));
+    holder->setFixedSize(33, 32);
+    out.animation = new OnlineAnimation(holder);
+    out.animation->setGeometry(1, 0, 30, 32);
+    setAnimationFrames(out.animation);
+    row->addWidget(holder);
+    return out;
+}
+
+void MainMenus::setAnimationFrames(OnlineAnimation* animation)
+{
+    if (m_form.profile().aviAnimation) {
+        // The oldest build plays the clip "orvane.avi" from the current folder. When it is missing or
+        // cannot be read, the indicator falls back to the built-in strip, so the on-line state still shows.
+        animation->setToolTip(QStringLiteral("OFF Line"));
+        const AviClip clip = AviClip::fromFile(kAviClipName);
+        if (clip.isValid()) {
+            QList<QPixmap> frames;
+            for (const QImage& image : clip.frames)
+                frames.append(QPixmap::fromImage(image));
+            animation->setFrames(frames, clip.frameMs);
+            return;
+        }
+    }
+    animation->setFrames(onlineAnimationFrames());
 }
 
 void MainMenus::bindPages()

@@ -1,7 +1,6 @@
 #include "TvardexForm.h"
 
 #include "AboutBox.h"
-#include "app/connection/AviClip.h"
 #include "CommandLock.h"
 #include "app/widgets/Dialogs.h"
 #include "app/directory/DirectoryEditor.h"
@@ -99,7 +98,12 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
     auto* band = new QWidget(central);
     band->setObjectName(QStringLiteral("ControlBar1"));
     band->setFixedHeight(35);
-    buildToolBar(band);
+    const MainMenus::ToolBar tools = m_menus->buildToolBar(band);
+    m_led = tools.led;
+    m_animate = tools.animation;
+    // The highlight is state the log-on owns: a click must not flip it.
+    connect(m_led, &QToolButton::clicked, this, [this] { m_led->setChecked(m_ledHighlighted); });
+    setLedImage(kImageGreyLamp);
     column->addWidget(band);
 
     m_page = new QTabWidget(central);
@@ -459,91 +463,6 @@ void TvardexForm::closeSite()
     m_engine->setHistory(nullptr);
     m_siteHistory.reset();
     updateTitle();
-}
-
-void TvardexForm::buildToolBar(QWidget* band)
-{
-    auto* row = new QHBoxLayout(band);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QToolBar(band);
-    bar->setObjectName(QStringLiteral("ToolBar1"));
-    bar->setAccessibleName(QStringLiteral("Tool bar"));
-    bar->setIconSize(QSize(16, 16));
-    bar->setMovable(false);
-    const QSize buttonSize(34, m_profile.aviAnimation ? 25 : 32);
-
-    auto actionButton = [&](const char* actionName, const char* buttonName) {
-        QAction* a = action(QString::fromLatin1(actionName));
-        bar->addAction(a);
-        QWidget* w = bar->widgetForAction(a);
-        w->setObjectName(QString::fromLatin1(buttonName));
-        w->setFixedSize(buttonSize);
-        w->setAccessibleName(splitHint(a->toolTip()).tooltip.isEmpty() ? a->text() : a->toolTip());
-    };
-    actionButton("FileNew1", "TBnew");
-    actionButton("FileOpen1", "TBOpen");
-    actionButton("FileSave1", "TBSave");
-    bar->addSeparator();
-    actionButton("EditCut1", "TBCut");
-    actionButton("EditCopy1", "TBCopy");
-    actionButton("EditPaste1", "TBPaste");
-    bar->addSeparator();
-
-    auto pageButton = [&](const char* name, int image, const char* hint, void (TvardexForm::*handler)()) {
-        auto* b = new QToolButton(bar);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(toolImage(image));
-        b->setAutoRaise(true);
-        b->setFixedSize(buttonSize);
-        setHint(b, QString::fromLatin1(hint));
-        connect(b, &QToolButton::clicked, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
-        bar->addWidget(b);
-        return b;
-    };
-    pageButton("PHBut", 16, "Phone List Page", &TvardexForm::PHButClick);
-    pageButton("Pbutt", 15, "Parameter Setting Page", &TvardexForm::PbuttClick);
-    pageButton("Ebutt", 18, "Event display Page", &TvardexForm::EbuttClick);
-    bar->addSeparator();
-
-    m_led = new QToolButton(bar);
-    m_led->setObjectName(QStringLiteral("led"));
-    m_led->setAutoRaise(true);
-    m_led->setCheckable(true);
-    m_led->setFixedSize(buttonSize);
-    setHint(m_led, QStringLiteral("Log On"));
-    m_led->setAccessibleName(QStringLiteral("Log On"));
-    bar->addWidget(m_led);
-    // The highlight is state the log-on owns: a click must not flip it.
-    connect(m_led, &QToolButton::clicked, this, [this] { m_led->setChecked(m_ledHighlighted); });
-    setLedImage(kImageGreyLamp);
-
-    row->addWidget(bar, 1);
-    auto* holder = new QFrame(band);
-    holder->setObjectName(QStringLiteral("AnimPanel"));
-    holder->setFixedSize(33, 32);
-    m_animate = new OnlineAnimation(holder);
-    m_animate->setGeometry(1, 0, 30, 32);
-    setAnimationFrames();
-    row->addWidget(holder);
-}
-
-void TvardexForm::setAnimationFrames()
-{
-    if (m_profile.aviAnimation) {
-        // The oldest build plays the clip "orvane.avi" from the current folder. When it is missing or
-        // cannot be read, the indicator falls back to the built-in strip, so the on-line state still shows.
-        const AviClip clip = AviClip::fromFile(kAviClipName);
-        if (clip.isValid()) {
-            QList<QPixmap> frames;
-            for (const QImage& image : clip.frames)
-                frames.append(QPixmap::fromImage(image));
-            m_animate->setFrames(frames, clip.frameMs);
-            m_animate->setToolTip(QStringLiteral("OFF Line"));
-            return;
-        }
-        m_animate->setToolTip(QStringLiteral("OFF Line"));
-    }
-    m_animate->setFrames(onlineAnimationFrames());
 }
 
 void TvardexForm::buildStatusBar()

@@ -159,10 +159,8 @@ private:
     // The same without a new log-on; this session's last download and the
     // `settings` just read (when given) join its history.
     void adoptSite(const Site& site, const QByteArray& settings = {});
-    void buildToolBar(QWidget* band);
     void buildStatusBar();
     void bindHistory();
-    void setAnimationFrames();
     void Timer1Timer();
 
     const BuildProfile& m_profile;
