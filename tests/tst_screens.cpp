@@ -30,7 +30,9 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -322,6 +324,38 @@ private slots:
         for (QWidget* button :
              {static_cast<QWidget*>(preview->importButton()), static_cast<QWidget*>(preview->cancelButton())})
             QVERIFY(freeArea().contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
+    }
+
+    // A message or question with a long text (a list's problems, line by line) keeps its buttons on the
+    // screen: its first lines in the box, the whole under Show Details, all of it for a screen reader.
+    void longMessagesFitTheScreen()
+    {
+        TvardexForm form(BuildProfile::v133());
+        form.show();
+        QStringList lines;
+        for (int i = 1; i <= 80; ++i)
+            lines.append(
+                QStringLiteral("line %1: RoomNumber \"1%2\" is not a number").arg(i).arg(QChar(u'A' + i % 26)));
+        const QString text = lines.join(QStringLiteral("\r\n"));
+        QString wrong = QStringLiteral("no box");
+        QString read;
+        QString details;
+        Shots shots;
+        QTimer::singleShot(0, &form, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            QTest::qWaitForWindowExposed(box);
+            wrong = misfit(box);
+            read = box->accessibleName();
+            details = box->detailedText();
+            wrong += shots.keep(box, QStringLiteral("long-question"));
+            box->button(QMessageBox::No)->click();
+        });
+        QVERIFY(!dialogs().question(text, QuestionKind::Confirmation));
+        QCOMPARE(wrong, QString());
+        QCOMPARE(read, text);
+        QCOMPARE(details, lines.join(QLatin1Char('\n')));
     }
 
     // Under a dark palette the changed cells of the phone list and the changed and bad cells of the import
