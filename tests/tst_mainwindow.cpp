@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -65,6 +66,9 @@ private slots:
     {
         setTimeScale(0.01);
         QApplication::setQuitOnLastWindowClosed(false);
+        // The windows' remembered places stay in this run: every test starts from the designed size.
+        QVERIFY(m_config.isValid());
+        qputenv("VARDEX_CONFIG_DIR", m_config.path().toLocal8Bit());
     }
 
     void startUpState_data() { addProfiles(); }
@@ -76,8 +80,9 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Orvane Vardex Programmer   =Vardex-Pro=  ") + profile->versionTag +
                                          QStringLiteral("[*]")); // the caption, and where a list not saved is marked
         QCOMPARE(form.accessibleName(), QStringLiteral("Orvane Vardex Programmer   =Vardex-Pro=  ") + profile->versionTag);
-        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        // The designed size at first; the window resizes (see tst_screens for the screens it fits).
         QCOMPARE(form.width(), 786);
+        QVERIFY(form.minimumSize() != form.maximumSize());
         auto* page = child<QTabWidget>(form, "Page");
         QCOMPARE(page->currentWidget()->objectName(), QStringLiteral("phdir"));
         QCOMPARE(page->tabText(0), QStringLiteral("PhoneDataBase"));
@@ -107,7 +112,7 @@ private slots:
         QVERIFY(!form.animation()->isRunning());
         QCOMPARE(form.animation()->currentFrame(), 0);
         QCOMPARE(form.animation()->frameCount(), 7);
-        QCOMPARE(child<QAction>(form, "phlistb")->text(), profile->phoneListMenuCaption);
+        QCOMPARE(child<QAction>(form, "phlistb")->text(), QStringLiteral("&") + profile->phoneListMenuCaption);
         QCOMPARE(form.systemPage()->corvo1Box() != nullptr, profile->corvo1Option);
         if (profile->corvo1Option) {
             QCOMPARE(form.systemPage()->corvo1Box()->toolTip(),
@@ -124,7 +129,7 @@ private slots:
             if (profile->columnWidths) {
                 QCOMPARE(grid->columnWidth(0), 130);
                 QCOMPARE(grid->columnWidth(1), 95);
-                QCOMPARE(grid->width(), 544);
+                QCOMPARE(grid->minimumWidth(), 544); // wider with the window
             }
             QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("PHnumber"));
         }
@@ -150,7 +155,7 @@ private slots:
             {"EditCut1", "Cu&t", "Cut", "Cuts the selection and puts it on the Clipboard",
              QKeySequence(QStringLiteral("Ctrl+X"))},
             {"EditPaste1", "&Paste", "Paste", "Inserts Clipboard contents", QKeySequence(QStringLiteral("Ctrl+V"))},
-            {"Eventb", "Events", "Display Event Page", "Display Event Page", QKeySequence()},
+            {"Eventb", "&Events", "Display Event Page", "Display Event Page", QKeySequence()},
         };
         for (const Item& item : items) {
             QAction* a = form.action(QString::fromLatin1(item.name));
@@ -160,7 +165,7 @@ private slots:
             QCOMPARE(a->statusTip(), QString::fromLatin1(item.status));
             QCOMPARE(a->shortcut(), item.key);
         }
-        QCOMPARE(child<QAction>(form, "OnLine1")->text(), QStringLiteral("Log On"));
+        QCOMPARE(child<QAction>(form, "OnLine1")->text(), QStringLiteral("&Log On"));
         QCOMPARE(child<QToolButton>(form, "PHBut")->toolTip(), QStringLiteral("Phone List Page"));
         QCOMPARE(child<QToolButton>(form, "Ebutt")->toolTip(), QStringLiteral("Event display Page"));
         QCOMPARE(child<QPushButton>(form, "GetData")->toolTip(), QString());
@@ -319,6 +324,9 @@ private slots:
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
     }
+
+private:
+    QTemporaryDir m_config;
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -124,7 +124,7 @@ void LogOnController::logOn()
     request.remote = m_dialog->RChkBox->isChecked();
     m_form.setUnitCommandsEnabled(false);
     m_form.setStatusText(QStringLiteral("Loging on Please Wait"));
-    m_form.action(QStringLiteral("OnLine1"))->setText(kLogOff);
+    m_form.action(QStringLiteral("OnLine1"))->setText(QStringLiteral("&") + kLogOff); // Alt+L in the Connect menu
     m_form.Timer2().stop();
 
     const LogOnResult result = LogOnUnit(m_form.engine(), request);
@@ -221,7 +221,7 @@ void LogOnController::ResetOnlineUi()
 {
     DeviceLink& link = m_form.link();
     link.CloseLink();
-    m_form.action(QStringLiteral("OnLine1"))->setText(kLogOn);
+    m_form.action(QStringLiteral("OnLine1"))->setText(QStringLiteral("&") + kLogOn);
     setHint(m_form.led(), kLogOn);
     m_form.led()->setAccessibleName(kLogOn);
     m_form.Timer1().stop();

@@ -1,5 +1,6 @@
 #include "SitesWindow.h"
 
+#include "app/widgets/WindowPlace.h"
 #include "SiteEventsWindow.h"
 #include "app/shell/Workbench.h"
 #include "link/DialogSeam.h"
@@ -155,6 +156,7 @@ SitesWindow::SitesWindow(Workbench& form, SiteStore* store, const QString& store
     close->setAccessibleName(close->text());
     layout->addWidget(buttons);
     resize(760, 480);
+    keepPlace(this, objectName());
 
     connect(m_open, &QPushButton::clicked, this, &SitesWindow::openChosen);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
