@@ -175,6 +175,10 @@ private slots:
         QVERIFY(unit.value("030").contains("5559999"));
         QCOMPARE(unit.value("034"), before.value("034"));
         QCOMPARE(name->text(), QStringLiteral("Bob Smithers")); // on to the next record shown, not to Carol
+        form.findChild<QToolButton*>(QStringLiteral("DBNavigator1Next"))->click();
+        QCOMPARE(name->text(), QStringLiteral("Dan Smith")); // the navigator steps over Carol too
+        form.findChild<QToolButton*>(QStringLiteral("DBNavigator1Prior"))->click();
+        QCOMPARE(name->text(), QStringLiteral("Bob Smithers"));
 
         // Nothing shown: the editor holds no record, and OK on what is typed there changes and writes nothing.
         find->setText(QStringLiteral("zzz"));
