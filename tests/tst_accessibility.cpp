@@ -4,6 +4,7 @@
 
 #include "app/directory/PhonePage.h"
 #include "app/connection/TransferWindow.h"
+#include "app/widgets/VardexEdit.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -135,6 +136,44 @@ private slots:
         dialogs().warning(QStringLiteral("Failed to Connect\r\nCheck PIN"));
         QCOMPARE(read, QStringLiteral("Failed to Connect\r\nCheck PIN"));
         QCOMPARE(icon, QMessageBox::Warning);
+    }
+
+    // "Save changes to NewFile.csv?" in each program: Save, Discard and one Cancel, which keeps the edit.
+    void saveChangesHasOneCancel_data()
+    {
+        QTest::addColumn<const BuildProfile*>("profile");
+        QTest::newRow("V1.33") << &BuildProfile::v133();
+        QTest::newRow("V1.32") << &BuildProfile::v132();
+        QTest::newRow("V1.2.1") << &BuildProfile::v121();
+    }
+    void saveChangesHasOneCancel()
+    {
+        QFETCH(const BuildProfile*, profile);
+        std::unique_ptr<TvardexForm> form(createProgramWindows(*profile));
+        form->show();
+        form->action(QStringLiteral("FileNew1"))->trigger(); // the oldest program starts with no list open
+        PhonePage& page = *form->phonePage();
+        const EditorControls& editor = page.editor();
+        editor.Namef->setText(QStringLiteral("Ann"));
+        editor.RoomNumber->setText(QStringLiteral("12"));
+        editor.NavOk->click();
+        QVERIFY(form->isWindowModified());
+        QString question;
+        QStringList names;
+        QTimer::singleShot(0, form.get(), [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            question = box->text();
+            for (QAbstractButton* button : box->buttons())
+                names.append(nameOf(button));
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        form->action(QStringLiteral("FileNew1"))->trigger();
+        QCOMPARE(question, QStringLiteral("Save changes to NewFile.csv?"));
+        names.sort();
+        QCOMPARE(names, (QStringList{"Cancel", "Discard", "Save"}));
+        QVERIFY(form->isWindowModified()); // Escape is the one Cancel: the edit is kept
+        QCOMPARE(form->directoryTable().recordCount(), 1);
     }
 
     // The question before the unit's directory is erased warns, and No is its default answer.

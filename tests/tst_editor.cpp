@@ -228,11 +228,11 @@ private slots:
             else
                 f.form->close();
         };
-        enum { Save, Discard, Cancel };
+        enum { Cancel = -1, Save, Discard };
         f.dialogs.buttonAnswers = {Cancel};
         run();
         QCOMPARE(f.dialogs.buttonQuestions, QStringList{QStringLiteral("Save changes to NewFile.csv?")});
-        QCOMPARE(f.dialogs.buttonCaptions, (QStringList{"Save", "Discard", "Cancel"}));
+        QCOMPARE(f.dialogs.buttonCaptions, (QStringList{"Save", "Discard"})); // the question's own Cancel is the third
         QCOMPARE(e.column(QStringLiteral("Name")), QStringList{"Ann"});
         QVERIFY(f.form->directoryHistory()->canUndo());
         QVERIFY(f.form->isVisible());

@@ -147,7 +147,7 @@ void DirectoryEditor::followFind()
     setEditButtons(false);
     m_c.recordno->setText(QStringLiteral("0"));
     m_c.totrec->setText(QString::number(table.recordCount()));
-    m_c.counter->setAccessibleName(tr("No record shown; %n record(s)", nullptr, table.recordCount()));
+    m_c.counter->setAccessibleName(tr("No record shown; %1 records").arg(table.recordCount()));
 }
 
 bool DirectoryEditor::recordShown(const QString& refusal)
