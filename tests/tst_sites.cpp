@@ -842,14 +842,21 @@ private slots:
 
     // A batch under way holds nothing up: Escape hides its window and the program answers at once while the
     // batch goes on (as the window's operation, said in the status bar); "Back up all" shows it
-    // again, and Stop ends it as SIGTERM does: the backup under way logs its unit off and the summary says
-    // it was stopped.
+    // again, and Stop (or Exit, which ends whatever runs) ends it as SIGTERM does: the backup under way logs
+    // its unit off and the summary says it was stopped.
+    void backupAllRunsBesideTheWindow_data()
+    {
+        QTest::addColumn<bool>("exit");
+        QTest::newRow("Stop") << false;
+        QTest::newRow("Exit") << true;
+    }
     void backupAllRunsBesideTheWindow()
     {
+        QFETCH(bool, exit);
         sim::SimHost::Options paced;
         paced.paced = true; // the line's own rate: 300 residents take long enough to stop midway
         test::UnitFixture f(BuildProfile::v133(), paced);
-        const CaseDatabase database(m_folder.filePath(QStringLiteral("batchstop/sites.sqlite")));
+        const CaseDatabase database(m_folder.filePath(QStringLiteral("batchstop%1/sites.sqlite").arg(exit)));
         const CliOnPath cli;
         f.host->unit().generateResidents(300);
         SiteStore store;
@@ -878,8 +885,11 @@ private slots:
         QVERIFY(batch->isVisible());
 
         QSignalSpy ended(batch, &BackupAllWindow::finished);
-        batch->stopButton()->click();
-        QVERIFY(ended.wait(10000));
+        if (exit)
+            f.form->action(QStringLiteral("FileExit1"))->trigger();
+        else
+            batch->stopButton()->click();
+        QVERIFY(ended.count() == 1 || ended.wait(10000));
         QVERIFY(!batch->running());
         QVERIFY(!f.form->operationRunning());
         QTRY_VERIFY_WITH_TIMEOUT(f.commands().contains(QByteArray("x\r")), 5000); // the child logged the unit off

@@ -12,15 +12,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vardex {
 
 namespace {
-// Log Off and Exit ask the running operation to end at its next wait; the batch has no wait of its own, so
-// it looks this often.
-constexpr int kCancelWatchMs = 50;
 // A batch told to stop ends within a fraction of a second; one that does not is killed when the window goes.
 constexpr int kEndingMs = 3000;
 } // namespace
@@ -68,12 +64,8 @@ BackupAllWindow::BackupAllWindow(Workbench& form, QWidget* parent) : QDialog(par
         m_log->appendPlainText(tr("%1 could not be started.").arg(m_batch.program()));
         end();
     });
-    m_cancelWatch = new QTimer(this);
-    m_cancelWatch->setInterval(kCancelWatchMs);
-    connect(m_cancelWatch, &QTimer::timeout, this, [this] {
-        if (m_form.link().CancelRequested)
-            stop();
-    });
+    // Exit (and Log Off) end the running operation: this one too.
+    connect(&form.engine(), &Engine::cancelRequested, this, &BackupAllWindow::stop);
 }
 
 BackupAllWindow::~BackupAllWindow()
@@ -111,7 +103,6 @@ bool BackupAllWindow::start(const QString& program, const QString& database, con
     m_batch.setProcessEnvironment(env);
     m_batch.start(program, {QStringLiteral("--time-scale"), QString::number(timeScale()), QStringLiteral("--json"),
                             QStringLiteral("site"), QStringLiteral("backup"), QStringLiteral("--all")});
-    m_cancelWatch->start();
     show();
     raise();
     return true;
@@ -171,7 +162,6 @@ void BackupAllWindow::end()
     m_bar->setRange(0, qMax(1, static_cast<int>(rows.size())));
     m_bar->setValue(done);
     m_stop->setEnabled(false);
-    m_cancelWatch->stop();
     m_running = false;
     m_operation.reset(); // the window's commands come back before the summary is said
     m_form.setStatusText(said);

@@ -11,7 +11,6 @@ class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 
 namespace vardex {
 
@@ -55,7 +54,6 @@ private:
     QLabel* m_state = nullptr;
     QPushButton* m_stop = nullptr;
     QPushButton* m_close = nullptr;
-    QTimer* m_cancelWatch = nullptr;
 };
 
 } // namespace vardex
