@@ -291,7 +291,7 @@ private slots:
         QVERIFY(!about->isVisible());
     }
 
-    // Every control can be named by a screen reader.
+    // Every control can be named by a screen reader, and no two buttons of one window sound alike.
     void everyControlHasAnAccessibleName_data() { addProfiles(); }
     void everyControlHasAnAccessibleName()
     {
@@ -305,6 +305,7 @@ private slots:
         QVERIFY2(store, qPrintable(error));
         (new SiteEventsWindow(*store, 0, QStringLiteral("Elm Court"), form.sitesWindow()))->show();
         QStringList unnamed;
+        QMultiMap<QString, QString> buttons; // window and name -> description
         for (QWidget* w : form.findChildren<QWidget*>()) {
             const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                                  qobject_cast<QAbstractItemView*>(w) || w->inherits("QPlainTextEdit");
@@ -316,8 +317,18 @@ private slots:
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
             if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
                 unnamed.append(w->objectName() + QLatin1Char(':') + QString::fromLatin1(w->metaObject()->className()));
+            else if (qobject_cast<QAbstractButton*>(w) && !w->parent()->inherits("QTabBar")) // its scroll arrows: one bar each
+                buttons.insert(w->window()->objectName() + QLatin1Char('/') + iface->text(QAccessible::Name),
+                               iface->text(QAccessible::Description));
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
+        QStringList alike;
+        for (const QString& key : buttons.uniqueKeys()) {
+            const QStringList descriptions = buttons.values(key);
+            if (QSet<QString>(descriptions.begin(), descriptions.end()).size() < descriptions.size())
+                alike.append(key);
+        }
+        QVERIFY2(alike.isEmpty(), qPrintable(alike.join(QLatin1String(", "))));
     }
 };
 
