@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusTipEvent>
 #include <QTest>
+#include <QToolButton>
 
 using namespace vardex;
 using test::UnitFixture;
@@ -107,6 +109,45 @@ private slots:
         // The last command, read by its text with its CR written out (a raw one is swallowed or read as noise).
         QVERIFY(form.lastCommandText().endsWith(QLatin1Char('\r')));
         QCOMPARE(nameOf(panel(form, 1)), form.lastCommandText().chopped(1) + QStringLiteral("\\r"));
+    }
+
+    // What each operation did is said in words in status panel 0, and stays there until the next operation:
+    // a hint the pointer brings shows in its own place.
+    void resultsStayInTheStatusPanel()
+    {
+        UnitFixture f;
+        TvardexForm& form = *f.form;
+        f.host->unit().generateResidents(5);
+        f.logOn();
+        const auto status = [&] { return nameOf(panel(form, 0)); };
+        form.phonePage()->getDataButton()->click();
+        QCOMPARE(status(), QStringLiteral("Done. 5 record(s) read from the unit."));
+        QStatusTipEvent hint(form.phonePage()->syncButton()->statusTip());
+        QApplication::sendEvent(&form, &hint);
+        QCOMPARE(status(), QStringLiteral("Done. 5 record(s) read from the unit."));
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("StatusHint"))->text(), hint.tip());
+
+        // A write-through, its undo written back, and a delete written through.
+        const EditorControls& editor = form.phonePage()->editor();
+        form.directoryTable().first();
+        editor.PHnumber->setText(QStringLiteral("5559999"));
+        editor.NavOk->click();
+        QCOMPARE(status(), QStringLiteral("\"Resident 0\" written to the unit (slot 030)."));
+        form.action(QStringLiteral("EditUndo"))->trigger();
+        QCOMPARE(status(), QStringLiteral("Edit of record 1 undone: 1 slot(s) of the unit written back, 0 failed."));
+        QVERIFY(f.host->unit().directory().value("030").contains("5550000"));
+        form.directoryTable().first();
+        f.dialogs.answers = {true};
+        editor.navigator->findChild<QToolButton*>(QStringLiteral("DBNavigator1Delete"))->click();
+        QCOMPARE(status(), QStringLiteral("\"Resident 0\" erased from the unit (slot 030)."));
+
+        // Sync's counts, after the transfer window's "Done".
+        form.directoryTable().first();
+        editor.PHnumber->setText(QStringLiteral("5551234"));
+        form.phonePage()->writeEachChange()->setChecked(false);
+        editor.NavOk->click();
+        form.phonePage()->syncButton()->click();
+        QCOMPARE(status(), QStringLiteral("Done. Sync: 1 written, 3 unchanged, 0 failed."));
     }
 
     // A message box is read with its text, and has an icon and a readable title; a failure's icon warns.

@@ -608,7 +608,7 @@ private slots:
         QCOMPARE(f.host->unit().directory().keys(), (QList<QByteArray>{"030", "032", "034", "036"}));
         QVERIFY(f.form->flags().DirectoryInSync);
         QVERIFY(f.form->phonePage()->writeEachChange()->isEnabled());
-        QCOMPARE(f.form->statusText(), QStringLiteral("Done"));
+        QCOMPARE(f.form->statusText(), QStringLiteral("Done. 4 of 4 records written, 0 failed, 0 not tried."));
         // Downloading again gives the same directory.
         f.form->phonePage()->getDataButton()->click();
         QCOMPARE(e.column(QStringLiteral("Name")), (QStringList{"", "a", "A", "b"}));

@@ -266,14 +266,24 @@ private slots:
         clearPortOverrides();
     }
 
-    void hintsGoToStatusPanel()
+    // A hovered control's long hint shows in a place of its own while the pointer rests there: the status
+    // panel keeps what the last operation said.
+    void hintsHaveAPlaceOfTheirOwn()
     {
         TvardexForm form(BuildProfile::v133());
         form.show();
+        form.setStatusText(QStringLiteral("Connected"));
+        auto* hint = child<QLabel>(form, "StatusHint");
         auto* getData = child<QPushButton>(form, "GetData");
         QStatusTipEvent tip(getData->statusTip());
         QApplication::sendEvent(&form, &tip);
-        QCOMPARE(form.statusText(), QStringLiteral("Retrive All Vardex data"));
+        QCOMPARE(hint->text(), QStringLiteral("Retrive All Vardex data"));
+        QVERIFY(hint->isVisible());
+        QCOMPARE(form.statusText(), QStringLiteral("Connected"));
+        QStatusTipEvent gone{QString()};
+        QApplication::sendEvent(&form, &gone);
+        QVERIFY(!hint->isVisible());
+        QCOMPARE(form.statusText(), QStringLiteral("Connected"));
     }
 
     void aboutBox_data() { addProfiles(); }

@@ -509,7 +509,11 @@ void DirectoryEditor::writeThrough(const QString& address)
     const QString text =
         BuildRecordText(RoomDigits(m_c.RoomNumber->text()), m_c.Code1->text(), m_c.Code2->text(), m_c.Code3->text(),
                         m_c.PHnumber->text(), m_c.Namef->text(), m_form.profile().digitsOnlyPhone);
-    WriteRecordThrough(m_form.engine(), address, text);
+    const QString name = m_c.Namef->text();
+    m_form.setStatusText(WriteRecordThrough(m_form.engine(), address, text)
+                             ? tr("\"%1\" written to the unit (slot %2).").arg(name, address)
+                             : tr("\"%1\" was not written to the unit (slot %2): the list holds the change.")
+                                   .arg(name, address));
 }
 
 void DirectoryEditor::DBNavigator1BeforeAction(NavigatorButton button)
@@ -542,7 +546,10 @@ void DirectoryEditor::DBNavigator1BeforeAction(NavigatorButton button)
     if (!address.isEmpty() && m_page.writeEachChange()->isChecked() && m_form.link().LoggedOn &&
         flags.DirectoryInSync) {
         m_deleteWrittenThrough = true;
-        EraseRecordThrough(m_form.engine(), address);
+        const QString name = table.value(QStringLiteral("Name"));
+        m_form.setStatusText(EraseRecordThrough(m_form.engine(), address)
+                                 ? tr("\"%1\" erased from the unit (slot %2).").arg(name, address)
+                                 : tr("\"%1\" was not erased from the unit (slot %2).").arg(name, address));
     }
 }
 
