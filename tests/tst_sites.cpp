@@ -880,6 +880,18 @@ private slots:
         QVERIFY(batch->running());
         QVERIFY(window->isEnabled());
         QCOMPARE(f.form->statusText(), QStringLiteral("Backing up every site"));
+        // Log On waits: the batch holds the ports, and no PIN is asked for a log-on that cannot begin.
+        bool asked = false;
+        QTimer::singleShot(0, f.form.get(), [&] {
+            if (f.form->logOnDialog()->isVisible()) {
+                asked = true;
+                f.form->logOnDialog()->reject();
+            }
+        });
+        f.form->action(QStringLiteral("OnLine1"))->trigger();
+        QVERIFY(!asked);
+        QVERIFY(!f.form->link().LoggedOn);
+        QCOMPARE(f.form->statusText(), QStringLiteral("Log On waits for the operation under way to end."));
         window->backupAllButton()->click(); // no second batch: the one under way, shown again
         QCOMPARE(window->batchWindow(), batch);
         QVERIFY(batch->isVisible());
