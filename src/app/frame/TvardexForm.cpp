@@ -763,6 +763,7 @@ bool TvardexForm::event(QEvent* event)
 void TvardexForm::setStatusText(const QString& text)
 {
     m_panel0->setText(text);
+    m_panel0->setToolTip(text); // a result longer than the panel is read whole under the pointer
 }
 
 QString TvardexForm::statusText() const
