@@ -843,20 +843,22 @@ private slots:
     // A batch under way holds nothing up: Escape hides its window and the program answers at once while the
     // batch goes on (as the window's operation, said in the status bar); "Back up all" shows it
     // again, and Stop (or Exit, which ends whatever runs) ends it as SIGTERM does: the backup under way logs
-    // its unit off and the summary says it was stopped.
+    // its unit off and the summary says it was stopped. A window destroyed meanwhile ends the batch the same way.
     void backupAllRunsBesideTheWindow_data()
     {
-        QTest::addColumn<bool>("exit");
-        QTest::newRow("Stop") << false;
-        QTest::newRow("Exit") << true;
+        QTest::addColumn<int>("how");
+        QTest::newRow("Stop") << 0;
+        QTest::newRow("Exit") << 1;
+        QTest::newRow("window gone") << 2;
     }
     void backupAllRunsBesideTheWindow()
     {
-        QFETCH(bool, exit);
+        QFETCH(int, how);
+        enum { Stop, Exit, WindowGone };
         sim::SimHost::Options paced;
         paced.paced = true; // the line's own rate: 300 residents take long enough to stop midway
         test::UnitFixture f(BuildProfile::v133(), paced);
-        const CaseDatabase database(m_folder.filePath(QStringLiteral("batchstop%1/sites.sqlite").arg(exit)));
+        const CaseDatabase database(m_folder.filePath(QStringLiteral("batchstop%1/sites.sqlite").arg(how)));
         const CliOnPath cli;
         f.host->unit().generateResidents(300);
         SiteStore store;
@@ -896,8 +898,13 @@ private slots:
         QCOMPARE(window->batchWindow(), batch);
         QVERIFY(batch->isVisible());
 
+        if (how == WindowGone) {
+            f.form.reset();
+            QTRY_VERIFY_WITH_TIMEOUT(f.commands().contains(QByteArray("x\r")), 5000);
+            return;
+        }
         QSignalSpy ended(batch, &BackupAllWindow::finished);
-        if (exit)
+        if (how == Exit)
             f.form->action(QStringLiteral("FileExit1"))->trigger();
         else
             batch->stopButton()->click();

@@ -70,13 +70,15 @@ BackupAllWindow::BackupAllWindow(Workbench& form, QWidget* parent) : QDialog(par
 
 BackupAllWindow::~BackupAllWindow()
 {
-    if (m_batch.state() == QProcess::NotRunning)
-        return;
-    m_batch.disconnect(this);
-    m_batch.terminate();
-    if (!m_batch.waitForFinished(kEndingMs))
-        m_batch.kill();
-    m_batch.waitForFinished(kEndingMs);
+    if (m_batch.state() != QProcess::NotRunning) {
+        m_batch.disconnect(this);
+        m_batch.terminate();
+        if (!m_batch.waitForFinished(kEndingMs))
+            m_batch.kill();
+        m_batch.waitForFinished(kEndingMs);
+    }
+    m_running = false;
+    m_operation.reset(); // said while this window is whole
 }
 
 bool BackupAllWindow::start(const QString& program, const QString& database, const QString& pin)

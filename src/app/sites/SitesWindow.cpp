@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace vardex {
 
@@ -169,6 +170,12 @@ SitesWindow::SitesWindow(Workbench& form, SiteStore* store, const QString& store
     connect(&form.engine(), &Engine::busyChanged, this,
             [this](bool busy) { setEnabled(!busy || (m_batch && m_batch->running())); });
     setStore(store, storeError);
+}
+
+SitesWindow::~SitesWindow()
+{
+    // A batch still running ends first, while this window can still hear its operation end.
+    delete std::exchange(m_batch, nullptr);
 }
 
 void SitesWindow::setStore(SiteStore* store, const QString& storeError)

@@ -22,6 +22,7 @@ class SitesWindow : public QDialog
     Q_OBJECT
 public:
     SitesWindow(Workbench& form, SiteStore* store, const QString& storeError);
+    ~SitesWindow() override;
     // The database the window shows, opened again (after another was chosen).
     void setStore(SiteStore* store, const QString& storeError);
 
