@@ -54,6 +54,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace vardex {
 
 namespace {
@@ -156,7 +158,9 @@ TvardexForm::~TvardexForm()
 {
     setDialogParent(nullptr);
     // The grids, the receive log's view and the transfer window reach into members of this class (the
-    // tables, the status bar): they go first, while those members still exist.
+    // tables, the status bar): they go first, while those members still exist. The Sites window goes before
+    // them all: a batch it still runs ends as its operation, which the status bar and the commands hear.
+    delete std::exchange(m_sitesWindow, nullptr);
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
