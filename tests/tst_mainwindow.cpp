@@ -271,14 +271,24 @@ private slots:
         clearPortOverrides();
     }
 
-    void hintsGoToStatusPanel()
+    // A hovered control's long hint shows in a place of its own while the pointer rests there: the status
+    // panel keeps what the last operation said.
+    void hintsHaveAPlaceOfTheirOwn()
     {
         TvardexForm form(BuildProfile::v133());
         form.show();
+        form.setStatusText(QStringLiteral("Connected"));
+        auto* hint = child<QLabel>(form, "StatusHint");
         auto* getData = child<QPushButton>(form, "GetData");
         QStatusTipEvent tip(getData->statusTip());
         QApplication::sendEvent(&form, &tip);
-        QCOMPARE(form.statusText(), QStringLiteral("Retrive All Vardex data"));
+        QCOMPARE(hint->text(), QStringLiteral("Retrive All Vardex data"));
+        QVERIFY(hint->isVisible());
+        QCOMPARE(form.statusText(), QStringLiteral("Connected"));
+        QStatusTipEvent gone{QString()};
+        QApplication::sendEvent(&form, &gone);
+        QVERIFY(!hint->isVisible());
+        QCOMPARE(form.statusText(), QStringLiteral("Connected"));
     }
 
     void aboutBox_data() { addProfiles(); }
@@ -296,7 +306,7 @@ private slots:
         QVERIFY(!about->isVisible());
     }
 
-    // Every control can be named by a screen reader.
+    // Every control can be named by a screen reader, and no two buttons of one window sound alike.
     void everyControlHasAnAccessibleName_data() { addProfiles(); }
     void everyControlHasAnAccessibleName()
     {
@@ -310,6 +320,7 @@ private slots:
         QVERIFY2(store, qPrintable(error));
         (new SiteEventsWindow(*store, 0, QStringLiteral("Elm Court"), form.sitesWindow()))->show();
         QStringList unnamed;
+        QMultiMap<QString, QString> buttons; // window and name -> description
         for (QWidget* w : form.findChildren<QWidget*>()) {
             const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                                  qobject_cast<QAbstractItemView*>(w) || w->inherits("QPlainTextEdit");
@@ -321,8 +332,18 @@ private slots:
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
             if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
                 unnamed.append(w->objectName() + QLatin1Char(':') + QString::fromLatin1(w->metaObject()->className()));
+            else if (qobject_cast<QAbstractButton*>(w) && !w->parent()->inherits("QTabBar")) // its scroll arrows: one bar each
+                buttons.insert(w->window()->objectName() + QLatin1Char('/') + iface->text(QAccessible::Name),
+                               iface->text(QAccessible::Description));
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
+        QStringList alike;
+        for (const QString& key : buttons.uniqueKeys()) {
+            const QStringList descriptions = buttons.values(key);
+            if (QSet<QString>(descriptions.begin(), descriptions.end()).size() < descriptions.size())
+                alike.append(key);
+        }
+        QVERIFY2(alike.isEmpty(), qPrintable(alike.join(QLatin1String(", "))));
     }
 
 private:

@@ -470,7 +470,7 @@ private slots:
         }
         QCOMPARE(f.host->unit().directory().size(), 1000);
         QVERIFY(f.form->flags().DirectoryInSync);
-        QCOMPARE(f.form->statusTip(), QStringLiteral("Sync: 10 written, 990 unchanged, 0 failed."));
+        QCOMPARE(f.form->statusText(), QStringLiteral("Done. Sync: 10 written, 990 unchanged, 0 failed."));
         QCOMPARE(test::tableRows(f.form->directoryTable()), list);
     }
 

@@ -92,6 +92,12 @@ void LogOnController::OnLine1Click()
     }
     if (m_logOnRunning)
         return; // a cancelled log-on is still unwinding its wait
+    if (m_form.engine().busy()) {
+        // An operation that needs no log-on holds the ports (Back up all): asking for a PIN now would be for
+        // a log-on that cannot begin.
+        m_form.setStatusText(tr("Log On waits for the operation under way to end."));
+        return;
+    }
     m_logOnRunning = true;
     const ScopeExit finalStep([this, &link] {
         m_logOnRunning = false;

@@ -341,6 +341,12 @@ void PhonePage::applyFind()
     m_find->setAccessibleDescription(shownText);
     // The table tells a screen reader all its rows: it says how many Find shows.
     m_grid->setAccessibleDescription(shownText);
+    emit findApplied();
+}
+
+bool PhonePage::isRowShown(int row) const
+{
+    return row >= 0 && row < m_form.directoryTable().rowCount() && !m_grid->isRowHidden(row);
 }
 
 } // namespace vardex

@@ -55,6 +55,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace vardex {
 
 namespace {
@@ -66,8 +68,7 @@ constexpr int kTimer2Ms = 1000;
 constexpr int kPageIndexPhone = 0;
 constexpr int kPageIndexSystem = 1;
 constexpr int kPageIndexEvents = 2;
-constexpr int kEndingCheckMs = 50;
-constexpr qint64 kStatusHeldMs = 5000; // a stop's message stays this long before hints take the panel again // after a close during an operation: whether it and its message have ended
+constexpr int kEndingCheckMs = 50; // after a close during an operation: whether it and its message have ended
 
 QString corvo1Hint()
 {
@@ -169,7 +170,9 @@ TvardexForm::~TvardexForm()
 {
     setDialogParent(nullptr);
     // The grids, the receive log's view and the transfer window reach into members of this class (the
-    // tables, the status bar): they go first, while those members still exist.
+    // tables, the status bar): they go first, while those members still exist. The Sites window goes before
+    // them all: a batch it still runs ends as its operation, which the status bar and the commands hear.
+    delete std::exchange(m_sitesWindow, nullptr);
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
@@ -197,8 +200,6 @@ void TvardexForm::reportStoppedRead(const QString& what, const QString& kept)
 {
     if (link().LostDevice.isEmpty()) {
         setStatusText(QStringLiteral("%1 was stopped: the unit was not changed; %2").arg(what, kept));
-        // Stop was clicked with the mouse: the hint of whatever the pointer rests on next must not take its place.
-        m_statusHeld.start();
     }
 }
 
@@ -481,8 +482,14 @@ void TvardexForm::buildStatusBar()
     m_panel1->setAccessibleDescription(QStringLiteral("Last command"));
     m_panel1->setMinimumWidth(50);
     m_panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // Hints have a place of their own: what an operation said stays in panel 0 until the next one.
+    m_hint = new QLabel(bar);
+    m_hint->setObjectName(QStringLiteral("StatusHint"));
+    m_hint->setAccessibleDescription(tr("Hint"));
+    m_hint->hide();
     bar->addWidget(m_panel0);
     bar->addWidget(m_panel1, 1); // the rest of the bar: a long command is not cut
+    bar->addWidget(m_hint, 1);
     m_changedCells = new QLabel(bar);
     m_changedCells->setObjectName(QStringLiteral("ChangedCells"));
     m_changedCells->setAccessibleDescription(QStringLiteral("Changes since the last download or open"));
@@ -525,12 +532,12 @@ QString TvardexForm::changedCellsText() const
 
 bool TvardexForm::event(QEvent* event)
 {
-    // The long part of a hovered control's hint goes to status panel 0 (the short part is the tooltip).
+    // The long part of a hovered control's hint (the short part is the tooltip), for as long as the pointer
+    // rests there.
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        const bool held = m_statusHeld.isValid() && m_statusHeld.elapsed() < kStatusHeldMs;
-        if (!tip.isEmpty() && !held)
-            setStatusText(tip);
+        m_hint->setText(tip);
+        m_hint->setVisible(!tip.isEmpty());
         return true;
     }
     return QMainWindow::event(event);
@@ -539,6 +546,7 @@ bool TvardexForm::event(QEvent* event)
 void TvardexForm::setStatusText(const QString& text)
 {
     m_panel0->setText(text);
+    m_panel0->setToolTip(text); // a result longer than the panel is read whole under the pointer
 }
 
 QString TvardexForm::statusText() const

@@ -2,7 +2,6 @@
 
 #include "app/shell/Workbench.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -192,10 +191,10 @@ private:
     OnlineAnimation* m_animate = nullptr;
     QLabel* m_panel0 = nullptr;
     QLabel* m_panel1 = nullptr;
+    QLabel* m_hint = nullptr; // the hovered control's long hint
     int m_ledImage = 22;
     bool m_ledHighlighted = false;
     bool m_closing = false;
-    QElapsedTimer m_statusHeld; // since a stop's message was put in status panel 0
 };
 
 } // namespace vardex
