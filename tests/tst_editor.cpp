@@ -198,6 +198,54 @@ private slots:
         QCOMPARE(unit.value("034"), before.value("034"));
     }
 
+    // Changes typed into the editor and not yet stored are not lost when Find hides their record: they stay on
+    // it, OK refuses while it is hidden, and stores them once Find shows it again; Undo gives them up and the
+    // editor follows Find.
+    void typedChangesOutliveFind()
+    {
+        UnitFixture f;
+        QMap<QByteArray, QByteArray>& unit = f.host->unit().directory();
+        unit["030"] = "12??????????????5550100?????????Ann Smith";
+        unit["034"] = "14??????????????5550102?????????Carol";
+        f.logOn();
+        TvardexForm& form = *f.form;
+        form.phonePage()->getDataButton()->click();
+        auto* grid = form.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        auto* find = form.findChild<QLineEdit*>(QStringLiteral("Find"));
+        auto* name = form.findChild<QLineEdit*>(QStringLiteral("Namef"));
+        auto* phone = form.findChild<QLineEdit*>(QStringLiteral("PHnumber"));
+        auto* ok = form.findChild<QPushButton*>(QStringLiteral("NavOk"));
+        auto* undo = form.findChild<QPushButton*>(QStringLiteral("Undo"));
+        QVERIFY(grid && find && name && phone && ok && undo);
+        const QRect carol = grid->visualRect(grid->model()->index(1, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, carol.center());
+        QCOMPARE(name->text(), QStringLiteral("Carol"));
+        QTest::keyClicks(phone, QStringLiteral("9"));
+        const QString typed = phone->text();
+
+        find->setText(QStringLiteral("smi"));
+        QVERIFY(grid->isRowHidden(1));
+        QCOMPARE(name->text(), QStringLiteral("Carol"));
+        QCOMPARE(phone->text(), typed);
+        f.host->clearLog();
+        ok->click();
+        QVERIFY(f.commands().isEmpty());
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        find->clear();
+        ok->click();
+        QVERIFY(unit.value("034").contains(typed.toLatin1()));
+
+        // Undo while Find hides the record: the editor goes to the record shown.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 0)).center());
+        QCOMPARE(name->text(), QStringLiteral("Carol"));
+        QTest::keyClicks(phone, QStringLiteral("1"));
+        find->setText(QStringLiteral("smi"));
+        QCOMPARE(name->text(), QStringLiteral("Carol"));
+        QVERIFY(undo->isEnabled());
+        undo->click();
+        QCOMPARE(name->text(), QStringLiteral("Ann Smith"));
+    }
+
     // An edit not saved is asked about before New, Open, GetData and Exit drop it: Cancel keeps the table,
     // the Undo list and the window; Discard goes on; Save writes the file first.
     void editsAreAskedAbout_data()

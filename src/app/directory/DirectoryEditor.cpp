@@ -136,6 +136,10 @@ void DirectoryEditor::followFind()
     const int at = table.currentRow();
     if (at < 0 || m_page.isRowShown(at))
         return;
+    // Changes typed and not yet stored are the user's: they stay in the boxes, on their record, until Undo
+    // gives them up (and the editor then follows Find) or Find shows the record again; OK refuses meanwhile.
+    if (m_c.NavOk->isEnabled() && m_c.Undo->isEnabled())
+        return;
     const int first = shownRowFrom(0, 1);
     if (first >= 0) {
         table.moveToRow(first);
@@ -298,6 +302,7 @@ void DirectoryEditor::UndoClick()
 {
     kbmMemTableAfterScroll();
     m_c.Undo->setEnabled(false);
+    followFind(); // the changes given up, a record Find hides no longer holds the editor
 }
 
 bool DirectoryEditor::NamefKeyPress(QKeyEvent* event)
@@ -431,8 +436,8 @@ bool DirectoryEditor::storeRecord()
     if (operation.refused())
         return false;
     // Only a record the user sees, as Delete: Find may hide the one the table's cursor is on.
-    if (!recordShown(tr("The record in the editor is not among those Find shows: select the record to change "
-                        "among them, or clear Find.")))
+    if (!recordShown(tr("The record in the editor is not among those Find shows: clear Find to store the changes "
+                        "typed here, or Undo them and select the record to change among those shown.")))
         return false;
     MemTable& table = m_form.directoryTable();
     DirectoryFlags& flags = m_form.flags();
