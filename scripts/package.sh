@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the programs (build-package/vardex-programmer_*.deb): the three programs,
-# vardex, vardex-sim, desktop entries, icon, man pages, README and the udev rule for USB serial adapters.
+# vardex, vardex-sim, desktop entries, icon, man pages, the window's help pages, README and the udev rule for
+# USB serial adapters.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

@@ -52,23 +52,6 @@ struct Pair
     bool closed = false;
 };
 
-bool writeAll(int fd, const char* data, size_t size)
-{
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::send(fd, data + done, size - done, MSG_NOSIGNAL);
-        if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
-            pollfd p{fd, POLLOUT, 0};
-            ::poll(&p, 1, 50);
-            continue;
-        }
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 int connectTo(const sockaddr_in& address)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -124,16 +107,9 @@ int main(int argc, char** argv)
         return 2;
 
     relay::stopOnSignals();
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in here{};
-    here.sin_family = AF_INET;
-    here.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof here;
-    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&here), sizeof here) != 0 || ::listen(listener, 4) != 0 ||
-        ::getsockname(listener, reinterpret_cast<sockaddr*>(&here), &length) != 0)
+    const int listener = relay::listenOnLoopback();
+    if (listener < 0)
         return 1;
-    std::printf("port %d\n", ntohs(here.sin_port));
-    std::fflush(stdout);
 
     std::vector<Pair> pairs;
     while (!relay::g_stop) {
@@ -197,7 +173,7 @@ int main(int argc, char** argv)
                     if (pair.stalled)
                         continue;
                     if (limit >= 0 && way->passed + static_cast<long long>(bytes.size()) >= limit) {
-                        writeAll(way->to, bytes.data(), static_cast<size_t>(limit - way->passed));
+                        relay::sendAll(way->to, bytes.data(), static_cast<size_t>(limit - way->passed));
                         way->passed = limit;
                         if (dropAt >= 0)
                             closePair(pair);
@@ -205,7 +181,7 @@ int main(int argc, char** argv)
                             pair.stalled = true;
                         break;
                     }
-                    if (!writeAll(way->to, bytes.data(), bytes.size()))
+                    if (!relay::sendAll(way->to, bytes.data(), bytes.size()))
                         closePair(pair);
                     way->passed += static_cast<long long>(bytes.size());
                 }

@@ -21,7 +21,8 @@ for file in share/applications/Vardexprj33.desktop share/applications/Vardexprj3
     share/icons/hicolor/48x48/apps/vardex.png share/man/man1/vardex.1.gz share/man/man1/vardex-sim.1.gz share/man/man1/Vardexprj33.1.gz \
     share/man/man1/Vardexprj31.1.gz share/man/man1/Vardexprj2.1.gz share/metainfo/invalid.vardex.Vardexprj33.metainfo.xml \
     lib/udev/rules.d/60-vardex-serial.rules share/doc/vardex-programmer/README.md \
-    share/doc/vardex-programmer/copyright share/doc/vardex-programmer/changelog.gz; do
+    share/doc/vardex-programmer/copyright share/doc/vardex-programmer/changelog.gz \
+    share/vardex-programmer/help/index.html share/vardex-programmer/help/phonelist.html; do
     [ -s "$work/root/usr/$file" ] || { echo "missing from the package: /usr/$file"; exit 1; }
 done
 grep -q '^Exec=Vardexprj33$' "$work/root/usr/share/applications/Vardexprj33.desktop"

@@ -4,12 +4,15 @@
 
 #include "app/directory/PhonePage.h"
 #include "app/connection/TransferWindow.h"
+#include "app/widgets/VardexEdit.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusTipEvent>
 #include <QTest>
+#include <QToolButton>
 
 using namespace vardex;
 using test::UnitFixture;
@@ -108,6 +111,45 @@ private slots:
         QCOMPARE(nameOf(panel(form, 1)), form.lastCommandText().chopped(1) + QStringLiteral("\\r"));
     }
 
+    // What each operation did is said in words in status panel 0, and stays there until the next operation:
+    // a hint the pointer brings shows in its own place.
+    void resultsStayInTheStatusPanel()
+    {
+        UnitFixture f;
+        TvardexForm& form = *f.form;
+        f.host->unit().generateResidents(5);
+        f.logOn();
+        const auto status = [&] { return nameOf(panel(form, 0)); };
+        form.phonePage()->getDataButton()->click();
+        QCOMPARE(status(), QStringLiteral("Done. 5 record(s) read from the unit."));
+        QStatusTipEvent hint(form.phonePage()->syncButton()->statusTip());
+        QApplication::sendEvent(&form, &hint);
+        QCOMPARE(status(), QStringLiteral("Done. 5 record(s) read from the unit."));
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("StatusHint"))->text(), hint.tip());
+
+        // A write-through, its undo written back, and a delete written through.
+        const EditorControls& editor = form.phonePage()->editor();
+        form.directoryTable().first();
+        editor.PHnumber->setText(QStringLiteral("5559999"));
+        editor.NavOk->click();
+        QCOMPARE(status(), QStringLiteral("\"Resident 0\" written to the unit (slot 030)."));
+        form.action(QStringLiteral("EditUndo"))->trigger();
+        QCOMPARE(status(), QStringLiteral("Edit of record 1 undone: 1 slot(s) of the unit written back, 0 failed."));
+        QVERIFY(f.host->unit().directory().value("030").contains("5550000"));
+        form.directoryTable().first();
+        f.dialogs.answers = {true};
+        editor.navigator->findChild<QToolButton*>(QStringLiteral("DBNavigator1Delete"))->click();
+        QCOMPARE(status(), QStringLiteral("\"Resident 0\" erased from the unit (slot 030)."));
+
+        // Sync's counts, after the transfer window's "Done".
+        form.directoryTable().first();
+        editor.PHnumber->setText(QStringLiteral("5551234"));
+        form.phonePage()->writeEachChange()->setChecked(false);
+        editor.NavOk->click();
+        form.phonePage()->syncButton()->click();
+        QCOMPARE(status(), QStringLiteral("Done. Sync: 1 written, 3 unchanged, 0 failed."));
+    }
+
     // A message box is read with its text, and has an icon and a readable title; a failure's icon warns.
     void messageBoxesAreReadWithTheirText()
     {
@@ -135,6 +177,44 @@ private slots:
         dialogs().warning(QStringLiteral("Failed to Connect\r\nCheck PIN"));
         QCOMPARE(read, QStringLiteral("Failed to Connect\r\nCheck PIN"));
         QCOMPARE(icon, QMessageBox::Warning);
+    }
+
+    // "Save changes to NewFile.csv?" in each program: Save, Discard and one Cancel, which keeps the edit.
+    void saveChangesHasOneCancel_data()
+    {
+        QTest::addColumn<const BuildProfile*>("profile");
+        QTest::newRow("V1.33") << &BuildProfile::v133();
+        QTest::newRow("V1.32") << &BuildProfile::v132();
+        QTest::newRow("V1.2.1") << &BuildProfile::v121();
+    }
+    void saveChangesHasOneCancel()
+    {
+        QFETCH(const BuildProfile*, profile);
+        std::unique_ptr<TvardexForm> form(createProgramWindows(*profile));
+        form->show();
+        form->action(QStringLiteral("FileNew1"))->trigger(); // the oldest program starts with no list open
+        PhonePage& page = *form->phonePage();
+        const EditorControls& editor = page.editor();
+        editor.Namef->setText(QStringLiteral("Ann"));
+        editor.RoomNumber->setText(QStringLiteral("12"));
+        editor.NavOk->click();
+        QVERIFY(form->isWindowModified());
+        QString question;
+        QStringList names;
+        QTimer::singleShot(0, form.get(), [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            question = box->text();
+            for (QAbstractButton* button : box->buttons())
+                names.append(nameOf(button));
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        form->action(QStringLiteral("FileNew1"))->trigger();
+        QCOMPARE(question, QStringLiteral("Save changes to NewFile.csv?"));
+        names.sort();
+        QCOMPARE(names, (QStringList{"Cancel", "Discard", "Save"}));
+        QVERIFY(form->isWindowModified()); // Escape is the one Cancel: the edit is kept
+        QCOMPARE(form->directoryTable().recordCount(), 1);
     }
 
     // The question before the unit's directory is erased warns, and No is its default answer.

@@ -123,7 +123,8 @@ private slots:
         QCOMPARE(f.host->unit().directory().size(), 8);
         QVERIFY(!f.form->flags().DirectoryInSync);
         QVERIFY(!f.form->phonePage()->writeEachChange()->isEnabled());
-        QVERIFY(f.form->statusTip() != QLatin1String("Done"));
+        QCOMPARE(f.form->statusText(),
+                 QStringLiteral("WriteAllData did not complete: 8 of 10 records written, 2 failed, 0 not tried."));
     }
 
     // An upload cut right after its erase leaves a unit no slot can tell from another empty one: the next

@@ -304,7 +304,7 @@ private slots:
         QCOMPARE(f.form->directoryTable().recordCount(), 0);
         QVERIFY(f.form->flags().DirectoryInSync);
         QVERIFY(f.form->phonePage()->writeEachChange()->isEnabled());
-        QCOMPARE(f.form->statusText(), QStringLiteral("Done"));
+        QCOMPARE(f.form->statusText(), QStringLiteral("Done. 0 record(s) read from the unit."));
         QCOMPARE(f.commands().last(), QByteArray("d\r"));
         QVERIFY(f.form->Timer2().isActive());
         QVERIFY(!f.form->Timer1().isActive());

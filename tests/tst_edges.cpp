@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace blackbox;
 using namespace vardex;
@@ -346,6 +347,7 @@ private slots:
         QTest::newRow("folder") << QStringLiteral("folder") << int(kCliFile) << false;
         QTest::newRow("dangling link") << QStringLiteral("dangling") << int(kCliFile) << false;
         QTest::newRow("link to /dev/null") << QStringLiteral("null-link") << int(kCliOk) << true;
+        QTest::newRow("link to a file") << QStringLiteral("file-link") << int(kCliOk) << true;
         QTest::newRow("FIFO nobody reads") << QStringLiteral("fifo") << int(kCliFile) << true;
         QTest::newRow("missing folder") << QStringLiteral("no-such-folder/list.csv") << int(kCliFile) << false;
     }
@@ -357,6 +359,8 @@ private slots:
         QDir(path(QString())).mkpath(QStringLiteral("folder"));
         QFile::link(path(QStringLiteral("nowhere")), path(QStringLiteral("dangling")));
         QFile::link(QStringLiteral("/dev/null"), path(QStringLiteral("null-link")));
+        test::writeAll(path(QStringLiteral("folder/linked.csv")), "old");
+        QFile::link(path(QStringLiteral("folder/linked.csv")), path(QStringLiteral("file-link")));
         if (!QFileInfo::exists(path(QStringLiteral("fifo"))))
             QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo"))).constData(), 0600), 0);
         const QString out = target.startsWith(QLatin1Char('/')) ? target : path(target);
@@ -371,6 +375,66 @@ private slots:
         QCOMPARE(after.isFile(), before.isFile());
         QCOMPARE(after.isSymLink(), before.isSymLink());
         QVERIFY(QFileInfo(QStringLiteral("/dev/null")).isFile() == false);
+    }
+
+    // A link is checked as the write meets it: the file is written beside the link's target, so a target in
+    // a folder this user may not write, or a target only others may write, is refused before the log-on
+    // rather than after the whole download. As root every file is writable: the run is then another user's.
+    void outputLinksCheckedAtTheirTarget_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("link into a locked folder") << QStringLiteral("to-locked");
+        QTest::newRow("link to a link into a locked folder") << QStringLiteral("to-to-locked");
+        QTest::newRow("link to a file others own") << QStringLiteral("to-theirs");
+    }
+    void outputLinksCheckedAtTheirTarget()
+    {
+        QFETCH(QString, link);
+        QTemporaryDir top;
+        QVERIFY(top.isValid());
+        const auto at = [&top](const char* name) { return top.filePath(QLatin1String(name)); };
+        const bool root = ::geteuid() == 0;
+        QDir(top.path()).mkpath(QStringLiteral("locked"));
+        QDir(top.path()).mkpath(QStringLiteral("open"));
+        QVERIFY(test::writeAll(at("locked/list.csv"), "old"));
+        QVERIFY(test::writeAll(at("open/theirs.csv"), "theirs"));
+        QFile::link(at("locked/list.csv"), at("open/to-locked"));
+        QFile::link(at("open/to-locked"), at("open/to-to-locked"));
+        QFile::link(at("open/theirs.csv"), at("open/to-theirs"));
+        // The program runs as nobody when the test is root; the folders around are open to it, the locked
+        // one and the file of others are not.
+        QString program = cliPath();
+        QStringList args;
+        if (root) {
+            program = QStringLiteral("setpriv");
+            QVERIFY(QFile::copy(cliPath(), at("vardex")));
+            args = {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                    at("vardex")};
+            ::chmod(QFile::encodeName(top.path()).constData(), 0755);
+            ::chmod(QFile::encodeName(at("open")).constData(), 0777);
+            ::chmod(QFile::encodeName(at("locked/list.csv")).constData(), 0666);
+            ::chmod(QFile::encodeName(at("open/theirs.csv")).constData(), 0644);
+        } else {
+            ::chmod(QFile::encodeName(at("open/theirs.csv")).constData(), 0444);
+        }
+        ::chmod(QFile::encodeName(at("locked")).constData(), 0555);
+        Sim sim({QStringLiteral("--pin"), kPin, QStringLiteral("--residents"), QStringLiteral("3")});
+        QProcess process;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.remove(QStringLiteral("VARDEX_PIN"));
+        e.insert(QStringLiteral("VARDEX_BACKUP_DIR"), at("open/backups"));
+        e.insert(QStringLiteral("VARDEX_CONFIG_DIR"), at("open/config"));
+        process.setProcessEnvironment(e);
+        process.start(program, args + QStringList{QStringLiteral("--time-scale"), QString::number(kScale)} +
+                                   device(sim, kPin) + QStringList{QStringLiteral("backup"), at("open/") + link});
+        QVERIFY(process.waitForFinished(kRunMs));
+        const QByteArray err = process.readAllStandardError();
+        QVERIFY2(process.exitCode() == int(kCliFile), err.constData());
+        QVERIFY2(err.startsWith("vardex: cannot write ") && err.count('\n') == 1, err.constData());
+        QVERIFY(sim.commands().isEmpty()); // refused before the port was opened
+        QCOMPARE(test::readAll(at("locked/list.csv")), QByteArray("old"));
+        QCOMPARE(test::readAll(at("open/theirs.csv")), QByteArray("theirs"));
+        ::chmod(QFile::encodeName(at("locked")).constData(), 0755);
     }
 
     // A result that cannot be written is a failure with one line: standard output full or closed.

@@ -12,6 +12,7 @@
 #include "link/Checksum.h"
 
 #include <QLabel>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -104,8 +105,8 @@ private slots:
         QCOMPARE(f.dialogs.messages, QStringList());
     }
 
-    // Find hides the record the editor holds: Delete erases nothing and asks nothing; on a record shown it
-    // names the one it erases.
+    // Find hides the record the editor held: Delete names and erases the record shown in its place; with none
+    // shown it erases nothing and asks nothing.
     void deleteActsOnlyOnARecordShown()
     {
         UnitFixture f;
@@ -113,19 +114,136 @@ private slots:
         MemTable& table = f.form->directoryTable();
         e.add(QStringLiteral("Ann"), QStringLiteral("12"));
         e.add(QStringLiteral("Bob"), QStringLiteral("14"));
+        e.add(QStringLiteral("Cy"), QStringLiteral("16"));
         table.first(); // Ann in the editor
-        f.form->phonePage()->findBox()->setText(QStringLiteral("Bob"));
-        QCOMPARE(f.form->phonePage()->grid()->accessibleDescription(), QStringLiteral("1 of 2 records shown"));
+        f.form->phonePage()->findBox()->setText(QStringLiteral("zzz"));
+        QCOMPARE(f.form->phonePage()->grid()->accessibleDescription(), QStringLiteral("0 of 3 records shown"));
         f.dialogs.answers = {true};
         e.navigator("Delete");
         QCOMPARE(f.dialogs.questions, QStringList());
         QCOMPARE(f.dialogs.messages.size(), 1);
-        QCOMPARE(e.column(QStringLiteral("Name")), (QStringList{"Ann", "Bob"}));
-        table.last(); // Bob, shown
+        QCOMPARE(e.column(QStringLiteral("Name")), (QStringList{"Ann", "Bob", "Cy"}));
+        f.form->phonePage()->findBox()->setText(QStringLiteral("Bob"));
+        QCOMPARE(e.c.Namef->text(), QStringLiteral("Bob"));
         f.dialogs.answers = {true};
         e.navigator("Delete");
         QCOMPARE(f.dialogs.questions, QStringList{QStringLiteral("Erase Current record\r\n\"Bob\", room 14")});
-        QCOMPARE(e.column(QStringLiteral("Name")), QStringList{"Ann"});
+        QCOMPARE(e.column(QStringLiteral("Name")), (QStringList{"Ann", "Cy"}));
+    }
+
+    // Find hides the record the editor held: the editor takes the first record shown, OK changes and writes
+    // through that one and moves on among those shown; with none shown OK writes nothing. Driven as a user
+    // does, through the controls' names, and judged by what reaches the unit.
+    void okActsOnlyOnARecordShown()
+    {
+        UnitFixture f;
+        QMap<QByteArray, QByteArray>& unit = f.host->unit().directory();
+        unit["030"] = "12??????????????5550100?????????Ann Smith";
+        unit["032"] = "13??????????????5550101?????????Bob Smithers";
+        unit["034"] = "14??????????????5550102?????????Carol";
+        unit["036"] = "15??????????????5550103?????????Dan Smith";
+        const QMap<QByteArray, QByteArray> before = unit;
+        f.logOn();
+        TvardexForm& form = *f.form;
+        form.phonePage()->getDataButton()->click();
+        auto* grid = form.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        auto* find = form.findChild<QLineEdit*>(QStringLiteral("Find"));
+        auto* name = form.findChild<QLineEdit*>(QStringLiteral("Namef"));
+        auto* phone = form.findChild<QLineEdit*>(QStringLiteral("PHnumber"));
+        auto* ok = form.findChild<QPushButton*>(QStringLiteral("NavOk"));
+        QVERIFY(grid && find && name && phone && ok);
+        QVERIFY(form.findChild<QCheckBox*>(QStringLiteral("WrtChg"))->isChecked());
+        const auto rowOf = [&](const QString& who) {
+            for (int r = 0; r < grid->model()->rowCount(); ++r) {
+                if (grid->model()->index(r, 0).data().toString() == who)
+                    return r;
+            }
+            return -1;
+        };
+        const QRect carol = grid->visualRect(grid->model()->index(rowOf(QStringLiteral("Carol")), 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, carol.center());
+        QCOMPARE(name->text(), QStringLiteral("Carol"));
+
+        find->setText(QStringLiteral("smi"));
+        QVERIFY(grid->isRowHidden(rowOf(QStringLiteral("Carol"))));
+        QCOMPARE(name->text(), QStringLiteral("Ann Smith"));
+        f.host->clearLog();
+        phone->setText(QStringLiteral("5559999"));
+        ok->click();
+        QCOMPARE(f.commands().size(), 2); // the write and its read-back, to Ann's slot alone
+        QVERIFY(f.commands().first().startsWith("w030"));
+        QVERIFY(unit.value("030").contains("5559999"));
+        QCOMPARE(unit.value("034"), before.value("034"));
+        QCOMPARE(name->text(), QStringLiteral("Bob Smithers")); // on to the next record shown, not to Carol
+        form.findChild<QToolButton*>(QStringLiteral("DBNavigator1Next"))->click();
+        QCOMPARE(name->text(), QStringLiteral("Dan Smith")); // the navigator steps over Carol too
+        form.findChild<QToolButton*>(QStringLiteral("DBNavigator1Prior"))->click();
+        QCOMPARE(name->text(), QStringLiteral("Bob Smithers"));
+
+        // Nothing shown: the editor holds no record, and OK on what is typed there changes and writes nothing.
+        find->setText(QStringLiteral("zzz"));
+        QCOMPARE(name->text(), QString());
+        f.host->clearLog();
+        const QList<QStringList> rows = test::tableRows(form.directoryTable());
+        name->setText(QStringLiteral("Zed"));
+        form.findChild<QLineEdit*>(QStringLiteral("RoomNumber"))->setText(QStringLiteral("99"));
+        phone->setText(QStringLiteral("5551111"));
+        QVERIFY(ok->isEnabled());
+        ok->click();
+        QVERIFY(f.commands().isEmpty());
+        QCOMPARE(test::tableRows(form.directoryTable()), rows);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        find->clear();
+        QCOMPARE(unit.value("032"), before.value("032"));
+        QCOMPARE(unit.value("034"), before.value("034"));
+    }
+
+    // Changes typed into the editor and not yet stored are not lost when Find hides their record: they stay on
+    // it, OK refuses while it is hidden, and stores them once Find shows it again; Undo gives them up and the
+    // editor follows Find.
+    void typedChangesOutliveFind()
+    {
+        UnitFixture f;
+        QMap<QByteArray, QByteArray>& unit = f.host->unit().directory();
+        unit["030"] = "12??????????????5550100?????????Ann Smith";
+        unit["034"] = "14??????????????5550102?????????Carol";
+        f.logOn();
+        TvardexForm& form = *f.form;
+        form.phonePage()->getDataButton()->click();
+        auto* grid = form.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        auto* find = form.findChild<QLineEdit*>(QStringLiteral("Find"));
+        auto* name = form.findChild<QLineEdit*>(QStringLiteral("Namef"));
+        auto* phone = form.findChild<QLineEdit*>(QStringLiteral("PHnumber"));
+        auto* ok = form.findChild<QPushButton*>(QStringLiteral("NavOk"));
+        auto* undo = form.findChild<QPushButton*>(QStringLiteral("Undo"));
+        QVERIFY(grid && find && name && phone && ok && undo);
+        const QRect carol = grid->visualRect(grid->model()->index(1, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, carol.center());
+        QCOMPARE(name->text(), QStringLiteral("Carol"));
+        QTest::keyClicks(phone, QStringLiteral("9"));
+        const QString typed = phone->text();
+
+        find->setText(QStringLiteral("smi"));
+        QVERIFY(grid->isRowHidden(1));
+        QCOMPARE(name->text(), QStringLiteral("Carol"));
+        QCOMPARE(phone->text(), typed);
+        f.host->clearLog();
+        ok->click();
+        QVERIFY(f.commands().isEmpty());
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        find->clear();
+        ok->click();
+        QVERIFY(unit.value("034").contains(typed.toLatin1()));
+
+        // Undo while Find hides the record: the editor goes to the record shown.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 0)).center());
+        QCOMPARE(name->text(), QStringLiteral("Carol"));
+        QTest::keyClicks(phone, QStringLiteral("1"));
+        find->setText(QStringLiteral("smi"));
+        QCOMPARE(name->text(), QStringLiteral("Carol"));
+        QVERIFY(undo->isEnabled());
+        undo->click();
+        QCOMPARE(name->text(), QStringLiteral("Ann Smith"));
     }
 
     // An edit not saved is asked about before New, Open, GetData and Exit drop it: Cancel keeps the table,
@@ -158,11 +276,11 @@ private slots:
             else
                 f.form->close();
         };
-        enum { Save, Discard, Cancel };
+        enum { Cancel = -1, Save, Discard };
         f.dialogs.buttonAnswers = {Cancel};
         run();
         QCOMPARE(f.dialogs.buttonQuestions, QStringList{QStringLiteral("Save changes to NewFile.csv?")});
-        QCOMPARE(f.dialogs.buttonCaptions, (QStringList{"Save", "Discard", "Cancel"}));
+        QCOMPARE(f.dialogs.buttonCaptions, (QStringList{"Save", "Discard"})); // the question's own Cancel is the third
         QCOMPARE(e.column(QStringLiteral("Name")), QStringList{"Ann"});
         QVERIFY(f.form->directoryHistory()->canUndo());
         QVERIFY(f.form->isVisible());
@@ -538,7 +656,7 @@ private slots:
         QCOMPARE(f.host->unit().directory().keys(), (QList<QByteArray>{"030", "032", "034", "036"}));
         QVERIFY(f.form->flags().DirectoryInSync);
         QVERIFY(f.form->phonePage()->writeEachChange()->isEnabled());
-        QCOMPARE(f.form->statusText(), QStringLiteral("Done"));
+        QCOMPARE(f.form->statusText(), QStringLiteral("Done. 4 of 4 records written, 0 failed, 0 not tried."));
         // Downloading again gives the same directory.
         f.form->phonePage()->getDataButton()->click();
         QCOMPARE(e.column(QStringLiteral("Name")), (QStringList{"", "a", "A", "b"}));

@@ -119,13 +119,43 @@ private slots:
         QCOMPARE(csv::write(table).count("\r\n"), 3);
     }
 
-    void saveRightAfterStartUp()
+    // Save of a list never named asks for a name (NewFile.csv proposed) and writes nothing in the folder the
+    // program started in; a second untitled list is asked again, never written over the first; Cancel writes
+    // nothing; the status says where the list went; a named list is saved without a question.
+    void saveOfAnUntitledListAsksForAName()
     {
         test::ScriptedDialogs dialogs;
         std::unique_ptr<TvardexForm> form(createProgramWindows(BuildProfile::v133()));
-        form->action(QStringLiteral("FileSave1"))->trigger();
-        QCOMPARE(readFile(QStringLiteral("NewFile.csv")),
-                 QByteArray("Name,RoomNumber,PHnumber,Code1,Code2,Code3,Addr\r\n"));
+        QAction* save = form->action(QStringLiteral("FileSave1"));
+        const QString started = QDir::current().filePath(QStringLiteral("NewFile.csv"));
+        save->trigger(); // the name dialog cancelled
+        QCOMPARE(dialogs.fileSpecs.size(), 1);
+        QCOMPARE(dialogs.fileSpecs.last().proposedName, QStringLiteral("NewFile.csv"));
+        QVERIFY(!QFile::exists(started));
+        QCOMPARE(form->phonePage()->fileNameBox()->text(), QStringLiteral("NewFile.csv"));
+
+        form->directoryTable().appendRecord({"Ann", "1", "", "", "", "", "030"});
+        const QString first = m_dir.filePath(QStringLiteral("untitled/first"));
+        QVERIFY(QDir().mkpath(QFileInfo(first).path()));
+        dialogs.fileNames = {first};
+        save->trigger();
+        QCOMPARE(readFile(first + QStringLiteral(".csv")),
+                 QByteArray("Name,RoomNumber,PHnumber,Code1,Code2,Code3,Addr\r\nAnn,1,,,,,030\r\n"));
+        QCOMPARE(form->phonePage()->fileNameBox()->text(), first + QStringLiteral(".csv"));
+        QCOMPARE(form->statusText(),
+                 QStringLiteral("Saved to %1").arg(QDir::toNativeSeparators(first + QStringLiteral(".csv"))));
+
+        form->action(QStringLiteral("FileNew1"))->trigger();
+        form->directoryTable().appendRecord({"Bob", "2", "", "", "", "", "030"});
+        const QString second = m_dir.filePath(QStringLiteral("untitled/second.csv"));
+        dialogs.fileNames = {second};
+        save->trigger();
+        QCOMPARE(dialogs.fileSpecs.size(), 3);
+        QVERIFY(readFile(second).contains("Bob,2"));
+        QVERIFY(readFile(first + QStringLiteral(".csv")).contains("Ann,1"));
+        save->trigger(); // now named: saved in place, nothing asked
+        QCOMPARE(dialogs.fileSpecs.size(), 3);
+        QVERIFY(!QFile::exists(started));
         QVERIFY(dialogs.messages.isEmpty());
     }
 

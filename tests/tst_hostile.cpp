@@ -44,6 +44,36 @@ public:
     }
 };
 
+// hostile-server in its own process, in front of the simulated unit: a serial server that misbehaves.
+class HostileServer
+{
+public:
+    HostileServer(const QString& unitDevice, const QStringList& args)
+    {
+        m_process.start(QStringLiteral(HOSTILE_SERVER_PATH), QStringList{unitDevice} + args);
+        if (m_process.waitForReadyRead(5000)) {
+            const QByteArray line = m_process.readLine().trimmed();
+            if (line.startsWith("port "))
+                m_port = line.mid(5).toInt();
+        }
+    }
+    ~HostileServer()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000))
+            m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+    HostileServer(const HostileServer&) = delete;
+    HostileServer& operator=(const HostileServer&) = delete;
+    QString address(const QString& scheme) const { return QStringLiteral("%1://127.0.0.1:%2").arg(scheme).arg(m_port); }
+    bool isListening() const { return m_port > 0; }
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+};
+
 // The most memory the process has held so far (VmHWM), in kB; 0 once it is gone.
 qint64 peakMemoryKb(qint64 pid)
 {
@@ -73,9 +103,9 @@ private:
     QTemporaryDir m_folder;
     QString path(const QString& name) const { return m_folder.filePath(name); }
 
-    // `vardex` through the relay, its backups in a folder of their own, watched until it ends or its ceiling
+    // `vardex` through `port`, its backups in a folder of their own, watched until it ends or its ceiling
     // passes; `during` runs once it has started.
-    Watched watch(const FloodRelay& relay, const QStringList& args, const QString& backups, int ceilingMs,
+    Watched watch(const QString& port, const QStringList& args, const QString& backups, int ceilingMs,
                   const std::function<void(QProcess&)>& during = {})
     {
         QProcess process;
@@ -85,7 +115,7 @@ private:
         process.setProcessEnvironment(e);
         process.setProgram(cliPath());
         process.setArguments(QStringList{QStringLiteral("--time-scale"), QString::number(kScale),
-                                         QStringLiteral("--port"), relay.device(), QStringLiteral("--pin"),
+                                         QStringLiteral("--port"), port, QStringLiteral("--pin"),
                                          QStringLiteral("1234")} +
                              args);
         Watched w;
@@ -169,7 +199,7 @@ private slots:
         QVERIFY(!relay.device().isEmpty());
         const QString backups = path(QStringLiteral("backups-%1").arg(QTest::currentDataTag()));
         const QString target = path(file);
-        const Watched w = watch(relay, {command, target}, backups, kFloodRunMs);
+        const Watched w = watch(relay.device(), {command, target}, backups, kFloodRunMs);
         QVERIFY2(w.ended, w.run.err.right(400).constData());
         QVERIFY2(w.peakKb > 0 && w.peakKb < kPeakMemoryKb, qPrintable(QStringLiteral("%1 kB").arg(w.peakKb)));
         QCOMPARE(w.run.status, int(kCliTransfer));
@@ -179,6 +209,73 @@ private slots:
         QCOMPARE(filesIn(backups), QStringList());
         // The unit was logged off: the link was closed with its "x".
         QVERIFY(sim.commands().contains("x<CR>"));
+    }
+
+    // A serial server that is the wrong kind, never settles its Telnet, leaves bytes unescaped or closes at any
+    // step: the run ends within its ceiling in bounded memory, in one line, keeping nothing; a server that does
+    // not take the port's settings gets no command meant for the unit.
+    void serialServerMisbehaves_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("closeAt");
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("says");
+        const QString rfc2217 = QStringLiteral("rfc2217");
+        QTest::newRow("a raw server taken for RFC 2217") << "raw" << -1 << rfc2217 << int(kCliPort)
+                                                         << QByteArray("it is not an RFC 2217 server");
+        QTest::newRow("Telnet refusing the port's settings")
+            << "refuse" << -1 << rfc2217 << int(kCliPort) << QByteArray("does not take RFC 2217's port settings");
+        QTest::newRow("a negotiation that never ends")
+            << "chatter" << -1 << rfc2217 << int(kCliPort) << QByteArray("did not agree to RFC 2217's port settings");
+        QTest::newRow("a subnegotiation never closed")
+            << "endless-sub" << -1 << rfc2217 << int(kCliNoReply) << QByteArray("");
+        QTest::newRow("255 from the unit left undoubled")
+            << "undoubled" << -1 << rfc2217 << int(kCliTransfer) << QByteArray("damaged");
+        QTest::newRow("a good server") << "good" << -1 << rfc2217 << int(kCliOk) << QByteArray();
+        for (int at : {1, 12, 60, 400})
+            QTest::newRow(qPrintable(QStringLiteral("closed after %1 bytes of the unit").arg(at)))
+                << "good" << at << rfc2217 << int(kCliPort) << QByteArray("closed the connection");
+    }
+    void serialServerMisbehaves()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, closeAt);
+        QFETCH(QString, scheme);
+        QFETCH(int, status);
+        QFETCH(QByteArray, says);
+        // Every resident's name holds a 255 (y with diaeresis), which a Telnet server must double.
+        const QString list = path(QStringLiteral("units-own.csv"));
+        QByteArray csv = "Name,RoomNumber,PHnumber,Code1,Code2,Code3,Addr\r\n";
+        for (int i = 0; i < 20; ++i)
+            csv += "Gr\xFF" + QByteArray::number(i) + "," + QByteArray::number(100 + i) + ",5550" +
+                   QByteArray::number(100 + i) + ",,,," +
+                   QByteArray::number(0x30 + 2 * i, 16).toUpper().rightJustified(3, '0') + "\r\n";
+        QVERIFY(test::writeAll(list, csv));
+        Sim sim({QStringLiteral("--load"), list});
+        QStringList args{QStringLiteral("--mode"), mode};
+        if (closeAt >= 0)
+            args << QStringLiteral("--close-at") << QString::number(closeAt);
+        HostileServer server(sim.device(), args);
+        QVERIFY(server.isListening());
+        const QString backups = path(QStringLiteral("backups-server-%1").arg(QTest::currentDataTag()));
+        const QString target = path(QStringLiteral("server.csv"));
+        QFile::remove(target);
+        const Watched w = watch(server.address(scheme), {QStringLiteral("backup"), target}, backups, kFloodRunMs);
+        QVERIFY2(w.ended, w.run.err.right(400).constData());
+        // (A run refused within a few milliseconds may end before its memory is read at all.)
+        QVERIFY2(w.peakKb < kPeakMemoryKb, qPrintable(QStringLiteral("%1 kB").arg(w.peakKb)));
+        QVERIFY2(w.run.status == status, qPrintable(QString::number(w.run.status) + QLatin1Char(' ') + w.run.err));
+        if (status == int(kCliOk)) {
+            QCOMPARE(test::readAll(target).count("Gr\xFF"), 20); // every name whole, its 255 included
+            return;
+        }
+        QCOMPARE(w.run.errorLines().size(), 1);
+        QVERIFY2(w.run.errorLines().first().contains(says), w.run.errorLines().first().constData());
+        QVERIFY(!QFile::exists(target));
+        QCOMPARE(filesIn(backups), QStringList());
+        if (status == int(kCliPort) && closeAt < 0)
+            QVERIFY(sim.commands().isEmpty());
     }
 
     // Ctrl-C, SIGTERM or a hang-up during a flood that the run would survive for minutes ends it at once: the
@@ -208,7 +305,7 @@ private slots:
         const QString backups = path(QStringLiteral("backups-signal-%1").arg(signal));
         const QString target = path(QStringLiteral("signal.csv"));
         bool flooded = false;
-        const Watched w = watch(relay, {QStringLiteral("backup"), target}, backups, kSignalMs, [&](QProcess& p) {
+        const Watched w = watch(relay.device(), {QStringLiteral("backup"), target}, backups, kSignalMs, [&](QProcess& p) {
             flooded = relay.waitForFlood();
             ::kill(static_cast<pid_t>(p.processId()), signal);
         });

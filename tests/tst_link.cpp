@@ -23,7 +23,7 @@ namespace {
 bool offline(TvardexForm& form)
 {
     return !form.link().LoggedOn && !form.link().port()->isOpen() && form.ledImage() == kImageGreyLamp &&
-           !form.ledHighlighted() && form.action(QStringLiteral("OnLine1"))->text() == QLatin1String("Log On") &&
+           !form.ledHighlighted() && form.action(QStringLiteral("OnLine1"))->text() == QLatin1String("&Log On") &&
            !form.phonePage()->getDataButton()->isEnabled() && !form.systemPage()->panel()->isEnabled() &&
            form.action(QStringLiteral("Port1"))->isEnabled();
 }
@@ -32,7 +32,7 @@ bool offline(TvardexForm& form)
 bool failedState(TvardexForm& form)
 {
     return form.ledHighlighted() && form.ledImage() == kImageGreyLamp &&
-           form.action(QStringLiteral("OnLine1"))->text() == QLatin1String("Log Off") &&
+           form.action(QStringLiteral("OnLine1"))->text() == QLatin1String("&Log Off") &&
            form.statusText() == QLatin1String("Loging on Please Wait") && !form.Timer2().isActive() &&
            !form.phonePage()->getDataButton()->isEnabled();
 }

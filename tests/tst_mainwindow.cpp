@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -65,6 +66,9 @@ private slots:
     {
         setTimeScale(0.01);
         QApplication::setQuitOnLastWindowClosed(false);
+        // The windows' remembered places stay in this run: every test starts from the designed size.
+        QVERIFY(m_config.isValid());
+        qputenv("VARDEX_CONFIG_DIR", m_config.path().toLocal8Bit());
     }
 
     void startUpState_data() { addProfiles(); }
@@ -76,8 +80,9 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Orvane Vardex Programmer   =Vardex-Pro=  ") + profile->versionTag +
                                          QStringLiteral("[*]")); // the caption, and where a list not saved is marked
         QCOMPARE(form.accessibleName(), QStringLiteral("Orvane Vardex Programmer   =Vardex-Pro=  ") + profile->versionTag);
-        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        // The designed size at first; the window resizes (see tst_screens for the screens it fits).
         QCOMPARE(form.width(), 786);
+        QVERIFY(form.minimumSize() != form.maximumSize());
         auto* page = child<QTabWidget>(form, "Page");
         QCOMPARE(page->currentWidget()->objectName(), QStringLiteral("phdir"));
         QCOMPARE(page->tabText(0), QStringLiteral("PhoneDataBase"));
@@ -107,7 +112,7 @@ private slots:
         QVERIFY(!form.animation()->isRunning());
         QCOMPARE(form.animation()->currentFrame(), 0);
         QCOMPARE(form.animation()->frameCount(), 7);
-        QCOMPARE(child<QAction>(form, "phlistb")->text(), profile->phoneListMenuCaption);
+        QCOMPARE(child<QAction>(form, "phlistb")->text(), QStringLiteral("&") + profile->phoneListMenuCaption);
         QCOMPARE(form.systemPage()->corvo1Box() != nullptr, profile->corvo1Option);
         if (profile->corvo1Option) {
             QCOMPARE(form.systemPage()->corvo1Box()->toolTip(),
@@ -124,7 +129,7 @@ private slots:
             if (profile->columnWidths) {
                 QCOMPARE(grid->columnWidth(0), 130);
                 QCOMPARE(grid->columnWidth(1), 95);
-                QCOMPARE(grid->width(), 544);
+                QCOMPARE(grid->minimumWidth(), 544); // wider with the window
             }
             QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("PHnumber"));
         }
@@ -150,7 +155,7 @@ private slots:
             {"EditCut1", "Cu&t", "Cut", "Cuts the selection and puts it on the Clipboard",
              QKeySequence(QStringLiteral("Ctrl+X"))},
             {"EditPaste1", "&Paste", "Paste", "Inserts Clipboard contents", QKeySequence(QStringLiteral("Ctrl+V"))},
-            {"Eventb", "Events", "Display Event Page", "Display Event Page", QKeySequence()},
+            {"Eventb", "&Events", "Display Event Page", "Display Event Page", QKeySequence()},
         };
         for (const Item& item : items) {
             QAction* a = form.action(QString::fromLatin1(item.name));
@@ -160,7 +165,7 @@ private slots:
             QCOMPARE(a->statusTip(), QString::fromLatin1(item.status));
             QCOMPARE(a->shortcut(), item.key);
         }
-        QCOMPARE(child<QAction>(form, "OnLine1")->text(), QStringLiteral("Log On"));
+        QCOMPARE(child<QAction>(form, "OnLine1")->text(), QStringLiteral("&Log On"));
         QCOMPARE(child<QToolButton>(form, "PHBut")->toolTip(), QStringLiteral("Phone List Page"));
         QCOMPARE(child<QToolButton>(form, "Ebutt")->toolTip(), QStringLiteral("Event display Page"));
         QCOMPARE(child<QPushButton>(form, "GetData")->toolTip(), QString());
@@ -266,14 +271,24 @@ private slots:
         clearPortOverrides();
     }
 
-    void hintsGoToStatusPanel()
+    // A hovered control's long hint shows in a place of its own while the pointer rests there: the status
+    // panel keeps what the last operation said.
+    void hintsHaveAPlaceOfTheirOwn()
     {
         TvardexForm form(BuildProfile::v133());
         form.show();
+        form.setStatusText(QStringLiteral("Connected"));
+        auto* hint = child<QLabel>(form, "StatusHint");
         auto* getData = child<QPushButton>(form, "GetData");
         QStatusTipEvent tip(getData->statusTip());
         QApplication::sendEvent(&form, &tip);
-        QCOMPARE(form.statusText(), QStringLiteral("Retrive All Vardex data"));
+        QCOMPARE(hint->text(), QStringLiteral("Retrive All Vardex data"));
+        QVERIFY(hint->isVisible());
+        QCOMPARE(form.statusText(), QStringLiteral("Connected"));
+        QStatusTipEvent gone{QString()};
+        QApplication::sendEvent(&form, &gone);
+        QVERIFY(!hint->isVisible());
+        QCOMPARE(form.statusText(), QStringLiteral("Connected"));
     }
 
     void aboutBox_data() { addProfiles(); }
@@ -291,7 +306,7 @@ private slots:
         QVERIFY(!about->isVisible());
     }
 
-    // Every control can be named by a screen reader.
+    // Every control can be named by a screen reader, and no two buttons of one window sound alike.
     void everyControlHasAnAccessibleName_data() { addProfiles(); }
     void everyControlHasAnAccessibleName()
     {
@@ -305,6 +320,7 @@ private slots:
         QVERIFY2(store, qPrintable(error));
         (new SiteEventsWindow(*store, 0, QStringLiteral("Elm Court"), form.sitesWindow()))->show();
         QStringList unnamed;
+        QMultiMap<QString, QString> buttons; // window and name -> description
         for (QWidget* w : form.findChildren<QWidget*>()) {
             const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                                  qobject_cast<QAbstractItemView*>(w) || w->inherits("QPlainTextEdit");
@@ -316,9 +332,22 @@ private slots:
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
             if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
                 unnamed.append(w->objectName() + QLatin1Char(':') + QString::fromLatin1(w->metaObject()->className()));
+            else if (qobject_cast<QAbstractButton*>(w) && !w->parent()->inherits("QTabBar")) // its scroll arrows: one bar each
+                buttons.insert(w->window()->objectName() + QLatin1Char('/') + iface->text(QAccessible::Name),
+                               iface->text(QAccessible::Description));
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
+        QStringList alike;
+        for (const QString& key : buttons.uniqueKeys()) {
+            const QStringList descriptions = buttons.values(key);
+            if (QSet<QString>(descriptions.begin(), descriptions.end()).size() < descriptions.size())
+                alike.append(key);
+        }
+        QVERIFY2(alike.isEmpty(), qPrintable(alike.join(QLatin1String(", "))));
     }
+
+private:
+    QTemporaryDir m_config;
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -188,11 +188,13 @@ private slots:
         page.globalCodeBox()->setChecked(true);
         QCOMPARE(page.globalSwitchLabel()->text(), QStringLiteral("ON"));
         QCOMPARE(model->data(model->index(0, 3), Qt::ForegroundRole).value<QColor>(), QColor(128, 128, 0));
-        QVERIFY(!model->data(model->index(0, 2), Qt::ForegroundRole).isValid());
+        // The new record's cells are marked changed (dark text on amber); only the codes take the colour.
+        const QColor olive(128, 128, 0);
+        QVERIFY(model->data(model->index(0, 2), Qt::ForegroundRole).value<QColor>() != olive);
         QVERIFY(f.commands().isEmpty()); // nothing is sent
         QTest::mouseDClick(page.globalSwitchLabel(), Qt::LeftButton);
         QVERIFY(!page.globalCodeBox()->isChecked());
-        QVERIFY(!model->data(model->index(0, 3), Qt::ForegroundRole).isValid());
+        QVERIFY(model->data(model->index(0, 3), Qt::ForegroundRole).value<QColor>() != olive);
         QCOMPARE(page.codeBoxes.at(0)->palette().color(QPalette::Text), QColor(128, 128, 0));
     }
 

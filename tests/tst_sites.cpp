@@ -5,6 +5,7 @@
 #include "app/connection/EnterPin.h"
 #include "app/directory/PhonePage.h"
 #include "app/sites/SiteEventsWindow.h"
+#include "app/sites/BackupAllWindow.h"
 #include "app/sites/SitesWindow.h"
 #include "app/frame/TvardexForm.h"
 #include "directory/DirectoryTable.h"
@@ -31,6 +32,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QMutex>
 #include <QThread>
@@ -86,6 +88,29 @@ struct CaseDatabase
     CaseDatabase& operator=(const CaseDatabase&) = delete;
     QByteArray before;
 };
+
+// The command-line programmer found on the PATH, as the window looks for it (beside the test there is none).
+struct CliOnPath
+{
+    CliOnPath() : before(qgetenv("PATH"))
+    {
+        qputenv("PATH", QFileInfo(QStringLiteral(VARDEX_CLI_PATH)).absolutePath().toLocal8Bit() + ':' + before);
+    }
+    ~CliOnPath() { qputenv("PATH", before); }
+    CliOnPath(const CliOnPath&) = delete;
+    CliOnPath& operator=(const CliOnPath&) = delete;
+    QByteArray before;
+};
+
+// Sites > Back up all, with the PIN for the sites the keyring has none of.
+SitesWindow* startBackupAll(TvardexForm& form)
+{
+    form.action(QStringLiteral("SitesShow"))->trigger();
+    SitesWindow* window = form.sitesWindow();
+    window->batchPinBox()->setText(QStringLiteral("1234"));
+    window->backupAllButton()->click();
+    return window;
+}
 
 } // namespace
 
@@ -821,16 +846,13 @@ private slots:
     }
 
     // "Back up all" in the Sites window: the command-line programmer backs up every site (here one reached
-    // through the simulated unit, one whose device is missing) while the window waits in its progress dialog;
-    // the report names each site's result and the history has the backup.
+    // through the simulated unit, one whose device is missing) beside the window; the report names each
+    // site's result, the status bar says the outcome and the history has the backup.
     void backupAllFromTheSitesWindow()
     {
         test::UnitFixture f;
         const CaseDatabase database(m_folder.filePath(QStringLiteral("batch/sites.sqlite")));
-        // The command-line programmer is found on the PATH (beside the test there is none).
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", QFileInfo(QStringLiteral(VARDEX_CLI_PATH)).absolutePath().toLocal8Bit() + ':' + path);
-        const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+        const CliOnPath cli;
         f.host->unit().generateResidents(5);
         SiteStore store;
         QString error;
@@ -839,24 +861,92 @@ private slots:
         QVERIFY(store.addSite({0, QStringLiteral("Gone"), {}, m_folder.filePath(QStringLiteral("no-such-device")), {},
                                QStringLiteral("V1.33"), false},
                               &error));
-        f.form->action(QStringLiteral("SitesShow"))->trigger();
-        SitesWindow* window = f.form->sitesWindow();
-        window->batchPinBox()->setText(QStringLiteral("1234"));
-        // The progress dialog is modal: Close is pressed once the batch has ended.
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [window] {
-            auto* dialog = window->findChild<QDialog*>(QStringLiteral("BackupAllProgress"));
-            for (QPushButton* b : dialog ? dialog->findChildren<QPushButton*>() : QList<QPushButton*>()) {
-                if (b->isEnabled())
-                    b->click();
-            }
-        });
-        closer.start(50);
-        window->backupAllButton()->click();
-        closer.stop();
+        SitesWindow* window = startBackupAll(*f.form);
+        QVERIFY(window->batchWindow() && window->batchWindow()->running());
+        QSignalSpy ended(window->batchWindow(), &BackupAllWindow::finished);
+        QVERIFY(ended.wait(60000));
         QVERIFY2(window->batchReport().contains(QStringLiteral("Elm: 5 records")), qPrintable(window->batchReport()));
         QVERIFY2(window->batchReport().contains(QStringLiteral("Gone: FAILED")), qPrintable(window->batchReport()));
+        QCOMPARE(f.form->statusText(), QStringLiteral("Back up all: 1 site(s) backed up, 1 failed."));
+        QVERIFY(!f.form->operationRunning());
         QCOMPARE(store.history(store.site(QStringLiteral("Elm"))->id, false).size(), 1);
+    }
+
+    // A batch under way holds nothing up: Escape hides its window and the program answers at once while the
+    // batch goes on (as the window's operation, said in the status bar); "Back up all" shows it
+    // again, and Stop (or Exit, which ends whatever runs) ends it as SIGTERM does: the backup under way logs
+    // its unit off and the summary says it was stopped. A window destroyed meanwhile ends the batch the same way.
+    void backupAllRunsBesideTheWindow_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Stop") << 0;
+        QTest::newRow("Exit") << 1;
+        QTest::newRow("window gone") << 2;
+    }
+    void backupAllRunsBesideTheWindow()
+    {
+        QFETCH(int, how);
+        enum { Stop, Exit, WindowGone };
+        sim::SimHost::Options paced;
+        paced.paced = true; // the line's own rate: 300 residents take long enough to stop midway
+        test::UnitFixture f(BuildProfile::v133(), paced);
+        const CaseDatabase database(m_folder.filePath(QStringLiteral("batchstop%1/sites.sqlite").arg(how)));
+        const CliOnPath cli;
+        f.host->unit().generateResidents(300);
+        SiteStore store;
+        QString error;
+        QVERIFY2(store.open(QString(), &error), qPrintable(error));
+        QVERIFY(store.addSite({0, QStringLiteral("Elm"), {}, f.host->devicePath(), {}, QStringLiteral("V1.33"), false}, &error));
+        SitesWindow* window = startBackupAll(*f.form);
+        BackupAllWindow* batch = window->batchWindow();
+        QVERIFY(batch && batch->running() && batch->isVisible());
+        const auto downloading = [&] {
+            const QList<QByteArray> sent = f.commands();
+            return std::any_of(sent.begin(), sent.end(), [](const QByteArray& c) { return c.startsWith('d'); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(downloading(), 30000);
+
+        QTest::keyClick(batch, Qt::Key_Escape);
+        QVERIFY(!batch->isVisible());
+        bool answered = false;
+        QTimer::singleShot(0, f.form.get(), [&] { answered = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 1000); // a generous bound: the window is not waiting for the batch
+        QVERIFY(batch->running());
+        QVERIFY(window->isEnabled());
+        QCOMPARE(f.form->statusText(), QStringLiteral("Backing up every site"));
+        // Log On waits: the batch holds the ports, and no PIN is asked for a log-on that cannot begin.
+        bool asked = false;
+        QTimer::singleShot(0, f.form.get(), [&] {
+            if (f.form->logOnDialog()->isVisible()) {
+                asked = true;
+                f.form->logOnDialog()->reject();
+            }
+        });
+        f.form->action(QStringLiteral("OnLine1"))->trigger();
+        QVERIFY(!asked);
+        QVERIFY(!f.form->link().LoggedOn);
+        QCOMPARE(f.form->statusText(), QStringLiteral("Log On waits for the operation under way to end."));
+        window->backupAllButton()->click(); // no second batch: the one under way, shown again
+        QCOMPARE(window->batchWindow(), batch);
+        QVERIFY(batch->isVisible());
+
+        if (how == WindowGone) {
+            f.form.reset();
+            QTRY_VERIFY_WITH_TIMEOUT(f.commands().contains(QByteArray("x\r")), 5000);
+            return;
+        }
+        QSignalSpy ended(batch, &BackupAllWindow::finished);
+        if (how == Exit)
+            f.form->action(QStringLiteral("FileExit1"))->trigger();
+        else
+            batch->stopButton()->click();
+        QVERIFY(ended.count() == 1 || ended.wait(10000));
+        QVERIFY(!batch->running());
+        QVERIFY(!f.form->operationRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(f.commands().contains(QByteArray("x\r")), 5000); // the child logged the unit off
+        QVERIFY2(f.form->statusText().startsWith(QLatin1String("Back up all was stopped")), qPrintable(f.form->statusText()));
+        QVERIFY2(!batch->report().contains(QLatin1String("Elm: 300 records")), qPrintable(batch->report()));
+        QVERIFY(batch->isVisible());
     }
 
     // A database that cannot be used says why; the transfer still completes and its backup is written.

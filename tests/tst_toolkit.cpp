@@ -344,7 +344,10 @@ private slots:
         QVERIFY(table->item(1, 0)->data(Qt::AccessibleDescriptionRole).toString().startsWith(QLatin1String("Error: ")));
         QVERIFY(table->item(0, 1)->data(Qt::AccessibleDescriptionRole).toString().contains(QLatin1String("room 12")));
         QVERIFY(table->item(2, 1)->data(Qt::AccessibleDescriptionRole).toString().contains(QLatin1String("room 12")));
-        QVERIFY(table->minimumHeight() >= 15 * table->verticalHeader()->defaultSectionSize());
+        // Fifteen rows in sight where the screen has room, five at least on a small one.
+        const int row = table->verticalHeader()->defaultSectionSize();
+        QVERIFY(table->minimumHeight() >= 5 * row);
+        QVERIFY(dialog.height() >= dialog.minimumSizeHint().height() + 10 * row);
 
         const csv::SheetRows blank = csv::parseSpreadsheet("Who;What\r\n;\r\n;\r\n\r\n");
         TablePreviewDialog refused(SheetPreview(blank, GuessSheetColumns(blank.header), fields, false, 0));
@@ -467,7 +470,7 @@ private slots:
         }
         QCOMPARE(f.host->unit().directory().size(), 1000);
         QVERIFY(f.form->flags().DirectoryInSync);
-        QCOMPARE(f.form->statusTip(), QStringLiteral("Sync: 10 written, 990 unchanged, 0 failed."));
+        QCOMPARE(f.form->statusText(), QStringLiteral("Done. Sync: 10 written, 990 unchanged, 0 failed."));
         QCOMPARE(test::tableRows(f.form->directoryTable()), list);
     }
 

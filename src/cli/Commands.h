@@ -8,6 +8,7 @@ namespace vardex {
 class SiteStore;
 struct Site;
 struct NightReport;
+struct SiteRun;
 }
 
 namespace vardex::cli {
@@ -28,6 +29,13 @@ QString connectionText(const Site& s);
 void noteWhichSite(const Options& o, const QList<QStringList>& records);
 // site report; the report a batch leaves in --report DIR (its text file's path in `written`).
 int runSiteReport(const Options& o, const SiteStore& store);
+// The night's results stored, the database reconnected and tried again across a restart of its server.
+bool storeRetrying(SiteStore& store, const QList<SiteRun>& runs, QString* error);
+// Stores the results earlier batches kept in `folders` (each file removed once stored), said in notes.
+void storeKeptRuns(SiteStore& store, const QStringList& folders);
+// Keeps the night's results in a file of `folder` (owner only) until a batch can store them; its path, or
+// empty with `error`.
+QString keepRuns(const QList<SiteRun>& runs, const QString& folder, const QDateTime& batch, QString* error);
 // Writes the report into --report DIR as text, JSON and a page, readable by the owner alone.
 int writeNightReport(const Options& o, const NightReport& report, QString* written);
 // Why `folder` cannot take the files a batch writes there (empty when it can); `what` ("the report ", or

@@ -150,10 +150,16 @@ public:
     QByteArray syncBase;
 
     // Ends the running operation at its next wait or send (Log Off, Exit, Ctrl-C).
-    void cancel() { m_link->requestCancel(); }
+    void cancel()
+    {
+        m_link->requestCancel();
+        emit cancelRequested();
+    }
 
 signals:
     void busyChanged(bool busy, const QString& operation);
+    // An operation that runs without the link's waits (a batch of other processes) ends on this.
+    void cancelRequested();
 
 private:
     const BuildProfile& m_profile;

@@ -2,6 +2,7 @@
 
 #include "WireText.h"
 
+#include <QElapsedTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -107,6 +108,8 @@ bool SerialServer::open(const QString& address, const LineSettings& settings, in
     m_closing = false;
     m_sentWill.clear();
     m_sentDo.clear();
+    m_comPort = ComPort::Unknown;
+    m_telnetSeen = false;
     m_socket.connectToHost(url.host(), static_cast<quint16>(port));
     if (!m_socket.waitForConnected(timeoutMs)) {
         const QString where = QStringLiteral("%1:%2").arg(url.host()).arg(port);
@@ -136,6 +139,11 @@ bool SerialServer::open(const QString& address, const LineSettings& settings, in
             sendOption(kWill, option);
         for (quint8 option : {kBinary, kSuppressGoAhead})
             sendOption(kDo, option);
+        m_socket.flush();
+        // A raw server would hand the settings below to the unit as if they were commands: they go only to a
+        // server that has said it takes them.
+        if (!awaitComPort(url.host(), port))
+            return false;
         const quint32 baud = static_cast<quint32>(settings.baudRate);
         sendComPort(kSetBaudRate, bytesOf({static_cast<quint8>(baud >> 24), static_cast<quint8>(baud >> 16),
                                            static_cast<quint8>(baud >> 8), static_cast<quint8>(baud)}));
@@ -149,6 +157,49 @@ bool SerialServer::open(const QString& address, const LineSettings& settings, in
     }
     m_error.clear();
     return true;
+}
+
+namespace {
+// Far more than any Telnet server says before its answer, and far less than a raw stream brings in the wait.
+constexpr qsizetype kMaxBytesBeforeTelnet = 4096;
+} // namespace
+
+bool SerialServer::awaitComPort(const QString& host, int port)
+{
+    const QString where = QStringLiteral("%1:%2").arg(host).arg(port);
+    QElapsedTimer clock;
+    clock.start();
+    while (m_comPort == ComPort::Unknown && m_socket.state() == QAbstractSocket::ConnectedState) {
+        const qint64 left = kNegotiationMs - clock.elapsed();
+        if (left <= 0 || m_data.size() > kMaxBytesBeforeTelnet)
+            break; // a stream with no Telnet in it is not held for the wait's whole length
+        m_socket.waitForReadyRead(int(left));
+    }
+    switch (m_comPort) {
+    case ComPort::Agreed:
+        return true;
+    case ComPort::Refused:
+        m_error = QStringLiteral("the server at %1 speaks Telnet but does not take RFC 2217's port settings: give "
+                                 "tcp://%1 if its line is set up on the server")
+                      .arg(where);
+        break;
+    case ComPort::Unknown:
+        if (m_socket.state() != QAbstractSocket::ConnectedState)
+            m_error = QStringLiteral("the server at %1 closed the connection before it took the port's settings").arg(where);
+        else if (m_telnetSeen)
+            m_error = QStringLiteral("the server at %1 did not agree to RFC 2217's port settings within %2 s")
+                          .arg(where)
+                          .arg(kNegotiationMs / 1000.0);
+        else
+            m_error = QStringLiteral("the server at %1 did not answer Telnet within %2 s: it is not an RFC 2217 "
+                                     "server (give tcp://%1 for a raw one)")
+                          .arg(where)
+                          .arg(kNegotiationMs / 1000.0);
+        break;
+    }
+    m_closing = true; // a refusal, not a lost link
+    m_socket.abort();
+    return false;
 }
 
 void SerialServer::close()
@@ -209,7 +260,9 @@ void SerialServer::takeIn()
                     m_state = State::Data;
                 } else if (b == kSb) {
                     m_state = State::Sub;
+                    m_telnetSeen = true;
                 } else if (b >= kWill) {
+                    m_telnetSeen = true;
                     m_command = b;
                     m_state = State::Command;
                 } else {
@@ -237,6 +290,8 @@ void SerialServer::takeIn()
 
 void SerialServer::telnetCommand(quint8 command, quint8 option)
 {
+    if (option == kComPort && (command == kDo || command == kDont) && m_comPort == ComPort::Unknown)
+        m_comPort = command == kDo ? ComPort::Agreed : ComPort::Refused;
     // Agree to what this side takes, refuse the rest; an answer to this side's own request needs none.
     if (command == kDo && !m_sentWill.contains(option))
         sendOption(weWill(option) ? kWill : kWont, option);

@@ -32,6 +32,8 @@ public:
     // A reply through a server comes a network round trip late: every wait for one allows this much more
     // (the first byte of a reply ends the allowance; a silent unit costs it once per command).
     static constexpr int kReplyAllowanceMs = 1500;
+    // How long an RFC 2217 server has to agree to take the port's settings: a network round trip, with room.
+    static constexpr int kNegotiationMs = 3000;
 
     // Connects, within `timeoutMs`, and sets the line where the server takes settings. False with
     // errorText() when the address is malformed, the server refuses or does not answer.
@@ -52,6 +54,9 @@ signals:
 private:
     void takeIn();
     void telnetCommand(quint8 command, quint8 option);
+    // Waits until the server agrees to COM-PORT-OPTION; false with errorText() when it refuses, closes or
+    // stays silent (a raw server, or no Telnet at all).
+    bool awaitComPort(const QString& host, int port);
     void sendOption(quint8 command, quint8 option);
     void sendComPort(quint8 command, const QByteArray& value);
 
@@ -62,6 +67,8 @@ private:
     QString m_error;
     QSet<quint8> m_sentWill; // options this side said WILL or WONT to
     QSet<quint8> m_sentDo;   // and DO or DONT
+    enum class ComPort { Unknown, Agreed, Refused } m_comPort = ComPort::Unknown; // the server's answer to WILL COM-PORT
+    bool m_telnetSeen = false; // the server has sent a Telnet command or subnegotiation
     // The Telnet reader between two packets: in a command, in a subnegotiation.
     enum class State { Data, Iac, Command, Sub, SubIac } m_state = State::Data;
     quint8 m_command = 0;

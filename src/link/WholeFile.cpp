@@ -112,6 +112,16 @@ QString outputProblem(const QString& path)
     return {};
 }
 
+QString writeTarget(const QString& path)
+{
+    // As QSaveFile resolves it: link by link, so a link to a link that does not exist yet still names the
+    // file to be made; a loop of links is left as it is (the write then fails on it).
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
 bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* error, bool ownerOnly, bool* created)
 {
     switch (outputKind(path)) {

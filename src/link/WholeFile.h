@@ -12,6 +12,9 @@ enum class OutputKind { NewFile, RegularFile, Stream, Refused };
 OutputKind outputKind(const QString& path);
 // Why a path is refused as an output ("it is a folder"); empty when it is not.
 QString outputProblem(const QString& path);
+// The file a whole write of `path` meets: a symbolic link followed to its end, as the write follows it (the
+// temporary file is made beside the link's target, not beside the link). `path` itself when it is no link.
+QString writeTarget(const QString& path);
 
 // The largest file read as a list, a settings text or a parameter file: far above the largest the unit's
 // thousand records make, so anything bigger (/dev/zero, a disk image named by mistake) is refused, not read.

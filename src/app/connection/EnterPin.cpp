@@ -22,7 +22,7 @@ TEnterPin::TEnterPin(const BuildProfile& profile, QWidget* parent) : QDialog(par
     setObjectName(QStringLiteral("EnterPin"));
     setWindowTitle(QStringLiteral("EnterPin"));
     setAccessibleName(QStringLiteral("EnterPin"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -63,7 +63,7 @@ TEnterPin::TEnterPin(const BuildProfile& profile, QWidget* parent) : QDialog(par
         buttons->addWidget(b);
     }
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSizeConstraint(QLayout::SetMinimumSize); // never smaller than its contents; larger at will
 
     connect(Button1, &QPushButton::clicked, this, &TEnterPin::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);

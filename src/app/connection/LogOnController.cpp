@@ -92,6 +92,12 @@ void LogOnController::OnLine1Click()
     }
     if (m_logOnRunning)
         return; // a cancelled log-on is still unwinding its wait
+    if (m_form.engine().busy()) {
+        // An operation that needs no log-on holds the ports (Back up all): asking for a PIN now would be for
+        // a log-on that cannot begin.
+        m_form.setStatusText(tr("Log On waits for the operation under way to end."));
+        return;
+    }
     m_logOnRunning = true;
     const ScopeExit finalStep([this, &link] {
         m_logOnRunning = false;
@@ -124,7 +130,7 @@ void LogOnController::logOn()
     request.remote = m_dialog->RChkBox->isChecked();
     m_form.setUnitCommandsEnabled(false);
     m_form.setStatusText(QStringLiteral("Loging on Please Wait"));
-    m_form.action(QStringLiteral("OnLine1"))->setText(kLogOff);
+    m_form.action(QStringLiteral("OnLine1"))->setText(QStringLiteral("&") + kLogOff); // Alt+L in the Connect menu
     m_form.Timer2().stop();
 
     const LogOnResult result = LogOnUnit(m_form.engine(), request);
@@ -221,7 +227,7 @@ void LogOnController::ResetOnlineUi()
 {
     DeviceLink& link = m_form.link();
     link.CloseLink();
-    m_form.action(QStringLiteral("OnLine1"))->setText(kLogOn);
+    m_form.action(QStringLiteral("OnLine1"))->setText(QStringLiteral("&") + kLogOn);
     setHint(m_form.led(), kLogOn);
     m_form.led()->setAccessibleName(kLogOn);
     m_form.Timer1().stop();

@@ -1,5 +1,6 @@
 #include "PortFinder.h"
 
+#include "app/widgets/WindowPlace.h"
 #include "link/DialogSeam.h"
 #include "link/PortDiagnosis.h"
 #include "link/SerialServer.h"
@@ -51,6 +52,7 @@ PortFinder::PortFinder(QWidget* parent) : QDialog(parent)
     m_list->verticalHeader()->hide();
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->setMinimumWidth(640);
+    keepPlace(this, objectName());
     listLabel->setBuddy(m_list);
     layout->addWidget(m_list);
 

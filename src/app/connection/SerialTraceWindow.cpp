@@ -1,5 +1,6 @@
 #include "SerialTraceWindow.h"
 
+#include "app/widgets/WindowPlace.h"
 #include "app/widgets/Controls.h"
 #include "app/widgets/Dialogs.h"
 #include "link/DeviceLink.h"
@@ -24,6 +25,7 @@ SerialTraceWindow::SerialTraceWindow(DeviceLink& link, QWidget* parent) : QDialo
     setWindowTitle(QStringLiteral("Serial Trace"));
     setAccessibleName(QStringLiteral("Serial Trace"));
     resize(760, 420);
+    keepPlace(this, objectName());
     auto* column = new QVBoxLayout(this);
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("TraceText"));

@@ -59,6 +59,13 @@ DirectoryEditor::DirectoryEditor(Workbench& form, PhonePage& page, DirectoryHist
     bindNavigator();
     for (auto signal : {&MemTable::cursorMoved, &MemTable::changed, &MemTable::afterScroll})
         connect(&table, signal, this, &DirectoryEditor::updateNavigator);
+    connect(&page, &PhonePage::findApplied, this, &DirectoryEditor::followFind);
+    // Find may have run during an operation, which the editor does not disturb: it follows once the
+    // operation and what its handler does after it have ended.
+    connect(&form.engine(), &Engine::busyChanged, this, [this](bool busy) {
+        if (!busy)
+            QMetaObject::invokeMethod(this, &DirectoryEditor::followFind, Qt::QueuedConnection);
+    });
     updateNavigator();
 }
 
@@ -81,6 +88,81 @@ void DirectoryEditor::updateNavigator()
     button("Delete")->setEnabled(count > 0 && at != -1);
     button("Insert")->setEnabled(table.isOpen());
     button("Refresh")->setEnabled(table.isOpen());
+}
+
+int DirectoryEditor::shownRowFrom(int row, int step) const
+{
+    const int rows = m_form.directoryTable().rowCount();
+    for (; row >= 0 && row < rows; row += step) {
+        if (m_page.isRowShown(row))
+            return row;
+    }
+    return -1;
+}
+
+bool DirectoryEditor::moveAmongShown(NavigatorButton button)
+{
+    if (m_page.findBox()->text().trimmed().isEmpty())
+        return false;
+    MemTable& table = m_form.directoryTable();
+    const int at = table.currentRow();
+    int row = -1;
+    switch (button) {
+    case NavigatorButton::First:
+        row = shownRowFrom(0, 1);
+        break;
+    case NavigatorButton::Prior:
+        row = shownRowFrom(at - 1, -1);
+        break;
+    case NavigatorButton::Next:
+        row = shownRowFrom(at + 1, 1);
+        break;
+    case NavigatorButton::Last:
+        row = shownRowFrom(table.rowCount() - 1, -1);
+        break;
+    default:
+        return false;
+    }
+    if (row >= 0)
+        table.moveToRow(row);
+    return true;
+}
+
+void DirectoryEditor::followFind()
+{
+    MemTable& table = m_form.directoryTable();
+    if (m_movingOn || m_form.engine().busy() || !table.isOpen() || !m_form.flags().EditsFollowCursor)
+        return;
+    const int at = table.currentRow();
+    if (at < 0 || m_page.isRowShown(at))
+        return;
+    // Changes typed and not yet stored are the user's: they stay in the boxes, on their record, until Undo
+    // gives them up (and the editor then follows Find) or Find shows the record again; OK refuses meanwhile.
+    if (m_c.NavOk->isEnabled() && m_c.Undo->isEnabled())
+        return;
+    const int first = shownRowFrom(0, 1);
+    if (first >= 0) {
+        table.moveToRow(first);
+        return;
+    }
+    // Find shows no record: the editor holds none, so nothing it shows can be changed unseen.
+    for (VardexEdit* box : {m_c.Namef, m_c.RoomNumber, m_c.PHnumber, m_c.Code1, m_c.Code2, m_c.Code3})
+        box->clear();
+    setEditButtons(false);
+    m_c.recordno->setText(QStringLiteral("0"));
+    m_c.totrec->setText(QString::number(table.recordCount()));
+    m_c.counter->setAccessibleName(tr("No record shown; %1 records").arg(table.recordCount()));
+}
+
+bool DirectoryEditor::recordShown(const QString& refusal)
+{
+    const MemTable& table = m_form.directoryTable();
+    const int row = table.currentRow();
+    if (row >= 0 && !table.isPendingRow(row) && !m_page.isRowShown(row)) {
+        dialogs().message(refusal);
+        return false;
+    }
+    return true;
 }
 
 void DirectoryEditor::bindBoxes()
@@ -141,6 +223,8 @@ void DirectoryEditor::bindNavigator()
                 m_deleteWrittenThrough = false;
                 DBNavigator1BeforeAction(which);
                 MemTable& table = m_form.directoryTable();
+                if (moveAmongShown(which))
+                    return;
                 switch (which) {
                 case NavigatorButton::First:
                     table.first();
@@ -218,6 +302,7 @@ void DirectoryEditor::UndoClick()
 {
     kbmMemTableAfterScroll();
     m_c.Undo->setEnabled(false);
+    followFind(); // the changes given up, a record Find hides no longer holds the editor
 }
 
 bool DirectoryEditor::NamefKeyPress(QKeyEvent* event)
@@ -330,12 +415,18 @@ void DirectoryEditor::NavOkClick()
     if (older)
         return; // stays on the stored record; the boxes and the counter are not refreshed
     MemTable& table = m_form.directoryTable();
-    if (table.recNo() < kRecordLimit) {
-        if (table.recNo() == table.recordCount())
-            table.append();
-        else
-            table.next();
-    }
+    if (table.recNo() >= kRecordLimit)
+        return;
+    // On to the next record Find shows (every record when it shows all), or a new one after the last.
+    m_movingOn = true;
+    const ScopeExit followAgain([this] { m_movingOn = false; });
+    if (!m_page.findBox()->text().trimmed().isEmpty())
+        m_page.applyFind(); // the stored record may have moved in the order or left what Find shows
+    const int next = shownRowFrom(table.currentRow() + 1, 1);
+    if (next >= 0 && !table.isPendingRow(next))
+        table.moveToRow(next);
+    else
+        table.append();
 }
 
 bool DirectoryEditor::storeRecord()
@@ -343,6 +434,10 @@ bool DirectoryEditor::storeRecord()
     // OK changes the table and may write through: nothing else runs during its pauses and writes.
     Engine::Operation operation(m_form.engine(), QStringLiteral("Storing the record"));
     if (operation.refused())
+        return false;
+    // Only a record the user sees, as Delete: Find may hide the one the table's cursor is on.
+    if (!recordShown(tr("The record in the editor is not among those Find shows: clear Find to store the changes "
+                        "typed here, or Undo them and select the record to change among those shown.")))
         return false;
     MemTable& table = m_form.directoryTable();
     DirectoryFlags& flags = m_form.flags();
@@ -419,7 +514,11 @@ void DirectoryEditor::writeThrough(const QString& address)
     const QString text =
         BuildRecordText(RoomDigits(m_c.RoomNumber->text()), m_c.Code1->text(), m_c.Code2->text(), m_c.Code3->text(),
                         m_c.PHnumber->text(), m_c.Namef->text(), m_form.profile().digitsOnlyPhone);
-    WriteRecordThrough(m_form.engine(), address, text);
+    const QString name = m_c.Namef->text();
+    m_form.setStatusText(WriteRecordThrough(m_form.engine(), address, text)
+                             ? tr("\"%1\" written to the unit (slot %2).").arg(name, address)
+                             : tr("\"%1\" was not written to the unit (slot %2): the list holds the change.")
+                                   .arg(name, address));
 }
 
 void DirectoryEditor::DBNavigator1BeforeAction(NavigatorButton button)
@@ -452,7 +551,10 @@ void DirectoryEditor::DBNavigator1BeforeAction(NavigatorButton button)
     if (!address.isEmpty() && m_page.writeEachChange()->isChecked() && m_form.link().LoggedOn &&
         flags.DirectoryInSync) {
         m_deleteWrittenThrough = true;
-        EraseRecordThrough(m_form.engine(), address);
+        const QString name = table.value(QStringLiteral("Name"));
+        m_form.setStatusText(EraseRecordThrough(m_form.engine(), address)
+                                 ? tr("\"%1\" erased from the unit (slot %2).").arg(name, address)
+                                 : tr("\"%1\" was not erased from the unit (slot %2).").arg(name, address));
     }
 }
 

@@ -28,6 +28,8 @@ public:
     void NavOkClick();
     void DBNavigator1BeforeAction(NavigatorButton button);
     void DBGrid1TitleClick(int column);
+    // Find hid the record in the editor: the editor takes the first record shown, or holds none.
+    void followFind();
 
     bool NamefKeyPress(QKeyEvent* event);
     bool RoomNumberKeyPress(QKeyEvent* event);
@@ -45,12 +47,18 @@ private:
     void writeThrough(const QString& address);
     void setEditButtons(bool on);
     void updateNavigator();
+    // False (with a message) when Find hides the record the editor would change.
+    bool recordShown(const QString& refusal);
+    // The navigator's moves over the records Find shows; false when Find shows every record.
+    bool moveAmongShown(NavigatorButton button);
+    int shownRowFrom(int row, int step) const;
 
     Workbench& m_form;
     PhonePage& m_page;
     DirectoryHistory& m_history;
     const EditorControls& m_c;
     bool m_deleteWrittenThrough = false; // the delete under way was written to the unit
+    bool m_movingOn = false;             // OK is choosing the record after the one it stored
 };
 
 } // namespace vardex

@@ -186,6 +186,7 @@ bool DirectoryHistory::put(const State& from, const State& to, const Change& cha
     }
     const bool canWrite = m_form.link().LoggedOn && m_page.writeEachChange()->isChecked() &&
                           m_form.flags().DirectoryInSync;
+    QString said = undoing ? tr("%1 undone in this list.").arg(change.what) : tr("%1 redone in this list.").arg(change.what);
     if (!writes.isEmpty() && !canWrite) {
         const QString question =
             QStringLiteral("\"%1\" was also written to the unit, which cannot be written now (that takes a log-on, "
@@ -196,18 +197,25 @@ bool DirectoryHistory::put(const State& from, const State& to, const Change& cha
             return false;
         m_form.flags().DirectoryInSync = false; // the list and the unit now differ
         m_page.writeEachChange()->setEnabled(false);
+        said = undoing ? tr("%1 undone in this list only: the unit keeps what it holds until Sync.").arg(change.what)
+                       : tr("%1 redone in this list only: the unit keeps what it holds until Sync.").arg(change.what);
     } else if (!writes.isEmpty()) {
         Engine::Operation operation(engine, undoing ? QStringLiteral("Undoing") : QStringLiteral("Redoing"));
         if (operation.refused())
             return false;
+        int failed = 0;
         for (auto it = writes.cbegin(); it != writes.cend(); ++it) {
-            if (it.value().isEmpty())
-                EraseRecordThrough(engine, it.key());
-            else
-                WriteRecordThrough(engine, it.key(), it.value());
+            const bool held = it.value().isEmpty() ? EraseRecordThrough(engine, it.key())
+                                                   : WriteRecordThrough(engine, it.key(), it.value());
+            failed += held ? 0 : 1;
         }
+        const int written = static_cast<int>(writes.size()) - failed;
+        said = undoing ? tr("%1 undone: %2 slot(s) of the unit written back, %3 failed.")
+                       : tr("%1 redone: %2 slot(s) of the unit written again, %3 failed.");
+        said = said.arg(change.what).arg(written).arg(failed);
     }
     restore(to);
+    m_form.setStatusText(said);
     return true;
 }
 

@@ -121,7 +121,8 @@ void DirectoryTransfer::showSyncResult(const DirectorySync& result)
         return;
     PhonePage& page = m_page;
     page.SetupDirectoryGrid();
-    m_form.mainWindow()->setStatusTip(SyncCounts(result));
+    // The transfer window's "Done", and what was done: it stays until the next operation says its own.
+    m_form.setStatusText(tr("Done. %1").arg(SyncCounts(result)));
     // A sync from the site's list did not see the slots it did not write: the table mirrors the unit only
     // after one that downloaded.
     page.writeEachChange()->setEnabled(result.complete() && m_form.flags().DirectoryInSync);
@@ -143,6 +144,13 @@ void DirectoryTransfer::GetDataClick()
     m_form.action(QStringLiteral("FileSave1"))->setEnabled(true);
     m_form.action(QStringLiteral("SaveAs"))->setEnabled(true);
     page.writeEachChange()->setEnabled(m_form.flags().DirectoryInSync);
+    if (result.complete)
+        m_form.setStatusText(tr("Done. %1 record(s) read from the unit.").arg(result.records));
+    else
+        m_form.setStatusText(tr("GetData: %1 record(s) read, %2 damaged line(s); the list is not the unit's whole "
+                                "list.")
+                                 .arg(result.records)
+                                 .arg(result.errors));
     if (result.complete)
         m_form.offerSiteFor(TableRecords(m_form.directoryTable()));
 }
@@ -168,8 +176,8 @@ void DirectoryTransfer::WriteDataClick()
     if (result.end != OperationEnd::Done)
         return;
     const bool complete = result.complete();
-    if (complete)
-        m_form.mainWindow()->setStatusTip(QStringLiteral("Done"));
+    m_form.setStatusText(complete ? tr("Done. %1").arg(UploadCounts(result))
+                                  : tr("WriteAllData did not complete: %1").arg(UploadCounts(result)));
     m_page.writeEachChange()->setEnabled(complete);
 }
 

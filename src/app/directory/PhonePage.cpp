@@ -1,9 +1,9 @@
 #include "PhonePage.h"
 
+#include "app/shell/Workbench.h"
 #include "app/widgets/Controls.h"
 #include "app/widgets/Hints.h"
 #include "app/widgets/TableGrid.h"
-#include "app/shell/Workbench.h"
 #include "app/widgets/VardexEdit.h"
 #include "link/CodePage.h"
 #include "link/PumpWait.h"
@@ -43,6 +43,9 @@ PhonePage::PhonePage(Workbench& form) : QWidget(form.mainWindow()), m_form(form)
 {
     setObjectName(QStringLiteral("phdir"));
     auto* layout = new QGridLayout(this);
+    // Narrow margins: the designed grid and the editor's column fit a screen 800 wide (1600 at twice the scale).
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setHorizontalSpacing(4);
 
     auto* top = new QHBoxLayout;
     m_edit2 = makeEdit(this, QStringLiteral("Edit2"), 0, QStringLiteral("Download ticks"));
@@ -112,8 +115,8 @@ PhonePage::PhonePage(Workbench& form) : QWidget(form.mainWindow()), m_form(form)
     m_wrtChg = makeCheck(right, QStringLiteral("WrtChg"), QStringLiteral("Write Each Change"), true);
     m_wrtChg->setEnabled(false);
     column->addWidget(m_wrtChg);
-    for (QWidget* command : {static_cast<QWidget*>(m_getData), static_cast<QWidget*>(m_writeData),
-                             static_cast<QWidget*>(m_sync)})
+    for (QWidget* command :
+         {static_cast<QWidget*>(m_getData), static_cast<QWidget*>(m_writeData), static_cast<QWidget*>(m_sync)})
         form.addUnitCommand(command);
     // Write Each Change waits for a complete download to mirror the unit.
     form.addUnitCommand(m_wrtChg, false);
@@ -127,7 +130,7 @@ PhonePage::PhonePage(Workbench& form) : QWidget(form.mainWindow()), m_form(form)
     bindReceiveLog(memo);
     column->addWidget(memo, 1);
     layout->addWidget(right, 1, 1, 4, 1);
-    layout->setColumnStretch(1, 1);
+    layout->setColumnStretch(0, 1);
 }
 
 void PhonePage::showGlobalCodes(bool global)
@@ -300,7 +303,8 @@ void PhonePage::SetupDirectoryGrid()
     int width = kIndicatorAndFrame;
     for (int i = 0; i < m_grid->model()->columnCount() && i < kAddrColumn; ++i)
         width += header->sectionSize(i);
-    m_grid->setFixedWidth(width);
+    // Its columns in sight at the least; it grows with the window.
+    m_grid->setMinimumWidth(width);
     m_grid->setColumnHidden(kAddrColumn, true);
     if (widths)
         PumpWait(kGridPauseUnits);
@@ -337,6 +341,12 @@ void PhonePage::applyFind()
     m_find->setAccessibleDescription(shownText);
     // The table tells a screen reader all its rows: it says how many Find shows.
     m_grid->setAccessibleDescription(shownText);
+    emit findApplied();
+}
+
+bool PhonePage::isRowShown(int row) const
+{
+    return row >= 0 && row < m_form.directoryTable().rowCount() && !m_grid->isRowHidden(row);
 }
 
 } // namespace vardex

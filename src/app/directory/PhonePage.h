@@ -55,12 +55,18 @@ public:
     // what is written are not touched.
     QLineEdit* findBox() const { return m_find; }
     void applyFind();
+    // False for a row Find hides.
+    bool isRowShown(int row) const;
 
     // Resets the directory as New, a load and a download begin: define, open, empty.
     void resetDirectory();
     void SetupDirectoryGrid();
     // With global codes in use, the records' own code columns are shown olive: the unit ignores them.
     void showGlobalCodes(bool global);
+
+signals:
+    // Find has shown and hidden the rows anew.
+    void findApplied();
 
 private:
     void buildEditor(QWidget* box);

@@ -55,7 +55,7 @@ void EventsController::dnLoadClick()
     int width = kGridExtra;
     for (int c = 0; c < 6; ++c)
         width += grid->columnWidth(c);
-    grid->setFixedWidth(width);
+    grid->setMinimumWidth(width); // its columns in sight; wider with the window
 
     m_form.action(QStringLiteral("SaveAs"))->setEnabled(true);
     EventsDownloaded = true;

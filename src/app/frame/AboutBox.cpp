@@ -17,7 +17,7 @@ TAboutBox::TAboutBox(const BuildProfile& profile, QWidget* parent) : QDialog(par
     setWindowTitle(QStringLiteral("About"));
     setAccessibleName(QStringLiteral("About"));
     setModal(true);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -60,7 +60,7 @@ TAboutBox::TAboutBox(const BuildProfile& profile, QWidget* parent) : QDialog(par
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSizeConstraint(QLayout::SetMinimumSize); // never smaller than its contents; larger at will
 }
 
 } // namespace vardex

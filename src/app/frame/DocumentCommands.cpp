@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -27,6 +28,15 @@ namespace vardex {
 namespace {
 const FileDialogSpec kPhoneListDialog{QStringLiteral("Vardex (*.csv)|*.csv|All Files (*.*)|*.*"), QStringLiteral("csv"),
                                       QStringLiteral("VardexPhList.csv")};
+const QString kUntitled = QStringLiteral("NewFile.csv");
+
+// A list that never had a name of the user's (File > New, a download, an import or a backup opened) holds
+// a bare name: saving it there would write into whatever folder the program started in, over another
+// untitled list.
+bool isUntitled(const QString& path)
+{
+    return path.isEmpty() || QFileInfo(path).isRelative();
+}
 } // namespace
 
 DocumentCommands::DocumentCommands(TvardexForm& form) : QObject(&form), m_form(form)
@@ -53,7 +63,7 @@ void DocumentCommands::ImportSpreadsheetExecute()
     m_form.PHButClick();
     if (loadPhoneList(path, ListFormat::Spreadsheet)) {
         // Save writes the program's own format: not over the spreadsheet's file.
-        m_form.phonePage()->fileNameBox()->setText(QStringLiteral("NewFile.csv"));
+        m_form.phonePage()->fileNameBox()->setText(kUntitled);
     }
 }
 
@@ -63,16 +73,23 @@ bool DocumentCommands::mayDropEdits()
         return true;
     QString path = m_form.phonePage()->fileNameBox()->text();
     enum { Save, Discard, Cancel };
-    const int choice = dialogs().askButtons(
-        QStringLiteral("Save changes to %1?").arg(QFileInfo(path).fileName()),
-        {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")}, Cancel);
+    // The question's own Cancel is the third button: the user's escape, and the answer where nobody is asked.
+    const int choice = dialogs().askButtons(QStringLiteral("Save changes to %1?").arg(QFileInfo(path).fileName()),
+                                            {QStringLiteral("Save"), QStringLiteral("Discard")}, -1);
     if (choice == Discard)
         return true;
     if (choice != Save)
         return false;
-    // A list that was never saved under a name of the user's (a download, File > New) is asked one.
-    if (path.isEmpty() || QFileInfo(path).isRelative()) {
-        path = dialogs().saveFileName(kPhoneListDialog);
+    return saveUnderItsName();
+}
+
+bool DocumentCommands::saveUnderItsName()
+{
+    QString path = m_form.phonePage()->fileNameBox()->text();
+    if (isUntitled(path)) {
+        FileDialogSpec request = kPhoneListDialog;
+        request.proposedName = path.isEmpty() ? kUntitled : path;
+        path = dialogs().saveFileName(request);
         if (path.isEmpty())
             return false;
         m_form.phonePage()->fileNameBox()->setText(path);
@@ -98,7 +115,7 @@ void DocumentCommands::FileOpen1Execute()
 
 void DocumentCommands::FileSave1Execute()
 {
-    savePhoneList(m_form.phonePage()->fileNameBox()->text());
+    saveUnderItsName();
 }
 
 void DocumentCommands::SaveAsClick()
@@ -144,7 +161,7 @@ void DocumentCommands::RestoreBackupExecute()
     m_form.PHButClick();
     if (loadPhoneList(found.at(chosen).path)) {
         // Save must not write over the backup: the list is a new file until saved under a name.
-        m_form.phonePage()->fileNameBox()->setText(QStringLiteral("NewFile.csv"));
+        m_form.phonePage()->fileNameBox()->setText(kUntitled);
     }
 }
 
@@ -230,14 +247,16 @@ bool DocumentCommands::savePhoneList(const QString& path)
         return false;
     }
     m_form.directoryHistory()->markSaved();
+    const QString where = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    m_form.setStatusText(tr("Saved to %1").arg(where));
     const QList<int> commas = csv::recordsWithComma(table);
     if (!commas.isEmpty()) {
         QStringList numbers;
         for (int n : commas)
             numbers.append(QString::number(n));
-        dialogs().message(QStringLiteral("Saved. Record %1 holds a comma, which the file keeps as \"%2C\": this "
-                                         "program reads it back as the comma, older programs show \"%2C\".")
-                              .arg(numbers.join(QStringLiteral(", "))));
+        dialogs().message(tr("Saved to %1. Record %2 holds a comma, which the file keeps as \"%3C\": this "
+                             "program reads it back as the comma, older programs show \"%3C\".")
+                              .arg(where, numbers.join(QStringLiteral(", ")), QStringLiteral("%2")));
     }
     return true;
 }

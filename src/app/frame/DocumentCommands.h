@@ -41,6 +41,9 @@ public:
     std::function<void()> saveEventsAs;
 
 private:
+    // Save: a list with no name of the user's is asked one (Save As, its bare name proposed) first.
+    bool saveUnderItsName();
+
     TvardexForm& m_form;
 };
 

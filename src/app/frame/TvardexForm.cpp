@@ -1,7 +1,6 @@
 #include "TvardexForm.h"
 
 #include "AboutBox.h"
-#include "app/connection/AviClip.h"
 #include "CommandLock.h"
 #include "app/widgets/Dialogs.h"
 #include "app/directory/DirectoryEditor.h"
@@ -9,6 +8,7 @@
 #include "app/widgets/DirectoryModel.h"
 #include "app/directory/DirectoryTransfer.h"
 #include "DocumentCommands.h"
+#include "MainMenus.h"
 #include "app/connection/EnterPin.h"
 #include "app/events/EventsController.h"
 #include "app/events/EventsPage.h"
@@ -17,11 +17,11 @@
 #include "app/widgets/OnlineAnimation.h"
 #include "app/directory/PhonePage.h"
 #include "app/widgets/Pictures.h"
-#include "app/connection/SerialTraceWindow.h"
 #include "app/sites/SitesWindow.h"
 #include "app/system/SystemControls.h"
 #include "app/system/SystemPage.h"
 #include "app/widgets/TableGrid.h"
+#include "app/widgets/WindowPlace.h"
 #include "app/connection/TransferWindow.h"
 #include "engine/Backups.h"
 #include "link/CodePage.h"
@@ -45,6 +45,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -53,6 +54,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace vardex {
 
@@ -65,8 +68,7 @@ constexpr int kTimer2Ms = 1000;
 constexpr int kPageIndexPhone = 0;
 constexpr int kPageIndexSystem = 1;
 constexpr int kPageIndexEvents = 2;
-constexpr int kEndingCheckMs = 50;
-constexpr qint64 kStatusHeldMs = 5000; // a stop's message stays this long before hints take the panel again // after a close during an operation: whether it and its message have ended
+constexpr int kEndingCheckMs = 50; // after a close during an operation: whether it and its message have ended
 
 QString corvo1Hint()
 {
@@ -81,16 +83,13 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
     setWindowTitle(profile.caption() + QStringLiteral("[*]"));
     setAccessibleName(profile.caption());
     setWindowIcon(programIcon());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setDialogParent(this);
 
     m_engine = new Engine(profile, port, this);
     m_engine->setReporter(this);
     connect(&m_engine->link(), &DeviceLink::commandSent, this, &TvardexForm::setLastCommandText);
 
-    buildActions();
-    buildMenus();
+    m_menus = new MainMenus(*this);
     buildStatusBar();
 
     auto* central = new QWidget(this);
@@ -100,7 +99,12 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
     auto* band = new QWidget(central);
     band->setObjectName(QStringLiteral("ControlBar1"));
     band->setFixedHeight(35);
-    buildToolBar(band);
+    const MainMenus::ToolBar tools = m_menus->buildToolBar(band);
+    m_led = tools.led;
+    m_animate = tools.animation;
+    // The highlight is state the log-on owns: a click must not flip it.
+    connect(m_led, &QToolButton::clicked, this, [this] { m_led->setChecked(m_ledHighlighted); });
+    setLedImage(kImageGreyLamp);
     column->addWidget(band);
 
     m_page = new QTabWidget(central);
@@ -114,7 +118,13 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
     m_page->addTab(m_systemPage, QStringLiteral("SystemControls"));
     m_page->addTab(m_eventsPage, QStringLiteral("Events"));
     connect(m_systemPage, &SystemPage::globalCodesShown, m_phonePage, &PhonePage::showGlobalCodes);
-    column->addWidget(m_page, 1);
+    // Below its designed size the window scrolls its pages rather than cut them; above it the pages grow.
+    auto* pages = new QScrollArea(central);
+    pages->setObjectName(QStringLiteral("PageScroll"));
+    pages->setFrameShape(QFrame::NoFrame);
+    pages->setWidgetResizable(true);
+    pages->setWidget(m_page);
+    column->addWidget(pages, 1);
     setCentralWidget(central);
 
     m_timer1.setObjectName(QStringLiteral("Timer1"));
@@ -124,10 +134,12 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
     m_timer2.setInterval(scaledMs(kTimer2Ms));
     m_timer2.start();
 
+    // The designed size, centred, the first time; then where the user left it, always whole on the screen.
     const int menuHeight = menuBar()->sizeHint().height();
-    setFixedSize(kClientWidth, kClientHeight + menuHeight);
+    resize(kClientWidth, kClientHeight + menuHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    keepPlace(this, objectName());
 
     m_documents = new DocumentCommands(*this);
     m_history = new DirectoryHistory(*this, *m_phonePage);
@@ -144,6 +156,7 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
     m_documents->saveParametersAs = [this] { m_systemControls->saveParameterFileAs(); };
     m_documents->saveEventsAs = [this] { m_eventsController->saveEventsAs(); };
     m_lock = new CommandLock(*this);
+    m_menus->bindPages();
 
     if (m_profile.newAtStartup)
         FileNew1Execute();
@@ -157,7 +170,9 @@ TvardexForm::~TvardexForm()
 {
     setDialogParent(nullptr);
     // The grids, the receive log's view and the transfer window reach into members of this class (the
-    // tables, the status bar): they go first, while those members still exist.
+    // tables, the status bar): they go first, while those members still exist. The Sites window goes before
+    // them all: a batch it still runs ends as its operation, which the status bar and the commands hear.
+    delete std::exchange(m_sitesWindow, nullptr);
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
@@ -185,8 +200,6 @@ void TvardexForm::reportStoppedRead(const QString& what, const QString& kept)
 {
     if (link().LostDevice.isEmpty()) {
         setStatusText(QStringLiteral("%1 was stopped: the unit was not changed; %2").arg(what, kept));
-        // Stop was clicked with the mouse: the hint of whatever the pointer rests on next must not take its place.
-        m_statusHeld.start();
     }
 }
 
@@ -455,244 +468,11 @@ void TvardexForm::closeSite()
     updateTitle();
 }
 
-void TvardexForm::buildActions()
-{
-    struct Item
-    {
-        const char* name;
-        const char* caption;
-        const char* hint;
-        QKeySequence key;
-        int image;
-    };
-    const Item specs[] = {
-        {"FileNew1", "&New", "New|Create a new file", QKeySequence(Qt::CTRL | Qt::Key_N), 6},
-        {"FileOpen1", "&Open", "Open|Open a file", QKeySequence(Qt::CTRL | Qt::Key_O), 7},
-        {"FileSave1", "&Save", "Save|Save current file", QKeySequence(Qt::CTRL | Qt::Key_S), 8},
-        {"SaveAs", "Save &As...", "Save As|Save current file with different name", QKeySequence(), -1},
-        {"ImportSpreadsheet", "Import from Spreadsheet...",
-         "Import from Spreadsheet|Read a phone list saved as CSV by a spreadsheet", QKeySequence(), -1},
-        {"RestoreBackup", "Restore Backup...", "Restore Backup|Open a phone list kept automatically from a unit",
-         QKeySequence(), -1},
-        {"FileExit1", "E&xit", "Exit|Exit application", QKeySequence(), -1},
-        {"EditCut1", "Cu&t", "Cut|Cuts the selection and puts it on the Clipboard", QKeySequence(Qt::CTRL | Qt::Key_X),
-         0},
-        {"EditCopy1", "&Copy", "Copy|Copies the selection and puts it on the Clipboard",
-         QKeySequence(Qt::CTRL | Qt::Key_C), 1},
-        {"EditPaste1", "&Paste", "Paste|Inserts Clipboard contents", QKeySequence(Qt::CTRL | Qt::Key_V), 2},
-        {"EditUndo", "&Undo", "Undo|Undo the last change of the phone list (an edit, a delete, an import)",
-         QKeySequence(Qt::CTRL | Qt::Key_Z), -1},
-        {"EditRedo", "&Redo", "Redo|Do again the change of the phone list last undone",
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), -1},
-        {"HelpAbout1", "&About...", "About|Displays program information, version number, and copyright", QKeySequence(),
-         -1},
-        {"phlistb", nullptr, "Display Phone list Page", QKeySequence(), 16},
-        {"Parab", "Parameter", "Display Parameter Page", QKeySequence(), 15},
-        {"Eventb", "Events", "Display Event Page", QKeySequence(), 18},
-        {"OnLine1", "Log On", "Log On", QKeySequence(), -1},
-        {"OtherPort", "Other port...", "Other port|Choose a serial port by its device, maker or serial number",
-         QKeySequence(), -1},
-        {"SerialTraceShow", "Serial Trace", "Serial Trace|Show the bytes sent to and received from the unit",
-         QKeySequence(), -1},
-        {"SitesShow", "Sites...", "Sites|The buildings you look after: open one, see its history, find a resident",
-         QKeySequence(), -1},
-    };
-    for (const Item& s : specs) {
-        const QString caption = s.caption ? QString::fromLatin1(s.caption) : m_profile.phoneListMenuCaption;
-        auto* a = new QAction(caption, this);
-        a->setObjectName(QString::fromLatin1(s.name));
-        setHint(a, QString::fromLatin1(s.hint));
-        if (!s.key.isEmpty())
-            a->setShortcut(s.key);
-        if (s.image >= 0)
-            a->setIcon(toolImage(s.image));
-        // Only the oldest build shows the tool bar's pictures in its menus.
-        a->setIconVisibleInMenu(m_profile.aviAnimation);
-    }
-    action(QStringLiteral("OtherPort"))->setCheckable(true);
-    auto guard = [this](const char* name, void (TvardexForm::*handler)()) {
-        connect(action(QString::fromLatin1(name)), &QAction::triggered, this,
-                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
-    };
-    guard("FileNew1", &TvardexForm::FileNew1Execute);
-    guard("FileExit1", &TvardexForm::FileExit1Execute);
-    guard("HelpAbout1", &TvardexForm::HelpAbout1Execute);
-    guard("phlistb", &TvardexForm::PHButClick);
-    guard("Parab", &TvardexForm::PbuttClick);
-    guard("Eventb", &TvardexForm::EbuttClick);
-    connect(action(QStringLiteral("SitesShow")), &QAction::triggered, this, [this] {
-        guarded([this] {
-            SitesWindow* window = sitesWindow();
-            window->refresh();
-            window->show();
-            window->raise();
-        });
-    });
-    connect(action(QStringLiteral("SerialTraceShow")), &QAction::triggered, this, [this] {
-        if (!m_trace)
-            m_trace = new SerialTraceWindow(link(), this);
-        m_trace->show();
-        m_trace->raise();
-    });
-
-    // Cut, Copy and Paste act on the focused edit box.
-    auto editAction = [this](const char* name, const std::function<void(QLineEdit*)>& op) {
-        connect(action(QString::fromLatin1(name)), &QAction::triggered, this, [op] {
-            if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-                op(edit);
-        });
-    };
-    editAction("EditCut1", [](QLineEdit* e) { e->cut(); });
-    editAction("EditCopy1", [](QLineEdit* e) { e->copy(); });
-    editAction("EditPaste1", [](QLineEdit* e) { e->paste(); });
-}
-
-void TvardexForm::buildMenus()
-{
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("File1"));
-    file->menuAction()->setStatusTip(QStringLiteral("File related commands"));
-    file->addAction(action(QStringLiteral("FileNew1")));
-    file->addAction(action(QStringLiteral("FileOpen1")));
-    file->addAction(action(QStringLiteral("FileSave1")));
-    file->addAction(action(QStringLiteral("SaveAs")));
-    file->addAction(action(QStringLiteral("ImportSpreadsheet")));
-    file->addAction(action(QStringLiteral("RestoreBackup")));
-    file->addSeparator();
-    file->addAction(action(QStringLiteral("FileExit1")));
-    action(QStringLiteral("FileSave1"))->setEnabled(false);
-    action(QStringLiteral("SaveAs"))->setEnabled(false);
-
-    m_editMenu = bar->addMenu(QStringLiteral("&Edit"));
-    m_editMenu->setObjectName(QStringLiteral("Edit1"));
-    m_editMenu->menuAction()->setStatusTip(QStringLiteral("Edit commands"));
-    m_editMenu->addAction(action(QStringLiteral("EditUndo")));
-    m_editMenu->addAction(action(QStringLiteral("EditRedo")));
-    m_editMenu->addSeparator();
-    m_editMenu->addAction(action(QStringLiteral("EditCut1")));
-    m_editMenu->addAction(action(QStringLiteral("EditCopy1")));
-    m_editMenu->addAction(action(QStringLiteral("EditPaste1")));
-
-    QMenu* window = bar->addMenu(QStringLiteral("Window"));
-    window->setObjectName(QStringLiteral("Window1"));
-    window->addAction(action(QStringLiteral("phlistb")));
-    window->addAction(action(QStringLiteral("Parab")));
-    window->addAction(action(QStringLiteral("Eventb")));
-    window->addSeparator();
-    window->addAction(action(QStringLiteral("SerialTraceShow")));
-
-    bar->addAction(action(QStringLiteral("HelpAbout1")));
-
-    QMenu* connectMenu = bar->addMenu(QStringLiteral("Connect"));
-    connectMenu->setObjectName(QStringLiteral("Connect1"));
-    connectMenu->addAction(action(QStringLiteral("OnLine1")));
-    connectMenu->addAction(action(QStringLiteral("SitesShow")));
-    QMenu* port = connectMenu->addMenu(QStringLiteral("Port"));
-    port->setObjectName(QStringLiteral("Port1Menu"));
-    port->menuAction()->setObjectName(QStringLiteral("Port1"));
-    const char* names[] = {"Comm11", "comm21", "comm31", "Comm41"};
-    for (int n = 1; n <= 4; ++n) {
-        auto* item = port->addAction(QStringLiteral("Comm%1").arg(n));
-        item->setObjectName(QString::fromLatin1(names[n - 1]));
-        item->setCheckable(true);
-        item->setChecked(n == 2);
-    }
-    port->addSeparator();
-    port->addAction(action(QStringLiteral("OtherPort")));
-}
-
-void TvardexForm::buildToolBar(QWidget* band)
-{
-    auto* row = new QHBoxLayout(band);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QToolBar(band);
-    bar->setObjectName(QStringLiteral("ToolBar1"));
-    bar->setAccessibleName(QStringLiteral("Tool bar"));
-    bar->setIconSize(QSize(16, 16));
-    bar->setMovable(false);
-    const QSize buttonSize(34, m_profile.aviAnimation ? 25 : 32);
-
-    auto actionButton = [&](const char* actionName, const char* buttonName) {
-        QAction* a = action(QString::fromLatin1(actionName));
-        bar->addAction(a);
-        QWidget* w = bar->widgetForAction(a);
-        w->setObjectName(QString::fromLatin1(buttonName));
-        w->setFixedSize(buttonSize);
-        w->setAccessibleName(splitHint(a->toolTip()).tooltip.isEmpty() ? a->text() : a->toolTip());
-    };
-    actionButton("FileNew1", "TBnew");
-    actionButton("FileOpen1", "TBOpen");
-    actionButton("FileSave1", "TBSave");
-    bar->addSeparator();
-    actionButton("EditCut1", "TBCut");
-    actionButton("EditCopy1", "TBCopy");
-    actionButton("EditPaste1", "TBPaste");
-    bar->addSeparator();
-
-    auto pageButton = [&](const char* name, int image, const char* hint, void (TvardexForm::*handler)()) {
-        auto* b = new QToolButton(bar);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(toolImage(image));
-        b->setAutoRaise(true);
-        b->setFixedSize(buttonSize);
-        setHint(b, QString::fromLatin1(hint));
-        connect(b, &QToolButton::clicked, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
-        bar->addWidget(b);
-        return b;
-    };
-    pageButton("PHBut", 16, "Phone List Page", &TvardexForm::PHButClick);
-    pageButton("Pbutt", 15, "Parameter Setting Page", &TvardexForm::PbuttClick);
-    pageButton("Ebutt", 18, "Event display Page", &TvardexForm::EbuttClick);
-    bar->addSeparator();
-
-    m_led = new QToolButton(bar);
-    m_led->setObjectName(QStringLiteral("led"));
-    m_led->setAutoRaise(true);
-    m_led->setCheckable(true);
-    m_led->setFixedSize(buttonSize);
-    setHint(m_led, QStringLiteral("Log On"));
-    m_led->setAccessibleName(QStringLiteral("Log On"));
-    bar->addWidget(m_led);
-    // The highlight is state the log-on owns: a click must not flip it.
-    connect(m_led, &QToolButton::clicked, this, [this] { m_led->setChecked(m_ledHighlighted); });
-    setLedImage(kImageGreyLamp);
-
-    row->addWidget(bar, 1);
-    auto* holder = new QFrame(band);
-    holder->setObjectName(QStringLiteral("AnimPanel"));
-    holder->setFixedSize(33, 32);
-    m_animate = new OnlineAnimation(holder);
-    m_animate->setGeometry(1, 0, 30, 32);
-    setAnimationFrames();
-    row->addWidget(holder);
-}
-
-void TvardexForm::setAnimationFrames()
-{
-    if (m_profile.aviAnimation) {
-        // The oldest build plays the clip "orvane.avi" from the current folder. When it is missing or
-        // cannot be read, the indicator falls back to the built-in strip, so the on-line state still shows.
-        const AviClip clip = AviClip::fromFile(kAviClipName);
-        if (clip.isValid()) {
-            QList<QPixmap> frames;
-            for (const QImage& image : clip.frames)
-                frames.append(QPixmap::fromImage(image));
-            m_animate->setFrames(frames, clip.frameMs);
-            m_animate->setToolTip(QStringLiteral("OFF Line"));
-            return;
-        }
-        m_animate->setToolTip(QStringLiteral("OFF Line"));
-    }
-    m_animate->setFrames(onlineAnimationFrames());
-}
-
 void TvardexForm::buildStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
-    bar->setSizeGripEnabled(false);
+    bar->setSizeGripEnabled(true);
     m_panel0 = new QLabel(bar);
     m_panel0->setObjectName(QStringLiteral("StatusPanel0"));
     // No fixed name: a label without one is read by its text, and every change of it is announced.
@@ -704,8 +484,14 @@ void TvardexForm::buildStatusBar()
     m_panel1->setAccessibleDescription(QStringLiteral("Last command"));
     m_panel1->setMinimumWidth(50);
     m_panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // Hints have a place of their own: what an operation said stays in panel 0 until the next one.
+    m_hint = new QLabel(bar);
+    m_hint->setObjectName(QStringLiteral("StatusHint"));
+    m_hint->setAccessibleDescription(tr("Hint"));
+    m_hint->hide();
     bar->addWidget(m_panel0);
     bar->addWidget(m_panel1, 1); // the rest of the bar: a long command is not cut
+    bar->addWidget(m_hint, 1);
     m_changedCells = new QLabel(bar);
     m_changedCells->setObjectName(QStringLiteral("ChangedCells"));
     m_changedCells->setAccessibleDescription(QStringLiteral("Changes since the last download or open"));
@@ -716,7 +502,7 @@ void TvardexForm::bindHistory()
 {
     QAction* undo = action(QStringLiteral("EditUndo"));
     QAction* redo = action(QStringLiteral("EditRedo"));
-    // An edit box with the focus keeps its own Ctrl+Z: these act on the list.
+    // Ctrl+Z acts on the list from the table and from the phone list's edit boxes (MainMenus) alike.
     undo->setShortcutContext(Qt::WindowShortcut);
     redo->setShortcutContext(Qt::WindowShortcut);
     const auto steps = [this, undo, redo] {
@@ -748,12 +534,12 @@ QString TvardexForm::changedCellsText() const
 
 bool TvardexForm::event(QEvent* event)
 {
-    // The long part of a hovered control's hint goes to status panel 0 (the short part is the tooltip).
+    // The long part of a hovered control's hint (the short part is the tooltip), for as long as the pointer
+    // rests there.
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        const bool held = m_statusHeld.isValid() && m_statusHeld.elapsed() < kStatusHeldMs;
-        if (!tip.isEmpty() && !held)
-            setStatusText(tip);
+        m_hint->setText(tip);
+        m_hint->setVisible(!tip.isEmpty());
         return true;
     }
     return QMainWindow::event(event);
@@ -762,6 +548,7 @@ bool TvardexForm::event(QEvent* event)
 void TvardexForm::setStatusText(const QString& text)
 {
     m_panel0->setText(text);
+    m_panel0->setToolTip(text); // a result longer than the panel is read whole under the pointer
 }
 
 QString TvardexForm::statusText() const
@@ -863,7 +650,7 @@ void TvardexForm::setFileCommands(bool newOn, bool openOn, bool saveOn, bool sav
     action(QStringLiteral("FileOpen1"))->setEnabled(openOn);
     action(QStringLiteral("FileSave1"))->setEnabled(saveOn);
     action(QStringLiteral("SaveAs"))->setEnabled(saveAsOn);
-    m_editMenu->setEnabled(editOn);
+    m_menus->editMenu()->setEnabled(editOn);
     for (const char* name : {"EditCut1", "EditCopy1", "EditPaste1"})
         action(QString::fromLatin1(name))->setEnabled(editOn);
 }

@@ -2,7 +2,6 @@
 
 #include "app/shell/Workbench.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -36,7 +35,7 @@ class SystemControls;
 class EventsController;
 class LogOnController;
 class CommandLock;
-class SerialTraceWindow;
+class MainMenus;
 
 // The main window: the frame that owns the pages, menus, actions, tool bar, status bar, both timers and the
 // engine (the link and both tables). The pages hold their own handlers; the form wires them together and
@@ -72,6 +71,7 @@ public:
     SystemControls* systemControls() const { return m_systemControls; }
     EventsController* eventsController() const { return m_eventsController; }
     QWidget* currentPage() const;
+    MainMenus* menus() const { return m_menus; }
 
     // A device operation is running (one at a time; see Engine::Operation and CommandLock).
     bool operationRunning() const { return m_engine->busy(); }
@@ -158,12 +158,8 @@ private:
     // The same without a new log-on; this session's last download and the
     // `settings` just read (when given) join its history.
     void adoptSite(const Site& site, const QByteArray& settings = {});
-    void buildActions();
-    void buildMenus();
-    void buildToolBar(QWidget* band);
     void buildStatusBar();
     void bindHistory();
-    void setAnimationFrames();
     void Timer1Timer();
 
     const BuildProfile& m_profile;
@@ -172,7 +168,7 @@ private:
     std::unique_ptr<SiteHistory> m_siteHistory;
     SitesWindow* m_sitesWindow = nullptr;
     CommandLock* m_lock = nullptr;
-    SerialTraceWindow* m_trace = nullptr;
+    MainMenus* m_menus = nullptr;
     QTimer m_timer1;
     QTimer m_timer2;
 
@@ -195,11 +191,10 @@ private:
     OnlineAnimation* m_animate = nullptr;
     QLabel* m_panel0 = nullptr;
     QLabel* m_panel1 = nullptr;
-    QMenu* m_editMenu = nullptr;
+    QLabel* m_hint = nullptr; // the hovered control's long hint
     int m_ledImage = 22;
     bool m_ledHighlighted = false;
     bool m_closing = false;
-    QElapsedTimer m_statusHeld; // since a stop's message was put in status panel 0
 };
 
 } // namespace vardex

@@ -1,5 +1,6 @@
 #include "SiteEventsWindow.h"
 
+#include "app/widgets/WindowPlace.h"
 #include "link/DialogSeam.h"
 #include "link/WholeFile.h"
 #include "sites/SiteStore.h"
@@ -117,6 +118,7 @@ SiteEventsWindow::SiteEventsWindow(SiteStore& store, qint64 site, const QString&
     close->setAccessibleName(close->text());
     layout->addWidget(buttons);
     resize(720, 520);
+    keepPlace(this, objectName());
 
     connect(m_from, &QDateEdit::dateChanged, this, &SiteEventsWindow::filter);
     connect(m_to, &QDateEdit::dateChanged, this, &SiteEventsWindow::filter);

@@ -1,9 +1,10 @@
 #include "SitesWindow.h"
 
+#include "BackupAllWindow.h"
 #include "SiteEventsWindow.h"
+#include "app/widgets/WindowPlace.h"
 #include "app/shell/Workbench.h"
 #include "link/DialogSeam.h"
-#include "link/PumpWait.h"
 #include "engine/Backups.h"
 #include "engine/UploadJournal.h"
 #include "sites/SiteStore.h"
@@ -13,22 +14,16 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace vardex {
 
@@ -155,6 +150,7 @@ SitesWindow::SitesWindow(Workbench& form, SiteStore* store, const QString& store
     close->setAccessibleName(close->text());
     layout->addWidget(buttons);
     resize(760, 480);
+    keepPlace(this, objectName());
 
     connect(m_open, &QPushButton::clicked, this, &SitesWindow::openChosen);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -170,9 +166,18 @@ SitesWindow::SitesWindow(Workbench& form, SiteStore* store, const QString& store
     connect(m_events, &QPushButton::clicked, this, &SitesWindow::showEvents);
     connect(m_add, &QPushButton::clicked, this, &SitesWindow::addUnit);
     connect(m_backupAll, &QPushButton::clicked, this, &SitesWindow::backupAll);
-    // Nothing here may run inside a transfer: the window waits while one runs.
-    connect(&form.engine(), &Engine::busyChanged, this, [this](bool busy) { setEnabled(!busy); });
+    // Nothing here may run inside a transfer: the window waits while one runs. The batch's own operation
+    // leaves it live (its window, a child of this one, has Stop); what here could reach a unit is refused
+    // as any command is while an operation runs.
+    connect(&form.engine(), &Engine::busyChanged, this,
+            [this](bool busy) { setEnabled(!busy || (m_batch && m_batch->running())); });
     setStore(store, storeError);
+}
+
+SitesWindow::~SitesWindow()
+{
+    // A batch still running ends first, while this window can still hear its operation end.
+    delete std::exchange(m_batch, nullptr);
 }
 
 void SitesWindow::setStore(SiteStore* store, const QString& storeError)
@@ -214,6 +219,11 @@ void SitesWindow::addUnit()
 
 void SitesWindow::backupAll()
 {
+    if (m_batch && m_batch->running()) { // the batch under way: its window again
+        m_batch->show();
+        m_batch->raise();
+        return;
+    }
     if (!m_store)
         return;
     if (m_form.link().LoggedOn || m_form.engine().busy()) {
@@ -228,71 +238,17 @@ void SitesWindow::backupAll()
         dialogs().message(QStringLiteral("The command-line programmer (vardex) was not found beside this program."));
         return;
     }
-    QDialog progress(this);
-    progress.setObjectName(QStringLiteral("BackupAllProgress"));
-    progress.setWindowTitle(QStringLiteral("Backing up every site"));
-    progress.setAccessibleName(progress.windowTitle());
-    auto* layout = new QVBoxLayout(&progress);
-    auto* log = new QPlainTextEdit(&progress);
-    log->setObjectName(QStringLiteral("BackupAllLog"));
-    log->setAccessibleName(QStringLiteral("Progress of every site's backup"));
-    log->setReadOnly(true);
-    layout->addWidget(log);
-    auto* bar = new QProgressBar(&progress);
-    bar->setObjectName(QStringLiteral("BackupAllBar"));
-    bar->setAccessibleName(QStringLiteral("Sites backed up"));
-    bar->setRange(0, 0);
-    layout->addWidget(bar);
-    auto* close = new QPushButton(QStringLiteral("Close"), &progress);
-    close->setAccessibleName(close->text());
-    close->setEnabled(false);
-    layout->addWidget(close);
-    connect(close, &QPushButton::clicked, &progress, &QDialog::accept);
-    progress.resize(560, 360);
+    if (!m_batch) {
+        m_batch = new BackupAllWindow(m_form, this);
+        connect(m_batch, &BackupAllWindow::finished, this, &SitesWindow::refresh);
+    }
+    if (!m_batch->start(program, m_store->location(), m_batchPin->text()))
+        dialogs().message(tr("Another operation runs: back up all once it has ended."));
+}
 
-    QProcess batch;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VARDEX_DATABASE"), m_store->location());
-    if (!m_batchPin->text().isEmpty()) // to the child's environment, never its command line
-        env.insert(QStringLiteral("VARDEX_PIN"), m_batchPin->text());
-    batch.setProcessEnvironment(env);
-    connect(&batch, &QProcess::readyReadStandardError, &progress, [&] {
-        const QString text = QString::fromLocal8Bit(batch.readAllStandardError()).trimmed();
-        log->appendPlainText(text);
-        // vardex's own count ("2 of 6 sites, 40 s left") moves the bar.
-        static const QRegularExpression count(QStringLiteral("^(\\d+) of (\\d+) sites"), QRegularExpression::MultilineOption);
-        for (auto it = count.globalMatch(text); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            bar->setRange(0, m.captured(2).toInt());
-            bar->setValue(m.captured(1).toInt());
-            bar->setAccessibleDescription(m.captured(0));
-        }
-    });
-    connect(&batch, &QProcess::finished, &progress, [&] {
-        const QJsonArray rows = QJsonDocument::fromJson(batch.readAllStandardOutput()).array();
-        QStringList summary;
-        for (const QJsonValue& v : rows) {
-            const QJsonObject o = v.toObject();
-            summary.append(o.value(QStringLiteral("status")).toInt() == 0
-                               ? QStringLiteral("%1: %2 records").arg(o.value(QStringLiteral("site")).toString()).arg(o.value(QStringLiteral("records")).toInt())
-                               : QStringLiteral("%1: FAILED: %2").arg(o.value(QStringLiteral("site")).toString(), o.value(QStringLiteral("error")).toString()));
-        }
-        log->appendPlainText(QStringLiteral("\n") + (summary.isEmpty() ? QStringLiteral("No site was backed up.") : summary.join(QLatin1Char('\n'))));
-        close->setEnabled(true);
-        close->setFocus();
-    });
-    connect(&batch, &QProcess::errorOccurred, &progress, [&](QProcess::ProcessError e) {
-        if (e != QProcess::FailedToStart)
-            return;
-        log->appendPlainText(QStringLiteral("%1 could not be started.").arg(program));
-        close->setEnabled(true);
-    });
-    batch.start(program, {QStringLiteral("--time-scale"), QString::number(timeScale()), QStringLiteral("--json"),
-                          QStringLiteral("site"), QStringLiteral("backup"), QStringLiteral("--all")});
-    progress.exec();
-    batch.waitForFinished(-1); // Close is offered only once it has ended
-    m_batchReport = log->toPlainText();
-    refresh();
+QString SitesWindow::batchReport() const
+{
+    return m_batch ? m_batch->report() : QString();
 }
 
 void SitesWindow::showEvents()

@@ -10,6 +10,7 @@ class QTableWidget;
 
 namespace vardex {
 
+class BackupAllWindow;
 class SiteStore;
 class Workbench;
 
@@ -21,6 +22,7 @@ class SitesWindow : public QDialog
     Q_OBJECT
 public:
     SitesWindow(Workbench& form, SiteStore* store, const QString& storeError);
+    ~SitesWindow() override;
     // The database the window shows, opened again (after another was chosen).
     void setStore(SiteStore* store, const QString& storeError);
 
@@ -43,7 +45,9 @@ public:
     QLineEdit* batchPinBox() const { return m_batchPin; }
     QPushButton* backupAllButton() const { return m_backupAll; }
     // What the last "Back up all" said: each site's progress and the summary.
-    QString batchReport() const { return m_batchReport; }
+    QString batchReport() const;
+    // The batch's own window (null before the first "Back up all").
+    BackupAllWindow* batchWindow() const { return m_batch; }
 
 private:
     void openChosen();
@@ -58,8 +62,8 @@ private:
     void useDatabase();
     void showEvents();
     void addUnit();
-    // Every site's backup at once, by `vardex site backup --all` (one job per serial device); the window waits
-    // in a dialog of its own that shows each site's progress and then the summary.
+    // Every site's backup at once, by `vardex site backup --all` (one job per serial device), beside the
+    // window (BackupAllWindow); while it runs, the button shows its progress again.
     void backupAll();
     qint64 chosenSite() const;
 
@@ -82,7 +86,7 @@ private:
     QPushButton* m_add = nullptr;
     QLineEdit* m_batchPin = nullptr;
     QPushButton* m_backupAll = nullptr;
-    QString m_batchReport;
+    BackupAllWindow* m_batch = nullptr;
 };
 
 } // namespace vardex

@@ -198,12 +198,30 @@ void SystemPage::buildPanel()
     m_panel1->setAccessibleName(QStringLiteral("Read and write"));
     m_panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* grid = new QGridLayout(m_panel1);
-    grid->addWidget(makeButton(m_panel1, QStringLiteral("ReadCode"), QStringLiteral("Read")), 0, 0);
-    grid->addWidget(makeButton(m_panel1, QStringLiteral("WrtCodes"), QStringLiteral("Write")), 0, 1);
-    grid->addWidget(makeButton(m_panel1, QStringLiteral("ReadMsgs"), QStringLiteral("Read")), 0, 2);
-    grid->addWidget(makeButton(m_panel1, QStringLiteral("WrtMsg"), QStringLiteral("Write")), 0, 3);
-    grid->addWidget(makeButton(m_panel1, QStringLiteral("ReadPara"), QStringLiteral("Read")), 0, 4);
-    grid->addWidget(makeButton(m_panel1, QStringLiteral("WrtPara"), QStringLiteral("Write")), 0, 5);
+    // Three "Read" and three "Write" side by side: the captions stay as they always were, and each button
+    // tells a screen reader (and the pointer) what it reads or writes.
+    const struct
+    {
+        const char* name;
+        const char* caption;
+        QString named;
+        QString described;
+    } pairs[] = {
+        {"ReadCode", "Read", tr("Read gate codes"), tr("Reads the unit's gate codes into this page")},
+        {"WrtCodes", "Write", tr("Write gate codes"), tr("Writes this page's gate codes to the unit")},
+        {"ReadMsgs", "Read", tr("Read messages"), tr("Reads the unit's messages into this page")},
+        {"WrtMsg", "Write", tr("Write messages"), tr("Writes this page's messages to the unit")},
+        {"ReadPara", "Read", tr("Read parameters"), tr("Reads the unit's parameters into this page")},
+        {"WrtPara", "Write", tr("Write parameters"), tr("Writes this page's parameters to the unit")},
+    };
+    int column = 0;
+    for (const auto& b : pairs) {
+        QPushButton* button = makeButton(m_panel1, QString::fromLatin1(b.name), QString::fromLatin1(b.caption));
+        button->setAccessibleName(b.named);
+        button->setAccessibleDescription(b.described);
+        button->setToolTip(b.described);
+        grid->addWidget(button, 0, column++);
+    }
     grid->addWidget(makeButton(m_panel1, QStringLiteral("ReadAll"), QStringLiteral("Read All")), 1, 2, 1, 2);
     grid->addWidget(makeButton(m_panel1, QStringLiteral("SettingsCompare"), QStringLiteral("Compare with unit"),
                                QStringLiteral("What differs between this page and the unit")),

@@ -5,6 +5,7 @@
 #include "link/Failure.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -18,13 +19,32 @@ namespace {
 
 QPointer<QWidget> g_parent;
 const QString kTitle = QStringLiteral("Vardex Programmer");
+constexpr int kLinesShown = 15;
+
+// A message box grows with its text and has no scroll bar: a long text (a list's problems by line) shows its
+// first lines and the whole in the box's details, so that the box and its buttons stay on a small screen. A
+// screen reader still reads all of it.
+void setBoxText(QMessageBox& box, const QString& text)
+{
+    box.setAccessibleName(text);
+    const QStringList lines =
+        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+    if (lines.size() <= kLinesShown) {
+        box.setText(text);
+        return;
+    }
+    box.setText(lines.mid(0, kLinesShown).join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                QCoreApplication::translate("vardex::Dialogs", "... and %n more line(s) under Show Details.", nullptr,
+                                            static_cast<int>(lines.size() - kLinesShown)));
+    box.setDetailedText(lines.join(QLatin1Char('\n')));
+}
 
 class PlatformDialogs final : public Dialogs
 {
     static void show(QMessageBox::Icon icon, const QString& text)
     {
-        QMessageBox box(icon, kTitle, text, QMessageBox::Ok, g_parent);
-        box.setAccessibleName(text);
+        QMessageBox box(icon, kTitle, QString(), QMessageBox::Ok, g_parent);
+        setBoxText(box, text);
         box.exec();
     }
 
@@ -39,8 +59,8 @@ public:
                                                                            : QMessageBox::Question;
         QMessageBox box(icon,
                         kind == QuestionKind::Information ? QStringLiteral("Information") : QStringLiteral("Confirm"),
-                        text, QMessageBox::Yes | QMessageBox::No, g_parent);
-        box.setAccessibleName(text);
+                        QString(), QMessageBox::Yes | QMessageBox::No, g_parent);
+        setBoxText(box, text);
         if (kind == QuestionKind::Destructive)
             box.setDefaultButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
@@ -48,8 +68,8 @@ public:
 
     int askButtons(const QString& text, const QStringList& buttons, int) override
     {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton, g_parent);
-        box.setAccessibleName(text);
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QString(), QMessageBox::NoButton, g_parent);
+        setBoxText(box, text);
         QList<QAbstractButton*> added;
         for (const QString& caption : buttons) {
             QPushButton* button = box.addButton(caption, QMessageBox::AcceptRole);

@@ -1,5 +1,7 @@
 #include "DirectoryModel.h"
 
+#include "Marks.h"
+
 #include <QColor>
 
 namespace vardex {
@@ -40,14 +42,16 @@ QVariant DirectoryModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return m_table->cell(index.row(), index.column());
+    // The global codes' colour tells the codes do not apply: it stays on a changed cell too.
     if (role == Qt::ForegroundRole && m_colouredColumns.contains(index.column()))
         return m_cellColour;
-    if ((role == Qt::BackgroundRole || role == Qt::AccessibleDescriptionRole) && m_changed) {
-        QString was;
-        if (!m_changed(index.row(), index.column(), &was))
-            return {};
+    const bool mark = role == Qt::BackgroundRole || role == Qt::ForegroundRole || role == Qt::AccessibleDescriptionRole;
+    QString was;
+    if (mark && m_changed && m_changed(index.row(), index.column(), &was)) {
         if (role == Qt::BackgroundRole)
-            return QColor(255, 236, 150); // a pale amber, readable under black text and the selection
+            return changedMark();
+        if (role == Qt::ForegroundRole)
+            return markText();
         return was.isEmpty() ? QStringLiteral("Changed since the last download or open (it was empty)")
                              : QStringLiteral("Changed since the last download or open (it was \"%1\")").arg(was);
     }
@@ -64,7 +68,7 @@ void DirectoryModel::refreshMarks()
 {
     if (rowCount() > 0 && columnCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
-                         {Qt::BackgroundRole, Qt::AccessibleDescriptionRole});
+                         {Qt::BackgroundRole, Qt::ForegroundRole, Qt::AccessibleDescriptionRole});
 }
 
 QVariant DirectoryModel::headerData(int section, Qt::Orientation orientation, int role) const

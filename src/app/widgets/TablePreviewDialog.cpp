@@ -1,5 +1,8 @@
 #include "TablePreviewDialog.h"
 
+#include "Marks.h"
+#include "WindowPlace.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -13,11 +16,6 @@
 #include <QVBoxLayout>
 
 namespace vardex {
-
-namespace {
-const QColor kChanged(255, 236, 150);
-const QColor kBad(255, 190, 190);
-} // namespace
 
 TablePreviewDialog::TablePreviewDialog(TablePreview preview, QWidget* parent) : QDialog(parent), m_preview(std::move(preview))
 {
@@ -86,12 +84,19 @@ TablePreviewDialog::TablePreviewDialog(TablePreview preview, QWidget* parent) : 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    // Fifteen records in sight at least: enough to see what the columns made of the file.
+    // Fifteen records in sight where the screen has room (enough to see what the columns made of the file),
+    // five at least, so that Import and Cancel stay on a small screen.
     constexpr int kRowsShown = 15;
-    m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height() +
-                              kRowsShown * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth() +
-                              m_table->horizontalScrollBar()->sizeHint().height());
-    resize(720, qMax(560, sizeHint().height()));
+    constexpr int kRowsAtLeast = 5;
+    const auto tableHeight = [this](int rows) {
+        return m_table->horizontalHeader()->sizeHint().height() +
+               rows * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth() +
+               m_table->horizontalScrollBar()->sizeHint().height();
+    };
+    m_table->setMinimumHeight(tableHeight(kRowsAtLeast));
+    const int roomy = sizeHint().height() + tableHeight(kRowsShown) - tableHeight(kRowsAtLeast);
+    resize(720, qMax(560, roomy));
+    keepPlace(this, objectName());
     fill(m_preview);
 }
 
@@ -108,7 +113,8 @@ void TablePreviewDialog::fill(const TablePreview& p)
             const PreviewCell& cell = p.rows.at(r).at(c);
             auto* item = new QTableWidgetItem(cell.text);
             if (!cell.note.isEmpty()) {
-                item->setBackground(cell.error ? kBad : kChanged);
+                item->setBackground(cell.error ? errorMark() : changedMark());
+                item->setForeground(markText());
                 item->setToolTip(cell.note);
                 item->setData(Qt::AccessibleDescriptionRole,
                               (cell.error ? QStringLiteral("Error: ") : QStringLiteral("Changed: ")) + cell.note);
