@@ -290,7 +290,8 @@ private:
                 slot = it.key();
         }
         const std::optional<Snapshot> latest = m_store.latest(m_site, QStringLiteral("phonelist"));
-        if (!derived.complete() || m_downloaded || m_writes != 1 || slot.isEmpty() || !m_blind.isEmpty())
+        // One slot written (a try repeated where a reply came late for its wait is the same slot).
+        if (!derived.complete() || m_downloaded || m_writtenHere.size() != 1 || slot.isEmpty() || !m_blind.isEmpty())
             return QStringLiteral("the sync that derives the site's list (one resident added) downloaded, or did not "
                                   "write that one slot ") + countsOf(derived);
         if (!latest || latest->operation != QLatin1String(kDerivedSync) ||
