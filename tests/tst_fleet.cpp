@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(files.size(), 3);
         const QString stem = path(QStringLiteral("night2/")) + files.first().section(QLatin1Char('.'), 0, 0);
         const QString text = QString::fromUtf8(readAll(stem + QStringLiteral(".txt")));
-        QVERIFY2(text.contains(QStringLiteral("6 site(s), 5 backed up, 1 failed")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("6 sites, 5 backed up, 1 failed")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("\nElder: FAILED: ")) && text.contains(QStringLiteral("no reply")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("\nBirch: 20 records\n  residents (download, ")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("1 added, 1 changed, 1 removed, 18 unchanged")), qPrintable(text));
