@@ -130,7 +130,7 @@ private slots:
                      int(kCliOk));
         }
         const Run none = runVardex({QStringLiteral("site"), QStringLiteral("report"), QStringLiteral("--days"), QStringLiteral("3")}, {}, env);
-        QVERIFY2(none.status == kCliOk && none.out.startsWith("Vardex site backup: no batch in the last 3 day(s) (6 site(s))\n"),
+        QVERIFY2(none.status == kCliOk && none.out.startsWith("Vardex site backup: no batch in the last 3 days (6 sites)\n"),
                  none.out.constData());
         // One night: every site's unit behind its port, Elder's silent and Birch's list as `birch`, Cedar's log
         // with `cedarEvents` events; `before` runs once the units are there.
