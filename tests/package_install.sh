@@ -26,6 +26,11 @@ for file in share/applications/Vardexprj33.desktop share/applications/Vardexprj3
     [ -s "$work/root/usr/$file" ] || { echo "missing from the package: /usr/$file"; exit 1; }
 done
 grep -q '^Exec=Vardexprj33$' "$work/root/usr/share/applications/Vardexprj33.desktop"
+for language in de fr nl; do
+    grep -q "^Comment\[$language\]=" "$work/root/usr/share/applications/Vardexprj33.desktop" &&
+        grep -q "<summary xml:lang=\"$language\">" "$work/root/usr/share/metainfo/invalid.vardex.Vardexprj33.metainfo.xml" ||
+        { echo "the desktop entry or the AppStream file says nothing in $language"; exit 1; }
+done
 # The catalogues, found where the package puts them: vardex speaks the locale's language from there.
 for language in de fr nl en; do
     [ -s "$work/root/usr/share/vardex-programmer/translations/vardex_$language.qm" ] ||
