@@ -238,6 +238,29 @@ private slots:
             QCOMPARE(inLanguage.status, inEnglish.status);
         }
     }
+
+    // A count in the locale's digits: a thousand grouped as the locale groups it; the C locale's plain.
+    void countsInTheLocalesDigits_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("counted");
+        QTest::newRow("C") << QStringLiteral("C") << QStringLiteral(": 1200 records, 1 problem\n");
+        QTest::newRow("de") << QStringLiteral("de_DE") << QStringLiteral(": 1.200 Datensätze, 1 Problem\n");
+        QTest::newRow("nl") << QStringLiteral("nl_NL") << QStringLiteral(": 1.200 records, 1 probleem\n");
+    }
+    void countsInTheLocalesDigits()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, counted);
+        QTemporaryDir folder;
+        const QString list = folder.filePath(QStringLiteral("big.csv"));
+        QByteArray bytes = "Name,RoomNumber,PHnumber\r\n";
+        for (int r = 1; r <= 1200; ++r)
+            bytes += QByteArray("R") + QByteArray::number(r) + ',' + QByteArray::number(r) + ",555\r\n";
+        writeFile(list, bytes);
+        const Run run = runCli({QStringLiteral("check"), list}, {QStringLiteral("LC_ALL=%1.UTF-8").arg(locale)});
+        QVERIFY2(run.out.startsWith(list + counted), qPrintable(run.out.left(200)));
+    }
 };
 
 QTEST_GUILESS_MAIN(LanguagesTest)

@@ -249,8 +249,8 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>the download was incomplete: %n record(s) arrived; nothing was written to standard output.</source>
         <translation>
-            <numerusform>das Auslesen war unvollständig: %n Datensatz kam an; nichts wurde auf die Standardausgabe geschrieben.</numerusform>
-            <numerusform>das Auslesen war unvollständig: %n Datensätze kamen an; nichts wurde auf die Standardausgabe geschrieben.</numerusform>
+            <numerusform>das Auslesen war unvollständig: %Ln Datensatz kam an; nichts wurde auf die Standardausgabe geschrieben.</numerusform>
+            <numerusform>das Auslesen war unvollständig: %Ln Datensätze kamen an; nichts wurde auf die Standardausgabe geschrieben.</numerusform>
         </translation>
     </message>
     <message>
@@ -260,29 +260,29 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>%n record(s) written to standard output</source>
         <translation>
-            <numerusform>%n Datensatz auf die Standardausgabe geschrieben</numerusform>
-            <numerusform>%n Datensätze auf die Standardausgabe geschrieben</numerusform>
+            <numerusform>%Ln Datensatz auf die Standardausgabe geschrieben</numerusform>
+            <numerusform>%Ln Datensätze auf die Standardausgabe geschrieben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) saved to %1</source>
         <translation>
-            <numerusform>%n Datensatz in %1 gespeichert</numerusform>
-            <numerusform>%n Datensätze in %1 gespeichert</numerusform>
+            <numerusform>%Ln Datensatz in %1 gespeichert</numerusform>
+            <numerusform>%Ln Datensätze in %1 gespeichert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the download was incomplete: %n record(s) arrived (%1)</source>
         <translation>
-            <numerusform>das Auslesen war unvollständig: %n Datensatz kam an (%1)</numerusform>
-            <numerusform>das Auslesen war unvollständig: %n Datensätze kamen an (%1)</numerusform>
+            <numerusform>das Auslesen war unvollständig: %Ln Datensatz kam an (%1)</numerusform>
+            <numerusform>das Auslesen war unvollständig: %Ln Datensätze kamen an (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n damaged line(s)</source>
         <translation>
-            <numerusform>%n beschädigte Zeile</numerusform>
-            <numerusform>%n beschädigte Zeilen</numerusform>
+            <numerusform>%Ln beschädigte Zeile</numerusform>
+            <numerusform>%Ln beschädigte Zeilen</numerusform>
         </translation>
     </message>
     <message>
@@ -312,15 +312,15 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>%1: %2, %n problem(s)</source>
         <translation>
-            <numerusform>%1: %2, %n Problem</numerusform>
-            <numerusform>%1: %2, %n Probleme</numerusform>
+            <numerusform>%1: %2, %Ln Problem</numerusform>
+            <numerusform>%1: %2, %Ln Probleme</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s)</source>
         <translation>
-            <numerusform>%n Datensatz</numerusform>
-            <numerusform>%n Datensätze</numerusform>
+            <numerusform>%Ln Datensatz</numerusform>
+            <numerusform>%Ln Datensätze</numerusform>
         </translation>
     </message>
     <message>
@@ -342,8 +342,8 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>%1 holds %n error(s): the unit will not take the list as it stands.</source>
         <translation>
-            <numerusform>%1 enthält %n Fehler: das Gerät übernimmt die Liste so nicht.</numerusform>
-            <numerusform>%1 enthält %n Fehler: das Gerät übernimmt die Liste so nicht.</numerusform>
+            <numerusform>%1 enthält %Ln Fehler: das Gerät übernimmt die Liste so nicht.</numerusform>
+            <numerusform>%1 enthält %Ln Fehler: das Gerät übernimmt die Liste so nicht.</numerusform>
         </translation>
     </message>
     <message>
@@ -453,8 +453,8 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>%1 holds %n value(s) the unit will not take as they stand (listed above); nothing was sent. Mend them, or --force to write the list as the unit takes it.</source>
         <translation>
-            <numerusform>%1 enthält %n Wert, den das Gerät so nicht übernimmt (oben aufgeführt); nichts wurde gesendet. Berichtigen Sie ihn, oder --force schreibt die Liste so, wie das Gerät sie übernimmt.</numerusform>
-            <numerusform>%1 enthält %n Werte, die das Gerät so nicht übernimmt (oben aufgeführt); nichts wurde gesendet. Berichtigen Sie sie, oder --force schreibt die Liste so, wie das Gerät sie übernimmt.</numerusform>
+            <numerusform>%1 enthält %Ln Wert, den das Gerät so nicht übernimmt (oben aufgeführt); nichts wurde gesendet. Berichtigen Sie ihn, oder --force schreibt die Liste so, wie das Gerät sie übernimmt.</numerusform>
+            <numerusform>%1 enthält %Ln Werte, die das Gerät so nicht übernimmt (oben aufgeführt); nichts wurde gesendet. Berichtigen Sie sie, oder --force schreibt die Liste so, wie das Gerät sie übernimmt.</numerusform>
         </translation>
     </message>
     <message>
@@ -592,8 +592,8 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>settings written: %n setting(s) changed</source>
         <translation>
-            <numerusform>Einstellungen geschrieben: %n Einstellung geändert</numerusform>
-            <numerusform>Einstellungen geschrieben: %n Einstellungen geändert</numerusform>
+            <numerusform>Einstellungen geschrieben: %Ln Einstellung geändert</numerusform>
+            <numerusform>Einstellungen geschrieben: %Ln Einstellungen geändert</numerusform>
         </translation>
     </message>
     <message>
@@ -619,8 +619,8 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>%n setting(s) of %1 differ on the unit (unit -&gt; file):</source>
         <translation>
-            <numerusform>%n Einstellung von %1 weicht am Gerät ab (Gerät -&gt; Datei):</numerusform>
-            <numerusform>%n Einstellungen von %1 weichen am Gerät ab (Gerät -&gt; Datei):</numerusform>
+            <numerusform>%Ln Einstellung von %1 weicht am Gerät ab (Gerät -&gt; Datei):</numerusform>
+            <numerusform>%Ln Einstellungen von %1 weichen am Gerät ab (Gerät -&gt; Datei):</numerusform>
         </translation>
     </message>
     <message>
@@ -654,15 +654,15 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>Note: %n backup folder(s) kept before sites taken in as sites (vardex site list).</source>
         <translation>
-            <numerusform>Hinweis: %n Sicherungsordner von vor den Objekten als Objekt übernommen (vardex site list).</numerusform>
-            <numerusform>Hinweis: %n Sicherungsordner von vor den Objekten als Objekte übernommen (vardex site list).</numerusform>
+            <numerusform>Hinweis: %Ln Sicherungsordner von vor den Objekten als Objekt übernommen (vardex site list).</numerusform>
+            <numerusform>Hinweis: %Ln Sicherungsordner von vor den Objekten als Objekte übernommen (vardex site list).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n resident(s)</source>
         <translation>
-            <numerusform>%n Bewohner</numerusform>
-            <numerusform>%n Bewohner</numerusform>
+            <numerusform>%Ln Bewohner</numerusform>
+            <numerusform>%Ln Bewohner</numerusform>
         </translation>
     </message>
     <message>
@@ -724,8 +724,8 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>Remove the site &quot;%1&quot; and its history (%n snapshot(s))? Its backups are kept aside.</source>
         <translation>
-            <numerusform>Das Objekt &quot;%1&quot; und seinen Verlauf (%n Stand) entfernen? Seine Sicherungen werden beiseitegelegt.</numerusform>
-            <numerusform>Das Objekt &quot;%1&quot; und seinen Verlauf (%n Stände) entfernen? Seine Sicherungen werden beiseitegelegt.</numerusform>
+            <numerusform>Das Objekt &quot;%1&quot; und seinen Verlauf (%Ln Stand) entfernen? Seine Sicherungen werden beiseitegelegt.</numerusform>
+            <numerusform>Das Objekt &quot;%1&quot; und seinen Verlauf (%Ln Stände) entfernen? Seine Sicherungen werden beiseitegelegt.</numerusform>
         </translation>
     </message>
     <message>
@@ -803,22 +803,22 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>stopped: %1 of %n site(s) not reached</source>
         <translation>
-            <numerusform>angehalten: %1 von %n Objekt nicht erreicht</numerusform>
-            <numerusform>angehalten: %1 von %n Objekten nicht erreicht</numerusform>
+            <numerusform>angehalten: %1 von %Ln Objekt nicht erreicht</numerusform>
+            <numerusform>angehalten: %1 von %Ln Objekten nicht erreicht</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n site backup(s) failed</source>
         <translation>
-            <numerusform>%1 von %n Objektsicherung fehlgeschlagen</numerusform>
-            <numerusform>%1 von %n Objektsicherungen fehlgeschlagen</numerusform>
+            <numerusform>%1 von %Ln Objektsicherung fehlgeschlagen</numerusform>
+            <numerusform>%1 von %Ln Objektsicherungen fehlgeschlagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n saved their file but not their history</source>
         <translation>
-            <numerusform>%1 von %n speicherte seine Datei, aber nicht seinen Verlauf</numerusform>
-            <numerusform>%1 von %n speicherten ihre Datei, aber nicht ihren Verlauf</numerusform>
+            <numerusform>%1 von %Ln speicherte seine Datei, aber nicht seinen Verlauf</numerusform>
+            <numerusform>%1 von %Ln speicherten ihre Datei, aber nicht ihren Verlauf</numerusform>
         </translation>
     </message>
     <message>
@@ -896,8 +896,8 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>%n event(s) written to %1</source>
         <translation>
-            <numerusform>%n Ereignis in %1 geschrieben</numerusform>
-            <numerusform>%n Ereignisse in %1 geschrieben</numerusform>
+            <numerusform>%Ln Ereignis in %1 geschrieben</numerusform>
+            <numerusform>%Ln Ereignisse in %1 geschrieben</numerusform>
         </translation>
     </message>
     <message>
@@ -931,8 +931,8 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>%n slot(s) were changed both on the unit&apos;s keypad and in the list (listed above); nothing was written. --keep-unit or --keep-mine settles them.</source>
         <translation>
-            <numerusform>%n Speicherplatz wurde sowohl an der Tastatur des Geräts als auch in der Liste geändert (oben aufgeführt); nichts wurde geschrieben. --keep-unit oder --keep-mine entscheidet.</numerusform>
-            <numerusform>%n Speicherplätze wurden sowohl an der Tastatur des Geräts als auch in der Liste geändert (oben aufgeführt); nichts wurde geschrieben. --keep-unit oder --keep-mine entscheidet.</numerusform>
+            <numerusform>%Ln Speicherplatz wurde sowohl an der Tastatur des Geräts als auch in der Liste geändert (oben aufgeführt); nichts wurde geschrieben. --keep-unit oder --keep-mine entscheidet.</numerusform>
+            <numerusform>%Ln Speicherplätze wurden sowohl an der Tastatur des Geräts als auch in der Liste geändert (oben aufgeführt); nichts wurde geschrieben. --keep-unit oder --keep-mine entscheidet.</numerusform>
         </translation>
     </message>
     <message>
@@ -990,8 +990,8 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>und %n weitere</numerusform>
-            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
         </translation>
     </message>
     <message>
@@ -1127,8 +1127,8 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>und %n weiteres</numerusform>
-            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %Ln weiteres</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
         </translation>
     </message>
     <message>
@@ -1190,8 +1190,8 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>%n problem(s):</source>
         <translation>
-            <numerusform>%n Problem:</numerusform>
-            <numerusform>%n Probleme:</numerusform>
+            <numerusform>%Ln Problem:</numerusform>
+            <numerusform>%Ln Probleme:</numerusform>
         </translation>
     </message>
     <message>
@@ -1241,8 +1241,8 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>%n value(s) changed to what the unit takes:</source>
         <translation>
-            <numerusform>%n Wert auf das geändert, was das Gerät übernimmt:</numerusform>
-            <numerusform>%n Werte auf das geändert, was das Gerät übernimmt:</numerusform>
+            <numerusform>%Ln Wert auf das geändert, was das Gerät übernimmt:</numerusform>
+            <numerusform>%Ln Werte auf das geändert, was das Gerät übernimmt:</numerusform>
         </translation>
     </message>
 </context>
@@ -1458,22 +1458,22 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>%n record(s)</source>
         <translation>
-            <numerusform>%n Datensatz</numerusform>
-            <numerusform>%n Datensätze</numerusform>
+            <numerusform>%Ln Datensatz</numerusform>
+            <numerusform>%Ln Datensätze</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s); %1</source>
         <translation>
-            <numerusform>%n Datensatz; %1</numerusform>
-            <numerusform>%n Datensätze; %1</numerusform>
+            <numerusform>%Ln Datensatz; %1</numerusform>
+            <numerusform>%Ln Datensätze; %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s), file saved, history not stored: %1</source>
         <translation>
-            <numerusform>%n Datensatz, Datei gespeichert, Verlauf nicht gespeichert: %1</numerusform>
-            <numerusform>%n Datensätze, Datei gespeichert, Verlauf nicht gespeichert: %1</numerusform>
+            <numerusform>%Ln Datensatz, Datei gespeichert, Verlauf nicht gespeichert: %1</numerusform>
+            <numerusform>%Ln Datensätze, Datei gespeichert, Verlauf nicht gespeichert: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1499,22 +1499,22 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>Vardex site backup of %1: %n site(s), %2</source>
         <translation>
-            <numerusform>Vardex-Objektsicherung vom %1: %n Objekt, %2</numerusform>
-            <numerusform>Vardex-Objektsicherung vom %1: %n Objekte, %2</numerusform>
+            <numerusform>Vardex-Objektsicherung vom %1: %Ln Objekt, %2</numerusform>
+            <numerusform>Vardex-Objektsicherung vom %1: %Ln Objekte, %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Vardex site backup: no batch in the last %n day(s) (%1)</source>
         <translation>
-            <numerusform>Vardex-Objektsicherung: keine Sicherung seit %n Tag (%1)</numerusform>
-            <numerusform>Vardex-Objektsicherung: keine Sicherung seit %n Tagen (%1)</numerusform>
+            <numerusform>Vardex-Objektsicherung: keine Sicherung seit %Ln Tag (%1)</numerusform>
+            <numerusform>Vardex-Objektsicherung: keine Sicherung seit %Ln Tagen (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n site(s)</source>
         <translation>
-            <numerusform>%n Objekt</numerusform>
-            <numerusform>%n Objekte</numerusform>
+            <numerusform>%Ln Objekt</numerusform>
+            <numerusform>%Ln Objekte</numerusform>
         </translation>
     </message>
     <message>
@@ -1524,8 +1524,8 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>... and %n more</source>
         <translation>
-            <numerusform>... und %n weitere</numerusform>
-            <numerusform>... und %n weitere</numerusform>
+            <numerusform>... und %Ln weitere</numerusform>
+            <numerusform>... und %Ln weitere</numerusform>
         </translation>
     </message>
     <message>
@@ -1539,8 +1539,8 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>Not reached for %n day(s) or more: %1</source>
         <translation>
-            <numerusform>Seit %n Tag oder länger nicht erreicht: %1</numerusform>
-            <numerusform>Seit %n Tagen oder länger nicht erreicht: %1</numerusform>
+            <numerusform>Seit %Ln Tag oder länger nicht erreicht: %1</numerusform>
+            <numerusform>Seit %Ln Tagen oder länger nicht erreicht: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1563,8 +1563,8 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>Vardex site backup: no batch in the last %n day(s)</source>
         <translation>
-            <numerusform>Vardex-Objektsicherung: keine Sicherung seit %n Tag</numerusform>
-            <numerusform>Vardex-Objektsicherung: keine Sicherung seit %n Tagen</numerusform>
+            <numerusform>Vardex-Objektsicherung: keine Sicherung seit %Ln Tag</numerusform>
+            <numerusform>Vardex-Objektsicherung: keine Sicherung seit %Ln Tagen</numerusform>
         </translation>
     </message>
     <message>

@@ -250,8 +250,8 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>the download was incomplete: %n record(s) arrived; nothing was written to standard output.</source>
         <translation>
-            <numerusform>le téléchargement est incomplet : %n enregistrement reçu ; rien n&apos;a été écrit sur la sortie standard.</numerusform>
-            <numerusform>le téléchargement est incomplet : %n enregistrements reçus ; rien n&apos;a été écrit sur la sortie standard.</numerusform>
+            <numerusform>le téléchargement est incomplet : %Ln enregistrement reçu ; rien n&apos;a été écrit sur la sortie standard.</numerusform>
+            <numerusform>le téléchargement est incomplet : %Ln enregistrements reçus ; rien n&apos;a été écrit sur la sortie standard.</numerusform>
         </translation>
     </message>
     <message>
@@ -261,29 +261,29 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>%n record(s) written to standard output</source>
         <translation>
-            <numerusform>%n enregistrement écrit sur la sortie standard</numerusform>
-            <numerusform>%n enregistrements écrits sur la sortie standard</numerusform>
+            <numerusform>%Ln enregistrement écrit sur la sortie standard</numerusform>
+            <numerusform>%Ln enregistrements écrits sur la sortie standard</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) saved to %1</source>
         <translation>
-            <numerusform>%n enregistrement enregistré dans %1</numerusform>
-            <numerusform>%n enregistrements enregistrés dans %1</numerusform>
+            <numerusform>%Ln enregistrement enregistré dans %1</numerusform>
+            <numerusform>%Ln enregistrements enregistrés dans %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the download was incomplete: %n record(s) arrived (%1)</source>
         <translation>
-            <numerusform>le téléchargement est incomplet : %n enregistrement reçu (%1)</numerusform>
-            <numerusform>le téléchargement est incomplet : %n enregistrements reçus (%1)</numerusform>
+            <numerusform>le téléchargement est incomplet : %Ln enregistrement reçu (%1)</numerusform>
+            <numerusform>le téléchargement est incomplet : %Ln enregistrements reçus (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n damaged line(s)</source>
         <translation>
-            <numerusform>%n ligne endommagée</numerusform>
-            <numerusform>%n lignes endommagées</numerusform>
+            <numerusform>%Ln ligne endommagée</numerusform>
+            <numerusform>%Ln lignes endommagées</numerusform>
         </translation>
     </message>
     <message>
@@ -313,15 +313,15 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>%1: %2, %n problem(s)</source>
         <translation>
-            <numerusform>%1 : %2, %n problème</numerusform>
-            <numerusform>%1 : %2, %n problèmes</numerusform>
+            <numerusform>%1 : %2, %Ln problème</numerusform>
+            <numerusform>%1 : %2, %Ln problèmes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s)</source>
         <translation>
-            <numerusform>%n enregistrement</numerusform>
-            <numerusform>%n enregistrements</numerusform>
+            <numerusform>%Ln enregistrement</numerusform>
+            <numerusform>%Ln enregistrements</numerusform>
         </translation>
     </message>
     <message>
@@ -343,8 +343,8 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>%1 holds %n error(s): the unit will not take the list as it stands.</source>
         <translation>
-            <numerusform>%1 contient %n erreur : la centrale n&apos;acceptera pas la liste telle quelle.</numerusform>
-            <numerusform>%1 contient %n erreurs : la centrale n&apos;acceptera pas la liste telle quelle.</numerusform>
+            <numerusform>%1 contient %Ln erreur : la centrale n&apos;acceptera pas la liste telle quelle.</numerusform>
+            <numerusform>%1 contient %Ln erreurs : la centrale n&apos;acceptera pas la liste telle quelle.</numerusform>
         </translation>
     </message>
     <message>
@@ -454,8 +454,8 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>%1 holds %n value(s) the unit will not take as they stand (listed above); nothing was sent. Mend them, or --force to write the list as the unit takes it.</source>
         <translation>
-            <numerusform>%1 contient %n valeur que la centrale n&apos;acceptera pas telle quelle (voir ci-dessus) ; rien n&apos;a été envoyé. Corrigez-la, ou --force écrit la liste comme la centrale la prend.</numerusform>
-            <numerusform>%1 contient %n valeurs que la centrale n&apos;acceptera pas telles quelles (voir ci-dessus) ; rien n&apos;a été envoyé. Corrigez-les, ou --force écrit la liste comme la centrale la prend.</numerusform>
+            <numerusform>%1 contient %Ln valeur que la centrale n&apos;acceptera pas telle quelle (voir ci-dessus) ; rien n&apos;a été envoyé. Corrigez-la, ou --force écrit la liste comme la centrale la prend.</numerusform>
+            <numerusform>%1 contient %Ln valeurs que la centrale n&apos;acceptera pas telles quelles (voir ci-dessus) ; rien n&apos;a été envoyé. Corrigez-les, ou --force écrit la liste comme la centrale la prend.</numerusform>
         </translation>
     </message>
     <message>
@@ -593,8 +593,8 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>settings written: %n setting(s) changed</source>
         <translation>
-            <numerusform>réglages écrits : %n réglage modifié</numerusform>
-            <numerusform>réglages écrits : %n réglages modifiés</numerusform>
+            <numerusform>réglages écrits : %Ln réglage modifié</numerusform>
+            <numerusform>réglages écrits : %Ln réglages modifiés</numerusform>
         </translation>
     </message>
     <message>
@@ -620,8 +620,8 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>%n setting(s) of %1 differ on the unit (unit -&gt; file):</source>
         <translation>
-            <numerusform>%n réglage de %1 diffère dans la centrale (centrale -&gt; fichier) :</numerusform>
-            <numerusform>%n réglages de %1 diffèrent dans la centrale (centrale -&gt; fichier) :</numerusform>
+            <numerusform>%Ln réglage de %1 diffère dans la centrale (centrale -&gt; fichier) :</numerusform>
+            <numerusform>%Ln réglages de %1 diffèrent dans la centrale (centrale -&gt; fichier) :</numerusform>
         </translation>
     </message>
     <message>
@@ -655,15 +655,15 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>Note: %n backup folder(s) kept before sites taken in as sites (vardex site list).</source>
         <translation>
-            <numerusform>Remarque : %n dossier de sauvegarde d&apos;avant les sites repris comme site (vardex site list).</numerusform>
-            <numerusform>Remarque : %n dossiers de sauvegarde d&apos;avant les sites repris comme sites (vardex site list).</numerusform>
+            <numerusform>Remarque : %Ln dossier de sauvegarde d&apos;avant les sites repris comme site (vardex site list).</numerusform>
+            <numerusform>Remarque : %Ln dossiers de sauvegarde d&apos;avant les sites repris comme sites (vardex site list).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n resident(s)</source>
         <translation>
-            <numerusform>%n résident</numerusform>
-            <numerusform>%n résidents</numerusform>
+            <numerusform>%Ln résident</numerusform>
+            <numerusform>%Ln résidents</numerusform>
         </translation>
     </message>
     <message>
@@ -725,8 +725,8 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>Remove the site &quot;%1&quot; and its history (%n snapshot(s))? Its backups are kept aside.</source>
         <translation>
-            <numerusform>Supprimer le site &quot;%1&quot; et son historique (%n instantané) ? Ses sauvegardes sont mises de côté.</numerusform>
-            <numerusform>Supprimer le site &quot;%1&quot; et son historique (%n instantanés) ? Ses sauvegardes sont mises de côté.</numerusform>
+            <numerusform>Supprimer le site &quot;%1&quot; et son historique (%Ln instantané) ? Ses sauvegardes sont mises de côté.</numerusform>
+            <numerusform>Supprimer le site &quot;%1&quot; et son historique (%Ln instantanés) ? Ses sauvegardes sont mises de côté.</numerusform>
         </translation>
     </message>
     <message>
@@ -804,22 +804,22 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>stopped: %1 of %n site(s) not reached</source>
         <translation>
-            <numerusform>arrêté : %1 site sur %n non atteint</numerusform>
-            <numerusform>arrêté : %1 sites sur %n non atteints</numerusform>
+            <numerusform>arrêté : %1 site sur %Ln non atteint</numerusform>
+            <numerusform>arrêté : %1 sites sur %Ln non atteints</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n site backup(s) failed</source>
         <translation>
-            <numerusform>%1 sauvegarde de site sur %n a échoué</numerusform>
-            <numerusform>%1 sauvegardes de sites sur %n ont échoué</numerusform>
+            <numerusform>%1 sauvegarde de site sur %Ln a échoué</numerusform>
+            <numerusform>%1 sauvegardes de sites sur %Ln ont échoué</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n saved their file but not their history</source>
         <translation>
-            <numerusform>%1 sur %n a enregistré son fichier mais pas son historique</numerusform>
-            <numerusform>%1 sur %n ont enregistré leur fichier mais pas leur historique</numerusform>
+            <numerusform>%1 sur %Ln a enregistré son fichier mais pas son historique</numerusform>
+            <numerusform>%1 sur %Ln ont enregistré leur fichier mais pas leur historique</numerusform>
         </translation>
     </message>
     <message>
@@ -897,8 +897,8 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>%n event(s) written to %1</source>
         <translation>
-            <numerusform>%n événement écrit dans %1</numerusform>
-            <numerusform>%n événements écrits dans %1</numerusform>
+            <numerusform>%Ln événement écrit dans %1</numerusform>
+            <numerusform>%Ln événements écrits dans %1</numerusform>
         </translation>
     </message>
     <message>
@@ -932,8 +932,8 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>%n slot(s) were changed both on the unit&apos;s keypad and in the list (listed above); nothing was written. --keep-unit or --keep-mine settles them.</source>
         <translation>
-            <numerusform>%n emplacement a été modifié à la fois au clavier de la centrale et dans la liste (voir ci-dessus) ; rien n&apos;a été écrit. --keep-unit ou --keep-mine tranche.</numerusform>
-            <numerusform>%n emplacements ont été modifiés à la fois au clavier de la centrale et dans la liste (voir ci-dessus) ; rien n&apos;a été écrit. --keep-unit ou --keep-mine tranche.</numerusform>
+            <numerusform>%Ln emplacement a été modifié à la fois au clavier de la centrale et dans la liste (voir ci-dessus) ; rien n&apos;a été écrit. --keep-unit ou --keep-mine tranche.</numerusform>
+            <numerusform>%Ln emplacements ont été modifiés à la fois au clavier de la centrale et dans la liste (voir ci-dessus) ; rien n&apos;a été écrit. --keep-unit ou --keep-mine tranche.</numerusform>
         </translation>
     </message>
     <message>
@@ -991,8 +991,8 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>et %n autre</numerusform>
-            <numerusform>et %n autres</numerusform>
+            <numerusform>et %Ln autre</numerusform>
+            <numerusform>et %Ln autres</numerusform>
         </translation>
     </message>
     <message>
@@ -1127,8 +1127,8 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>et %n autre</numerusform>
-            <numerusform>et %n autres</numerusform>
+            <numerusform>et %Ln autre</numerusform>
+            <numerusform>et %Ln autres</numerusform>
         </translation>
     </message>
     <message>
@@ -1190,8 +1190,8 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>%n problem(s):</source>
         <translation>
-            <numerusform>%n problème :</numerusform>
-            <numerusform>%n problèmes :</numerusform>
+            <numerusform>%Ln problème :</numerusform>
+            <numerusform>%Ln problèmes :</numerusform>
         </translation>
     </message>
     <message>
@@ -1241,8 +1241,8 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>%n value(s) changed to what the unit takes:</source>
         <translation>
-            <numerusform>%n valeur changée en ce que la centrale accepte :</numerusform>
-            <numerusform>%n valeurs changées en ce que la centrale accepte :</numerusform>
+            <numerusform>%Ln valeur changée en ce que la centrale accepte :</numerusform>
+            <numerusform>%Ln valeurs changées en ce que la centrale accepte :</numerusform>
         </translation>
     </message>
 </context>
@@ -1458,22 +1458,22 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>%n record(s)</source>
         <translation>
-            <numerusform>%n enregistrement</numerusform>
-            <numerusform>%n enregistrements</numerusform>
+            <numerusform>%Ln enregistrement</numerusform>
+            <numerusform>%Ln enregistrements</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s); %1</source>
         <translation>
-            <numerusform>%n enregistrement ; %1</numerusform>
-            <numerusform>%n enregistrements ; %1</numerusform>
+            <numerusform>%Ln enregistrement ; %1</numerusform>
+            <numerusform>%Ln enregistrements ; %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s), file saved, history not stored: %1</source>
         <translation>
-            <numerusform>%n enregistrement, fichier enregistré, historique non enregistré : %1</numerusform>
-            <numerusform>%n enregistrements, fichier enregistré, historique non enregistré : %1</numerusform>
+            <numerusform>%Ln enregistrement, fichier enregistré, historique non enregistré : %1</numerusform>
+            <numerusform>%Ln enregistrements, fichier enregistré, historique non enregistré : %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1499,22 +1499,22 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>Vardex site backup of %1: %n site(s), %2</source>
         <translation>
-            <numerusform>Sauvegarde des sites Vardex du %1 : %n site, %2</numerusform>
-            <numerusform>Sauvegarde des sites Vardex du %1 : %n sites, %2</numerusform>
+            <numerusform>Sauvegarde des sites Vardex du %1 : %Ln site, %2</numerusform>
+            <numerusform>Sauvegarde des sites Vardex du %1 : %Ln sites, %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Vardex site backup: no batch in the last %n day(s) (%1)</source>
         <translation>
-            <numerusform>Sauvegarde des sites Vardex : aucun lot depuis %n jour (%1)</numerusform>
-            <numerusform>Sauvegarde des sites Vardex : aucun lot depuis %n jours (%1)</numerusform>
+            <numerusform>Sauvegarde des sites Vardex : aucun lot depuis %Ln jour (%1)</numerusform>
+            <numerusform>Sauvegarde des sites Vardex : aucun lot depuis %Ln jours (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n site(s)</source>
         <translation>
-            <numerusform>%n site</numerusform>
-            <numerusform>%n sites</numerusform>
+            <numerusform>%Ln site</numerusform>
+            <numerusform>%Ln sites</numerusform>
         </translation>
     </message>
     <message>
@@ -1524,8 +1524,8 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>... and %n more</source>
         <translation>
-            <numerusform>... et %n autre</numerusform>
-            <numerusform>... et %n autres</numerusform>
+            <numerusform>... et %Ln autre</numerusform>
+            <numerusform>... et %Ln autres</numerusform>
         </translation>
     </message>
     <message>
@@ -1539,8 +1539,8 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>Not reached for %n day(s) or more: %1</source>
         <translation>
-            <numerusform>Non atteints depuis %n jour ou plus : %1</numerusform>
-            <numerusform>Non atteints depuis %n jours ou plus : %1</numerusform>
+            <numerusform>Non atteints depuis %Ln jour ou plus : %1</numerusform>
+            <numerusform>Non atteints depuis %Ln jours ou plus : %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1563,8 +1563,8 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>Vardex site backup: no batch in the last %n day(s)</source>
         <translation>
-            <numerusform>Sauvegarde des sites Vardex : aucun lot depuis %n jour</numerusform>
-            <numerusform>Sauvegarde des sites Vardex : aucun lot depuis %n jours</numerusform>
+            <numerusform>Sauvegarde des sites Vardex : aucun lot depuis %Ln jour</numerusform>
+            <numerusform>Sauvegarde des sites Vardex : aucun lot depuis %Ln jours</numerusform>
         </translation>
     </message>
     <message>

@@ -250,8 +250,8 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>the download was incomplete: %n record(s) arrived; nothing was written to standard output.</source>
         <translation>
-            <numerusform>het downloaden was onvolledig: %n record ontvangen; niets is naar de standaarduitvoer geschreven.</numerusform>
-            <numerusform>het downloaden was onvolledig: %n records ontvangen; niets is naar de standaarduitvoer geschreven.</numerusform>
+            <numerusform>het downloaden was onvolledig: %Ln record ontvangen; niets is naar de standaarduitvoer geschreven.</numerusform>
+            <numerusform>het downloaden was onvolledig: %Ln records ontvangen; niets is naar de standaarduitvoer geschreven.</numerusform>
         </translation>
     </message>
     <message>
@@ -261,29 +261,29 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>%n record(s) written to standard output</source>
         <translation>
-            <numerusform>%n record naar de standaarduitvoer geschreven</numerusform>
-            <numerusform>%n records naar de standaarduitvoer geschreven</numerusform>
+            <numerusform>%Ln record naar de standaarduitvoer geschreven</numerusform>
+            <numerusform>%Ln records naar de standaarduitvoer geschreven</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) saved to %1</source>
         <translation>
-            <numerusform>%n record opgeslagen in %1</numerusform>
-            <numerusform>%n records opgeslagen in %1</numerusform>
+            <numerusform>%Ln record opgeslagen in %1</numerusform>
+            <numerusform>%Ln records opgeslagen in %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the download was incomplete: %n record(s) arrived (%1)</source>
         <translation>
-            <numerusform>het downloaden was onvolledig: %n record ontvangen (%1)</numerusform>
-            <numerusform>het downloaden was onvolledig: %n records ontvangen (%1)</numerusform>
+            <numerusform>het downloaden was onvolledig: %Ln record ontvangen (%1)</numerusform>
+            <numerusform>het downloaden was onvolledig: %Ln records ontvangen (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n damaged line(s)</source>
         <translation>
-            <numerusform>%n beschadigde regel</numerusform>
-            <numerusform>%n beschadigde regels</numerusform>
+            <numerusform>%Ln beschadigde regel</numerusform>
+            <numerusform>%Ln beschadigde regels</numerusform>
         </translation>
     </message>
     <message>
@@ -313,15 +313,15 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>%1: %2, %n problem(s)</source>
         <translation>
-            <numerusform>%1: %2, %n probleem</numerusform>
-            <numerusform>%1: %2, %n problemen</numerusform>
+            <numerusform>%1: %2, %Ln probleem</numerusform>
+            <numerusform>%1: %2, %Ln problemen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s)</source>
         <translation>
-            <numerusform>%n record</numerusform>
-            <numerusform>%n records</numerusform>
+            <numerusform>%Ln record</numerusform>
+            <numerusform>%Ln records</numerusform>
         </translation>
     </message>
     <message>
@@ -343,8 +343,8 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>%1 holds %n error(s): the unit will not take the list as it stands.</source>
         <translation>
-            <numerusform>%1 bevat %n fout: de centrale neemt de lijst zo niet over.</numerusform>
-            <numerusform>%1 bevat %n fouten: de centrale neemt de lijst zo niet over.</numerusform>
+            <numerusform>%1 bevat %Ln fout: de centrale neemt de lijst zo niet over.</numerusform>
+            <numerusform>%1 bevat %Ln fouten: de centrale neemt de lijst zo niet over.</numerusform>
         </translation>
     </message>
     <message>
@@ -454,8 +454,8 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>%1 holds %n value(s) the unit will not take as they stand (listed above); nothing was sent. Mend them, or --force to write the list as the unit takes it.</source>
         <translation>
-            <numerusform>%1 bevat %n waarde die de centrale zo niet overneemt (hierboven vermeld); er is niets verzonden. Herstel die, of --force schrijft de lijst zoals de centrale hem overneemt.</numerusform>
-            <numerusform>%1 bevat %n waarden die de centrale zo niet overneemt (hierboven vermeld); er is niets verzonden. Herstel ze, of --force schrijft de lijst zoals de centrale hem overneemt.</numerusform>
+            <numerusform>%1 bevat %Ln waarde die de centrale zo niet overneemt (hierboven vermeld); er is niets verzonden. Herstel die, of --force schrijft de lijst zoals de centrale hem overneemt.</numerusform>
+            <numerusform>%1 bevat %Ln waarden die de centrale zo niet overneemt (hierboven vermeld); er is niets verzonden. Herstel ze, of --force schrijft de lijst zoals de centrale hem overneemt.</numerusform>
         </translation>
     </message>
     <message>
@@ -593,8 +593,8 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>settings written: %n setting(s) changed</source>
         <translation>
-            <numerusform>instellingen geschreven: %n instelling gewijzigd</numerusform>
-            <numerusform>instellingen geschreven: %n instellingen gewijzigd</numerusform>
+            <numerusform>instellingen geschreven: %Ln instelling gewijzigd</numerusform>
+            <numerusform>instellingen geschreven: %Ln instellingen gewijzigd</numerusform>
         </translation>
     </message>
     <message>
@@ -620,8 +620,8 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>%n setting(s) of %1 differ on the unit (unit -&gt; file):</source>
         <translation>
-            <numerusform>%n instelling van %1 wijkt af op de centrale (centrale -&gt; bestand):</numerusform>
-            <numerusform>%n instellingen van %1 wijken af op de centrale (centrale -&gt; bestand):</numerusform>
+            <numerusform>%Ln instelling van %1 wijkt af op de centrale (centrale -&gt; bestand):</numerusform>
+            <numerusform>%Ln instellingen van %1 wijken af op de centrale (centrale -&gt; bestand):</numerusform>
         </translation>
     </message>
     <message>
@@ -655,15 +655,15 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>Note: %n backup folder(s) kept before sites taken in as sites (vardex site list).</source>
         <translation>
-            <numerusform>Let op: %n back-upmap van vóór de locaties overgenomen als locatie (vardex site list).</numerusform>
-            <numerusform>Let op: %n back-upmappen van vóór de locaties overgenomen als locaties (vardex site list).</numerusform>
+            <numerusform>Let op: %Ln back-upmap van vóór de locaties overgenomen als locatie (vardex site list).</numerusform>
+            <numerusform>Let op: %Ln back-upmappen van vóór de locaties overgenomen als locaties (vardex site list).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n resident(s)</source>
         <translation>
-            <numerusform>%n bewoner</numerusform>
-            <numerusform>%n bewoners</numerusform>
+            <numerusform>%Ln bewoner</numerusform>
+            <numerusform>%Ln bewoners</numerusform>
         </translation>
     </message>
     <message>
@@ -725,8 +725,8 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>Remove the site &quot;%1&quot; and its history (%n snapshot(s))? Its backups are kept aside.</source>
         <translation>
-            <numerusform>De locatie &quot;%1&quot; en de geschiedenis (%n momentopname) verwijderen? De back-ups worden apart gezet.</numerusform>
-            <numerusform>De locatie &quot;%1&quot; en de geschiedenis (%n momentopnamen) verwijderen? De back-ups worden apart gezet.</numerusform>
+            <numerusform>De locatie &quot;%1&quot; en de geschiedenis (%Ln momentopname) verwijderen? De back-ups worden apart gezet.</numerusform>
+            <numerusform>De locatie &quot;%1&quot; en de geschiedenis (%Ln momentopnamen) verwijderen? De back-ups worden apart gezet.</numerusform>
         </translation>
     </message>
     <message>
@@ -804,22 +804,22 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>stopped: %1 of %n site(s) not reached</source>
         <translation>
-            <numerusform>gestopt: %1 van %n locatie niet bereikt</numerusform>
-            <numerusform>gestopt: %1 van %n locaties niet bereikt</numerusform>
+            <numerusform>gestopt: %1 van %Ln locatie niet bereikt</numerusform>
+            <numerusform>gestopt: %1 van %Ln locaties niet bereikt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n site backup(s) failed</source>
         <translation>
-            <numerusform>%1 van %n locatieback-up mislukt</numerusform>
-            <numerusform>%1 van %n locatieback-ups mislukt</numerusform>
+            <numerusform>%1 van %Ln locatieback-up mislukt</numerusform>
+            <numerusform>%1 van %Ln locatieback-ups mislukt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n saved their file but not their history</source>
         <translation>
-            <numerusform>%1 van %n sloeg het bestand op maar niet de geschiedenis</numerusform>
-            <numerusform>%1 van %n sloegen hun bestand op maar niet hun geschiedenis</numerusform>
+            <numerusform>%1 van %Ln sloeg het bestand op maar niet de geschiedenis</numerusform>
+            <numerusform>%1 van %Ln sloegen hun bestand op maar niet hun geschiedenis</numerusform>
         </translation>
     </message>
     <message>
@@ -897,8 +897,8 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>%n event(s) written to %1</source>
         <translation>
-            <numerusform>%n gebeurtenis geschreven naar %1</numerusform>
-            <numerusform>%n gebeurtenissen geschreven naar %1</numerusform>
+            <numerusform>%Ln gebeurtenis geschreven naar %1</numerusform>
+            <numerusform>%Ln gebeurtenissen geschreven naar %1</numerusform>
         </translation>
     </message>
     <message>
@@ -932,8 +932,8 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>%n slot(s) were changed both on the unit&apos;s keypad and in the list (listed above); nothing was written. --keep-unit or --keep-mine settles them.</source>
         <translation>
-            <numerusform>%n geheugenplaats is zowel op het toetsenbord van de centrale als in de lijst gewijzigd (hierboven vermeld); er is niets geschreven. --keep-unit of --keep-mine beslist.</numerusform>
-            <numerusform>%n geheugenplaatsen zijn zowel op het toetsenbord van de centrale als in de lijst gewijzigd (hierboven vermeld); er is niets geschreven. --keep-unit of --keep-mine beslist.</numerusform>
+            <numerusform>%Ln geheugenplaats is zowel op het toetsenbord van de centrale als in de lijst gewijzigd (hierboven vermeld); er is niets geschreven. --keep-unit of --keep-mine beslist.</numerusform>
+            <numerusform>%Ln geheugenplaatsen zijn zowel op het toetsenbord van de centrale als in de lijst gewijzigd (hierboven vermeld); er is niets geschreven. --keep-unit of --keep-mine beslist.</numerusform>
         </translation>
     </message>
     <message>
@@ -991,8 +991,8 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>en nog %n</numerusform>
-            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %Ln</numerusform>
+            <numerusform>en nog %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -1128,8 +1128,8 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>en nog %n</numerusform>
-            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %Ln</numerusform>
+            <numerusform>en nog %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -1191,8 +1191,8 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>%n problem(s):</source>
         <translation>
-            <numerusform>%n probleem:</numerusform>
-            <numerusform>%n problemen:</numerusform>
+            <numerusform>%Ln probleem:</numerusform>
+            <numerusform>%Ln problemen:</numerusform>
         </translation>
     </message>
     <message>
@@ -1242,8 +1242,8 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>%n value(s) changed to what the unit takes:</source>
         <translation>
-            <numerusform>%n waarde gewijzigd in wat de centrale overneemt:</numerusform>
-            <numerusform>%n waarden gewijzigd in wat de centrale overneemt:</numerusform>
+            <numerusform>%Ln waarde gewijzigd in wat de centrale overneemt:</numerusform>
+            <numerusform>%Ln waarden gewijzigd in wat de centrale overneemt:</numerusform>
         </translation>
     </message>
 </context>
@@ -1459,22 +1459,22 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>%n record(s)</source>
         <translation>
-            <numerusform>%n record</numerusform>
-            <numerusform>%n records</numerusform>
+            <numerusform>%Ln record</numerusform>
+            <numerusform>%Ln records</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s); %1</source>
         <translation>
-            <numerusform>%n record; %1</numerusform>
-            <numerusform>%n records; %1</numerusform>
+            <numerusform>%Ln record; %1</numerusform>
+            <numerusform>%Ln records; %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s), file saved, history not stored: %1</source>
         <translation>
-            <numerusform>%n record, bestand opgeslagen, geschiedenis niet opgeslagen: %1</numerusform>
-            <numerusform>%n records, bestand opgeslagen, geschiedenis niet opgeslagen: %1</numerusform>
+            <numerusform>%Ln record, bestand opgeslagen, geschiedenis niet opgeslagen: %1</numerusform>
+            <numerusform>%Ln records, bestand opgeslagen, geschiedenis niet opgeslagen: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1500,22 +1500,22 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>Vardex site backup of %1: %n site(s), %2</source>
         <translation>
-            <numerusform>Vardex-locatieback-up van %1: %n locatie, %2</numerusform>
-            <numerusform>Vardex-locatieback-up van %1: %n locaties, %2</numerusform>
+            <numerusform>Vardex-locatieback-up van %1: %Ln locatie, %2</numerusform>
+            <numerusform>Vardex-locatieback-up van %1: %Ln locaties, %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Vardex site backup: no batch in the last %n day(s) (%1)</source>
         <translation>
-            <numerusform>Vardex-locatieback-up: geen reeks sinds %n dag (%1)</numerusform>
-            <numerusform>Vardex-locatieback-up: geen reeks sinds %n dagen (%1)</numerusform>
+            <numerusform>Vardex-locatieback-up: geen reeks sinds %Ln dag (%1)</numerusform>
+            <numerusform>Vardex-locatieback-up: geen reeks sinds %Ln dagen (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n site(s)</source>
         <translation>
-            <numerusform>%n locatie</numerusform>
-            <numerusform>%n locaties</numerusform>
+            <numerusform>%Ln locatie</numerusform>
+            <numerusform>%Ln locaties</numerusform>
         </translation>
     </message>
     <message>
@@ -1525,8 +1525,8 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>... and %n more</source>
         <translation>
-            <numerusform>... en nog %n</numerusform>
-            <numerusform>... en nog %n</numerusform>
+            <numerusform>... en nog %Ln</numerusform>
+            <numerusform>... en nog %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -1540,8 +1540,8 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>Not reached for %n day(s) or more: %1</source>
         <translation>
-            <numerusform>Sinds %n dag of langer niet bereikt: %1</numerusform>
-            <numerusform>Sinds %n dagen of langer niet bereikt: %1</numerusform>
+            <numerusform>Sinds %Ln dag of langer niet bereikt: %1</numerusform>
+            <numerusform>Sinds %Ln dagen of langer niet bereikt: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -1564,8 +1564,8 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>Vardex site backup: no batch in the last %n day(s)</source>
         <translation>
-            <numerusform>Vardex-locatieback-up: geen reeks sinds %n dag</numerusform>
-            <numerusform>Vardex-locatieback-up: geen reeks sinds %n dagen</numerusform>
+            <numerusform>Vardex-locatieback-up: geen reeks sinds %Ln dag</numerusform>
+            <numerusform>Vardex-locatieback-up: geen reeks sinds %Ln dagen</numerusform>
         </translation>
     </message>
     <message>
