@@ -817,8 +817,8 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
     <message numerus="yes">
         <source>%1 of %n saved their file but not their history</source>
         <translation>
-            <numerusform>%1 von %Ln speicherte seine Datei, aber nicht seinen Verlauf</numerusform>
-            <numerusform>%1 von %Ln speicherten ihre Datei, aber nicht ihren Verlauf</numerusform>
+            <numerusform>%1 von %Ln: Datei gespeichert, Verlauf nicht</numerusform>
+            <numerusform>%1 von %Ln: Datei gespeichert, Verlauf nicht</numerusform>
         </translation>
     </message>
     <message>

@@ -804,22 +804,22 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message numerus="yes">
         <source>stopped: %1 of %n site(s) not reached</source>
         <translation>
-            <numerusform>arrêté : %1 site sur %Ln non atteint</numerusform>
-            <numerusform>arrêté : %1 sites sur %Ln non atteints</numerusform>
+            <numerusform>arrêté : sites non atteints : %1 sur %Ln</numerusform>
+            <numerusform>arrêté : sites non atteints : %1 sur %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n site backup(s) failed</source>
         <translation>
-            <numerusform>%1 sauvegarde de site sur %Ln a échoué</numerusform>
-            <numerusform>%1 sauvegardes de sites sur %Ln ont échoué</numerusform>
+            <numerusform>sauvegardes de sites en échec : %1 sur %Ln</numerusform>
+            <numerusform>sauvegardes de sites en échec : %1 sur %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n saved their file but not their history</source>
         <translation>
-            <numerusform>%1 sur %Ln a enregistré son fichier mais pas son historique</numerusform>
-            <numerusform>%1 sur %Ln ont enregistré leur fichier mais pas leur historique</numerusform>
+            <numerusform>fichier enregistré mais pas l&apos;historique : %1 sur %Ln</numerusform>
+            <numerusform>fichier enregistré mais pas l&apos;historique : %1 sur %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -919,7 +919,7 @@ la connexion suivante à la centrale le signale, et resume le termine.
     </message>
     <message>
         <source>%1 stopped: a question was answered No; nothing was changed.</source>
-        <translation>%1 arrêté : une question a reçu la réponse Non ; rien n&apos;a été modifié.</translation>
+        <translation>%1 : une question a reçu la réponse Non, l&apos;opération s&apos;est arrêtée ; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>%1 failed: %2</source>
@@ -970,7 +970,7 @@ la connexion suivante à la centrale le signale, et resume le termine.
     </message>
     <message>
         <source>%1 Finishing it.</source>
-        <translation>%1 Il est terminé maintenant.</translation>
+        <translation>%1 On le termine.</translation>
     </message>
     <message>
         <source>yes</source>

@@ -818,8 +818,8 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
     <message numerus="yes">
         <source>%1 of %n saved their file but not their history</source>
         <translation>
-            <numerusform>%1 van %Ln sloeg het bestand op maar niet de geschiedenis</numerusform>
-            <numerusform>%1 van %Ln sloegen hun bestand op maar niet hun geschiedenis</numerusform>
+            <numerusform>%1 van %Ln: bestand opgeslagen, geschiedenis niet</numerusform>
+            <numerusform>%1 van %Ln: bestand opgeslagen, geschiedenis niet</numerusform>
         </translation>
     </message>
     <message>
