@@ -36,6 +36,10 @@ for language in de fr nl en; do
     [ -s "$work/root/usr/share/vardex-programmer/translations/vardex_$language.qm" ] ||
         { echo "missing from the package: /usr/share/vardex-programmer/translations/vardex_$language.qm"; exit 1; }
 done
+for language in de fr nl; do
+    [ -s "$work/root/usr/share/man/$language/man1/vardex.1.gz" ] ||
+        { echo "missing from the package: /usr/share/man/$language/man1/vardex.1.gz"; exit 1; }
+done
 LC_ALL=de_DE.UTF-8 "$work/root/usr/bin/vardex" --help | grep -q '^Aufruf: vardex' ||
     { echo "the packaged vardex does not speak German under de_DE"; exit 1; }
 # The nightly site backup's units: in the package, enabled by nobody (no link to them, no maintainer script),

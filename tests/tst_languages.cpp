@@ -239,6 +239,40 @@ private slots:
         }
     }
 
+    // vardex's translated man pages keep up with the English one: every option it names, every entry (.TP)
+    // and every section, so that an option added in English and forgotten in a language fails here.
+    void manPagesKeepUpWithTheEnglish_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"de", "fr", "nl"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void manPagesKeepUpWithTheEnglish()
+    {
+        QFETCH(QString, language);
+        const auto outline = [](const QString& path, QStringList* options, int* entries, int* sections) {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            const QString page = QString::fromUtf8(file.readAll());
+            static const QRegularExpression option(QStringLiteral("\\\\-\\\\-([a-z]+(?:\\\\-[a-z]+)*)"));
+            for (auto it = option.globalMatch(page); it.hasNext();)
+                options->append(it.next().captured(1).remove(QLatin1Char('\\')));
+            options->removeDuplicates();
+            options->sort();
+            *entries = int(page.count(QLatin1String("\n.TP\n")));
+            *sections = int(page.count(QLatin1String("\n.SH ")));
+        };
+        QStringList english, translated;
+        int englishEntries = 0, entries = 0, englishSections = 0, sections = 0;
+        outline(QStringLiteral(VARDEX_SOURCE_DIR "/packaging/vardex.1"), &english, &englishEntries, &englishSections);
+        outline(QStringLiteral(VARDEX_SOURCE_DIR "/packaging/man/vardex.%1.1").arg(language), &translated, &entries,
+                &sections);
+        QVERIFY(english.contains(QLatin1String("this-unit")));
+        QCOMPARE(translated, english);
+        QCOMPARE(entries, englishEntries);
+        QCOMPARE(sections, englishSections);
+    }
+
     // A count in the locale's digits: a thousand grouped as the locale groups it; the C locale's plain.
     void countsInTheLocalesDigits_data()
     {
