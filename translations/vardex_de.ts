@@ -415,10 +415,6 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
         <translation>die Uhr des Geräts kam nicht als Uhrzeile</translation>
     </message>
     <message>
-        <source>%1 events saved to %2%3; the unit&apos;s clock read %4 %5</source>
-        <translation>%1 Ereignisse in %2 gespeichert%3; die Uhr des Geräts zeigte %4 %5</translation>
-    </message>
-    <message>
         <source> (from %1 to %2)</source>
         <translation> (von %1 bis %2)</translation>
     </message>
@@ -1088,6 +1084,13 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
         <source>%1: %2</source>
         <extracomment>A problem&apos;s place in the list and what is wrong there.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s) saved to %1%2; the unit&apos;s clock read %3 %4</source>
+        <translation>
+            <numerusform>%Ln Ereignis in %1 gespeichert%2; die Uhr des Geräts zeigte %3 %4</numerusform>
+            <numerusform>%Ln Ereignisse in %1 gespeichert%2; die Uhr des Geräts zeigte %3 %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,13 @@
             <numerusform>and %n more</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n event(s) saved to %1%2; the unit&apos;s clock read %3 %4</source>
+        <translation>
+            <numerusform>%n event saved to %1%2; the unit&apos;s clock read %3 %4</numerusform>
+            <numerusform>%n events saved to %1%2; the unit&apos;s clock read %3 %4</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>directory</name>

@@ -416,10 +416,6 @@ la connexion suivante à la centrale le signale, et resume le termine.
         <translation>l&apos;horloge de la centrale n&apos;est pas venue sous forme de ligne d&apos;horloge</translation>
     </message>
     <message>
-        <source>%1 events saved to %2%3; the unit&apos;s clock read %4 %5</source>
-        <translation>%1 événements enregistrés dans %2%3 ; l&apos;horloge de la centrale indiquait %4 %5</translation>
-    </message>
-    <message>
         <source> (from %1 to %2)</source>
         <translation> (du %1 au %2)</translation>
     </message>
@@ -1088,6 +1084,13 @@ la connexion suivante à la centrale le signale, et resume le termine.
         <source>%1: %2</source>
         <extracomment>A problem&apos;s place in the list and what is wrong there.</extracomment>
         <translation>%1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s) saved to %1%2; the unit&apos;s clock read %3 %4</source>
+        <translation>
+            <numerusform>%Ln événement enregistré dans %1%2 ; l&apos;horloge de la centrale indiquait %3 %4</numerusform>
+            <numerusform>%Ln événements enregistrés dans %1%2 ; l&apos;horloge de la centrale indiquait %3 %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -416,10 +416,6 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
         <translation>de klok van de centrale kwam niet als klokregel</translation>
     </message>
     <message>
-        <source>%1 events saved to %2%3; the unit&apos;s clock read %4 %5</source>
-        <translation>%1 gebeurtenissen opgeslagen in %2%3; de klok van de centrale gaf %4 %5</translation>
-    </message>
-    <message>
         <source> (from %1 to %2)</source>
         <translation> (van %1 tot %2)</translation>
     </message>
@@ -1089,6 +1085,13 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
         <source>%1: %2</source>
         <extracomment>A problem&apos;s place in the list and what is wrong there.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s) saved to %1%2; the unit&apos;s clock read %3 %4</source>
+        <translation>
+            <numerusform>%Ln gebeurtenis opgeslagen in %1%2; de klok van de centrale gaf %3 %4</numerusform>
+            <numerusform>%Ln gebeurtenissen opgeslagen in %1%2; de klok van de centrale gaf %3 %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -36,8 +36,7 @@ Outcome runEvents(Job& job)
                  {QStringLiteral("last"), d.last},
                  {QStringLiteral("unitTime"), d.clocks.unitTime},
                  {QStringLiteral("unitDate"), d.clocks.unitDate}},
-                CliTr::tr("%1 events saved to %2%3; the unit's clock read %4 %5")
-                    .arg(saved)
+                CliTr::tr("%n event(s) saved to %1%2; the unit's clock read %3 %4", nullptr, saved)
                     .arg(quotedPath(o.file))
                     .arg(d.events > 0 ? CliTr::tr(" (from %1 to %2)").arg(d.first, d.last) : QString())
                     .arg(d.clocks.unitTime, d.clocks.unitDate));
