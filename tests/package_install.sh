@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package as a user would, with scripts/package.sh on a build folder of its own (nothing of
 # the test build is reused), unpacks it into a throw-away root and starts every program from there
-# (--version); checks the package's run-time dependencies and the files a desktop needs, and runs lintian on it.
+# (--version); checks the package's run-time dependencies, the files a desktop needs and the catalogues of its
+# languages, and runs lintian on it.
 set -euo pipefail
 source_dir=$1
 work=$(mktemp -d)
@@ -26,6 +27,22 @@ for file in share/applications/Vardexprj33.desktop share/applications/Vardexprj3
     [ -s "$work/root/usr/$file" ] || { echo "missing from the package: /usr/$file"; exit 1; }
 done
 grep -q '^Exec=Vardexprj33$' "$work/root/usr/share/applications/Vardexprj33.desktop"
+for language in de fr nl; do
+    grep -q "^Comment\[$language\]=" "$work/root/usr/share/applications/Vardexprj33.desktop" &&
+        grep -q "<summary xml:lang=\"$language\">" "$work/root/usr/share/metainfo/invalid.vardex.Vardexprj33.metainfo.xml" ||
+        { echo "the desktop entry or the AppStream file says nothing in $language"; exit 1; }
+done
+# The catalogues, found where the package puts them: vardex speaks the locale's language from there.
+for language in de fr nl en; do
+    [ -s "$work/root/usr/share/vardex-programmer/translations/vardex_$language.qm" ] ||
+        { echo "missing from the package: /usr/share/vardex-programmer/translations/vardex_$language.qm"; exit 1; }
+done
+for language in de fr nl; do
+    [ -s "$work/root/usr/share/man/$language/man1/vardex.1.gz" ] ||
+        { echo "missing from the package: /usr/share/man/$language/man1/vardex.1.gz"; exit 1; }
+done
+LC_ALL=de_DE.UTF-8 "$work/root/usr/bin/vardex" --help | grep -q '^Aufruf: vardex' ||
+    { echo "the packaged vardex does not speak German under de_DE"; exit 1; }
 # The nightly site backup's units: in the package, enabled by nobody (no link to them, no maintainer script),
 # and what systemd makes of them (pointed at the unpacked vardex) says nothing wrong.
 units="$work/root/usr/lib/systemd/user"

@@ -443,8 +443,8 @@ private slots:
                                                 << int(kCliListErrors) << QStringLiteral("line break");
         QTest::newRow("a character the unit lacks") << QByteArray("Name;RoomNumber\r\n\xc5\x81ukasz;101\r\n")
                                                     << int(kCliListErrors) << QStringLiteral("line 2: '\u0141'");
-        QTest::newRow("a trailing empty column") << QByteArray("Name;RoomNumber;\r\nAnna;101;\r\n") << int(kCliOk)
-                                                 << QStringLiteral("1 records, 0 problem(s)");
+        QTest::newRow("a trailing empty column")
+            << QByteArray("Name;RoomNumber;\r\nAnna;101;\r\n") << int(kCliOk) << QStringLiteral("1 record, 0 problems");
         QTest::newRow("a repeated column keeps its value")
             << QByteArray("Name;RoomNumber;Name\r\nAnna;101;\r\n") << int(kCliOk)
             << QStringLiteral("given twice");
@@ -1024,8 +1024,9 @@ private slots:
 
         const Run diff = runVardex(logOn + QStringList{QStringLiteral("settings-diff"), edited});
         QCOMPARE(diff.status, int(kCliOk));
-        QCOMPARE(diff.out, QByteArray("2 setting(s) of ") + edited.toUtf8() +
-                               " differ on the unit (unit -> file):\nmessage-2: \"\" -> \"Gate \\\"B\\\"\"\nrun-timer: 3 -> 7\n");
+        QCOMPARE(diff.out,
+                 QByteArray("2 settings of ") + edited.toUtf8() +
+                     " differ on the unit (unit -> file):\nmessage-2: \"\" -> \"Gate \\\"B\\\"\"\nrun-timer: 3 -> 7\n");
 
         const qsizetype earlier = sim.commands().size();
         const Run write = runVardex(logOn + QStringList{QStringLiteral("settings-write"), edited});
@@ -1300,7 +1301,7 @@ private slots:
                                           ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
                                   });
         QCOMPARE(run.status, int(kCliCancelled));
-        QVERIFY2(run.err.contains("vardex: stopped: 2 of 3 site(s) not reached"), run.err.constData());
+        QVERIFY2(run.err.contains("vardex: stopped: 2 of 3 sites not reached"), run.err.constData());
         const QJsonArray rows = QJsonDocument::fromJson(run.out).array();
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows.at(0).toObject().value(QStringLiteral("status")).toInt(), int(kCliCancelled)); // logged off

@@ -588,7 +588,7 @@ private slots:
         QVERIFY(writeAll(odd, "Name,RoomNumber\r\nAnn,1x\r\n"));
         const Run run = runVardex({QStringLiteral("check"), odd});
         QCOMPARE(run.status, int(kCliListErrors));
-        QVERIFY2(run.out.startsWith('"' + path(QStringLiteral("two\\nlines.csv")).toUtf8() + "\": 1 records"), run.out.constData());
+        QVERIFY2(run.out.startsWith('"' + path(QStringLiteral("two\\nlines.csv")).toUtf8() + "\": 1 record,"), run.out.constData());
         QCOMPARE(run.errorLines().size(), 1);
         QVERIFY(run.errorLines().first().contains("two\\nlines.csv"));
     }

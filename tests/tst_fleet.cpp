@@ -130,7 +130,7 @@ private slots:
                      int(kCliOk));
         }
         const Run none = runVardex({QStringLiteral("site"), QStringLiteral("report"), QStringLiteral("--days"), QStringLiteral("3")}, {}, env);
-        QVERIFY2(none.status == kCliOk && none.out.startsWith("Vardex site backup: no batch in the last 3 day(s) (6 site(s))\n"),
+        QVERIFY2(none.status == kCliOk && none.out.startsWith("Vardex site backup: no batch in the last 3 days (6 sites)\n"),
                  none.out.constData());
         // One night: every site's unit behind its port, Elder's silent and Birch's list as `birch`, Cedar's log
         // with `cedarEvents` events; `before` runs once the units are there.
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(files.size(), 3);
         const QString stem = path(QStringLiteral("night2/")) + files.first().section(QLatin1Char('.'), 0, 0);
         const QString text = QString::fromUtf8(readAll(stem + QStringLiteral(".txt")));
-        QVERIFY2(text.contains(QStringLiteral("6 site(s), 5 backed up, 1 failed")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("6 sites, 5 backed up, 1 failed")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("\nElder: FAILED: ")) && text.contains(QStringLiteral("no reply")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("\nBirch: 20 records\n  residents (download, ")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("1 added, 1 changed, 1 removed, 18 unchanged")), qPrintable(text));

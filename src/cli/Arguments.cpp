@@ -1,5 +1,6 @@
 #include "Arguments.h"
 
+#include "CliTr.h"
 #include "Commands.h"
 #include "link/CodePage.h"
 #include "link/Failure.h"
@@ -18,11 +19,14 @@
 namespace vardex::cli {
 
 namespace {
-const char* const kUsage = R"(Usage: vardex [options] COMMAND [FILE]
+// The help, a paragraph each for the catalogues; the examples are commands, the same in every language.
+const char* const kUsage[] = {
+    QT_TRANSLATE_NOOP("cli", R"(Usage: vardex [options] COMMAND [FILE]
 
 The Vardex Programmer on the command line: the window's transfers for scripts and for the laptop at the site.
 
-Commands:
+)"),
+    QT_TRANSLATE_NOOP("cli", R"(Commands:
   ports                   list the serial ports the system has (with --json as JSON)
   backup FILE.csv         log on, download the directory, save it as a phone list, log off (FILE.csv "-":
                           to standard output)
@@ -40,7 +44,8 @@ Commands:
   events FILE.Evt         download the event log and save it
   set-time                set the unit's clock from the computer's
 
-Sites (the buildings you look after, with their history, in the site database):
+)"),
+    QT_TRANSLATE_NOOP("cli", R"(Sites (the buildings you look after, with their history, in the site database):
   site add NAME --port PATH [--remote NUMBER] [--profile V] [--note TEXT] [--remember-pin]
   site list | site show NAME      the sites, their last contact, residents, last backup, unfinished uploads
   site edit NAME [--name NEW] [--port PATH] [--remote NUMBER] [--profile V] [--note TEXT]
@@ -61,7 +66,8 @@ Sites (the buildings you look after, with their history, in the site database):
                                   room's resident named): --from/--to YYYY-MM-DD, --room R, --relay K,
                                   --per-day for the count of each day; FILE.csv exports them
 
-Options:
+)"),
+    QT_TRANSLATE_NOOP("cli", R"(Options:
   --port PORT             the serial port: a device path (/dev/ttyUSB0), COM1 to COM4, or COMn=PATH; or a
                           serial device server: tcp://HOST:PORT (raw) or rfc2217://HOST:PORT (Telnet, the
                           server's line set to 9600 8N2 by the program)
@@ -71,7 +77,8 @@ Options:
   --profile NAME          the build to act as: V1.33 (default), V1.32 or V1.2.1 (or Vardexprj33, 31, 2)
   --yes                   answer Yes to every question (otherwise they are asked on the terminal)
   --json                  results on standard output as JSON, each with "status" and "error" (a failure
-                          that has no other result as {"error": "...", "status": N})
+                          that has no other result as {"error": "...", "status": N}); the words of such a
+                          run are English in every language, as a script reads them
   --quiet, -q             no progress lines ("312 of 1000 records, 1 min 5 s left" on standard error)
   --time-scale F          multiply every wait by F, from 0.001 to 100 (1.0 is the unit's own timing)
   --trace FILE            write every byte sent and received (the PIN masked) to FILE
@@ -97,7 +104,10 @@ Options:
   --help, --version
   --                      what follows is names and files, also one that begins with '-' (site show -- -A)
 
-Progress and messages go to standard error, results to standard output. Ctrl-C ends the transfer as Log Off
+)"),
+    QT_TRANSLATE_NOOP(
+        "cli",
+        R"(Progress and messages go to standard error, results to standard output. Ctrl-C ends the transfer as Log Off
 does: the unit is told ("x") and the port closed.
 
 Exit status: 0 done; 2 bad command line; 3 the port cannot be opened or the device went away; 4 no reply
@@ -114,7 +124,10 @@ A result that cannot be written (a full disk, a reader gone) is status 7.
 An upload cut mid-way (the program, the computer or the line died) leaves a journal; the next log-on to the
 unit says so, and resume finishes it.
 
-Sync under --site, where the site's latest phone list is a complete download, upload or sync of this program,
+)"),
+    QT_TRANSLATE_NOOP(
+        "cli",
+        R"(Sync under --site, where the site's latest phone list is a complete download, upload or sync of this program,
 downloads nothing: it reads each slot it writes or empties first, and the site's list stands for the rest
 (its history then gets the list the sync leaves, as a "derived sync"). A slot that does not hold what that list
 says makes it download the whole list after all, said in one line; --full always does. What the keypad
@@ -122,8 +135,11 @@ changed since in a slot the sync does not write is not seen, and stays: a reside
 keypad also added since, in another slot, then stands twice, until a sync with --full or a site backup
 shows it (the night's report names the residents who stand twice).
 
-Examples, a command each:
-  vardex ports
+)"),
+    QT_TRANSLATE_NOOP("cli", R"(Examples, a command each:
+)"),
+};
+const char* const kExamples = R"(  vardex ports
   vardex --port /dev/ttyUSB0 --pin 1234 backup elm.csv
   vardex --port /dev/ttyUSB0 --quiet backup - | grep -i smith
   vardex --site "Elm Court" restore elm.csv
@@ -216,7 +232,9 @@ int parseArguments(const QStringList& args, Options& o)
             break;
         }
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            out() << kUsage << Qt::flush;
+            for (const char* paragraph : kUsage)
+                out() << CliTr::tr(paragraph);
+            out() << kExamples << Qt::flush;
             return kCliOk;
         }
         if (arg == QLatin1String("--version")) {
@@ -261,10 +279,10 @@ int parseArguments(const QStringList& args, Options& o)
             o.given.append(arg);
             QString v;
             if (!takeValue(&v) || v.isEmpty())
-                return usageError(QStringLiteral("%1 needs a value").arg(arg));
+                return usageError(CliTr::tr("%1 needs a value").arg(arg));
             if (arg == QLatin1String("--port")) {
                 if (const QString problem = SerialServer::pathProblem(v); !problem.isEmpty())
-                    return usageError(QStringLiteral("--port: %1").arg(problem));
+                    return usageError(CliTr::tr("--port: %1").arg(problem));
                 o.port = v;
             } else if (arg == QLatin1String("--pin")) {
                 o.pin = toCodePage(v);
@@ -288,7 +306,8 @@ int parseArguments(const QStringList& args, Options& o)
                 o.with = v.split(QLatin1Char(','), Qt::SkipEmptyParts);
                 for (const QString& what : o.with) {
                     if (what != QLatin1String("settings") && what != QLatin1String("events"))
-                        return usageError(QStringLiteral("--with takes settings, events or both (settings,events), not '%1'").arg(what));
+                        return usageError(
+                            CliTr::tr("--with takes settings, events or both (settings,events), not '%1'").arg(what));
                 }
             } else if (arg == QLatin1String("--report")) {
                 o.report = v;
@@ -298,10 +317,10 @@ int parseArguments(const QStringList& args, Options& o)
                 bool ok = false;
                 o.days = v.toInt(&ok);
                 if (!ok || o.days < 1 || o.days > 366)
-                    return usageError(QStringLiteral("--days takes a number from 1 to 366, not '%1'").arg(v));
+                    return usageError(CliTr::tr("--days takes a number from 1 to 366, not '%1'").arg(v));
             } else if (arg == QLatin1String("--from") || arg == QLatin1String("--to")) {
                 if (!QDate::fromString(v, Qt::ISODate).isValid())
-                    return usageError(QStringLiteral("%1 takes a day as YYYY-MM-DD, not '%2'").arg(arg, v));
+                    return usageError(CliTr::tr("%1 takes a day as YYYY-MM-DD, not '%2'").arg(arg, v));
                 (arg == QLatin1String("--from") ? o.from : o.to) = v;
             } else if (arg == QLatin1String("--room")) {
                 o.room = v;
@@ -311,35 +330,35 @@ int parseArguments(const QStringList& args, Options& o)
                 bool ok = false;
                 o.jobs = v.toInt(&ok);
                 if (!ok || o.jobs < 1)
-                    return usageError(QStringLiteral("--jobs takes a number from 1, not '%1'").arg(v));
+                    return usageError(CliTr::tr("--jobs takes a number from 1, not '%1'").arg(v));
             } else if (arg == QLatin1String("--profile")) {
                 profileGiven = true;
                 o.profile = profileNamed(v);
                 if (!o.profile)
-                    return usageError(QStringLiteral("unknown profile '%1' (V1.33, V1.32 or V1.2.1)").arg(v));
+                    return usageError(CliTr::tr("unknown profile '%1' (V1.33, V1.32 or V1.2.1)").arg(v));
             } else {
                 bool ok = false;
                 const double factor = v.toDouble(&ok);
                 if (!ok || !isTimeScale(factor))
-                    return usageError(QStringLiteral("--time-scale takes a number from %1 to %2, not '%3'")
+                    return usageError(CliTr::tr("--time-scale takes a number from %1 to %2, not '%3'")
                                           .arg(kMinTimeScale)
                                           .arg(kMaxTimeScale)
                                           .arg(v));
                 setTimeScale(factor);
             }
         } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-            return usageError(QStringLiteral("unknown option '%1' (a name or file that begins with '-' goes after --)")
-                                  .arg(args.at(i)));
+            return usageError(
+                CliTr::tr("unknown option '%1' (a name or file that begins with '-' goes after --)").arg(args.at(i)));
         } else {
             positional.append(arg);
         }
     }
     if (positional.isEmpty())
-        return usageError(QStringLiteral("no command given"));
+        return usageError(CliTr::tr("no command given"));
     o.command = positional.takeFirst();
     const Builtin* command = builtinNamed(o.command);
     if (!command)
-        return usageError(QStringLiteral("unknown command '%1'").arg(o.command));
+        return usageError(CliTr::tr("unknown command '%1'").arg(o.command));
     if (o.command == QLatin1String("site")) {
         o.subcommand = positional.value(0);
         o.args = positional.mid(1);
@@ -347,28 +366,28 @@ int parseArguments(const QStringList& args, Options& o)
     }
     if (command->takesFile) {
         if (positional.isEmpty())
-            return usageError(QStringLiteral("%1 needs a file name").arg(o.command));
+            return usageError(CliTr::tr("%1 needs a file name").arg(o.command));
         o.file = positional.takeFirst();
     }
     if (!positional.isEmpty())
-        return usageError(QStringLiteral("unexpected '%1'").arg(positional.first()));
+        return usageError(CliTr::tr("unexpected '%1'").arg(positional.first()));
     if (o.file == QLatin1String("-") && o.command == QLatin1String("backup") && o.json)
-        return usageError(QStringLiteral("backup - writes the list to standard output: --json has no room there"));
+        return usageError(CliTr::tr("backup - writes the list to standard output: --json has no room there"));
     if (o.keepUnit && o.keepMine)
-        return usageError(QStringLiteral("--keep-unit and --keep-mine exclude each other"));
+        return usageError(CliTr::tr("--keep-unit and --keep-mine exclude each other"));
     if (!o.base.isEmpty() && o.command != QLatin1String("sync"))
-        return usageError(QStringLiteral("--base belongs to sync"));
+        return usageError(CliTr::tr("--base belongs to sync"));
     if (o.thisUnit && o.command != QLatin1String("resume"))
-        return usageError(QStringLiteral("--this-unit belongs to resume"));
+        return usageError(CliTr::tr("--this-unit belongs to resume"));
     if (!o.site.isEmpty() && (!o.port.isEmpty() || !o.remote.isEmpty() || profileGiven))
-        return usageError(QStringLiteral("--site takes the place of --port, --remote and --profile"));
+        return usageError(CliTr::tr("--site takes the place of --port, --remote and --profile"));
     if (!command->offline) {
         if (o.port.isEmpty() && o.site.isEmpty())
-            return usageError(QStringLiteral("%1 needs --port or --site").arg(o.command));
+            return usageError(CliTr::tr("%1 needs --port or --site").arg(o.command));
         if (o.pin.isEmpty())
             o.pin = qgetenv("VARDEX_PIN");
         if (o.pin.isEmpty() && o.site.isEmpty()) // a site's may be in the keyring
-            return usageError(QStringLiteral("%1 needs --pin (or VARDEX_PIN)").arg(o.command));
+            return usageError(CliTr::tr("%1 needs --pin (or VARDEX_PIN)").arg(o.command));
     }
     // Checked before anything opens; a PIN from the keyring is checked by the log-on, before the port opens.
     if (const QString problem = o.pin.isEmpty() ? QString() : pinProblem(o.pin); !problem.isEmpty())

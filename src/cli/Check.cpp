@@ -1,6 +1,7 @@
 // vardex check FILE.csv: what in a phone list the unit will not take as it stands, by line; no port needed.
 #include "Commands.h"
 
+#include "CliTr.h"
 #include "directory/DirectoryTable.h"
 #include "directory/ListCheck.h"
 
@@ -36,27 +37,29 @@ int runCheck(const Options& o)
                      {QStringLiteral("problems"), problems}},
                     QString());
     } else {
-        out() << QStringLiteral("%1: %2 records, %3 problem(s)")
-                     .arg(quotedPath(o.file))
-                     .arg(read.records.size())
-                     .arg(report.problems.size())
+        out() << CliTr::tr("%1: %2, %n problem(s)", nullptr, static_cast<int>(report.problems.size()))
+                     .arg(quotedPath(o.file), CliTr::tr("%n record(s)", nullptr, static_cast<int>(read.records.size())))
               << Qt::endl;
         // A spreadsheet's columns as they were read, and what was made of its values.
         for (const QString& line : std::as_const(mapping))
-            out() << "column: " << line.section(QLatin1Char(' '), 1) << Qt::endl;
+            out() << CliTr::tr("column: %1").arg(line.section(QLatin1Char(' '), 1)) << Qt::endl;
         for (const QString& line : std::as_const(changes))
-            out() << "changed: " << line << Qt::endl;
+            out() << CliTr::tr("changed: %1").arg(line) << Qt::endl;
         for (const ListProblem& p : report.problems)
-            out() << (p.error ? "error: " : "note: ")
-                  << (p.place.isEmpty() ? QString() : p.place + QStringLiteral(": ")) << p.text << Qt::endl;
+            out() << (p.error ? CliTr::tr("error: %1") : CliTr::tr("note: %1"))
+                         //: A problem's place in the list and what is wrong there.
+                         .arg(p.place.isEmpty() ? p.text : CliTr::tr("%1: %2").arg(p.place, p.text))
+                  << Qt::endl;
     }
     if (!report.hasErrors())
         return kCliOk;
     int errors = 0;
     for (const ListProblem& p : report.problems)
         errors += p.error ? 1 : 0;
-    err() << "vardex: " << quotedPath(o.file) << " holds " << errors
-          << " error(s): the unit will not take the list as it stands." << Qt::endl;
+    err() << "vardex: "
+          << CliTr::tr("%1 holds %n error(s): the unit will not take the list as it stands.", nullptr, errors)
+                 .arg(quotedPath(o.file))
+          << Qt::endl;
     return kCliListErrors;
 }
 

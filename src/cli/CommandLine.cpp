@@ -1,4 +1,6 @@
 #include "CommandLine.h"
+#include "CliTr.h"
+#include "builds/Language.h"
 
 #include "Arguments.h"
 #include "Commands.h"
@@ -34,10 +36,10 @@ int writeTrace(const Options& o, Engine& engine, int status)
     if (saveWholeFile(o.trace, engine.link().trace().text().toUtf8(), &error))
         return status;
     if (status != kCliOk) {
-        err() << "Note: the trace was not written: " << error << Qt::endl;
+        err() << CliTr::tr("Note: the trace was not written: %1").arg(error) << Qt::endl;
         return status;
     }
-    err() << "vardex: the trace was not written: " << error << Qt::endl;
+    err() << "vardex: " << CliTr::tr("the trace was not written: %1").arg(error) << Qt::endl;
     return kCliFile;
 }
 
@@ -64,8 +66,9 @@ int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store,
     if (!o.trace.isEmpty() && !checkWritable(o.trace, &error))
         return fileError(error);
     if (sameFile(o.trace, o.file) || sameFile(o.trace, o.base))
-        return usageError(QStringLiteral("--trace names %1, which the command reads or writes: give the trace a file of its own")
-                              .arg(quotedPath(o.trace)));
+        return usageError(
+            CliTr::tr("--trace names %1, which the command reads or writes: give the trace a file of its own")
+                .arg(quotedPath(o.trace)));
 
     Session session(o);
     Engine& engine = session.engine();
@@ -96,7 +99,7 @@ int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store,
     int status = session.logOn();
     if (status >= 0) {
         if (g_interrupted) {
-            err() << "vardex: cancelled during the log-on; the port was closed." << Qt::endl;
+            err() << "vardex: " << CliTr::tr("cancelled during the log-on; the port was closed.") << Qt::endl;
             status = kCliCancelled;
         }
         return writeTrace(o, engine, status);
@@ -104,17 +107,17 @@ int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store,
     // Nothing is stored or written under a site but on its unit: another building behind its port is refused.
     if (site) {
         SiteCheck check;
-        const OperationEnd end = engine.run(QStringLiteral("Reading the unit's slots"),
-                                            [&] { check = CheckSiteUnit(engine, *store, *site); });
+        const OperationEnd end =
+            engine.run(CliTr::tr("Reading the unit's slots"), [&] { check = CheckSiteUnit(engine, *store, *site); });
         if (end != OperationEnd::Done || !check.alike()) {
             session.logOff();
             if (end == OperationEnd::Cancelled || g_interrupted) {
-                err() << "vardex: cancelled; the unit was logged off." << Qt::endl;
+                err() << "vardex: " << CliTr::tr("cancelled; the unit was logged off.") << Qt::endl;
                 return writeTrace(o, engine, kCliCancelled);
             }
             if (engine.link().lineFailed())
                 return writeTrace(o, engine, session.lineFailure(QString()));
-            err() << "vardex: " << check.text << " Nothing was stored or written." << Qt::endl;
+            err() << "vardex: " << CliTr::tr("%1 Nothing was stored or written.").arg(check.text) << Qt::endl;
             if (!check.historyRead)
                 return writeTrace(o, engine, kCliDatabase);
             return writeTrace(o, engine, check.likeness.read ? kCliOtherUnit : kCliNoReply);
@@ -133,9 +136,9 @@ int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store,
         return writeTrace(o, engine, session.lineFailure(outcome.counts));
     // A Ctrl-C that came once the command had done all it does (after a sync's last write) cancelled nothing.
     if (g_interrupted && outcome.status == kCliOk) {
-        err() << "Note: Ctrl-C came after " << o.command << " had ended; it completed." << Qt::endl;
+        err() << CliTr::tr("Note: Ctrl-C came after %1 had ended; it completed.").arg(o.command) << Qt::endl;
     } else if (g_interrupted) {
-        err() << "vardex: cancelled; the unit was logged off."
+        err() << "vardex: " << CliTr::tr("cancelled; the unit was logged off.")
               << (outcome.counts.isEmpty() ? QString() : QLatin1Char(' ') + outcome.counts) << Qt::endl;
         return writeTrace(o, engine, kCliCancelled);
     }
@@ -144,7 +147,7 @@ int runDeviceCommand(const Builtin& command, const Options& o, SiteStore* store,
     if (site) {
         addToResult(QStringLiteral("history"), engine.historyNotStored.isEmpty());
         if (outcome.status == kCliOk && !engine.historyNotStored.isEmpty()) {
-            outcome = failed(kCliDatabase, QStringLiteral("%1 completed, but the site's history was not stored: %2")
+            outcome = failed(kCliDatabase, CliTr::tr("%1 completed, but the site's history was not stored: %2")
                                                .arg(o.command, engine.historyNotStored));
         }
     }
@@ -171,7 +174,7 @@ int runDevice(const Builtin& command, Options& options)
             site = store.site(options.site, &error);
         if (!site) {
             err() << "vardex: " << error << Qt::endl;
-            return error.startsWith(QLatin1String("there is no site")) ? kCliFile : kCliDatabase;
+            return SiteStore::isNoSite(error) ? kCliFile : kCliDatabase;
         }
         options.port = site->port;
         options.remote = site->remote;
@@ -181,9 +184,9 @@ int runDevice(const Builtin& command, Options& options)
             if (site->rememberPin)
                 pin = PinKeyring::read(site->name, &error);
             else
-                error = QStringLiteral("the site's PIN is not remembered (site add --remember-pin keeps it in the keyring)");
+                error = CliTr::tr("the site's PIN is not remembered (site add --remember-pin keeps it in the keyring)");
             if (!pin || pin->isEmpty())
-                return usageError(QStringLiteral("%1 needs --pin (or VARDEX_PIN): %2").arg(options.command, error));
+                return usageError(CliTr::tr("%1 needs --pin (or VARDEX_PIN): %2").arg(options.command, error));
             options.pin = *pin;
         }
     }
@@ -205,8 +208,12 @@ int runCommandLine(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("vardex"));
+    // A --json run is read by a script: its one failure line, which the result carries as "error", is the
+    // same in every language, and so are the lines beside it.
+    installLanguage(app.arguments().contains(QStringLiteral("--json")) ? QStringLiteral("en") : QString());
     if (!applyTimeScaleFromEnvironment())
-        return usageError(QStringLiteral("VARDEX_TIME_SCALE must be a number from %1 to %2").arg(kMinTimeScale).arg(kMaxTimeScale));
+        return usageError(
+            CliTr::tr("VARDEX_TIME_SCALE must be a number from %1 to %2").arg(kMinTimeScale).arg(kMaxTimeScale));
 #ifdef Q_OS_UNIX
     // A reader that went away (backup - | head -1) is a write that failed, said as one: not a death by signal
     // with the unit still logged on.

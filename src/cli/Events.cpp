@@ -1,6 +1,7 @@
 // vardex events FILE.Evt: download the event log and save it.
 #include "Commands.h"
 
+#include "CliTr.h"
 #include "engine/EventOps.h"
 #include "link/WholeFile.h"
 
@@ -12,14 +13,14 @@ Outcome runEvents(Job& job)
     const Options& o = job.options;
     const EventDownload d = DownloadEvents(s.engine());
     if (d.end != OperationEnd::Done)
-        return ended(d.end, QStringLiteral("the event download"));
+        return ended(d.end, CliTr::tr("the event download"));
     if (!d.online)
-        return failed(kCliTransfer, QStringLiteral("the event log did not come (Not on line); nothing was saved."));
+        return failed(kCliTransfer, CliTr::tr("the event log did not come (Not on line); nothing was saved."));
     if (!d.sound()) {
         return failed(kCliTransfer,
-                      QStringLiteral("the event log arrived damaged (%1); nothing was saved.")
-                          .arg(d.clockSound ? QStringLiteral("%1 of %2 lines are no event").arg(d.damaged).arg(d.events)
-                                            : QStringLiteral("the unit's clock did not come as a clock line")));
+                      CliTr::tr("the event log arrived damaged (%1); nothing was saved.")
+                          .arg(d.clockSound ? CliTr::tr("%1 of %2 lines are no event").arg(d.damaged).arg(d.events)
+                                            : CliTr::tr("the unit's clock did not come as a clock line")));
     }
     const int limit = s.engine().profile().eventFileLimit;
     const int saved = limit > 0 ? qMin(d.events, limit) : d.events;
@@ -35,10 +36,9 @@ Outcome runEvents(Job& job)
                  {QStringLiteral("last"), d.last},
                  {QStringLiteral("unitTime"), d.clocks.unitTime},
                  {QStringLiteral("unitDate"), d.clocks.unitDate}},
-                QStringLiteral("%1 events saved to %2%3; the unit's clock read %4 %5")
-                    .arg(saved)
+                CliTr::tr("%n event(s) saved to %1%2; the unit's clock read %3 %4", nullptr, saved)
                     .arg(quotedPath(o.file))
-                    .arg(d.events > 0 ? QStringLiteral(" (from %1 to %2)").arg(d.first, d.last) : QString())
+                    .arg(d.events > 0 ? CliTr::tr(" (from %1 to %2)").arg(d.first, d.last) : QString())
                     .arg(d.clocks.unitTime, d.clocks.unitDate));
     return {};
 }

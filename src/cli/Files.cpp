@@ -2,6 +2,7 @@
 // checked before the log-on.
 #include "Runner.h"
 
+#include "CliTr.h"
 #include "directory/SheetImport.h"
 #include "link/WholeFile.h"
 
@@ -23,11 +24,11 @@ bool checkWritable(const QString& path, QString* error)
     const QDir folder = info.absoluteDir();
     switch (outputKind(path)) {
     case OutputKind::Refused:
-        *error = QStringLiteral("cannot write %1: %2").arg(quotedPath(path), outputProblem(path));
+        *error = CliTr::tr("cannot write %1: %2").arg(quotedPath(path), outputProblem(path));
         return false;
     case OutputKind::Stream: // written as it is: nothing is made beside a device
         if (!info.isWritable()) {
-            *error = QStringLiteral("cannot write %1: permission denied").arg(quotedPath(path));
+            *error = CliTr::tr("cannot write %1: permission denied").arg(quotedPath(path));
             return false;
         }
         return true;
@@ -36,16 +37,17 @@ bool checkWritable(const QString& path, QString* error)
         break;
     }
     if (!folder.exists()) {
-        *error = QStringLiteral("cannot write %1: the folder %2 does not exist").arg(quotedPath(path), quotedPath(folder.path()));
+        *error =
+            CliTr::tr("cannot write %1: the folder %2 does not exist").arg(quotedPath(path), quotedPath(folder.path()));
         return false;
     }
     QTemporaryFile probe(folder.filePath(QStringLiteral(".vardex-XXXXXX")));
     if (!probe.open()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(quotedPath(path), probe.errorString());
+        *error = CliTr::tr("cannot write %1: %2").arg(quotedPath(path), probe.errorString());
         return false;
     }
     if (info.exists() && !info.isWritable()) {
-        *error = QStringLiteral("cannot write %1: it is read-only").arg(quotedPath(path));
+        *error = CliTr::tr("cannot write %1: it is read-only").arg(quotedPath(path));
         return false;
     }
     return true;
@@ -71,7 +73,8 @@ int readList(const Options& o, MemTable& fields, csv::ReadResult* read, QStringL
         *read = csv::read(bytes, fields, limit);
     }
     if (read->records.isEmpty())
-        return fileError(QStringLiteral("%1 holds no phone-list records (is its first line the header?)").arg(quotedPath(o.file)));
+        return fileError(
+            CliTr::tr("%1 holds no phone-list records (is its first line the header?)").arg(quotedPath(o.file)));
     return -1;
 }
 

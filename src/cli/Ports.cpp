@@ -1,6 +1,7 @@
 // vardex ports: the serial ports the system has, with their maker, serial number, USB id and stable path.
 #include "Commands.h"
 
+#include "CliTr.h"
 #include "link/PortDiagnosis.h"
 
 #include <QJsonArray>
@@ -31,7 +32,7 @@ int runPorts(const Options& o)
         return kCliOk;
     }
     if (ports.isEmpty())
-        out() << "No serial ports found." << Qt::endl;
+        out() << CliTr::tr("No serial ports found.") << Qt::endl;
     for (const PortListing& p : ports) {
         out() << p.path;
         if (!p.description.isEmpty())
@@ -43,7 +44,7 @@ int runPorts(const Options& o)
                          .arg(p.vendorId, 4, 16, QLatin1Char('0'))
                          .arg(p.productId, 4, 16, QLatin1Char('0'));
         if (!p.serialNumber.isEmpty())
-            out() << "  serial " << p.serialNumber;
+            out() << "  " << CliTr::tr("serial %1").arg(p.serialNumber);
         out() << Qt::endl;
         if (!p.stablePath.isEmpty())
             out() << "    " << p.stablePath << Qt::endl;

@@ -1,6 +1,7 @@
 // vardex restore FILE.csv: the whole WriteAllData, after the list was read and checked before the log-on.
 #include "Commands.h"
 
+#include "CliTr.h"
 #include "directory/ListCheck.h"
 #include "engine/DirectoryOps.h"
 
@@ -21,15 +22,20 @@ int preparePhoneList(Job& job)
     MemTable& table = engine.directoryTable();
     const ListReport report = CheckReadList(read, table, engine.profile().digitsOnlyPhone);
     for (const ListProblem& p : report.problems)
-        err() << "  " << quotedPath(o.file) << (p.place.isEmpty() ? QString() : QLatin1Char(' ') + p.place) << ": "
-              << (p.error ? "error: " : "note: ") << p.text << Qt::endl;
+        err() << "  "
+              << CliTr::tr("%1: %2").arg(quotedPath(o.file) +
+                                             (p.place.isEmpty() ? QString() : QLatin1Char(' ') + p.place),
+                                         (p.error ? CliTr::tr("error: %1") : CliTr::tr("note: %1")).arg(p.text))
+              << Qt::endl;
     if (report.hasErrors() && !o.force) {
         int errors = 0;
         for (const ListProblem& p : report.problems)
             errors += p.error ? 1 : 0;
-        err() << "vardex: " << quotedPath(o.file) << " holds " << errors
-              << " value(s) the unit will not take as they stand (listed above); nothing was sent. Mend them, or "
-                 "--force to write the list as the unit takes it."
+        err() << "vardex: "
+              << CliTr::tr("%1 holds %n value(s) the unit will not take as they stand (listed above); nothing was "
+                           "sent. Mend them, or --force to write the list as the unit takes it.",
+                           nullptr, errors)
+                     .arg(quotedPath(o.file))
               << Qt::endl;
         return kCliListErrors;
     }
@@ -48,13 +54,13 @@ Outcome runRestore(Job& job)
     if (u.end != OperationEnd::Done) {
         // The erase was sent but never confirmed: the unit may hold anything from nothing to all it held.
         if (u.end == OperationEnd::Failed && u.eraseSent && !u.erased) {
-            return failed(kCliTransfer,
-                          QStringLiteral("the unit did not confirm the erase: its directory may be whole, part "
-                                         "erased or empty.%1 Run restore again.")
-                              .arg(u.backup.isEmpty() ? QString()
-                                                      : QStringLiteral(" The list it held is kept in %1.").arg(u.backup)));
+            return failed(
+                kCliTransfer,
+                CliTr::tr("the unit did not confirm the erase: its directory may be whole, part "
+                          "erased or empty.%1 Run restore again.")
+                    .arg(u.backup.isEmpty() ? QString() : CliTr::tr(" The list it held is kept in %1.").arg(u.backup)));
         }
-        return ended(u.end, QStringLiteral("the upload"), u.erased ? counts : QString());
+        return ended(u.end, CliTr::tr("the upload"), u.erased ? counts : QString());
     }
     const int written = u.records - u.failed;
     printResult(o,
@@ -67,8 +73,8 @@ Outcome runRestore(Job& job)
                  {QStringLiteral("retried"), u.errors}},
                 UploadCounts(u));
     if (!u.complete())
-        return failed(kCliTransfer, QStringLiteral("the unit does not hold the whole list: %1 Check the line and run "
-                                                   "restore again.")
+        return failed(kCliTransfer, CliTr::tr("the unit does not hold the whole list: %1 Check the line and run "
+                                              "restore again.")
                                         .arg(counts));
     return {};
 }

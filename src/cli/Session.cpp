@@ -1,5 +1,6 @@
 #include "Session.h"
 
+#include "CliTr.h"
 #include "Runner.h"
 #include "engine/LogOnSession.h"
 #include "engine/UnitLikeness.h"
@@ -29,12 +30,12 @@ Session::Session(const Options& o) : m_options(o), m_reporter(o.quiet), m_engine
 
 int Session::logOn()
 {
-    m_reporter.status(QStringLiteral("Logging on through %1").arg(m_devicePath));
+    m_reporter.status(CliTr::tr("Logging on through %1").arg(m_devicePath));
     LogOnRequest request;
     request.pin = m_options.pin;
     request.remote = !m_options.remote.isEmpty();
     request.phone = toCodePage(m_options.remote);
-    Engine::Operation operation(m_engine, QStringLiteral("Log On"));
+    Engine::Operation operation(m_engine, CliTr::tr("Log On"));
     const LogOnResult result = LogOnUnit(m_engine, request);
     if (m_engine.link().lineFailed())
         return lineFailure(QString());
@@ -43,7 +44,7 @@ int Session::logOn()
         if (m_options.command == QLatin1String("resume"))
             return -1; // resume says it itself
         if (const QString damage = UploadJournal::damage(m_engine.unitName(), m_engine.unitLabel()); !damage.isEmpty())
-            err() << "Note: " << damage << Qt::endl;
+            err() << CliTr::tr("Note: %1").arg(damage) << Qt::endl;
         if (UploadJournal::of(m_engine.unitName()).isEmpty())
             return -1;
         // Said of this unit only: a few slots tell whether a journal is its own.
@@ -54,14 +55,16 @@ int Session::logOn()
             return m_engine.link().lineFailed() ? lineFailure(QString()) : kCliCancelled;
         }
         for (const UploadJournal& journal : here.own)
-            err() << "Note: " << journal.cutText() << " vardex resume finishes it." << Qt::endl;
+            err() << CliTr::tr("Note: %1 vardex resume finishes it.").arg(journal.cutText()) << Qt::endl;
         for (const QString& other : here.othersText)
-            err() << "Note: " << other << " Its journal is kept for that unit." << Qt::endl;
+            err() << CliTr::tr("Note: %1 Its journal is kept for that unit.").arg(other) << Qt::endl;
         for (const QString& unknown : here.unknownText)
-            err() << "Note: " << unknown << " vardex resume --this-unit finishes it here." << Qt::endl;
+            err() << CliTr::tr("Note: %1 vardex resume --this-unit finishes it here.").arg(unknown) << Qt::endl;
         if (!here.read)
-            err() << "Note: an upload to " << m_engine.unitLabel() << " is unfinished; its slots could not be read to tell "
-                  << "whether it was to this unit." << Qt::endl;
+            err() << CliTr::tr("Note: an upload to %1 is unfinished; its slots could not be read to tell whether it "
+                               "was to this unit.")
+                         .arg(m_engine.unitLabel())
+                  << Qt::endl;
         return -1;
     }
     case LogOnOutcome::Cancelled:
@@ -70,13 +73,16 @@ int Session::logOn()
         err() << "vardex: " << diagnosePortFailure(m_devicePath, result.detail) << Qt::endl;
         return kCliPort;
     case LogOnOutcome::NoResponse:
-        err() << "vardex: no reply from the unit on " << m_devicePath
-              << ". Check the cable, the unit's power and the port." << Qt::endl;
+        err() << "vardex: "
+              << CliTr::tr("no reply from the unit on %1. Check the cable, the unit's power and the port.")
+                     .arg(m_devicePath)
+              << Qt::endl;
         return kCliNoReply;
     case LogOnOutcome::RemoteFailed:
-        err() << "vardex: the modem did not connect to " << m_options.remote << " ("
-              << (result.detail.isEmpty() ? QStringLiteral("no answer") : result.detail)
-              << "). Check the number and the modem." << Qt::endl;
+        err() << "vardex: "
+              << CliTr::tr("the modem did not connect to %1 (%2). Check the number and the modem.")
+                     .arg(m_options.remote, result.detail.isEmpty() ? CliTr::tr("no answer") : result.detail)
+              << Qt::endl;
         return kCliNoReply;
     case LogOnOutcome::PinRefused:
         err() << "vardex: " << PinOutcomeText(result) << Qt::endl;
@@ -88,7 +94,8 @@ int Session::logOn()
     case LogOnOutcome::BadRequest:
         return usageError(result.detail);
     case LogOnOutcome::NotConfirmed:
-        err() << "vardex: the unit took the PIN but did not confirm the session; try again." << Qt::endl;
+        err() << "vardex: " << CliTr::tr("the unit took the PIN but did not confirm the session; try again.")
+              << Qt::endl;
         return kCliNoReply;
     }
     return kCliNoReply;
@@ -104,15 +111,18 @@ int Session::lineFailure(const QString& counts)
     }
     const QString device = m_engine.link().LostDevice;
     if (SerialServer::isAddress(device)) {
-        err() << "vardex: the link to " << SerialServer::shown(device)
-              << " was lost: the serial server closed the connection (or the network dropped it)."
-              << (counts.isEmpty() ? QString() : QLatin1Char(' ') + counts)
-              << " Check the server and the network, then try again." << Qt::endl;
+        err() << "vardex: "
+              << CliTr::tr("the link to %1 was lost: the serial server closed the connection (or the network dropped "
+                           "it).%2 Check the server and the network, then try again.")
+                     .arg(SerialServer::shown(device), counts.isEmpty() ? QString() : QLatin1Char(' ') + counts)
+              << Qt::endl;
         return kCliPort;
     }
-    err() << "vardex: the link to " << device << " was lost: the device went away (unplugged, or its other end closed)."
-          << (counts.isEmpty() ? QString() : QLatin1Char(' ') + counts)
-          << " Check the adapter and its cable, then try again." << Qt::endl;
+    err() << "vardex: "
+          << CliTr::tr("the link to %1 was lost: the device went away (unplugged, or its other end closed).%2 Check "
+                       "the adapter and its cable, then try again.")
+                 .arg(device, counts.isEmpty() ? QString() : QLatin1Char(' ') + counts)
+          << Qt::endl;
     return kCliPort;
 }
 

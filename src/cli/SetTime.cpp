@@ -1,6 +1,8 @@
 // vardex set-time: the unit's clock from the computer's.
 #include "Commands.h"
 
+#include "CliTr.h"
+#include "builds/Language.h"
 #include "engine/EventOps.h"
 
 #include <QDateTime>
@@ -14,10 +16,10 @@ Outcome runSetTime(Job& job)
     const QDateTime now = QDateTime::currentDateTime();
     const OperationEnd end = SetUnitClock(s.engine());
     if (end != OperationEnd::Done)
-        return ended(end, QStringLiteral("setting the clock"));
+        return ended(end, CliTr::tr("setting the clock"));
     const QString set = now.toString(QStringLiteral("yyyy-MM-dd hh:mm"));
     printResult(o, {{QStringLiteral("command"), o.command}, {QStringLiteral("time"), set}},
-                QStringLiteral("the unit's clock was set to %1").arg(set));
+                CliTr::tr("the unit's clock was set to %1").arg(shownTime(now)));
     return {};
 }
 

@@ -1,6 +1,7 @@
 // vardex settings-read FILE: Read All, then the settings as a text (FILE.txt) or a parameter file.
 #include "Commands.h"
 
+#include "CliTr.h"
 #include "engine/SettingsText.h"
 #include "link/WholeFile.h"
 #include "settings/ParameterRecord.h"
@@ -27,9 +28,9 @@ Outcome runSettingsRead(Job& job)
     int filled = 0;
     const OperationEnd end = ReadSettings(s.engine(), SettingsRead::All, values, &filled);
     if (end != OperationEnd::Done)
-        return ended(end, QStringLiteral("the settings read"));
+        return ended(end, CliTr::tr("the settings read"));
     if (filled == 0)
-        return failed(kCliTransfer, QStringLiteral("the settings read failed (%1); nothing was saved.").arg(lastMessage()));
+        return failed(kCliTransfer, CliTr::tr("the settings read failed (%1); nothing was saved.").arg(lastMessage()));
     QByteArray bytes;
     if (isSettingsText(o.file)) {
         bytes = SettingsTextBytes(values, profile);
@@ -57,11 +58,11 @@ Outcome runSettingsRead(Job& job)
                  {QStringLiteral("messages"), messages},
                  {QStringLiteral("parameters"), parameters},
                  {QStringLiteral("speedDials"), dials}},
-                QStringLiteral("settings saved to %1: %2 of 9 gate codes set (global codes %3), %4 of 10 messages, "
-                               "9 parameters, %5 of 8 speed dials")
+                CliTr::tr("settings saved to %1: %2 of 9 gate codes set (global codes %3), %4 of 10 messages, "
+                          "9 parameters, %5 of 8 speed dials")
                     .arg(quotedPath(o.file))
                     .arg(codes)
-                    .arg(values.globalCode ? QStringLiteral("on") : QStringLiteral("off"))
+                    .arg(values.globalCode ? CliTr::tr("on") : CliTr::tr("off"))
                     .arg(messages)
                     .arg(dials));
     return {};

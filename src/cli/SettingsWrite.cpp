@@ -2,6 +2,7 @@
 // parameter file over the unit's own; vardex settings-diff FILE: what that would change.
 #include "Commands.h"
 
+#include "CliTr.h"
 #include "link/WholeFile.h"
 
 #include "engine/Backups.h"
@@ -21,10 +22,10 @@ Outcome readUnitSettings(Session& s, UnitSettings* current, const QString& befor
     int filled = 0;
     const OperationEnd end = ReadSettings(s.engine(), SettingsRead::All, *current, &filled);
     if (end != OperationEnd::Done)
-        return ended(end, QStringLiteral("the settings read before the %1").arg(before));
+        return ended(end, CliTr::tr("the settings read before the %1").arg(before));
     if (filled == 0) {
-        return failed(kCliTransfer, QStringLiteral("the unit's settings could not be read first (%1); nothing was "
-                                                   "written.")
+        return failed(kCliTransfer, CliTr::tr("the unit's settings could not be read first (%1); nothing was "
+                                              "written.")
                                         .arg(lastMessage()));
     }
     return {};
@@ -64,7 +65,9 @@ int prepareSettingsWrite(Job& job)
         QStringList problems;
         ParseSettingsText(job.settingsText, *o.profile, UnitSettings{}, &problems);
         if (!problems.isEmpty()) {
-            err() << "vardex: " << quotedPath(o.file) << " cannot be written to the unit; nothing was sent:" << Qt::endl;
+            err() << "vardex: "
+                  << CliTr::tr("%1 cannot be written to the unit; nothing was sent:").arg(quotedPath(o.file))
+                  << Qt::endl;
             for (const QString& p : std::as_const(problems))
                 err() << "  " << quotedPath(o.file) << ": " << p << Qt::endl;
             return kCliListErrors;
@@ -73,15 +76,17 @@ int prepareSettingsWrite(Job& job)
     }
     ParameterRecord record(o.profile->parameterRecordLength);
     if (!record.setBytes(bytes)) {
-        return fileError(QStringLiteral("%1 is no parameter file: it is shorter than the %2 bytes of one")
+        return fileError(CliTr::tr("%1 is no parameter file: it is shorter than the %2 bytes of one")
                              .arg(quotedPath(o.file))
                              .arg(o.profile->parameterRecordLength));
     }
     UnpackParameterRecord(record, job.settings);
     const QStringList problems = SettingsProblems(job.settings, *o.profile, false);
     if (!problems.isEmpty()) {
-        err() << "vardex: " << quotedPath(o.file) << " holds values the unit will not take: "
-              << problems.join(QStringLiteral("; ")) << "; nothing was sent." << Qt::endl;
+        err() << "vardex: "
+              << CliTr::tr("%1 holds values the unit will not take: %2; nothing was sent.")
+                     .arg(quotedPath(o.file), problems.join(QStringLiteral("; ")))
+              << Qt::endl;
         return kCliListErrors;
     }
     return -1;
@@ -95,7 +100,7 @@ Outcome runSettingsWrite(Job& job)
     // The unit's settings first: what the file does not carry keeps the unit's value, and nothing is sent
     // unless every value can be written.
     UnitSettings current;
-    if (Outcome failure = readUnitSettings(s, &current, QStringLiteral("write")); failure.status != kCliOk)
+    if (Outcome failure = readUnitSettings(s, &current, CliTr::tr("write")); failure.status != kCliOk)
         return failure;
     // A parameter file carries no ring count, so the unit's stays; a text may leave out anything.
     const SettingsFile file = fileOver(job, current, profile);
@@ -104,8 +109,9 @@ Outcome runSettingsWrite(Job& job)
         values.parameters[kRingCountBox] = current.parameters.at(kRingCountBox);
     const QStringList problems = SettingsProblems(values, profile);
     if (!problems.isEmpty())
-        return failed(kCliListErrors, QStringLiteral("the unit would not take: %1; nothing was written.")
-                                          .arg(problems.join(QStringLiteral("; "))));
+        return failed(
+            kCliListErrors,
+            CliTr::tr("the unit would not take: %1; nothing was written.").arg(problems.join(QStringLiteral("; "))));
     // A text writes only the parts that change; a parameter file writes everything, as the window's Write does.
     const QList<SettingChange> changes = SettingsChanges(current, file, profile);
     ChangedParts parts{kAllCodeRows, kAllMessages, true, 0xFF};
@@ -122,7 +128,7 @@ Outcome runSettingsWrite(Job& job)
     if (end == OperationEnd::Done && (parts.parameters || parts.speedDials))
         end = WriteParameters(s.engine(), values, &parametersFailed, parts.speedDials, parts.parameters);
     if (end != OperationEnd::Done)
-        return ended(end, QStringLiteral("the settings write"));
+        return ended(end, CliTr::tr("the settings write"));
     const bool ok = codeFailures == 0 && messageFailures == 0 && !parametersFailed;
     if (ok && parts.any()) { // what the unit now holds, as a parameter file
         ParameterRecord record(profile.parameterRecordLength);
@@ -130,10 +136,11 @@ Outcome runSettingsWrite(Job& job)
         s.engine().recordHistory(QStringLiteral("settings write"), static_cast<int>(Backups::Kind::Settings),
                                  record.bytes());
     }
-    QString said = QStringLiteral("settings written");
+    QString said = CliTr::tr("settings written");
     if (!job.settingsText.isNull()) {
-        said = parts.any() ? QStringLiteral("settings written: %1 setting(s) changed").arg(changes.size())
-                           : QStringLiteral("the unit already holds these settings; nothing was written");
+        said = parts.any()
+                   ? CliTr::tr("settings written: %n setting(s) changed", nullptr, static_cast<int>(changes.size()))
+                   : CliTr::tr("the unit already holds these settings; nothing was written");
     }
     printResult(o,
                 {{QStringLiteral("command"), o.command},
@@ -144,11 +151,11 @@ Outcome runSettingsWrite(Job& job)
                  {QStringLiteral("parametersFailed"), parametersFailed}},
                 ok ? said : QString());
     if (!ok) {
-        return failed(kCliTransfer, QStringLiteral("the settings were written with errors: %1 code row(s), %2 "
-                                                   "message(s)%3 did not hold. Run settings-write again.")
+        return failed(kCliTransfer, CliTr::tr("the settings were written with errors: %1 code row(s), %2 "
+                                              "message(s)%3 did not hold. Run settings-write again.")
                                         .arg(codeFailures)
                                         .arg(messageFailures)
-                                        .arg(parametersFailed ? QStringLiteral(" and the parameters") : QString()));
+                                        .arg(parametersFailed ? CliTr::tr(" and the parameters") : QString()));
     }
     return {};
 }
@@ -159,18 +166,21 @@ Outcome runSettingsDiff(Job& job)
     const Options& o = job.options;
     const BuildProfile& profile = s.engine().profile();
     UnitSettings current;
-    if (Outcome failure = readUnitSettings(s, &current, QStringLiteral("comparison")); failure.status != kCliOk)
+    if (Outcome failure = readUnitSettings(s, &current, CliTr::tr("comparison")); failure.status != kCliOk)
         return failure;
     const QList<SettingChange> changes = SettingsChanges(current, fileOver(job, current, profile), profile);
     QStringList lines;
     for (const SettingChange& c : changes)
         lines.append(QStringLiteral("%1: %2 -> %3").arg(c.name, c.unit, c.file));
-    printResult(o, {{QStringLiteral("command"), o.command}, {QStringLiteral("file"), o.file}, {QStringLiteral("changes"), changesJson(changes)}},
-                changes.isEmpty() ? QStringLiteral("the unit already holds the settings of %1").arg(quotedPath(o.file))
-                                  : QStringLiteral("%1 setting(s) of %2 differ on the unit (unit -> file):\n")
-                                            .arg(changes.size())
+    printResult(o,
+                {{QStringLiteral("command"), o.command},
+                 {QStringLiteral("file"), o.file},
+                 {QStringLiteral("changes"), changesJson(changes)}},
+                changes.isEmpty() ? CliTr::tr("the unit already holds the settings of %1").arg(quotedPath(o.file))
+                                  : CliTr::tr("%n setting(s) of %1 differ on the unit (unit -> file):", nullptr,
+                                              static_cast<int>(changes.size()))
                                             .arg(quotedPath(o.file)) +
-                                        lines.join(QLatin1Char('\n')));
+                                        QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
     return {};
 }
 

@@ -1,5 +1,6 @@
 // vardex site: the buildings the installer looks after and their history, in the site database (--database,
 // VARDEX_DATABASE, or SQLite in the user's data folder); each verb has a file of its own (SiteVerbs.h).
+#include "CliTr.h"
 #include "Commands.h"
 #include "SiteVerbs.h"
 
@@ -23,7 +24,7 @@ int databaseError(const QString& text)
 
 QString connectionText(const Site& s)
 {
-    return s.remote.isEmpty() ? s.port : QStringLiteral("%1, dialling %2").arg(s.port, s.remote);
+    return s.remote.isEmpty() ? s.port : CliTr::tr("%1, dialling %2").arg(s.port, s.remote);
 }
 
 std::optional<Site> named(const Options& o, const SiteStore& store, int* status)
@@ -31,7 +32,7 @@ std::optional<Site> named(const Options& o, const SiteStore& store, int* status)
     QString error;
     std::optional<Site> s = store.site(o.args.value(0), &error);
     if (!s)
-        *status = error.startsWith(QLatin1String("there is no site")) ? fileError(error) : databaseError(error);
+        *status = SiteStore::isNoSite(error) ? fileError(error) : databaseError(error);
     return s;
 }
 
@@ -61,14 +62,18 @@ void noteWhichSite(const Options& o, const QList<QStringList>& records)
     }
     addToResult(QStringLiteral("looksLike"), looksLike);
     if (match && !match->equally.isEmpty()) {
-        err() << "Note: this unit looks like several sites: " << match->reason()
-              << ". Tell them apart before using --site with one of them." << Qt::endl;
+        err() << CliTr::tr("Note: this unit looks like several sites: %1. Tell them apart before using --site with "
+                           "one of them.")
+                     .arg(match->reason())
+              << Qt::endl;
     } else if (match) {
-        err() << "Note: this unit looks like \"" << match->site.name << "\": " << match->reason() << ". --site \""
-              << match->site.name << "\" files its backups and history there." << Qt::endl;
+        err() << CliTr::tr("Note: this unit looks like \"%1\": %2. --site \"%1\" files its backups and history there.")
+                     .arg(match->site.name, match->reason())
+              << Qt::endl;
     } else {
-        err() << "Note: this unit matches none of the sites; vardex site add NAME --port " << o.port
-              << " keeps it as one." << Qt::endl;
+        err() << CliTr::tr("Note: this unit matches none of the sites; vardex site add NAME --port %1 keeps it as one.")
+                     .arg(o.port)
+              << Qt::endl;
     }
 }
 
@@ -79,10 +84,10 @@ int runSite(const Options& o)
                                   QStringLiteral("restore"), QStringLiteral("find"), QStringLiteral("backup"), QStringLiteral("events"),
                                   QStringLiteral("report")};
     if (!kSub.contains(o.subcommand))
-        return usageError(QStringLiteral("site takes one of: %1").arg(kSub.join(QStringLiteral(", "))));
+        return usageError(CliTr::tr("site takes one of: %1").arg(kSub.join(QStringLiteral(", "))));
     if (o.subcommand != QLatin1String("list") && o.subcommand != QLatin1String("report") &&
         !(o.subcommand == QLatin1String("backup") && o.all) && o.args.isEmpty())
-        return usageError(QStringLiteral("site %1 needs a site's name").arg(o.subcommand));
+        return usageError(CliTr::tr("site %1 needs a site's name").arg(o.subcommand));
     SiteStore store;
     QString error;
     if (!o.database.isEmpty())
@@ -100,9 +105,11 @@ int runSite(const Options& o)
         return databaseError(error);
     const int imported = store.created() ? store.importBackupFolders(&error) : 0;
     if (imported < 0)
-        err() << "Note: the backups kept before sites were not taken in: " << error << Qt::endl;
+        err() << CliTr::tr("Note: the backups kept before sites were not taken in: %1").arg(error) << Qt::endl;
     else if (imported > 0)
-        err() << "Note: " << imported << " backup folder(s) kept before sites taken in as sites (vardex site list)." << Qt::endl;
+        err() << CliTr::tr("Note: %n backup folder(s) kept before sites taken in as sites (vardex site list).", nullptr,
+                           imported)
+              << Qt::endl;
     if (o.subcommand == QLatin1String("add"))
         return siteAdd(o, store);
     if (o.subcommand == QLatin1String("list"))

@@ -1,6 +1,8 @@
 // vardex site add|edit|list|show|remove: the buildings the installer looks after, in the site database.
+#include "CliTr.h"
 #include "Commands.h"
 #include "SiteVerbs.h"
+#include "builds/Language.h"
 
 #include "engine/Backups.h"
 #include "engine/UploadJournal.h"
@@ -9,6 +11,7 @@
 #include "link/WireText.h"
 #include "sites/PinKeyring.h"
 #include "sites/SiteStore.h"
+#include "sites/SitesTr.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,6 +45,13 @@ QJsonObject siteObject(const SiteStore& store, const Site& s)
     return o;
 }
 
+// A time the result keeps as ISO 8601, as the user's locale writes it.
+QString shownIsoTime(const QString& iso)
+{
+    const QDateTime t = QDateTime::fromString(iso, Qt::ISODate);
+    return t.isValid() ? shownTime(t.toLocalTime()) : iso;
+}
+
 QString siteLine(const QJsonObject& o)
 {
     Site s;
@@ -50,13 +60,16 @@ QString siteLine(const QJsonObject& o)
     QString line = QStringLiteral("%1  %2  %3").arg(o.value(QStringLiteral("name")).toString(), connectionText(s),
                                                      o.value(QStringLiteral("profile")).toString());
     if (o.contains(QStringLiteral("residents")))
-        line += QStringLiteral("  %1 residents").arg(o.value(QStringLiteral("residents")).toInt());
+        line +=
+            QStringLiteral("  ") + CliTr::tr("%n resident(s)", nullptr, o.value(QStringLiteral("residents")).toInt());
     if (o.contains(QStringLiteral("lastContact")))
-        line += QStringLiteral("  last contact %1").arg(o.value(QStringLiteral("lastContact")).toString());
+        line += QStringLiteral("  ") +
+                CliTr::tr("last contact %1").arg(shownIsoTime(o.value(QStringLiteral("lastContact")).toString()));
     if (o.contains(QStringLiteral("lastBackup")))
-        line += QStringLiteral("  last backup %1").arg(o.value(QStringLiteral("lastBackup")).toString());
+        line += QStringLiteral("  ") +
+                CliTr::tr("last backup %1").arg(shownIsoTime(o.value(QStringLiteral("lastBackup")).toString()));
     if (o.value(QStringLiteral("unfinishedUpload")).toBool())
-        line += QStringLiteral("  UPLOAD UNFINISHED");
+        line += QStringLiteral("  ") + CliTr::tr("UPLOAD UNFINISHED");
     return line;
 }
 
@@ -65,9 +78,9 @@ QString siteLine(const QJsonObject& o)
 int siteAdd(const Options& o, SiteStore& store)
 {
     if (o.args.size() != 1)
-        return usageError(QStringLiteral("site add NAME --port PATH [--remote NUMBER] [--profile V] [--note TEXT]"));
+        return usageError(CliTr::tr("site add NAME --port PATH [--remote NUMBER] [--profile V] [--note TEXT]"));
     if (o.port.isEmpty())
-        return usageError(QStringLiteral("site add needs --port: the unit's serial device, or the modem's with --remote"));
+        return usageError(CliTr::tr("site add needs --port: the unit's serial device, or the modem's with --remote"));
     Site s;
     s.name = o.args.first();
     s.note = o.note;
@@ -84,12 +97,12 @@ int siteAdd(const Options& o, SiteStore& store)
         // Only in the system keyring: where there is none, the PIN is not remembered at all.
         const QByteArray pin = o.pin.isEmpty() ? qgetenv("VARDEX_PIN") : o.pin;
         if (pin.isEmpty())
-            return usageError(QStringLiteral("--remember-pin needs the PIN: --pin or VARDEX_PIN"));
+            return usageError(CliTr::tr("--remember-pin needs the PIN: --pin or VARDEX_PIN"));
         if (const QString problem = pinProblem(pin); !problem.isEmpty())
             return usageError(problem);
         s.rememberPin = PinKeyring::store(s.name, pin, &error);
         if (!s.rememberPin)
-            err() << "Note: the PIN is not remembered: " << error << '.' << Qt::endl;
+            err() << CliTr::tr("Note: the PIN is not remembered: %1.").arg(error) << Qt::endl;
     }
     if (!store.addSite(s, &error)) {
         if (s.rememberPin)
@@ -100,9 +113,9 @@ int siteAdd(const Options& o, SiteStore& store)
                 {{QStringLiteral("command"), QStringLiteral("site add")},
                  {QStringLiteral("name"), s.name},
                  {QStringLiteral("pinRemembered"), s.rememberPin}},
-                QStringLiteral("Site \"%1\" added: %2, %3%4.")
+                CliTr::tr("Site \"%1\" added: %2, %3%4.")
                     .arg(s.name, connectionText(s), s.profile,
-                         s.rememberPin ? QStringLiteral(", its PIN in the keyring") : QString()));
+                         s.rememberPin ? CliTr::tr(", its PIN in the keyring") : QString()));
     return kCliOk;
 }
 
@@ -122,7 +135,7 @@ int siteList(const Options& o, SiteStore& store)
     if (o.json)
         out() << QJsonDocument(rows).toJson(QJsonDocument::Compact) << Qt::endl;
     else if (lines.isEmpty())
-        out() << "No sites yet: vardex site add NAME --port PATH adds one." << Qt::endl;
+        out() << CliTr::tr("No sites yet: vardex site add NAME --port PATH adds one.") << Qt::endl;
     else
         out() << lines.join(QLatin1Char('\n')) << Qt::endl;
     return kCliOk;
@@ -135,8 +148,8 @@ int siteEdit(const Options& o, SiteStore& store)
         return status;
     const auto given = [&o](const char* option) { return o.given.contains(QLatin1String(option)); };
     if (!given("--name") && !given("--port") && !given("--remote") && !given("--profile") && !given("--note"))
-        return usageError(QStringLiteral("site edit NAME [--name NEW] [--port PATH] [--remote NUMBER] [--profile V] "
-                                         "[--note TEXT]: say what changes"));
+        return usageError(CliTr::tr("site edit NAME [--name NEW] [--port PATH] [--remote NUMBER] [--profile V] "
+                                    "[--note TEXT]: say what changes"));
     Site changed = *s;
     if (given("--name")) {
         if (const QString problem = SiteStore::nameProblem(o.newName); !problem.isEmpty())
@@ -152,23 +165,24 @@ int siteEdit(const Options& o, SiteStore& store)
     if (given("--note"))
         changed.note = o.note;
     if (changed.port.isEmpty() && changed.remote.isEmpty())
-        return usageError(QStringLiteral("a site needs a port: the unit's serial device, or the modem's with --remote"));
+        return usageError(CliTr::tr("a site needs a port: the unit's serial device, or the modem's with --remote"));
     QString error;
     if (!store.editSite(changed, &error))
-        return error.startsWith(QLatin1String("the site")) ? databaseError(error) : fileError(error);
+        return SitesTr::madeFrom(error, SitesTr::tr("the site \"%1\" was not changed: %2")) ? databaseError(error)
+                                                                                            : fileError(error);
     // The keyring keeps the PIN under the site's name: it follows the new one.
     if (changed.name != s->name && s->rememberPin) {
         const std::optional<QByteArray> pin = PinKeyring::read(s->name, &error);
         if (pin && PinKeyring::store(changed.name, *pin, &error))
             PinKeyring::forget(s->name, nullptr);
         else
-            err() << "Note: the keyring keeps the PIN under the old name: " << error << '.' << Qt::endl;
+            err() << CliTr::tr("Note: the keyring keeps the PIN under the old name: %1.").arg(error) << Qt::endl;
     }
     printResult(o,
                 {{QStringLiteral("command"), QStringLiteral("site edit")},
                  {QStringLiteral("name"), changed.name},
                  {QStringLiteral("was"), s->name}},
-                QStringLiteral("Site \"%1\" changed: %2, %3.").arg(changed.name, connectionText(changed), changed.profile));
+                CliTr::tr("Site \"%1\" changed: %2, %3.").arg(changed.name, connectionText(changed), changed.profile));
     return kCliOk;
 }
 
@@ -197,15 +211,14 @@ int siteRemove(const Options& o, SiteStore& store)
         return status;
     const qsizetype snapshots = store.history(s->id, false).size();
     TerminalDialogs prompts(o.yes);
-    QString question = QStringLiteral("Remove the site \"%1\" and its history (%2 snapshots)? Its backups are kept "
-                                      "aside.")
-                           .arg(s->name)
-                           .arg(snapshots);
+    QString question = CliTr::tr("Remove the site \"%1\" and its history (%n snapshot(s))? Its backups are kept aside.",
+                                 nullptr, static_cast<int>(snapshots))
+                           .arg(s->name);
     UploadJournal journal;
     if (UploadJournal::find(Backups::siteFolder(s->id), &journal))
-        question = journal.cutText() + QStringLiteral(" Its unit may hold half of that list. ") + question;
+        question = CliTr::tr("%1 Its unit may hold half of that list. %2").arg(journal.cutText(), question);
     if (!prompts.ask(question, false)) {
-        err() << "vardex: nothing was removed." << Qt::endl;
+        err() << "vardex: " << CliTr::tr("nothing was removed.") << Qt::endl;
         return kCliStopped;
     }
     QString error;
@@ -213,11 +226,11 @@ int siteRemove(const Options& o, SiteStore& store)
     if (!store.removeSite(s->name, &error, &archived))
         return databaseError(error);
     if (!archived.isEmpty())
-        err() << "Its backups are kept in " << quotedPath(archived) << '.' << Qt::endl;
+        err() << CliTr::tr("Its backups are kept in %1.").arg(quotedPath(archived)) << Qt::endl;
     if (s->rememberPin && !PinKeyring::forget(s->name, &error))
-        err() << "Note: the keyring still holds the site's PIN: " << error << '.' << Qt::endl;
+        err() << CliTr::tr("Note: the keyring still holds the site's PIN: %1.").arg(error) << Qt::endl;
     printResult(o, {{QStringLiteral("command"), QStringLiteral("site remove")}, {QStringLiteral("name"), s->name}},
-                QStringLiteral("Site \"%1\" removed.").arg(s->name));
+                CliTr::tr("Site \"%1\" removed.").arg(s->name));
     return kCliOk;
 }
 

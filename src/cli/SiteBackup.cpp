@@ -1,6 +1,7 @@
 // vardex site backup --all | NAME...: the night's batch, each site's backup a `vardex` of its own.
 #include "Commands.h"
 
+#include "CliTr.h"
 #include "engine/Backups.h"
 #include "link/PumpWait.h"
 #include "link/WholeFile.h"
@@ -49,12 +50,12 @@ struct BatchJob
     QString said() const
     {
         if (status == kCliOk && !moreFailed.isEmpty())
-            return QStringLiteral("%1 records; %2").arg(records, 5).arg(moreFailed.join(QStringLiteral("; ")));
+            return CliTr::tr("%1 records; %2").arg(records, 5).arg(moreFailed.join(QStringLiteral("; ")));
         if (status == kCliOk)
-            return QStringLiteral("%1 records").arg(records, 5);
+            return CliTr::tr("%1 records").arg(records, 5);
         if (onlyHistoryLost())
-            return QStringLiteral("%1 records, file saved, history not stored: %2").arg(records, 5).arg(cause);
-        return QStringLiteral("FAILED: ") + cause;
+            return CliTr::tr("%1 records, file saved, history not stored: %2").arg(records, 5).arg(cause);
+        return CliTr::tr("FAILED: %1").arg(cause);
     }
 };
 
@@ -86,7 +87,7 @@ QString makeReportFolder(const QString& folder)
     if (QFileInfo(folder).isDir())
         return {};
     if (QFileInfo::exists(folder) || !QDir().mkpath(folder))
-        return folderProblem(QStringLiteral("the report "), folder);
+        return folderProblem(CliTr::tr("the report "), folder);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return {};
 }
@@ -122,17 +123,20 @@ int batchBackup(const Options& o, SiteStore& store)
         }
     }
     if (chosen.isEmpty())
-        return usageError(o.all ? QStringLiteral("there are no sites to back up") : QStringLiteral("site backup --all, or site backup NAME..."));
+        return usageError(o.all ? CliTr::tr("there are no sites to back up")
+                                : CliTr::tr("site backup --all, or site backup NAME..."));
     const QByteArray pin = o.pin.isEmpty() ? qgetenv("VARDEX_PIN") : o.pin;
     for (const Site& s : chosen) {
         if (pin.isEmpty() && !s.rememberPin)
-            return usageError(QStringLiteral("site backup needs --pin (or VARDEX_PIN): \"%1\" has no PIN in the keyring").arg(s.name));
+            return usageError(
+                CliTr::tr("site backup needs --pin (or VARDEX_PIN): \"%1\" has no PIN in the keyring").arg(s.name));
     }
     QTemporaryDir scratch;
     // A report folder that cannot be made costs the report, never the night's backups.
     const QString reportProblem = o.report.isEmpty() ? QString() : makeReportFolder(o.report);
     if (!reportProblem.isEmpty())
-        err() << "Note: " << reportProblem << "; the sites are backed up all the same, without a report." << Qt::endl;
+        err() << CliTr::tr("Note: %1; the sites are backed up all the same, without a report.").arg(reportProblem)
+              << Qt::endl;
     const QString keptFolder = !o.report.isEmpty() && reportProblem.isEmpty() ? o.report : Backups::root();
     storeKeptRuns(store, {keptFolder});
     const QDateTime batchStart = QDateTime::currentDateTimeUtc();
@@ -231,7 +235,8 @@ int batchBackup(const Options& o, SiteStore& store)
             QMetaObject::invokeMethod(&loop, then, Qt::QueuedConnection);
         });
         if (step == 0)
-            err() << job.site.name << ": backing up through " << connectionText(job.site) << Qt::endl;
+            err() << job.site.name << ": " << CliTr::tr("backing up through %1").arg(connectionText(job.site))
+                  << Qt::endl;
         process->start();
     };
     // Each of `parallel` lanes works through one device's queue, then takes the next device's. Once the batch
@@ -329,7 +334,7 @@ int batchBackup(const Options& o, SiteStore& store)
     int reported = kCliOk;
     if (!reportProblem.isEmpty()) {
         reported = kCliFile;
-        said.append(QStringLiteral("no report: ") + reportProblem);
+        said.append(CliTr::tr("no report: %1").arg(reportProblem));
     } else if (!o.report.isEmpty()) {
         QString error;
         std::optional<NightReport> report =
@@ -337,20 +342,22 @@ int batchBackup(const Options& o, SiteStore& store)
         if (!report) {
             report = batchOnlyReport(runs, chosen, batchStart, runsKept ? error : unstored);
             if (runsKept)
-                said.append(QStringLiteral("the report says this night only: ") + error);
+                said.append(CliTr::tr("the report says this night only: %1").arg(error));
         }
         reported = writeNightReport(o, *report, &reportFile);
     }
     if (!reportFile.isEmpty())
-        err() << "Report: " << reportFile << " (and .json, .html)" << Qt::endl;
+        err() << CliTr::tr("Report: %1 (and .json, .html)").arg(reportFile) << Qt::endl;
     if (g_interrupted)
-        said.append(QStringLiteral("stopped: %1 of %2 site(s) not reached").arg(notReached).arg(jobs.size()));
+        said.append(
+            CliTr::tr("stopped: %1 of %n site(s) not reached", nullptr, static_cast<int>(jobs.size())).arg(notReached));
     if (failures > 0)
-        said.append(QStringLiteral("%1 of %2 site backup(s) failed").arg(failures).arg(jobs.size()));
+        said.append(CliTr::tr("%1 of %n site backup(s) failed", nullptr, static_cast<int>(jobs.size())).arg(failures));
     if (historyLost > 0)
-        said.append(QStringLiteral("%1 of %2 saved their file but not their history").arg(historyLost).arg(jobs.size()));
+        said.append(CliTr::tr("%1 of %n saved their file but not their history", nullptr, static_cast<int>(jobs.size()))
+                        .arg(historyLost));
     if (!said.isEmpty())
-        err() << "vardex: " << said.join(QStringLiteral("; ")) << " (listed above)." << Qt::endl;
+        err() << "vardex: " << CliTr::tr("%1 (listed above).").arg(said.join(QStringLiteral("; "))) << Qt::endl;
     if (g_interrupted)
         return kCliCancelled;
     if (failures > 0)

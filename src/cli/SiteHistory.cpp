@@ -1,6 +1,8 @@
 // vardex site history|diff|restore: what a site's unit held, snapshot by snapshot.
+#include "CliTr.h"
 #include "Commands.h"
 #include "SiteVerbs.h"
+#include "builds/Language.h"
 
 #include "engine/Backups.h"
 #include "engine/UploadJournal.h"
@@ -34,7 +36,7 @@ int siteHistory(const Options& o, SiteStore& store)
                                 {QStringLiteral("kind"), snap.kind},
                                 {QStringLiteral("changes"), QJsonArray::fromStringList(snap.changes.split(QLatin1Char('\n')))}});
         if (!o.json) {
-            out() << snap.id << "  " << snap.when.toLocalTime().toString(kTime) << "  " << snap.user << "  "
+            out() << snap.id << "  " << shownTime(snap.when.toLocalTime()) << "  " << snap.user << "  "
                   << snap.operation << "  " << snap.kind << "  " << snap.changes.section(QLatin1Char('\n'), 0, 0)
                   << Qt::endl;
         }
@@ -42,7 +44,8 @@ int siteHistory(const Options& o, SiteStore& store)
     if (o.json)
         out() << QJsonDocument(rows).toJson(QJsonDocument::Compact) << Qt::endl;
     else if (all.isEmpty())
-        out() << "No snapshots of \"" << s->name << "\" yet: every complete transfer with --site makes one." << Qt::endl;
+        out() << CliTr::tr("No snapshots of \"%1\" yet: every complete transfer with --site makes one.").arg(s->name)
+              << Qt::endl;
     return kCliOk;
 }
 
@@ -55,9 +58,9 @@ std::optional<Snapshot> snapshotArg(const SiteStore& store, const Site& s, const
     QString error;
     std::optional<Snapshot> snap = ok ? store.snapshot(s.id, id, &error) : std::nullopt;
     if (!ok)
-        *status = usageError(QStringLiteral("'%1' is not a snapshot number (vardex site history lists them)").arg(text));
+        *status = usageError(CliTr::tr("'%1' is not a snapshot number (vardex site history lists them)").arg(text));
     else if (!snap)
-        *status = fileError(error + QStringLiteral(" (vardex site history lists them)"));
+        *status = fileError(CliTr::tr("%1 (vardex site history lists them)").arg(error));
     return snap;
 }
 
@@ -108,9 +111,9 @@ int siteDiff(const Options& o, SiteStore& store)
         }
     }
     if (!to || !from)
-        return fileError(QStringLiteral("\"%1\" has fewer than two snapshots of its %2 to compare").arg(s->name, kind));
+        return fileError(CliTr::tr("\"%1\" has fewer than two snapshots of its %2 to compare").arg(s->name, kind));
     if (to->kind != from->kind)
-        return fileError(QStringLiteral("snapshot %1 holds %2 and %3 holds %4: only the same kind compares")
+        return fileError(CliTr::tr("snapshot %1 holds %2 and %3 holds %4: only the same kind compares")
                              .arg(from->id)
                              .arg(from->kind)
                              .arg(to->id)
@@ -129,7 +132,7 @@ int siteDiff(const Options& o, SiteStore& store)
 int siteRestore(const Options& o, SiteStore& store)
 {
     if (o.args.size() != 3)
-        return usageError(QStringLiteral("site restore NAME SNAPSHOT FILE"));
+        return usageError(CliTr::tr("site restore NAME SNAPSHOT FILE"));
     int status = kCliOk;
     const std::optional<Site> s = named(o, store, &status);
     if (!s)
@@ -145,9 +148,9 @@ int siteRestore(const Options& o, SiteStore& store)
                  {QStringLiteral("snapshot"), snap->id},
                  {QStringLiteral("kind"), snap->kind},
                  {QStringLiteral("file"), o.args.at(2)}},
-                QStringLiteral("Snapshot %1 (%2 of %3) written to %4.")
+                CliTr::tr("Snapshot %1 (%2 of %3) written to %4.")
                     .arg(snap->id)
-                    .arg(snap->kind, snap->when.toLocalTime().toString(kTime), o.args.at(2)));
+                    .arg(snap->kind, shownTime(snap->when.toLocalTime()), o.args.at(2)));
     return kCliOk;
 }
 

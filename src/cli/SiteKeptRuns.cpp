@@ -2,6 +2,7 @@
 // kept in a file beside the reports while it stays away, for the next batch to store.
 #include "Commands.h"
 
+#include "CliTr.h"
 #include "link/WholeFile.h"
 #include "sites/SiteStore.h"
 
@@ -94,13 +95,16 @@ void storeKeptRuns(SiteStore& store, const QStringList& folders)
             const std::optional<QList<SiteRun>> runs =
                 readInputFile(dir.filePath(name), &bytes, &error) ? runsOf(bytes) : std::nullopt;
             if (!runs) {
-                err() << "Note: " << quotedPath(dir.filePath(name)) << " holds no night's results this program can read; "
-                      << "it is left as it is." << Qt::endl;
+                err() << CliTr::tr("Note: %1 holds no night's results this program can read; it is left as it is.")
+                             .arg(quotedPath(dir.filePath(name)))
+                      << Qt::endl;
                 continue;
             }
             if (store.addRuns(*runs, &error) && QFile::remove(dir.filePath(name)))
-                err() << "Note: an earlier night's results, kept in " << quotedPath(dir.filePath(name))
-                      << " while the database was away, are now stored." << Qt::endl;
+                err() << CliTr::tr("Note: an earlier night's results, kept in %1 while the database was away, are now "
+                                   "stored.")
+                             .arg(quotedPath(dir.filePath(name)))
+                      << Qt::endl;
         }
     }
 }

@@ -1,6 +1,7 @@
 // site report, and the report `site backup --report DIR` leaves after its batch.
 #include "Commands.h"
 
+#include "CliTr.h"
 #include "link/WholeFile.h"
 #include "sites/NightReport.h"
 #include "sites/SiteStore.h"
@@ -15,8 +16,9 @@ QString folderProblem(const QString& what, const QString& folder)
 {
     if (QFileInfo(folder).isDir())
         return {};
-    return QFileInfo::exists(folder) ? QStringLiteral("cannot write %1into %2: it is not a folder").arg(what, quotedPath(folder))
-                                     : QStringLiteral("cannot write %1into %2: it does not exist").arg(what, quotedPath(folder));
+    return QFileInfo::exists(folder)
+               ? CliTr::tr("cannot write %1into %2: it is not a folder").arg(what, quotedPath(folder))
+               : CliTr::tr("cannot write %1into %2: it does not exist").arg(what, quotedPath(folder));
 }
 
 int writeNightReport(const Options& o, const NightReport& report, QString* written)
@@ -37,7 +39,7 @@ int writeNightReport(const Options& o, const NightReport& report, QString* writt
     QString error;
     for (const auto& f : files) {
         if (!saveWholeFile(stem + QLatin1String(f.suffix), f.bytes, &error, true)) {
-            err() << "vardex: the report was not written: " << error << Qt::endl;
+            err() << "vardex: " << CliTr::tr("the report was not written: %1").arg(error) << Qt::endl;
             return kCliFile;
         }
     }
@@ -48,7 +50,7 @@ int writeNightReport(const Options& o, const NightReport& report, QString* writt
 int runSiteReport(const Options& o, const SiteStore& store)
 {
     if (!o.args.isEmpty())
-        return usageError(QStringLiteral("site report [--days N] [--html FILE] takes no name"));
+        return usageError(CliTr::tr("site report [--days N] [--html FILE] takes no name"));
     QString error;
     const std::optional<NightReport> report = makeNightReport(store, QDateTime::currentDateTimeUtc(), o.days, &error);
     if (!report) {

@@ -1,6 +1,8 @@
 // vardex site events|find: a site's events by day, room or relay, and residents found across the sites.
+#include "CliTr.h"
 #include "Commands.h"
 #include "SiteVerbs.h"
+#include "builds/Language.h"
 
 #include "engine/Backups.h"
 #include "engine/UploadJournal.h"
@@ -18,7 +20,7 @@ namespace vardex::cli {
 int siteEvents(const Options& o, SiteStore& store)
 {
     if (o.args.size() > 2)
-        return usageError(QStringLiteral("site events NAME [FILE.csv]"));
+        return usageError(CliTr::tr("site events NAME [FILE.csv]"));
     int status = kCliOk;
     const std::optional<Site> s = named(o, store, &status);
     if (!s)
@@ -33,7 +35,7 @@ int siteEvents(const Options& o, SiteStore& store)
     if (!error.isEmpty())
         return databaseError(error);
     if (all.isEmpty() && !o.json && file.isEmpty()) // as site find with no hit: said, and no failure
-        err() << "No events of \"" << s->name << "\" match." << Qt::endl;
+        err() << CliTr::tr("No events of \"%1\" match.").arg(s->name) << Qt::endl;
     if (o.perDay) { // door openings per day, with a bar
         QMap<QDate, int> days;
         for (const SiteEvent& e : all)
@@ -42,7 +44,7 @@ int siteEvents(const Options& o, SiteStore& store)
         for (auto it = days.cbegin(); it != days.cend(); ++it) {
             counts.insert(it.key().toString(Qt::ISODate), it.value());
             if (!o.json)
-                out() << it.key().toString(Qt::ISODate) << "  " << QString(qMin(it.value(), 60), QLatin1Char('#')) << ' '
+                out() << shownDate(it.key()) << "  " << QString(qMin(it.value(), 60), QLatin1Char('#')) << ' '
                       << it.value() << Qt::endl;
         }
         if (o.json)
@@ -59,8 +61,9 @@ int siteEvents(const Options& o, SiteStore& store)
                                     {QStringLiteral("relay"), e.relay},
                                     {QStringLiteral("source"), e.source}});
             if (file.isEmpty() && !o.json)
-                out() << time << "  room " << e.room << (e.resident.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(e.resident))
-                      << "  relay " << e.relay << "  " << e.source << Qt::endl;
+                out() << shownTime(e.happened) << "  " << CliTr::tr("room %1").arg(e.room)
+                      << (e.resident.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(e.resident)) << "  "
+                      << CliTr::tr("relay %1").arg(e.relay) << "  " << e.source << Qt::endl;
         }
     }
     if (!file.isEmpty() && !saveWholeFile(file, SiteStore::eventsCsv(all), &error))
@@ -68,14 +71,14 @@ int siteEvents(const Options& o, SiteStore& store)
     if (o.json)
         out() << QJsonDocument(rows).toJson(QJsonDocument::Compact) << Qt::endl;
     else if (!file.isEmpty())
-        out() << rows.size() << " events written to " << file << Qt::endl;
+        out() << CliTr::tr("%n event(s) written to %1", nullptr, static_cast<int>(rows.size())).arg(file) << Qt::endl;
     return kCliOk;
 }
 
 int siteFind(const Options& o, SiteStore& store)
 {
     if (o.args.size() != 1 || o.args.first().trimmed().isEmpty())
-        return usageError(QStringLiteral("site find TEXT"));
+        return usageError(CliTr::tr("site find TEXT"));
     QString error;
     const QList<FoundResident> found = store.find(o.args.first(), &error);
     if (!error.isEmpty())
@@ -88,12 +91,13 @@ int siteFind(const Options& o, SiteStore& store)
                                 {QStringLiteral("phone"), r.phone},
                                 {QStringLiteral("asOf"), r.when.toString(Qt::ISODate)}});
         if (!o.json)
-            out() << r.site << ": " << r.name << ", room " << r.room << ", " << r.phone << Qt::endl;
+            out() << r.site << ": " << r.name << ", " << CliTr::tr("room %1").arg(r.room) << ", " << r.phone
+                  << Qt::endl;
     }
     if (o.json)
         out() << QJsonDocument(rows).toJson(QJsonDocument::Compact) << Qt::endl;
     else if (found.isEmpty()) // a search that found nothing did what it was asked
-        err() << "No resident's name, room or phone holds \"" << o.args.first() << "\"." << Qt::endl;
+        err() << CliTr::tr("No resident's name, room or phone holds \"%1\".").arg(o.args.first()) << Qt::endl;
     return kCliOk;
 }
 

@@ -1,5 +1,6 @@
 #include "Statuses.h"
 
+#include "CliTr.h"
 #include "Runner.h"
 
 #include <QJsonDocument>
@@ -34,7 +35,7 @@ int resultWriteStatus(int status)
     const QString error = standardOutputError();
     if (error.isEmpty() || status != kCliOk) // a failure said already stays the cause
         return status;
-    err() << "vardex: the result could not be written to standard output: " << error << Qt::endl;
+    err() << "vardex: " << CliTr::tr("the result could not be written to standard output: %1").arg(error) << Qt::endl;
     return kCliFile;
 }
 
@@ -54,7 +55,7 @@ void addToResult(const QString& key, const QJsonValue& value)
 
 int usageError(const QString& text)
 {
-    err() << "vardex: " << text << Qt::endl << "Try 'vardex --help'." << Qt::endl;
+    err() << "vardex: " << text << Qt::endl << CliTr::tr("Try 'vardex --help'.") << Qt::endl;
     return kCliUsage;
 }
 
@@ -91,9 +92,10 @@ Outcome ended(OperationEnd end, const QString& what, const QString& counts)
     if (end == OperationEnd::Cancelled)
         return {status, counts, {}};
     if (end == OperationEnd::Stopped)
-        return failed(status, QStringLiteral("%1 stopped: a question was answered No; nothing was changed.").arg(what));
+        return failed(status, CliTr::tr("%1 stopped: a question was answered No; nothing was changed.").arg(what));
     const QString said = lastMessage();
-    return failed(status, QStringLiteral("%1 failed: %2").arg(what, said.isEmpty() ? QStringLiteral("the unit did not answer") : said),
+    return failed(status,
+                  CliTr::tr("%1 failed: %2").arg(what, said.isEmpty() ? CliTr::tr("the unit did not answer") : said),
                   counts);
 }
 

@@ -2,6 +2,7 @@
 // vardex resume: finish an upload that was cut, from its journal.
 #include "Commands.h"
 
+#include "CliTr.h"
 #include "link/WholeFile.h"
 
 #include "directory/DirectoryTable.h"
@@ -19,10 +20,10 @@ Outcome syncOutcome(Job& job, const DirectorySync& r, const QString& what)
 {
     const Options& o = job.options;
     if (r.end == OperationEnd::Stopped && r.conflicts > 0 && o.conflictRule() == ConflictRule::Refuse) {
-        return failed(kCliConflict, QStringLiteral("%1 slot(s) were changed both on the unit's keypad and in the list "
-                                                   "(listed above); nothing was written. --keep-unit or --keep-mine "
-                                                   "settles them.")
-                                        .arg(r.conflicts));
+        return failed(kCliConflict, CliTr::tr("%n slot(s) were changed both on the unit's keypad and in the list "
+                                              "(listed above); nothing was written. --keep-unit or --keep-mine "
+                                              "settles them.",
+                                              nullptr, r.conflicts));
     }
     if (r.end != OperationEnd::Done)
         return ended(r.end, what, r.written + r.failed > 0 ? SyncCounts(r) : QString());
@@ -37,8 +38,8 @@ Outcome syncOutcome(Job& job, const DirectorySync& r, const QString& what)
                  {QStringLiteral("conflicts"), r.conflicts}},
                 SyncCounts(r));
     if (!r.complete())
-        return failed(kCliTransfer, SyncCounts(r) + QStringLiteral(" The unit's list differs from the file: %1 again.")
-                                                        .arg(o.command));
+        return failed(kCliTransfer,
+                      SyncCounts(r) + CliTr::tr(" The unit's list differs from the file: %1 again.").arg(o.command));
     return {};
 }
 
@@ -61,8 +62,8 @@ int prepareSync(Job& job)
     const csv::ReadResult read = csv::read(base, fields, 0, csv::Encoding::CodePage); // a backup this program wrote
     for (qsizetype i = 0; i < read.records.size(); ++i) {
         if (read.records.at(i).value(6).trimmed().isEmpty()) {
-            return fileError(QStringLiteral("%1 line %2: a record without its slot (addr); the base is a list "
-                                            "downloaded from the unit (a backup).")
+            return fileError(CliTr::tr("%1 line %2: a record without its slot (addr); the base is a list "
+                                       "downloaded from the unit (a backup).")
                                  .arg(job.options.base)
                                  .arg(read.lines.value(i)));
         }
@@ -74,7 +75,7 @@ int prepareSync(Job& job)
 Outcome runSync(Job& job)
 {
     const SyncFrom from = job.options.full ? SyncFrom::Download : SyncFrom::SiteList;
-    return syncOutcome(job, SyncDirectory(job.session.engine(), job.options.conflictRule(), from), QStringLiteral("Sync"));
+    return syncOutcome(job, SyncDirectory(job.session.engine(), job.options.conflictRule(), from), CliTr::tr("Sync"));
 }
 
 Outcome runResume(Job& job)
@@ -85,34 +86,35 @@ Outcome runResume(Job& job)
         if (!damage.isEmpty())
             return failed(kCliFile, damage);
         printResult(job.options, {{QStringLiteral("command"), job.options.command}, {QStringLiteral("resumed"), false}},
-                    QStringLiteral("No upload to %1 is unfinished.").arg(engine.unitLabel()));
+                    CliTr::tr("No upload to %1 is unfinished.").arg(engine.unitLabel()));
         return {};
     }
     JournalsHere here;
-    const OperationEnd end = engine.run(QStringLiteral("Reading the unit's slots"), [&] { here = SortJournals(engine); });
+    const OperationEnd end = engine.run(CliTr::tr("Reading the unit's slots"), [&] { here = SortJournals(engine); });
     if (end != OperationEnd::Done)
-        return ended(end, QStringLiteral("resume"), QString());
+        return ended(end, CliTr::tr("resume"), QString());
     if (!here.read) {
-        return failed(kCliTransfer, QStringLiteral("The unit did not answer while its slots were read: nothing was "
-                                                   "written. Check the line and resume again."));
+        return failed(kCliTransfer, CliTr::tr("The unit did not answer while its slots were read: nothing was "
+                                              "written. Check the line and resume again."));
     }
     // A unit too few slots could tell is finished only when the user says it is the journal's.
     if (job.options.thisUnit)
         here.own += here.unknown;
     if (here.own.isEmpty() && !here.unknown.isEmpty()) {
-        return failed(kCliOtherUnit, here.unknownText.join(QLatin1Char(' ')) +
-                                         QStringLiteral(" Nothing was written; if it is that unit, resume with --this-unit."));
+        return failed(kCliOtherUnit,
+                      here.unknownText.join(QLatin1Char(' ')) +
+                          CliTr::tr(" Nothing was written; if it is that unit, resume with --this-unit."));
     }
     if (here.own.isEmpty()) {
         return failed(kCliOtherUnit,
                       here.othersText.join(QLatin1Char(' ')) +
-                          QStringLiteral(" Nothing was written; the journal is kept for that unit: resume it there."));
+                          CliTr::tr(" Nothing was written; the journal is kept for that unit: resume it there."));
     }
     if (!damage.isEmpty())
-        err() << "Note: " << damage << Qt::endl;
+        err() << CliTr::tr("Note: %1").arg(damage) << Qt::endl;
     const UploadJournal& journal = here.own.first();
-    err() << journal.cutText() << " Finishing it." << Qt::endl;
-    return syncOutcome(job, ResumeUpload(engine, journal, job.options.conflictRule(), true), QStringLiteral("resume"));
+    err() << CliTr::tr("%1 Finishing it.").arg(journal.cutText()) << Qt::endl;
+    return syncOutcome(job, ResumeUpload(engine, journal, job.options.conflictRule(), true), CliTr::tr("resume"));
 }
 
 } // namespace vardex::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CliTr.h"
 #include "engine/Engine.h"
 #include "engine/Progress.h"
 #include "link/DialogSeam.h"
@@ -53,10 +54,11 @@ public:
             return false;
         err() << oneLine(text);
         if (m_yes) {
-            err() << " yes" << Qt::endl;
+            err() << ' ' << CliTr::tr("yes") << Qt::endl;
             return true;
         }
-        err() << (byDefault ? " [Y/n] " : " [y/N] ") << Qt::flush;
+        // The answer's letters are the user's language's; "y" and "yes" are understood in every one.
+        err() << (byDefault ? CliTr::tr(" [Y/n] ") : CliTr::tr(" [y/N] ")) << Qt::flush;
         QString answer;
         if (!readAnswer(&answer)) {
             err() << Qt::endl;
@@ -66,7 +68,9 @@ public:
             err() << answer << Qt::endl;
         if (answer.isEmpty())
             return byDefault;
-        return answer == QLatin1String("y") || answer == QLatin1String("yes");
+        const QString said = answer.toLower();
+        return said == QLatin1String("y") || said == QLatin1String("yes") || said == CliTr::tr("y") ||
+               said == CliTr::tr("yes");
     }
     // The last message the engine gave: the cause a failure's one line names.
     QString lastMessage() const { return m_last; }
@@ -83,13 +87,14 @@ public:
         for (const QString& line : details.mid(0, kDetailLines))
             err() << "  " << line << Qt::endl;
         if (details.size() > kDetailLines)
-            err() << "  and " << details.size() - kDetailLines << " more" << Qt::endl;
+            err() << "  " << CliTr::tr("and %n more", nullptr, static_cast<int>(details.size() - kDetailLines))
+                  << Qt::endl;
         // As in the window, downloading and comparing first is the default. The other way is the user's own
         // command to give (vardex sync): the one given here goes on or stops.
         ReviewAnswer answer;
         answer.downloadFirst =
-            review.offerDownload && ask(QStringLiteral("Download the unit's list and keep a backup first?"), true);
-        answer.go = answer.downloadFirst || question(QStringLiteral("Go on?"), QuestionKind::Confirmation);
+            review.offerDownload && ask(CliTr::tr("Download the unit's list and keep a backup first?"), true);
+        answer.go = answer.downloadFirst || question(CliTr::tr("Go on?"), QuestionKind::Confirmation);
         return answer;
     }
     QString openFileName(const FileDialogSpec&) override { return {}; }

@@ -1,6 +1,7 @@
 #include "DirectoryTable.h"
 
 #include "DirectoryCodec.h"
+#include "DirectoryTr.h"
 #include "PhoneListCsv.h"
 #include "link/DialogSeam.h"
 #include "link/Failure.h"
@@ -66,7 +67,7 @@ QString NumericOrZero(const QString& text)
 {
     if (isWholeNumber(text))
         return text;
-    dialogs().message(QStringLiteral("Must use Number for RoomNumber and Codes"));
+    dialogs().message(DirectoryTr::tr("Must use Number for RoomNumber and Codes"));
     return QStringLiteral("0");
 }
 

@@ -1,9 +1,11 @@
 #include "ListCheck.h"
 
 #include "DirectoryTable.h"
+#include "DirectoryTr.h"
 #include "MemTable.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -53,22 +55,26 @@ void checkRecord(const QStringList& values, const Columns& c, const QString& pla
     for (int f = 0; f < values.size(); ++f) {
         const QString& value = values.at(f);
         if (value.contains(QLatin1Char(',')))
-            out.append({place, false,
-                        QStringLiteral("\"%1\" holds a comma: the phone list keeps it as \"%2C\", which older programs "
-                                       "show as it stands")
-                            .arg(value),
-                        f});
+            out.append(
+                {place, false,
+                 DirectoryTr::tr("\"%1\" holds a comma: the phone list keeps it as \"%2C\", which older programs "
+                                 "show as it stands")
+                     .arg(value),
+                 f});
         if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')) || value.contains(QChar()))
-            out.append({place, true, QStringLiteral("\"%1\" holds a line break, which the unit cannot store")
-                                         .arg(QString(value).replace(QLatin1Char('\r'), QLatin1Char(' '))
-                                                  .replace(QLatin1Char('\n'), QLatin1Char(' '))
-                                                  .replace(QChar(), QLatin1Char(' '))), f});
+            out.append({place, true,
+                        DirectoryTr::tr("\"%1\" holds a line break, which the unit cannot store")
+                            .arg(QString(value)
+                                     .replace(QLatin1Char('\r'), QLatin1Char(' '))
+                                     .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                     .replace(QChar(), QLatin1Char(' '))),
+                        f});
     }
     const QString room = valueAt(values, c.room);
     if (!room.isEmpty()) {
         const QString digits = RoomDigits(room);
         if (digits.isEmpty() || !allDigits(digits))
-            out.append({place, true, QStringLiteral("room \"%1\" is not a number").arg(room), c.room});
+            out.append({place, true, DirectoryTr::tr("room \"%1\" is not a number").arg(room), c.room});
         else
             rooms[QString::number(digits.toInt())].append(place);
     }
@@ -76,8 +82,9 @@ void checkRecord(const QStringList& values, const Columns& c, const QString& pla
     for (qsizetype i = 0; i < phone.size(); ++i) {
         if (!dialable(phone.at(i), digitsOnly)) {
             out.append({place, true,
-                        QStringLiteral("phone \"%1\": the unit cannot dial \"%2\"; only \"%3\" is written")
-                            .arg(phone, phone.at(i), phone.left(i)), c.phone});
+                        DirectoryTr::tr("phone \"%1\": the unit cannot dial \"%2\"; only \"%3\" is written")
+                            .arg(phone, phone.at(i), phone.left(i)),
+                        c.phone});
             break;
         }
     }
@@ -85,7 +92,7 @@ void checkRecord(const QStringList& values, const Columns& c, const QString& pla
     for (int k = 0; k < 3; ++k) {
         const QString code = valueAt(values, codes[k]);
         if (!code.isEmpty() && !allDigits(code))
-            out.append({place, true, QStringLiteral("code %1 \"%2\" is not a number").arg(k + 1).arg(code), codes[k]});
+            out.append({place, true, DirectoryTr::tr("code %1 \"%2\" is not a number").arg(k + 1).arg(code), codes[k]});
     }
 }
 
@@ -98,7 +105,7 @@ void checkDuplicates(const QHash<QString, QStringList>& rooms, int roomField, QL
         if (places.size() > 1) {
             out.append(
                 {places.first(), false,
-                 QStringLiteral("room %1 is also given on %2").arg(room, places.mid(1).join(QStringLiteral(", "))),
+                 DirectoryTr::tr("room %1 is also given on %2").arg(room, places.mid(1).join(QStringLiteral(", "))),
                  roomField, places.mid(1)});
         }
     }
@@ -117,6 +124,19 @@ bool ListReport::hasErrors() const
     return std::any_of(problems.begin(), problems.end(), [](const ListProblem& p) { return p.error; });
 }
 
+QString LinePlace(int line)
+{
+    return DirectoryTr::tr("line %1").arg(line);
+}
+
+int PlaceLine(const QString& place)
+{
+    static const QRegularExpression digits(QStringLiteral("\\d+"));
+    const QRegularExpressionMatch m = digits.match(place);
+    const int line = m.hasMatch() ? m.captured().toInt() : 0;
+    return line > 0 && place == LinePlace(line) ? line : 0;
+}
+
 QString ListReport::text(int shown) const
 {
     QStringList lines;
@@ -125,7 +145,7 @@ QString ListReport::text(int shown) const
         lines.append((p.place.isEmpty() ? QString() : p.place + QStringLiteral(": ")) + p.text);
     }
     if (problems.size() > shown)
-        lines.append(QStringLiteral("and %1 more").arg(problems.size() - shown));
+        lines.append(DirectoryTr::tr("and %n more", nullptr, static_cast<int>(problems.size() - shown)));
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -136,9 +156,9 @@ ListReport CheckReadList(const csv::ReadResult& read, const MemTable& fields, bo
     for (const QString& name : read.unknownColumns) {
         QString shown = name;
         if (shown.startsWith(QChar(0xEF)) || shown.startsWith(QChar(0xFEFF)))
-            shown = QStringLiteral("%1 (a byte-order mark glued to the name)").arg(name);
-        out.append({QStringLiteral("line 1"), true,
-                    QStringLiteral("the column \"%1\" names no field: its values are not read").arg(shown)});
+            shown = DirectoryTr::tr("%1 (a byte-order mark glued to the name)").arg(name);
+        out.append({LinePlace(1), true,
+                    DirectoryTr::tr("the column \"%1\" names no field: its values are not read").arg(shown)});
     }
     const Columns c(fields);
     QHash<QString, QStringList> rooms;
@@ -146,20 +166,20 @@ ListReport CheckReadList(const csv::ReadResult& read, const MemTable& fields, bo
     for (const csv::ReadResult::Cut& cut : read.cut)
         cuts[cut.record].append(&cut);
     for (int r = 0; r < read.records.size(); ++r) {
-        const QString place = QStringLiteral("line %1").arg(read.lines.value(r));
+        const QString place = LinePlace(read.lines.value(r));
         checkRecord(read.records.at(r), c, place, digitsOnlyPhone, rooms, out);
         for (const csv::ReadResult::Cut* cut : cuts.value(r)) {
             const MemTable::Field& f = fields.fields().at(cut->field);
             out.append(
                 {place, false,
-                 QStringLiteral("%1 is cut to %2 characters (it has %3)").arg(f.name).arg(f.size).arg(cut->length),
+                 DirectoryTr::tr("%1 is cut to %2 characters (it has %3)").arg(f.name).arg(f.size).arg(cut->length),
                  cut->field});
         }
     }
     for (const int r : read.overflowing) {
-        out.append({QStringLiteral("line %1").arg(read.lines.value(r)), true,
-                    QStringLiteral("holds more values than the header has columns: a comma inside a value split it, "
-                                   "and the values after it are in the wrong columns")});
+        out.append({LinePlace(read.lines.value(r)), true,
+                    DirectoryTr::tr("holds more values than the header has columns: a comma inside a value split it, "
+                                    "and the values after it are in the wrong columns")});
     }
     checkDuplicates(rooms, c.room, out);
     // Rows and no value in any of them: a header that names no field, or a file saved in a form that was not
@@ -169,13 +189,14 @@ ListReport CheckReadList(const csv::ReadResult& read, const MemTable& fields, bo
     });
     if (!read.records.isEmpty() && allBlank)
         out.append({QString(), true,
-                    QStringLiteral("none of the %1 record(s) holds a value: no column was read as a field, or the "
-                                   "file is not what it seems")
+                    DirectoryTr::tr("none of the %1 record(s) holds a value: no column was read as a field, or the "
+                                    "file is not what it seems")
                         .arg(read.records.size())});
     // The unit would show '?' in its place: the list says otherwise than the file.
     for (const QString& u : read.unmappable) {
         // On the cell where it stands: the record of its line, the first value that now holds the '?'.
-        ListProblem p{QString(), true, QStringLiteral("the unit cannot show the character at %1; it becomes '?'").arg(u)};
+        ListProblem p{QString(), true,
+                      DirectoryTr::tr("the unit cannot show the character at %1; it becomes '?'").arg(u)};
         const int line = u.section(QLatin1Char(':'), 0, 0).mid(5).toInt();
         const qsizetype r = read.lines.indexOf(line);
         for (int f = 0; r >= 0 && f < read.records.at(r).size() && p.field < 0; ++f) {
@@ -183,23 +204,23 @@ ListReport CheckReadList(const csv::ReadResult& read, const MemTable& fields, bo
                 p.field = f;
         }
         if (p.field >= 0)
-            p.place = QStringLiteral("line %1").arg(line);
+            p.place = LinePlace(line);
         out.append(p);
     }
     for (const QString& name : read.unusedColumns) {
-        out.append({QStringLiteral("line 1"), false,
-                    QStringLiteral("the column \"%1\" is not used: no field was chosen for it").arg(name)});
+        out.append({LinePlace(1), false,
+                    DirectoryTr::tr("the column \"%1\" is not used: no field was chosen for it").arg(name)});
     }
     for (const QString& name : read.repeatedColumns) {
-        out.append({QStringLiteral("line 1"), false,
-                    QStringLiteral("the column \"%1\" is given twice: a value in the later one is taken").arg(name)});
+        out.append({LinePlace(1), false,
+                    DirectoryTr::tr("the column \"%1\" is given twice: a value in the later one is taken").arg(name)});
     }
     if (read.leftOut > 0)
-        out.append(
-            {QString(), true, QStringLiteral("%1 records beyond this program's limit are not read").arg(read.leftOut)});
+        out.append({QString(), true,
+                    DirectoryTr::tr("%1 records beyond this program's limit are not read").arg(read.leftOut)});
     if (read.records.size() > kDirectorySlots) {
         out.append({QString(), true,
-                    QStringLiteral("%1 records: the unit holds 1000; WriteAllData leaves %2 out")
+                    DirectoryTr::tr("%1 records: the unit holds 1000; WriteAllData leaves %2 out")
                         .arg(read.records.size())
                         .arg(read.records.size() - kDirectorySlots)});
     }
@@ -220,12 +241,12 @@ ListReport CheckTableList(const MemTable& table, bool digitsOnlyPhone)
         QStringList values;
         for (int f = 0; f < table.fields().size(); ++f)
             values.append(table.cell(row, f));
-        checkRecord(values, c, QStringLiteral("record %1").arg(number), digitsOnlyPhone, rooms, report.problems);
+        checkRecord(values, c, DirectoryTr::tr("record %1").arg(number), digitsOnlyPhone, rooms, report.problems);
     }
     checkDuplicates(rooms, c.room, report.problems);
     if (number > kDirectorySlots) {
         report.problems.append({QString(), true,
-                                QStringLiteral("%1 records: the unit holds 1000; %2 are left out")
+                                DirectoryTr::tr("%1 records: the unit holds 1000; %2 are left out")
                                     .arg(number)
                                     .arg(number - kDirectorySlots)});
     }
@@ -235,17 +256,18 @@ ListReport CheckTableList(const MemTable& table, bool digitsOnlyPhone)
 
 QString SpreadsheetPreview(const csv::ReadResult& read, const ListReport& report, int rows)
 {
-    QStringList lines{QStringLiteral("%1 records read. The first ones:").arg(read.records.size()),
+    QStringList lines{DirectoryTr::tr("%1 records read. The first ones:").arg(read.records.size()),
                       QStringLiteral("Name | RoomNumber | PHnumber | Code1 | Code2 | Code3")};
     for (int r = 0; r < read.records.size() && r < rows; ++r)
         lines.append(read.records.at(r).mid(0, 6).join(QStringLiteral(" | ")));
     lines.append(QString());
     if (report.problems.isEmpty())
-        lines.append(QStringLiteral("No problems found."));
+        lines.append(DirectoryTr::tr("No problems found."));
     else
-        lines.append(QStringLiteral("%1 problem(s):\r\n%2").arg(report.problems.size()).arg(report.text()));
+        lines.append(DirectoryTr::tr("%n problem(s):", nullptr, static_cast<int>(report.problems.size())) +
+                     QStringLiteral("\r\n") + report.text());
     lines.append(QString());
-    lines.append(QStringLiteral("Replace the table with these records?"));
+    lines.append(DirectoryTr::tr("Replace the table with these records?"));
     return lines.join(QStringLiteral("\r\n"));
 }
 

@@ -31,6 +31,11 @@ struct ListReport
 
 // A file just read: header columns that name no field, values cut to their field, characters the code page
 // cannot carry, records beyond the unit's 1000 or the build's limit, and every record's checks.
+// A problem's place by its line in the file ("line 12", in the user's language), and back (0 for a place that
+// is not a line: a record's, or none).
+QString LinePlace(int line);
+int PlaceLine(const QString& place);
+
 ListReport CheckReadList(const csv::ReadResult& read, const MemTable& fields, bool digitsOnlyPhone);
 // The table as WriteAllData or Sync would write it, record by record in its current order.
 ListReport CheckTableList(const MemTable& table, bool digitsOnlyPhone);

@@ -1,5 +1,6 @@
 #include "PhoneListCsv.h"
 
+#include "DirectoryTr.h"
 #include "MemTable.h"
 #include "link/CodePage.h"
 
@@ -111,7 +112,7 @@ ReadResult startRead(const QByteArray& fileBytes, QByteArray* bytes, Encoding en
     *bytes = encoding == Encoding::CodePage ? fileBytes : textFileToCodePage(fileBytes, &unmappable);
     for (const UnmappableChar& u : unmappable) {
         // Records start on line 2, after the header.
-        result.unmappable.append(QStringLiteral("line %1: '%2'").arg(u.line).arg(u.character));
+        result.unmappable.append(DirectoryTr::tr("line %1: '%2'").arg(u.line).arg(u.character));
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #include "SheetImport.h"
 
+#include "DirectoryTr.h"
 #include "MemTable.h"
 
 #include <QHash>
@@ -85,13 +86,13 @@ QString SheetTargetName(SheetTarget target)
 {
     switch (target) {
     case SheetTarget::Unused:
-        return QStringLiteral("(not used)");
+        return DirectoryTr::tr("(not used)");
     case SheetTarget::FirstName:
-        return QStringLiteral("First name");
+        return DirectoryTr::tr("First name");
     case SheetTarget::LastName:
-        return QStringLiteral("Last name");
+        return DirectoryTr::tr("Last name");
     case SheetTarget::SecondPhone:
-        return QStringLiteral("Second phone");
+        return DirectoryTr::tr("Second phone");
     default:
         return QString::fromLatin1(fieldOf(target));
     }
@@ -163,7 +164,7 @@ SheetImport ImportSheet(const csv::SheetRows& sheet, const QList<SheetTarget>& m
             if (mapping.value(e) == t && !read.repeatedColumns.contains(name))
                 read.repeatedColumns.append(name);
         }
-        out.mappingLines.append(QStringLiteral("column %1 \"%2\" as %3").arg(c + 1).arg(name, SheetTargetName(t)));
+        out.mappingLines.append(DirectoryTr::tr("column %1 \"%2\" as %3").arg(c + 1).arg(name, SheetTargetName(t)));
     }
     const int nameField = fields.fieldIndex(QStringLiteral("Name"));
     const int phoneField = fields.fieldIndex(QStringLiteral("PHnumber"));
@@ -226,7 +227,7 @@ QStringList SheetChangeLines(const SheetImport& import, const MemTable& fields)
 {
     QStringList lines;
     for (const SheetChange& c : import.changes) {
-        lines.append(QStringLiteral("line %1: %2 \"%3\" became \"%4\"")
+        lines.append(DirectoryTr::tr("line %1: %2 \"%3\" became \"%4\"")
                          .arg(import.read.lines.value(c.record))
                          .arg(fields.fields().at(c.field).name, c.from, c.to));
     }
@@ -239,7 +240,7 @@ TablePreview SheetPreview(const csv::SheetRows& sheet, const QList<SheetTarget>&
     const SheetImport import = ImportSheet(sheet, mapping, fields, limit);
     const ListReport report = CheckReadList(import.read, fields, digitsOnlyPhone);
     TablePreview p;
-    p.title = QStringLiteral("Import from Spreadsheet");
+    p.title = DirectoryTr::tr("Import from Spreadsheet");
     constexpr int kShownFields = 6; // the slot is the program's, not a column to look over
     for (int f = 0; f < kShownFields; ++f)
         p.columns.append(fields.fields().at(f).name);
@@ -253,26 +254,28 @@ TablePreview SheetPreview(const csv::SheetRows& sheet, const QList<SheetTarget>&
     }
     for (const SheetChange& c : import.changes) {
         if (c.field < kShownFields)
-            p.rows[c.record][c.field].note = QStringLiteral("was \"%1\"").arg(c.from);
+            p.rows[c.record][c.field].note = DirectoryTr::tr("was \"%1\"").arg(c.from);
     }
     for (const ListProblem& problem : report.problems) {
         p.errors += problem.error ? 1 : 0;
         if (problem.field < 0 || problem.field >= kShownFields)
             continue;
         for (const QString& place : QStringList{problem.place} + problem.alsoAt) {
-            const auto r = recordOfLine.constFind(place.mid(5).toInt());
-            if (!place.startsWith(QLatin1String("line ")) || r == recordOfLine.cend())
+            const int line = PlaceLine(place);
+            const auto r = recordOfLine.constFind(line);
+            if (line == 0 || r == recordOfLine.cend())
                 continue;
             PreviewCell& cell = p.rows[*r][problem.field];
             cell.note = cell.note.isEmpty() ? problem.text : cell.note + QStringLiteral("; ") + problem.text;
             cell.error = cell.error || problem.error;
         }
     }
-    QStringList text{QStringLiteral("The columns:")};
+    QStringList text{DirectoryTr::tr("The columns:")};
     text += import.mappingLines;
     const QStringList changed = SheetChangeLines(import, fields);
     if (!changed.isEmpty()) {
-        text.append(QStringLiteral("%1 value(s) changed to what the unit takes:").arg(changed.size()));
+        text.append(
+            DirectoryTr::tr("%n value(s) changed to what the unit takes:", nullptr, static_cast<int>(changed.size())));
         text += changed;
     }
     text.append(QString());

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "Failure.h"
+#include "LinkTr.h"
 #include "PumpWait.h"
 #include "WireText.h"
 
@@ -77,7 +78,7 @@ void DeviceLink::writeFramed(const QByteArray& text, const QByteArray& shown, bo
         m_trace.notSent(); // only what the port took stands in the trace as sent
         const QString error = m_port->errorText();
         emit writeFailed(error);
-        throw Failure(error.isEmpty() ? QStringLiteral("Serial write error") : error);
+        throw Failure(error.isEmpty() ? LinkTr::tr("Serial write error") : error);
     }
 }
 
@@ -119,13 +120,13 @@ qsizetype DeviceLink::boundedPart(const QByteArray& batch)
     m_replyBytes += taken;
     if (overlong) {
         const QByteArray command = m_replyTo.endsWith(CR) ? m_replyTo.chopped(1) : m_replyTo;
-        const QString what = m_replyTo.isEmpty() ? QStringLiteral("what came before any command")
-                             : command.isEmpty() ? QStringLiteral("the reply to a lone CR")
-                                                 : QStringLiteral("the reply to \"%1\"").arg(printableLine(command));
-        const QString bound = lineTooLong ? QStringLiteral("a line of over %1 characters").arg(kMaxReplyLineBytes)
-                                          : QStringLiteral("over %1 bytes").arg(m_replyLimit);
-        OverlongReply = QStringLiteral("%1 was too long to be a reply of the unit (%2): what answers on the line "
-                                       "is not the unit, and the link was closed")
+        const QString what = m_replyTo.isEmpty() ? LinkTr::tr("what came before any command")
+                             : command.isEmpty() ? LinkTr::tr("the reply to a lone CR")
+                                                 : LinkTr::tr("the reply to \"%1\"").arg(printableLine(command));
+        const QString bound = lineTooLong ? LinkTr::tr("a line of over %1 characters").arg(kMaxReplyLineBytes)
+                                          : LinkTr::tr("over %1 bytes").arg(m_replyLimit);
+        OverlongReply = LinkTr::tr("%1 was too long to be a reply of the unit (%2): what answers on the line "
+                                   "is not the unit, and the link was closed")
                             .arg(what, bound);
         LoggedOn = false;
         requestCancel();

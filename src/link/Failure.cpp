@@ -1,12 +1,14 @@
 #include "Failure.h"
 
+#include "LinkTr.h"
+
 #include <limits>
 
 namespace vardex {
 
 void throwNotInteger(const QString& text)
 {
-    throw Failure(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    throw Failure(LinkTr::tr("'%1' is not a valid integer value").arg(text));
 }
 
 bool isWholeNumber(const QString& text, int* value)

@@ -1,5 +1,6 @@
 #include "PortDiagnosis.h"
 
+#include "LinkTr.h"
 #include "SerialServer.h"
 
 #include <QDir>
@@ -84,7 +85,7 @@ QString diagnosePortFailure(const QString& devicePath, const QString& portError)
         QStringList there;
         for (const PortListing& p : listSerialPorts())
             there.append(p.path);
-        return QStringLiteral("%1 is not present. Plug in the adapter or choose another port; ports there are: %2")
+        return LinkTr::tr("%1 is not present. Plug in the adapter or choose another port; ports there are: %2")
             .arg(devicePath, there.isEmpty() ? QStringLiteral("none") : there.join(QStringLiteral(", ")));
     }
 #ifdef Q_OS_UNIX
@@ -92,8 +93,8 @@ QString diagnosePortFailure(const QString& devicePath, const QString& portError)
         const QString user = qEnvironmentVariable("USER", QStringLiteral("$USER"));
         const QFileDevice::Permissions groupRw = QFileDevice::ReadGroup | QFileDevice::WriteGroup;
         if ((device.permissions() & groupRw) == groupRw && !device.group().isEmpty()) {
-            return QStringLiteral("%1: permission denied. Your user is not in the group '%2' that owns it: run "
-                                  "'sudo usermod -aG %2 %3', then log out and in again.")
+            return LinkTr::tr("%1: permission denied. Your user is not in the group '%2' that owns it: run "
+                              "'sudo usermod -aG %2 %3', then log out and in again.")
                 .arg(devicePath, device.group(), user);
         }
         // Joining its group would not help: the group may not open it either.
@@ -101,7 +102,7 @@ QString diagnosePortFailure(const QString& devicePath, const QString& portError)
                    "%1: permission denied. Only %2 may open it: give the group dialout access ('sudo chgrp "
                    "dialout %1 && sudo chmod 660 %1', or the package's udev rule for USB adapters), then run "
                    "'sudo usermod -aG dialout %3' and log out and in again.")
-            .arg(devicePath, device.owner().isEmpty() ? QStringLiteral("its owner") : device.owner(), user);
+            .arg(devicePath, device.owner().isEmpty() ? LinkTr::tr("its owner") : device.owner(), user);
     }
     // A file or a device that is no terminal (/dev/null, a disk): no serial port, whatever holds it.
     const int fd = ::open(QFile::encodeName(devicePath).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
@@ -109,14 +110,14 @@ QString diagnosePortFailure(const QString& devicePath, const QString& portError)
         const bool terminal = ::isatty(fd);
         ::close(fd);
         if (!terminal) {
-            return QStringLiteral("%1 is not a serial device. Choose the adapter's port (vardex ports lists them).")
+            return LinkTr::tr("%1 is not a serial device. Choose the adapter's port (vardex ports lists them).")
                 .arg(devicePath);
         }
     }
 #endif
     const QString holder = holderOf(devicePath);
-    return QStringLiteral("%1 is busy: another program holds it%2. Close it and try again; on Linux, ModemManager "
-                          "often probes new adapters: 'sudo systemctl stop ModemManager' stops it.%3")
+    return LinkTr::tr("%1 is busy: another program holds it%2. Close it and try again; on Linux, ModemManager "
+                      "often probes new adapters: 'sudo systemctl stop ModemManager' stops it.%3")
         .arg(devicePath, holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder),
              portError.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(portError));
 }

@@ -1,5 +1,6 @@
 #include "SerialServer.h"
 
+#include "LinkTr.h"
 #include "WireText.h"
 
 #include <QElapsedTimer>
@@ -80,13 +81,13 @@ QString SerialServer::shown(const QString& path)
 QString SerialServer::pathProblem(const QString& path)
 {
     if (std::any_of(path.cbegin(), path.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
-        return QStringLiteral("the port's path holds a control character");
+        return LinkTr::tr("the port's path holds a control character");
     if (isAddress(path)) {
         const qsizetype hostStart = path.indexOf(QLatin1String("://")) + 3;
         const qsizetype hostEnd = path.indexOf(QLatin1Char('/'), hostStart);
         if (path.mid(hostStart, hostEnd < 0 ? -1 : hostEnd - hostStart).contains(QLatin1Char('@')))
-            return QStringLiteral("a serial server's address takes no user or password (the server asks for none): "
-                                  "give tcp://HOST:PORT or rfc2217://HOST:PORT");
+            return LinkTr::tr("a serial server's address takes no user or password (the server asks for none): "
+                              "give tcp://HOST:PORT or rfc2217://HOST:PORT");
     }
     return {};
 }
@@ -98,7 +99,7 @@ bool SerialServer::open(const QString& address, const LineSettings& settings, in
     const QUrl url(address);
     const int port = url.port(-1);
     if (!url.isValid() || url.host().isEmpty() || port <= 0) {
-        m_error = QStringLiteral("%1 is no serial server's address: give tcp://HOST:PORT or rfc2217://HOST:PORT")
+        m_error = LinkTr::tr("%1 is no serial server's address: give tcp://HOST:PORT or rfc2217://HOST:PORT")
                       .arg(printableText(address));
         return false;
     }
@@ -115,18 +116,19 @@ bool SerialServer::open(const QString& address, const LineSettings& settings, in
         const QString where = QStringLiteral("%1:%2").arg(url.host()).arg(port);
         switch (m_socket.error()) {
         case QAbstractSocket::ConnectionRefusedError:
-            m_error = QStringLiteral("the serial server at %1 refused the connection (is it running, and is that its "
-                                     "port?)")
+            m_error = LinkTr::tr("the serial server at %1 refused the connection (is it running, and is that its "
+                                 "port?)")
                           .arg(where);
             break;
         case QAbstractSocket::HostNotFoundError:
-            m_error = QStringLiteral("there is no host %1").arg(url.host());
+            m_error = LinkTr::tr("there is no host %1").arg(url.host());
             break;
         case QAbstractSocket::SocketTimeoutError:
-            m_error = QStringLiteral("the serial server at %1 did not answer within %2 s").arg(where).arg(timeoutMs / 1000.0);
+            m_error =
+                LinkTr::tr("the serial server at %1 did not answer within %2 s").arg(where).arg(timeoutMs / 1000.0);
             break;
         default:
-            m_error = QStringLiteral("the serial server at %1: %2").arg(where, m_socket.errorString());
+            m_error = LinkTr::tr("the serial server at %1: %2").arg(where, m_socket.errorString());
             break;
         }
         m_socket.abort();
@@ -179,20 +181,21 @@ bool SerialServer::awaitComPort(const QString& host, int port)
     case ComPort::Agreed:
         return true;
     case ComPort::Refused:
-        m_error = QStringLiteral("the server at %1 speaks Telnet but does not take RFC 2217's port settings: give "
-                                 "tcp://%1 if its line is set up on the server")
+        m_error = LinkTr::tr("the server at %1 speaks Telnet but does not take RFC 2217's port settings: give "
+                             "tcp://%1 if its line is set up on the server")
                       .arg(where);
         break;
     case ComPort::Unknown:
         if (m_socket.state() != QAbstractSocket::ConnectedState)
-            m_error = QStringLiteral("the server at %1 closed the connection before it took the port's settings").arg(where);
+            m_error =
+                LinkTr::tr("the server at %1 closed the connection before it took the port's settings").arg(where);
         else if (m_telnetSeen)
-            m_error = QStringLiteral("the server at %1 did not agree to RFC 2217's port settings within %2 s")
+            m_error = LinkTr::tr("the server at %1 did not agree to RFC 2217's port settings within %2 s")
                           .arg(where)
                           .arg(kNegotiationMs / 1000.0);
         else
-            m_error = QStringLiteral("the server at %1 did not answer Telnet within %2 s: it is not an RFC 2217 "
-                                     "server (give tcp://%1 for a raw one)")
+            m_error = LinkTr::tr("the server at %1 did not answer Telnet within %2 s: it is not an RFC 2217 "
+                                 "server (give tcp://%1 for a raw one)")
                           .arg(where)
                           .arg(kNegotiationMs / 1000.0);
         break;

@@ -1,5 +1,6 @@
 #include "WholeFile.h"
 
+#include "LinkTr.h"
 #include "WireText.h"
 
 #include <QFile>
@@ -29,8 +30,10 @@ bool writeStream(const QString& path, const QByteArray& bytes, QString* error)
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int why = errno;
-        *error = why == ENXIO ? QStringLiteral("Cannot write \"%1\": no program reads from it.").arg(printableText(path))
-                              : QStringLiteral("Cannot open \"%1\". %2").arg(printableText(path), QString::fromLocal8Bit(strerror(why)));
+        *error =
+            why == ENXIO
+                ? LinkTr::tr("Cannot write \"%1\": no program reads from it.").arg(printableText(path))
+                : LinkTr::tr("Cannot open \"%1\". %2").arg(printableText(path), QString::fromLocal8Bit(strerror(why)));
         return false;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -39,11 +42,11 @@ bool writeStream(const QString& path, const QByteArray& bytes, QString* error)
 #else
     if (!stream.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
 #endif
-        *error = QStringLiteral("Cannot open \"%1\". %2").arg(printableText(path), stream.errorString());
+        *error = LinkTr::tr("Cannot open \"%1\". %2").arg(printableText(path), stream.errorString());
         return false;
     }
     if (stream.write(bytes) != bytes.size()) {
-        *error = QStringLiteral("Cannot write \"%1\". %2").arg(printableText(path), stream.errorString());
+        *error = LinkTr::tr("Cannot write \"%1\". %2").arg(printableText(path), stream.errorString());
         return false;
     }
     return true;
@@ -53,12 +56,12 @@ bool writeStream(const QString& path, const QByteArray& bytes, QString* error)
 bool readInputFile(const QString& path, QByteArray* bytes, QString* error)
 {
     if (QFileInfo(path).isDir()) {
-        *error = QStringLiteral("cannot read %1: it is a folder").arg(printableText(path));
+        *error = LinkTr::tr("cannot read %1: it is a folder").arg(printableText(path));
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot open %1: %2").arg(printableText(path), file.errorString());
+        *error = LinkTr::tr("cannot open %1: %2").arg(printableText(path), file.errorString());
         return false;
     }
     // Read in pieces: a device has no size to ask for, and a file may grow while it is read.
@@ -70,13 +73,13 @@ bool readInputFile(const QString& path, QByteArray* bytes, QString* error)
         bytes->append(piece);
     }
     if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("cannot read %1: %2").arg(printableText(path), file.errorString());
+        *error = LinkTr::tr("cannot read %1: %2").arg(printableText(path), file.errorString());
         return false;
     }
     if (bytes->size() > kMaxInputBytes) {
         bytes->clear();
-        *error = QStringLiteral("cannot read %1: it is larger than %2 MB, far more than any list or settings file "
-                                "of the unit")
+        *error = LinkTr::tr("cannot read %1: it is larger than %2 MB, far more than any list or settings file "
+                            "of the unit")
                      .arg(printableText(path))
                      .arg(kMaxInputBytes / (1024 * 1024));
         return false;
@@ -104,11 +107,11 @@ QString outputProblem(const QString& path)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return QStringLiteral("it is a folder");
+        return LinkTr::tr("it is a folder");
     if (!info.exists() && info.isSymLink())
-        return QStringLiteral("it is a link to nothing");
+        return LinkTr::tr("it is a link to nothing");
     if (outputKind(path) == OutputKind::Refused)
-        return QStringLiteral("it is not a file (a socket or a disk device)");
+        return LinkTr::tr("it is not a file (a socket or a disk device)");
     return {};
 }
 
@@ -132,7 +135,7 @@ bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* error,
     case OutputKind::Refused:
         if (created)
             *created = false;
-        *error = QStringLiteral("Cannot write \"%1\": %2").arg(printableText(path), outputProblem(path));
+        *error = LinkTr::tr("Cannot write \"%1\": %2").arg(printableText(path), outputProblem(path));
         return false;
     case OutputKind::NewFile:
     case OutputKind::RegularFile:
@@ -143,7 +146,7 @@ bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* error,
     if (created)
         *created = opened;
     if (!opened) {
-        *error = QStringLiteral("Cannot create file \"%1\". %2").arg(printableText(path), file.errorString());
+        *error = LinkTr::tr("Cannot create file \"%1\". %2").arg(printableText(path), file.errorString());
         return false;
     }
     if (ownerOnly)
@@ -151,13 +154,13 @@ bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* error,
     // A short write (disk full, file size limit) is not always reported as an error: check what reached
     // the disk before the temporary file replaces the old one.
     if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
-        *error = QStringLiteral("Cannot write file \"%1\". %2").arg(printableText(path), file.errorString());
+        *error = LinkTr::tr("Cannot write file \"%1\". %2").arg(printableText(path), file.errorString());
         file.cancelWriting();
         file.commit();
         return false;
     }
     if (!file.commit()) {
-        *error = QStringLiteral("Cannot write file \"%1\". %2").arg(printableText(path), file.errorString());
+        *error = LinkTr::tr("Cannot write file \"%1\". %2").arg(printableText(path), file.errorString());
         return false;
     }
     return true;

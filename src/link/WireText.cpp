@@ -1,6 +1,7 @@
 #include "WireText.h"
 
 #include "CodePage.h"
+#include "LinkTr.h"
 
 namespace vardex {
 
@@ -37,30 +38,30 @@ bool holdsControlByte(const QByteArray& bytes)
 QString commandProblem(const QByteArray& framed)
 {
     if (!framed.endsWith('\r'))
-        return QStringLiteral("a command to the unit must end with CR");
+        return LinkTr::tr("a command to the unit must end with CR");
     if (holdsControlByte(framed.left(framed.size() - 1)))
-        return QStringLiteral("a command to the unit cannot hold a control character (CR, LF, NUL ...): "
-                              "nothing was sent");
+        return LinkTr::tr("a command to the unit cannot hold a control character (CR, LF, NUL ...): "
+                          "nothing was sent");
     return {};
 }
 
 QString pinProblem(const QByteArray& pin)
 {
     if (pin.isEmpty())
-        return QStringLiteral("the PIN is empty");
+        return LinkTr::tr("the PIN is empty");
     for (const char c : pin) {
         if (!isDigit(c))
-            return QStringLiteral("the PIN is digits only (0 to 9), up to %1 of them").arg(kPinMaxDigits);
+            return LinkTr::tr("the PIN is digits only (0 to 9), up to %1 of them").arg(kPinMaxDigits);
     }
     if (pin.size() > kPinMaxDigits)
-        return QStringLiteral("the PIN has %1 digits: the unit takes up to %2").arg(pin.size()).arg(kPinMaxDigits);
+        return LinkTr::tr("the PIN has %1 digits: the unit takes up to %2").arg(pin.size()).arg(kPinMaxDigits);
     return {};
 }
 
 QString dialNumberProblem(const QByteArray& number)
 {
     if (holdsControlByte(number))
-        return QStringLiteral("the number to dial holds a control character");
+        return LinkTr::tr("the number to dial holds a control character");
     return {};
 }
 

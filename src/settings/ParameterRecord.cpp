@@ -1,5 +1,6 @@
 #include "ParameterRecord.h"
 
+#include "SettingsTr.h"
 #include "link/CodePage.h"
 #include "link/DialogSeam.h"
 #include "link/WholeFile.h"
@@ -38,7 +39,7 @@ bool SaveParameterFile(const ParameterRecord& record, const QString& fileName)
     bool created = true;
     if (saveWholeFile(fileName, record.bytes(), &error, false, &created))
         return true;
-    dialogs().message(created ? QStringLiteral("Could not save") : error);
+    dialogs().message(created ? SettingsTr::tr("Could not save") : error);
     return false;
 }
 
@@ -46,11 +47,11 @@ bool LoadParameterFile(ParameterRecord& record, const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        dialogs().message(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+        dialogs().message(SettingsTr::tr("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
         return false;
     }
     if (!record.setBytes(file.read(record.length()))) {
-        dialogs().message(QStringLiteral("Could not Load from file\r\n") + fileName);
+        dialogs().message(SettingsTr::tr("Could not Load from file\r\n") + fileName);
         return false;
     }
     return true;

@@ -1,6 +1,8 @@
 // The report a night's fleet backup leaves: one model, said three ways.
 #include "NightReport.h"
 
+#include "SitesTr.h"
+#include "builds/Language.h"
 #include "directory/DirectoryTable.h"
 
 #include <QJsonArray>
@@ -16,14 +18,29 @@ constexpr int kDetailLines = 12;
 
 QString localTime(const QDateTime& utc)
 {
-    return utc.isValid() ? utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QStringLiteral("never");
+    return utc.isValid() ? shownTime(utc.toLocalTime()) : SitesTr::tr("never");
 }
+
+// The JSON names a kind and an outcome in English, as a script reads them; the text and the page in the
+// user's language.
+const char* const kShownKinds[] = {QT_TRANSLATE_NOOP("sites", "residents"), QT_TRANSLATE_NOOP("sites", "settings"),
+                                   QT_TRANSLATE_NOOP("sites", "events")};
 
 QString kindName(const QString& kind)
 {
     if (kind == QLatin1String("phonelist"))
-        return QStringLiteral("residents");
+        return QString::fromLatin1(kShownKinds[0]);
     return kind;
+}
+
+QString shownKind(const QString& kind)
+{
+    return SitesTr::tr(kindName(kind).toUtf8().constData());
+}
+
+QString shownOutcome(const SiteRun& run)
+{
+    return SitesTr::tr(runOutcome(run).toUtf8().constData());
 }
 
 // A snapshot's changes: its first line sums them up, the rest name them.
@@ -43,23 +60,23 @@ bool shown(const Snapshot& s)
 QString runLine(const SiteRun& run)
 {
     if (run.status == 0)
-        return run.error.isEmpty() ? QStringLiteral("%1 records").arg(run.records)
-                                   : QStringLiteral("%1 records; %2").arg(run.records).arg(run.error);
+        return run.error.isEmpty() ? SitesTr::tr("%n record(s)", nullptr, run.records)
+                                   : SitesTr::tr("%n record(s); %1", nullptr, run.records).arg(run.error);
     if (run.saved && !run.history)
-        return QStringLiteral("%1 records, file saved, history not stored: %2").arg(run.records).arg(run.error);
-    return runOutcome(run).toUpper() + QStringLiteral(": ") + run.error;
+        return SitesTr::tr("%n record(s), file saved, history not stored: %1", nullptr, run.records).arg(run.error);
+    return shownOutcome(run).toUpper() + QStringLiteral(": ") + run.error;
 }
 } // namespace
 
 QString runOutcome(const SiteRun& run)
 {
     if (run.status == 0)
-        return QStringLiteral("backed up");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("sites", "backed up"));
     if (run.saved && !run.history)
-        return QStringLiteral("history not stored");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("sites", "history not stored"));
     if (!run.started.isValid())
-        return QStringLiteral("not reached");
-    return QStringLiteral("failed");
+        return QString::fromLatin1(QT_TRANSLATE_NOOP("sites", "not reached"));
+    return QString::fromLatin1(QT_TRANSLATE_NOOP("sites", "failed"));
 }
 
 QList<const ReportSite*> NightReport::longUnreached() const
@@ -188,43 +205,55 @@ QString nightReportText(const NightReport& report)
     QString text;
     QMap<QString, int> counted;
     for (const ReportSite& s : report.sites)
-        ++counted[s.last ? runOutcome(*s.last) : QStringLiteral("not in the batch")];
+        ++counted[s.last ? shownOutcome(*s.last) : SitesTr::tr("not in the batch")];
     QStringList counts;
     for (auto it = counted.cbegin(); it != counted.cend(); ++it)
         counts.append(QStringLiteral("%1 %2").arg(it.value()).arg(it.key()));
-    text += report.batch().isValid()
-                ? QStringLiteral("Vardex site backup of %1: %2 site(s), %3\n").arg(localTime(report.batch())).arg(report.sites.size()).arg(counts.join(QStringLiteral(", ")))
-                : QStringLiteral("Vardex site backup: no batch in the last %1 day(s) (%2 site(s))\n").arg(report.days).arg(report.sites.size());
+    text +=
+        report.batch().isValid()
+            ? SitesTr::tr("Vardex site backup of %1: %n site(s), %2", nullptr, static_cast<int>(report.sites.size()))
+                      .arg(localTime(report.batch()), counts.join(QStringLiteral(", "))) +
+                  QLatin1Char('\n')
+            : SitesTr::tr("Vardex site backup: no batch in the last %n day(s) (%1)", nullptr, report.days)
+                      .arg(SitesTr::tr("%n site(s)", nullptr, static_cast<int>(report.sites.size()))) +
+                  QLatin1Char('\n');
     if (!report.unstored.isEmpty())
-        text += QStringLiteral("Not stored in the site database: %1\n").arg(report.unstored);
+        text += SitesTr::tr("Not stored in the site database: %1").arg(report.unstored) + QLatin1Char('\n');
     for (const ReportSite& s : report.sites) {
         text += QLatin1Char('\n') + s.site.name + QStringLiteral(": ") +
-                (s.last ? runLine(*s.last) : QStringLiteral("not in the batch")) + QLatin1Char('\n');
+                (s.last ? runLine(*s.last) : SitesTr::tr("not in the batch")) + QLatin1Char('\n');
         for (const Snapshot& c : s.changes) {
             const QStringList lines = changeLines(c);
-            text += QStringLiteral("  %1 (%2, %3): %4\n").arg(kindName(c.kind), c.operation, localTime(c.when), lines.first());
+            text += QStringLiteral("  %1 (%2, %3): %4\n")
+                        .arg(shownKind(c.kind), c.operation, localTime(c.when), lines.first());
             for (qsizetype i = 1; i < lines.size() && i <= kDetailLines; ++i)
                 text += QStringLiteral("    ") + lines.at(i) + QLatin1Char('\n');
             if (lines.size() - 1 > kDetailLines)
-                text += QStringLiteral("    ... and %1 more\n").arg(lines.size() - 1 - kDetailLines);
+                text += QStringLiteral("    ") +
+                        SitesTr::tr("... and %n more", nullptr, static_cast<int>(lines.size() - 1 - kDetailLines)) +
+                        QLatin1Char('\n');
         }
         if (s.last && s.last->status == 0 && s.changes.isEmpty())
-            text += QStringLiteral("  no changes since the night before\n");
+            text += QStringLiteral("  ") + SitesTr::tr("no changes since the night before") + QLatin1Char('\n');
         for (const QString& resident : s.twice)
-            text += QStringLiteral("  stands twice: %1\n").arg(resident);
+            text += QStringLiteral("  ") + SitesTr::tr("stands twice: %1").arg(resident) + QLatin1Char('\n');
     }
     const QList<const ReportSite*> away = report.longUnreached();
     if (!away.isEmpty()) {
         QStringList names;
         for (const ReportSite* s : away)
-            names.append(QStringLiteral("%1 (last reached %2)").arg(s->site.name, localTime(s->lastReached)));
-        text += QStringLiteral("\nNot reached for %1 days or more: %2\n").arg(NightReport::kWeekDays).arg(names.join(QStringLiteral(", ")));
+            names.append(SitesTr::tr("%1 (last reached %2)").arg(s->site.name, localTime(s->lastReached)));
+        text += QLatin1Char('\n') +
+                SitesTr::tr("Not reached for %n day(s) or more: %1", nullptr, NightReport::kWeekDays)
+                    .arg(names.join(QStringLiteral(", "))) +
+                QLatin1Char('\n');
     }
     if (const QList<const ReportSite*> never = report.neverReached(); !never.isEmpty()) {
         QStringList names;
         for (const ReportSite* s : never)
             names.append(s->site.name);
-        text += QStringLiteral("\nNever reached: %1\n").arg(names.join(QStringLiteral(", ")));
+        text += QLatin1Char('\n') + SitesTr::tr("Never reached: %1").arg(names.join(QStringLiteral(", "))) +
+                QLatin1Char('\n');
     }
     return text;
 }
@@ -278,39 +307,51 @@ QJsonObject nightReportJson(const NightReport& report)
 QByteArray nightReportHtml(const NightReport& report)
 {
     const auto esc = [](const QString& s) { return s.toHtmlEscaped(); };
-    QString page = QStringLiteral(
-        "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n<title>Vardex site backup %1</title>\n<style>\n"
-        "body{font-family:sans-serif;margin:1.5em;color:#222}table{border-collapse:collapse}"
-        "th,td{border:1px solid #ccc;padding:.3em .6em;text-align:left;vertical-align:top}th{background:#eee}"
-        ".ok{color:#1a7f37}.bad{color:#b42318;font-weight:bold}.warn{color:#9a6700;font-weight:bold}"
-        ".bar{display:flex;width:10em;height:1em;border:1px solid #999}.bar span{flex:1;border-right:1px solid #fff}"
-        ".n-ok{background:#2da44e}.n-bad{background:#cf222e}.n-warn{background:#d4a72c}.n-none{background:#ddd}"
-        "ul{margin:.2em 0;padding-left:1.2em}.away{background:#fff4e5;border:1px solid #d4a72c;padding:.5em}\n"
-        "</style></head><body>\n")
-                       .arg(esc(localTime(report.batch())));
-    page += report.batch().isValid() ? QStringLiteral("<h1>Vardex site backup of %1</h1>\n").arg(esc(localTime(report.batch())))
-                                   : QStringLiteral("<h1>Vardex site backup: no batch in the last %1 day(s)</h1>\n").arg(report.days);
+    QString page =
+        QStringLiteral(
+            "<!DOCTYPE html>\n<html lang=\"%2\"><head><meta charset=\"utf-8\">\n<title>%1</title>\n<style>\n"
+            "body{font-family:sans-serif;margin:1.5em;color:#222}table{border-collapse:collapse}"
+            "th,td{border:1px solid #ccc;padding:.3em .6em;text-align:left;vertical-align:top}th{background:#eee}"
+            ".ok{color:#1a7f37}.bad{color:#b42318;font-weight:bold}.warn{color:#9a6700;font-weight:bold}"
+            ".bar{display:flex;width:10em;height:1em;border:1px solid #999}.bar span{flex:1;border-right:1px solid "
+            "#fff}"
+            ".n-ok{background:#2da44e}.n-bad{background:#cf222e}.n-warn{background:#d4a72c}.n-none{background:#ddd}"
+            "ul{margin:.2em 0;padding-left:1.2em}.away{background:#fff4e5;border:1px solid #d4a72c;padding:.5em}\n"
+            "</style></head><body>\n")
+            .arg(esc(SitesTr::tr("Vardex site backup %1").arg(localTime(report.batch()))),
+                 //: The language code of the report's page, as HTML names it (de, fr, nl).
+                 SitesTr::tr("en"));
+    page +=
+        QStringLiteral("<h1>%1</h1>\n")
+            .arg(esc(report.batch().isValid()
+                         ? SitesTr::tr("Vardex site backup of %1").arg(localTime(report.batch()))
+                         : SitesTr::tr("Vardex site backup: no batch in the last %n day(s)", nullptr, report.days)));
     if (!report.unstored.isEmpty()) {
-        page += QStringLiteral("<p class=\"away\" id=\"unstored\">Not stored in the site database: %1</p>\n")
-                    .arg(esc(report.unstored));
+        page += QStringLiteral("<p class=\"away\" id=\"unstored\">%1</p>\n")
+                    .arg(esc(SitesTr::tr("Not stored in the site database: %1").arg(report.unstored)));
     }
     const QList<const ReportSite*> away = report.longUnreached();
     if (!away.isEmpty()) {
-        page += QStringLiteral("<p class=\"away\" id=\"away\">Not reached for %1 days or more: ").arg(NightReport::kWeekDays);
+        page += QStringLiteral("<p class=\"away\" id=\"away\">");
         QStringList names;
         for (const ReportSite* s : away)
-            names.append(QStringLiteral("<b>%1</b> (last reached %2)").arg(esc(s->site.name), esc(localTime(s->lastReached))));
-        page += names.join(QStringLiteral(", ")) + QStringLiteral("</p>\n");
+            names.append(SitesTr::tr("%1 (last reached %2)")
+                             .arg(QStringLiteral("<b>%1</b>").arg(esc(s->site.name)), esc(localTime(s->lastReached))));
+        page += esc(SitesTr::tr("Not reached for %n day(s) or more: %1", nullptr, NightReport::kWeekDays))
+                    .arg(names.join(QStringLiteral(", "))) +
+                QStringLiteral("</p>\n");
     }
     if (const QList<const ReportSite*> never = report.neverReached(); !never.isEmpty()) {
         QStringList names;
         for (const ReportSite* s : never)
             names.append(QStringLiteral("<b>%1</b>").arg(esc(s->site.name)));
-        page += QStringLiteral("<p class=\"away\" id=\"never\">Never reached: %1</p>\n").arg(names.join(QStringLiteral(", ")));
+        page += QStringLiteral("<p class=\"away\" id=\"never\">%1</p>\n")
+                    .arg(esc(SitesTr::tr("Never reached: %1")).arg(names.join(QStringLiteral(", "))));
     }
-    page += QStringLiteral("<table id=\"sites\">\n<tr><th>Site</th><th>This night</th><th>Changes since the night before</th>"
-                           "<th>Nights (%1)</th></tr>\n")
-                .arg(report.batches.size());
+    page += QStringLiteral("<table id=\"sites\">\n<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th></tr>\n")
+                .arg(esc(SitesTr::tr("Site")), esc(SitesTr::tr("This night")),
+                     esc(SitesTr::tr("Changes since the night before")),
+                     esc(SitesTr::tr("Nights (%1)").arg(report.batches.size())));
     const auto cls = [](const SiteRun& r) {
         if (r.status == 0)
             return r.error.isEmpty() ? QStringLiteral("ok") : QStringLiteral("warn");
@@ -319,34 +360,37 @@ QByteArray nightReportHtml(const NightReport& report)
     for (const ReportSite& s : report.sites) {
         page += QStringLiteral("<tr><td>%1</td>").arg(esc(s.site.name));
         page += s.last ? QStringLiteral("<td class=\"%1\">%2</td>").arg(cls(*s.last), esc(runLine(*s.last)))
-                       : QStringLiteral("<td>not in the batch</td>");
+                       : QStringLiteral("<td>%1</td>").arg(esc(SitesTr::tr("not in the batch")));
         page += QStringLiteral("<td>");
         for (const Snapshot& c : s.changes) {
             QStringList lines = changeLines(c);
-            page += QStringLiteral("<b>%1</b>: %2").arg(esc(kindName(c.kind)), esc(lines.takeFirst()));
+            page += QStringLiteral("<b>%1</b>: %2").arg(esc(shownKind(c.kind)), esc(lines.takeFirst()));
             if (!lines.isEmpty()) {
                 page += QStringLiteral("<ul>");
                 for (qsizetype i = 0; i < lines.size() && i < kDetailLines; ++i)
                     page += QStringLiteral("<li>%1</li>").arg(esc(lines.at(i)));
                 if (lines.size() > kDetailLines)
-                    page += QStringLiteral("<li>... and %1 more</li>").arg(lines.size() - kDetailLines);
+                    page += QStringLiteral("<li>%1</li>")
+                                .arg(esc(SitesTr::tr("... and %n more", nullptr,
+                                                     static_cast<int>(lines.size() - kDetailLines))));
                 page += QStringLiteral("</ul>");
             }
         }
         for (const QString& resident : s.twice)
-            page += QStringLiteral("<p class=\"warn\">stands twice: %1</p>").arg(esc(resident));
+            page += QStringLiteral("<p class=\"warn\">%1</p>").arg(esc(SitesTr::tr("stands twice: %1").arg(resident)));
         page += QStringLiteral("</td><td><div class=\"bar\">");
         // One mark per night of the report: how this site's run ended that night, grey where it had none.
         for (const QDateTime& night : report.batches) {
             auto run = std::find_if(s.days.cbegin(), s.days.cend(), [&](const SiteRun& r) { return r.batch == night; });
             const QString title = esc(localTime(night)) + QStringLiteral(": ") +
-                                  (run == s.days.cend() ? QStringLiteral("not in the batch") : esc(runOutcome(*run)));
+                                  esc(run == s.days.cend() ? SitesTr::tr("not in the batch") : shownOutcome(*run));
             page += QStringLiteral("<span class=\"n-%1\" title=\"%2\"></span>")
                         .arg(run == s.days.cend() ? QStringLiteral("none") : cls(*run), title);
         }
         page += QStringLiteral("</div></td></tr>\n");
     }
-    page += QStringLiteral("</table>\n<p>Made %1.</p>\n</body></html>\n").arg(esc(localTime(report.made)));
+    page += QStringLiteral("</table>\n<p>%1</p>\n</body></html>\n")
+                .arg(esc(SitesTr::tr("Made %1.").arg(localTime(report.made))));
     return page.toUtf8();
 }
 

@@ -1,5 +1,7 @@
 #include "PinKeyring.h"
 
+#include "SitesTr.h"
+
 #include <QEventLoop>
 #include <QTimer>
 
@@ -32,14 +34,14 @@ bool run(QKeychain::Job& job, QString* error)
     if (error) {
         switch (job.error()) {
         case QKeychain::EntryNotFound:
-            *error = QStringLiteral("the keyring holds no PIN for this site");
+            *error = SitesTr::tr("the keyring holds no PIN for this site");
             break;
         case QKeychain::AccessDenied:
         case QKeychain::AccessDeniedByUser:
-            *error = QStringLiteral("the keyring refused (%1)").arg(job.errorString());
+            *error = SitesTr::tr("the keyring refused (%1)").arg(job.errorString());
             break;
         default:
-            *error = QStringLiteral("the system keyring (Secret Service) is not available (%1)").arg(job.errorString());
+            *error = SitesTr::tr("the system keyring (Secret Service) is not available (%1)").arg(job.errorString());
         }
     }
     return false;

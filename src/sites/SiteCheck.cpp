@@ -1,5 +1,7 @@
 #include "SiteCheck.h"
 
+#include "SitesTr.h"
+
 namespace vardex {
 
 namespace {
@@ -24,8 +26,8 @@ SiteCheck CheckSiteUnit(Engine& engine, const SiteStore& store, const Site& site
     const std::optional<QByteArray> own = latestList(store, site.id, &error);
     if (!error.isEmpty()) {
         check.historyRead = false;
-        check.text = QStringLiteral("The history of the site \"%1\" cannot be read (%2), so the unit on %3 is not known "
-                                    "to be its.")
+        check.text = SitesTr::tr("The history of the site \"%1\" cannot be read (%2), so the unit on %3 is not known "
+                                 "to be its.")
                          .arg(site.name, error, UnitReachedThrough(engine));
         return check;
     }
@@ -36,8 +38,8 @@ SiteCheck CheckSiteUnit(Engine& engine, const SiteStore& store, const Site& site
     check.likeness = CompareWithUnit(engine, Sample(ExpectationsOf(*own, digitsOnly)));
     const QString where = UnitReachedThrough(engine);
     if (!check.likeness.read) {
-        check.text = QStringLiteral("The unit on %1 did not answer while its slots were read, so it is not known to be "
-                                    "the site \"%2\".")
+        check.text = SitesTr::tr("The unit on %1 did not answer while its slots were read, so it is not known to be "
+                                 "the site \"%2\".")
                          .arg(where, site.name);
         return check;
     }
@@ -55,12 +57,12 @@ SiteCheck CheckSiteUnit(Engine& engine, const SiteStore& store, const Site& site
         if (likeness.probed > 0 && likeness.same())
             check.looksLike.append(QLatin1Char('"') + other.name + QLatin1Char('"'));
     }
-    check.text = (check.likeness.known() ? QStringLiteral("The unit on %1 does not look like the site \"%2\" (%3); %4.")
-                                         : QStringLiteral("The unit on %1 cannot be told to be the site \"%2\" (%3); %4."))
+    check.text = (check.likeness.known() ? SitesTr::tr("The unit on %1 does not look like the site \"%2\" (%3); %4.")
+                                         : SitesTr::tr("The unit on %1 cannot be told to be the site \"%2\" (%3); %4."))
                      .arg(where, site.name, check.likeness.differText(),
                           check.looksLike.isEmpty()
-                              ? QStringLiteral("it looks like none of the sites")
-                              : QStringLiteral("it looks like %1").arg(check.looksLike.join(QStringLiteral(", "))));
+                              ? SitesTr::tr("it looks like none of the sites")
+                              : SitesTr::tr("it looks like %1").arg(check.looksLike.join(QStringLiteral(", "))));
     return check;
 }
 

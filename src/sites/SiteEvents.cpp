@@ -1,6 +1,7 @@
 // A site's event history: each download's events merged in once, dated by the unit's calendar.
-#include "SiteStore.h"
 #include "SiteSql.h"
+#include "SiteStore.h"
+#include "SitesTr.h"
 
 #include "directory/MemTable.h"
 #include "directory/PhoneListCsv.h"
@@ -63,7 +64,7 @@ int SiteStore::mergeEvents(qint64 site, const QByteArray& eventFile, const QDate
     // missing and write it, and the second's insert would fail on the first's row. SQLite's writers take
     // turns already.
     if (const QString why = beginWrite(kEventsLock, site); !why.isEmpty()) {
-        *error = QStringLiteral("the site database: %1").arg(why);
+        *error = SitesTr::tr("the site database: %1").arg(why);
         return -1;
     }
     const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
@@ -107,7 +108,7 @@ int SiteStore::mergeEvents(qint64 site, const QByteArray& eventFile, const QDate
         rollbackWrite();
     const QString why = failure.isValid() ? said(failure) : commitWrite();
     if (!why.isEmpty()) {
-        *error = QStringLiteral("the events were not kept: %1").arg(why);
+        *error = SitesTr::tr("the events were not kept: %1").arg(why);
         return -1;
     }
     return added;
@@ -141,7 +142,7 @@ QList<SiteEvent> SiteStore::events(qint64 site, const QDateTime& from, const QDa
         q.addBindValue(v);
     if (!q.exec()) {
         if (error)
-            *error = QStringLiteral("the site database: %1").arg(said(q.lastError()));
+            *error = SitesTr::tr("the site database: %1").arg(said(q.lastError()));
         return out;
     }
     QHash<QString, QString> residents; // room -> name, from the latest phone list

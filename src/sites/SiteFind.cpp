@@ -1,6 +1,7 @@
 // Which site a unit looks like, and a resident found in every site's latest list.
-#include "SiteStore.h"
 #include "SiteSql.h"
+#include "SiteStore.h"
+#include "SitesTr.h"
 
 #include "directory/DirectoryDiff.h"
 #include "directory/PhoneListCsv.h"
@@ -15,12 +16,12 @@ QString SiteMatch::reason() const
 {
     QStringList what;
     if (settings)
-        what.append(QStringLiteral("the settings"));
+        what.append(SitesTr::tr("the settings"));
     if (total > 0)
-        what.append(QStringLiteral("%1 of %2 residents").arg(matching).arg(total));
-    QString text = QStringLiteral("%1 match %2").arg(what.join(QStringLiteral(" and ")), site.name);
+        what.append(SitesTr::tr("%1 of %2 residents").arg(matching).arg(total));
+    QString text = SitesTr::tr("%1 match %2").arg(what.join(SitesTr::tr(" and ")), site.name);
     for (const QString& other : equally)
-        text += QStringLiteral(", and \"%1\" just as well").arg(other);
+        text += SitesTr::tr(", and \"%1\" just as well").arg(other);
     return text;
 }
 

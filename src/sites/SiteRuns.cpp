@@ -1,6 +1,7 @@
 // What each night's fleet backup came to, site by site: the report's memory of the nights before.
-#include "SiteStore.h"
 #include "SiteSql.h"
+#include "SiteStore.h"
+#include "SitesTr.h"
 
 #include <QSqlDatabase>
 
@@ -11,7 +12,7 @@ using namespace sitesql;
 bool SiteStore::addRuns(const QList<SiteRun>& runs, QString* error)
 {
     if (const QString why = beginWrite(); !why.isEmpty()) {
-        *error = QStringLiteral("the site database: %1").arg(why);
+        *error = SitesTr::tr("the site database: %1").arg(why);
         return false;
     }
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
@@ -24,13 +25,13 @@ bool SiteStore::addRuns(const QList<SiteRun>& runs, QString* error)
                                   QVariant(r.history ? 1 : 0), text(r.error.simplified())})
             q.addBindValue(v);
         if (!q.exec()) {
-            *error = QStringLiteral("the batch's results were not stored: %1").arg(said(q.lastError()));
+            *error = SitesTr::tr("the batch's results were not stored: %1").arg(said(q.lastError()));
             rollbackWrite();
             return false;
         }
     }
     if (const QString why = commitWrite(); !why.isEmpty()) {
-        *error = QStringLiteral("the batch's results were not stored: %1").arg(why);
+        *error = SitesTr::tr("the batch's results were not stored: %1").arg(why);
         return false;
     }
     return true;
@@ -46,7 +47,7 @@ QList<SiteRun> SiteStore::runs(const QDateTime& since, QString* error) const
     QList<SiteRun> found;
     if (!q.exec()) {
         if (error)
-            *error = QStringLiteral("the site database: %1").arg(said(q.lastError()));
+            *error = SitesTr::tr("the site database: %1").arg(said(q.lastError()));
         return found;
     }
     while (q.next()) {

@@ -1,8 +1,9 @@
 // The site database's schema: its migrations, and the write transactions in which programs that share one
 // database take turns (the schema made by one while the others wait; one merge of events into a site at a
 // time).
-#include "SiteStore.h"
 #include "SiteSql.h"
+#include "SiteStore.h"
+#include "SitesTr.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
@@ -71,7 +72,7 @@ bool SiteStore::migrate(int target, QString* error)
     // A file that is not a database (or a damaged one) fails its first read.
     QSqlQuery probe(db);
     if (!m_postgres && !probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        *error = QStringLiteral("the site database %1 cannot be read: %2").arg(shownLocation(), said(probe.lastError())) +
+        *error = SitesTr::tr("the site database %1 cannot be read: %2").arg(shownLocation(), said(probe.lastError())) +
                  accessReason();
         return false;
     }
@@ -84,7 +85,7 @@ bool SiteStore::migrate(int target, QString* error)
     // find it done: the version is read again under the lock (read before it, another's schema may be half
     // seen), and all the steps are one transaction.
     if (const QString why = beginWrite(kSchemaLock, 0); !why.isEmpty()) {
-        *error = QStringLiteral("the site database %1: %2").arg(shownLocation(), why) + accessReason();
+        *error = SitesTr::tr("the site database %1: %2").arg(shownLocation(), why) + accessReason();
         return false;
     }
     current = schemaVersion();
@@ -93,7 +94,7 @@ bool SiteStore::migrate(int target, QString* error)
         return false;
     }
     const auto failed = [&](int version, const QString& why) {
-        *error = QStringLiteral("the site database %1 could not be brought to schema %2: %3")
+        *error = SitesTr::tr("the site database %1 could not be brought to schema %2: %3")
                      .arg(shownLocation())
                      .arg(version)
                      .arg(why) +
@@ -123,18 +124,18 @@ bool SiteStore::usableSchema(int current, QString* error) const
     const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     // A database without our schema is taken only when it is empty: another program's tables stay its own.
     if (current == 0 && !db.tables().isEmpty()) {
-        *error = QStringLiteral("the site database %1 holds tables of another program (%2): name an empty or new "
-                                "database")
+        *error = SitesTr::tr("the site database %1 holds tables of another program (%2): name an empty or new "
+                             "database")
                      .arg(shownLocation(), db.tables().mid(0, 3).join(QStringLiteral(", ")));
         return false;
     }
     if (current < 0) {
-        *error = QStringLiteral("the site database %1 has no schema version: it is damaged").arg(shownLocation());
+        *error = SitesTr::tr("the site database %1 has no schema version: it is damaged").arg(shownLocation());
         return false;
     }
     if (current > kSchemaVersion) {
-        *error = QStringLiteral("the site database %1 was made by a newer version of the programmer (schema %2; "
-                                "this one knows up to %3): update the programmer")
+        *error = SitesTr::tr("the site database %1 was made by a newer version of the programmer (schema %2; "
+                             "this one knows up to %3): update the programmer")
                      .arg(shownLocation())
                      .arg(current)
                      .arg(kSchemaVersion);

@@ -1,6 +1,7 @@
 // A site's history: the snapshots of each complete transfer, and what changed from one to the next.
-#include "SiteStore.h"
 #include "SiteSql.h"
+#include "SiteStore.h"
+#include "SitesTr.h"
 
 #include "builds/BuildProfile.h"
 #include "directory/DirectoryDiff.h"
@@ -22,7 +23,7 @@ qint64 SiteStore::addSnapshot(qint64 site, const QString& operation, const QStri
 {
     // The previous snapshot is read and the new one written in one transaction.
     if (const QString why = beginWrite(); !why.isEmpty()) {
-        *error = QStringLiteral("the site database: %1").arg(why);
+        *error = SitesTr::tr("the site database: %1").arg(why);
         return 0;
     }
     const std::optional<Snapshot> previous = latest(site, kind);
@@ -36,7 +37,7 @@ qint64 SiteStore::addSnapshot(qint64 site, const QString& operation, const QStri
                               QVariant(changes.join(QLatin1Char('\n')))})
         q.addBindValue(v);
     if (!q.exec() || !q.next()) {
-        *error = QStringLiteral("the snapshot was not stored: %1").arg(said(q.lastError()));
+        *error = SitesTr::tr("the snapshot was not stored: %1").arg(said(q.lastError()));
         q.finish();
         rollbackWrite();
         return 0;
@@ -44,7 +45,7 @@ qint64 SiteStore::addSnapshot(qint64 site, const QString& operation, const QStri
     const qint64 id = q.value(0).toLongLong();
     q.finish();
     if (const QString why = commitWrite(); !why.isEmpty()) {
-        *error = QStringLiteral("the snapshot was not stored: %1").arg(why);
+        *error = SitesTr::tr("the snapshot was not stored: %1").arg(why);
         return 0;
     }
     return id;
@@ -60,7 +61,7 @@ QList<Snapshot> SiteStore::history(qint64 site, bool withContent, QString* error
     q.addBindValue(site);
     if (!q.exec()) {
         if (error)
-            *error = QStringLiteral("the site database: %1").arg(said(q.lastError()));
+            *error = SitesTr::tr("the site database: %1").arg(said(q.lastError()));
         return out;
     }
     while (q.next())
@@ -77,8 +78,8 @@ std::optional<Snapshot> SiteStore::snapshot(qint64 site, qint64 id, QString* err
     q.addBindValue(id);
     if (!q.exec() || !q.next()) {
         if (error)
-            *error = q.lastError().isValid() ? QStringLiteral("the site database: %1").arg(said(q.lastError()))
-                                             : QStringLiteral("the site has no snapshot %1").arg(id);
+            *error = q.lastError().isValid() ? SitesTr::tr("the site database: %1").arg(said(q.lastError()))
+                                             : SitesTr::tr("the site has no snapshot %1").arg(id);
         return std::nullopt;
     }
     return snapshotFrom(q, true);
@@ -93,7 +94,7 @@ std::optional<Snapshot> SiteStore::latest(qint64 site, const QString& kind, QStr
     q.addBindValue(kind);
     if (!q.exec()) {
         if (error)
-            *error = QStringLiteral("the site database: %1").arg(said(q.lastError()));
+            *error = SitesTr::tr("the site database: %1").arg(said(q.lastError()));
         return std::nullopt;
     }
     if (!q.next())

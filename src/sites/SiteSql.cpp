@@ -1,5 +1,6 @@
 #include "SiteSql.h"
 
+#include "SitesTr.h"
 #include "link/WireText.h"
 
 #include <QDateTime>
@@ -33,7 +34,7 @@ QString said(const QSqlError& e)
     // One line (PostgreSQL's carries its detail and a "(QPSQL...)" note on lines of their own), and never a
     // control byte the server put in it.
     text = printableText(text.simplified());
-    return text.isEmpty() ? QStringLiteral("unknown error") : text;
+    return text.isEmpty() ? SitesTr::tr("unknown error") : text;
 }
 
 Site siteFrom(const QSqlQuery& q)

@@ -1,5 +1,6 @@
 #include "SiteStore.h"
 #include "SiteSql.h"
+#include "SitesTr.h"
 
 #include "directory/PhoneListCsv.h"
 #include "engine/Backups.h"
@@ -24,6 +25,11 @@ using namespace sitesql;
 namespace {
 constexpr int kNameLimit = 64;
 const QString kLocationKey = QStringLiteral("sites/database");
+
+QString noSiteText()
+{
+    return SitesTr::tr("there is no site \"%1\" (vardex site list shows them)");
+}
 } // namespace
 
 SiteStore::SiteStore() : m_connection(QStringLiteral("sites-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
@@ -63,8 +69,8 @@ bool SiteStore::exists(const QString& location)
 bool SiteStore::setDefaultLocation(const QString& location, QString* error)
 {
     if (!QUrl(location).password().isEmpty()) {
-        *error = QStringLiteral("a password is not kept in the program's settings: leave it out of the location "
-                                "and put it in ~/.pgpass, where the PostgreSQL client reads it");
+        *error = SitesTr::tr("a password is not kept in the program's settings: leave it out of the location "
+                             "and put it in ~/.pgpass, where the PostgreSQL client reads it");
         return false;
     }
     QSettings settings(programSettingsPath(), QSettings::IniFormat);
@@ -74,7 +80,7 @@ bool SiteStore::setDefaultLocation(const QString& location, QString* error)
         settings.setValue(kLocationKey, location.trimmed());
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        *error = QStringLiteral("the program's settings could not be written (%1)").arg(programSettingsPath());
+        *error = SitesTr::tr("the program's settings could not be written (%1)").arg(programSettingsPath());
         return false;
     }
     return true;
@@ -86,7 +92,7 @@ bool SiteStore::reconnect(QString* error)
     db.close();
     if (db.open())
         return true;
-    *error = QStringLiteral("the site database %1: %2").arg(shownLocation(), db.lastError().text());
+    *error = SitesTr::tr("the site database %1: %2").arg(shownLocation(), db.lastError().text());
     return false;
 }
 
@@ -104,15 +110,15 @@ bool SiteStore::openAtVersion(const QString& location, int version, QString* err
     static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]+):"));
     const QString named = scheme.match(m_location).captured(1).toLower();
     if (!named.isEmpty() && !m_postgres && named != QLatin1String("sqlite")) {
-        *error = QStringLiteral("the site database %1 names the scheme '%2': use postgresql://USER@HOST/DATABASE, "
-                                "sqlite:PATH or a file")
+        *error = SitesTr::tr("the site database %1 names the scheme '%2': use postgresql://USER@HOST/DATABASE, "
+                             "sqlite:PATH or a file")
                      .arg(url.toDisplayString(QUrl::RemovePassword), named);
         return false;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(m_postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
                                                 m_connection);
     if (!db.isValid()) {
-        *error = QStringLiteral("the %1 database driver is not installed")
+        *error = SitesTr::tr("the %1 database driver is not installed")
                      .arg(m_postgres ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"));
         return false;
     }
@@ -130,12 +136,12 @@ bool SiteStore::openAtVersion(const QString& location, int version, QString* err
         if (!m_namedOnly)
             QDir().mkpath(QFileInfo(path).absolutePath());
         if (!QFileInfo(path).absoluteDir().exists()) {
-            *error = QStringLiteral("cannot open the site database %1: the folder %2 does not exist")
+            *error = SitesTr::tr("cannot open the site database %1: the folder %2 does not exist")
                          .arg(path, QFileInfo(path).absolutePath());
             return false;
         }
         if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
-            *error = QStringLiteral("cannot open the site database %1: it is not a file").arg(path);
+            *error = SitesTr::tr("cannot open the site database %1: it is not a file").arg(path);
             return false;
         }
         // A new database is this user's alone from its first byte (SQLite gives its journal the same mode).
@@ -149,8 +155,8 @@ bool SiteStore::openAtVersion(const QString& location, int version, QString* err
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     }
     if (!db.open()) {
-        *error = QStringLiteral("cannot open the site database %1: %2").arg(url.toDisplayString(QUrl::RemovePassword),
-                                                                             said(db.lastError())) +
+        *error = SitesTr::tr("cannot open the site database %1: %2")
+                     .arg(url.toDisplayString(QUrl::RemovePassword), said(db.lastError())) +
                  accessReason();
         return false;
     }
@@ -196,24 +202,24 @@ QString SiteStore::stablePort(const QString& path)
 QString SiteStore::nameProblem(const QString& name)
 {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("a site needs a name");
+        return SitesTr::tr("a site needs a name");
     if (name != name.trimmed())
-        return QStringLiteral("a site's name cannot start or end with a space");
+        return SitesTr::tr("a site's name cannot start or end with a space");
     if (name.size() > kNameLimit)
-        return QStringLiteral("a site's name holds %1 characters at the most").arg(kNameLimit);
+        return SitesTr::tr("a site's name holds %1 characters at the most").arg(kNameLimit);
     if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return QStringLiteral("\"%1\" cannot be a site's name").arg(name);
+        return SitesTr::tr("\"%1\" cannot be a site's name").arg(name);
     for (const QChar c : name) {
         // Control and format characters (a zero-width space, a right-to-left override) and line separators
         // make a name that looks like another, or that breaks the line it is shown in.
         const QChar::Category category = c.category();
         if (category == QChar::Other_Control || category == QChar::Other_Format || category == QChar::Separator_Line ||
             category == QChar::Separator_Paragraph) {
-            return QStringLiteral("a site's name cannot hold an invisible or control character (U+%1)")
+            return SitesTr::tr("a site's name cannot hold an invisible or control character (U+%1)")
                 .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
         }
         if (QStringLiteral("/\\:*?\"<>|").contains(c))
-            return QStringLiteral("a site's name cannot hold '%1' (its backups are kept in a folder of that name)").arg(c);
+            return SitesTr::tr("a site's name cannot hold '%1' (its backups are kept in a folder of that name)").arg(c);
     }
     return {};
 }
@@ -242,7 +248,7 @@ QString SiteStore::addProblem(const QString& name) const
     if (!problem.isEmpty())
         return problem;
     if (const std::optional<Site> taken = site(name))
-        return QStringLiteral("there is a site \"%1\" already").arg(taken->name);
+        return SitesTr::tr("there is a site \"%1\" already").arg(taken->name);
     return {};
 }
 
@@ -262,10 +268,15 @@ bool SiteStore::addSite(const Site& s, QString* error)
         q.addBindValue(v);
     if (!q.exec()) {
         // Two programs adding the same name at once: the second meets the unique key.
-        *error = QStringLiteral("the site \"%1\" was not added: %2").arg(s.name, said(q.lastError()));
+        *error = SitesTr::tr("the site \"%1\" was not added: %2").arg(s.name, said(q.lastError()));
         return false;
     }
     return true;
+}
+
+bool SiteStore::isNoSite(const QString& error)
+{
+    return SitesTr::madeFrom(error, noSiteText());
 }
 
 bool SiteStore::editSite(const Site& s, QString* error)
@@ -273,7 +284,7 @@ bool SiteStore::editSite(const Site& s, QString* error)
     QString problem = nameProblem(s.name);
     const std::optional<Site> taken = problem.isEmpty() ? site(s.name) : std::nullopt;
     if (problem.isEmpty() && taken && taken->id != s.id)
-        problem = QStringLiteral("there is a site \"%1\" already").arg(taken->name);
+        problem = SitesTr::tr("there is a site \"%1\" already").arg(taken->name);
     if (!problem.isEmpty()) {
         *error = problem;
         return false;
@@ -285,8 +296,8 @@ bool SiteStore::editSite(const Site& s, QString* error)
                               text(s.profile), QVariant(s.rememberPin ? 1 : 0), QVariant(s.id)})
         q.addBindValue(v);
     if (!q.exec() || q.numRowsAffected() != 1) {
-        *error = QStringLiteral("the site \"%1\" was not changed: %2")
-                     .arg(s.name, q.lastError().isValid() ? said(q.lastError()) : QStringLiteral("it is gone"));
+        *error = SitesTr::tr("the site \"%1\" was not changed: %2")
+                     .arg(s.name, q.lastError().isValid() ? said(q.lastError()) : SitesTr::tr("it is gone"));
         return false;
     }
     return true;
@@ -312,7 +323,8 @@ bool SiteStore::removeSite(const QString& name, QString* error, QString* archive
         ok = q.exec();
     }
     if (!ok || !db.commit()) {
-        *error = QStringLiteral("the site \"%1\" was not removed: %2").arg(name, said(ok ? db.lastError() : q.lastError()));
+        *error =
+            SitesTr::tr("the site \"%1\" was not removed: %2").arg(name, said(ok ? db.lastError() : q.lastError()));
         db.rollback();
         return false;
     }
@@ -350,12 +362,12 @@ std::optional<Site> SiteStore::site(const QString& name, QString* error) const
     q.addBindValue(name.toCaseFolded());
     if (!q.exec()) {
         if (error)
-            *error = QStringLiteral("the site database: %1").arg(said(q.lastError()));
+            *error = SitesTr::tr("the site database: %1").arg(said(q.lastError()));
         return std::nullopt;
     }
     if (!q.next()) {
         if (error)
-            *error = QStringLiteral("there is no site \"%1\" (vardex site list shows them)").arg(name);
+            *error = noSiteText().arg(name);
         return std::nullopt;
     }
     return siteFrom(q);
@@ -367,7 +379,7 @@ QList<Site> SiteStore::sites(QString* error) const
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     if (!q.exec(QStringLiteral("SELECT %1 FROM sites ORDER BY name_key").arg(QLatin1String(kSiteColumns)))) {
         if (error)
-            *error = QStringLiteral("the site database: %1").arg(said(q.lastError()));
+            *error = SitesTr::tr("the site database: %1").arg(said(q.lastError()));
         return out;
     }
     while (q.next())
@@ -381,7 +393,7 @@ int SiteStore::importBackupFolders(QString* error)
     QSet<QString> done;
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT folder FROM imported_folders"))) {
-        *error = QStringLiteral("the site database: %1").arg(said(q.lastError()));
+        *error = SitesTr::tr("the site database: %1").arg(said(q.lastError()));
         return -1;
     }
     while (q.next())
@@ -444,7 +456,7 @@ int SiteStore::importBackupFolders(QString* error)
         mark.prepare(QStringLiteral("INSERT INTO imported_folders (folder) VALUES (?)"));
         mark.addBindValue(folder);
         if (!mark.exec()) {
-            *error = QStringLiteral("the site database: %1").arg(said(mark.lastError()));
+            *error = SitesTr::tr("the site database: %1").arg(said(mark.lastError()));
             return -1;
         }
         ++imported;

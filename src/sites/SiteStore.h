@@ -139,6 +139,8 @@ public:
     // Why a name cannot be a site's (empty when it can): empty, too long, or holding a character a file
     // name cannot carry.
     static QString nameProblem(const QString& name);
+    // Whether an error site() gave says there is no such site (rather than that the database failed).
+    static bool isNoSite(const QString& error);
     // Why a site of that name cannot be added (its name, or one taken case aside); empty when it can.
     QString addProblem(const QString& name) const;
     // What names are told apart by: case and Unicode form aside.

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "builds/Language.h"
 
 #include "AboutBox.h"
 #include "app/directory/DirectoryTransfer.h"
@@ -105,6 +106,7 @@ int runProgram(int argc, char** argv, const BuildProfile& profile)
 {
     QApplication app(argc, argv);
     app.setApplicationName(profile.programName);
+    installLanguage();
     QString output;
     const int status = applyProgramOptions(app.arguments(), profile, &output);
     if (status >= 0) {

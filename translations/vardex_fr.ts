@@ -1,0 +1,1774 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>cli</name>
+    <message>
+        <source>Usage: vardex [options] COMMAND [FILE]
+
+The Vardex Programmer on the command line: the window&apos;s transfers for scripts and for the laptop at the site.
+
+</source>
+        <translation>Usage : vardex [options] COMMANDE [FICHIER]
+
+Le Vardex Programmer en ligne de commande : les transferts de la fenêtre pour les scripts et pour l&apos;ordinateur
+portable sur place.
+
+</translation>
+    </message>
+    <message>
+        <source>Commands:
+  ports                   list the serial ports the system has (with --json as JSON)
+  backup FILE.csv         log on, download the directory, save it as a phone list, log off (FILE.csv &quot;-&quot;:
+                          to standard output)
+  restore FILE.csv        upload a phone list: the whole WriteAllData (the unit&apos;s directory is replaced)
+  sync FILE.csv           write only the records that differ from the unit&apos;s (no erase)
+  resume                  finish an upload (restore or sync) that was cut: sync the unit towards the list
+                          it was writing
+  check FILE.csv          report what in a phone list the unit will not take as it stands; no port needed
+  settings-read FILE      Read All, then save the settings: FILE.txt as a text to read and edit (one
+                          setting a line), any other name as a parameter file (.sys); the PIN is never saved
+  settings-write FILE     write the gate codes, messages and parameters of FILE.txt or FILE.sys; a text is
+                          checked whole first (nothing is sent when a line is refused) and only what
+                          changes is written; a setting it leaves out keeps the unit&apos;s value
+  settings-diff FILE      what settings-write FILE would change on the unit
+  events FILE.Evt         download the event log and save it
+  set-time                set the unit&apos;s clock from the computer&apos;s
+
+</source>
+        <translation>Commandes :
+  ports                   lister les ports série du système (avec --json en JSON)
+  backup FILE.csv         se connecter, télécharger le répertoire, l&apos;enregistrer comme liste téléphonique, se
+                          déconnecter (FILE.csv &quot;-&quot; : sur la sortie standard)
+  restore FILE.csv        envoyer une liste téléphonique : tout le WriteAllData (le répertoire de la
+                          centrale est remplacé)
+  sync FILE.csv           n&apos;écrire que les enregistrements qui diffèrent de ceux de la centrale (sans
+                          effacement)
+  resume                  terminer un envoi (restore ou sync) interrompu : synchroniser la centrale vers la
+                          liste qu&apos;il écrivait
+  check FILE.csv          signaler ce que la centrale n&apos;acceptera pas tel quel dans une liste téléphonique ;
+                          aucun port nécessaire
+  settings-read FILE      Read All, puis enregistrer les réglages : FILE.txt comme texte à lire et à modifier
+                          (un réglage par ligne), tout autre nom comme fichier de paramètres (.sys) ; le code
+                          PIN n&apos;est jamais enregistré
+  settings-write FILE     écrire les codes portail, messages et paramètres de FILE.txt ou FILE.sys ; un texte
+                          est d&apos;abord vérifié en entier (rien n&apos;est envoyé si une ligne est refusée) et seul
+                          ce qui change est écrit ; un réglage qu&apos;il omet garde la valeur de la centrale
+  settings-diff FILE      ce que settings-write FILE changerait dans la centrale
+  events FILE.Evt         télécharger le journal des événements et l&apos;enregistrer
+  set-time                régler l&apos;horloge de la centrale sur celle de l&apos;ordinateur
+
+</translation>
+    </message>
+    <message>
+        <source>Sites (the buildings you look after, with their history, in the site database):
+  site add NAME --port PATH [--remote NUMBER] [--profile V] [--note TEXT] [--remember-pin]
+  site list | site show NAME      the sites, their last contact, residents, last backup, unfinished uploads
+  site edit NAME [--name NEW] [--port PATH] [--remote NUMBER] [--profile V] [--note TEXT]
+                                  its name and connection; its history stays
+  site remove NAME                the site and its history (its backups kept aside)
+  site history NAME               every complete transfer of the site, newest first, with its changes
+  site diff NAME [FROM [TO]]      what changed between two snapshots (by default the last two phone lists)
+  site restore NAME SNAPSHOT FILE write a snapshot back as a file (a phone list to open or sync)
+  site find TEXT                  residents whose name, room or phone holds TEXT, in every site&apos;s latest list
+  site backup --all [--jobs N] [--with settings,events] [--report DIR]
+                                  back up every site at once, one job per serial device; --with also
+                                  downloads the settings and the event log into each site&apos;s history;
+                                  --report leaves the night&apos;s report in DIR (text, JSON and a page)
+  site report [--days N] [--html FILE]
+                                  what the last site backup came to: per site what was saved, what changed
+                                  since the night before, what failed, the sites not reached for a week
+  site events NAME [FILE.csv]     the site&apos;s event history (every download merged, the year put back, the
+                                  room&apos;s resident named): --from/--to YYYY-MM-DD, --room R, --relay K,
+                                  --per-day for the count of each day; FILE.csv exports them
+
+</source>
+        <translation>Sites (les bâtiments dont vous vous occupez, avec leur historique, dans la base des sites) :
+  site add NAME --port PATH [--remote NUMBER] [--profile V] [--note TEXT] [--remember-pin]
+  site list | site show NAME      les sites, leur dernier contact, leurs résidents, leur dernière sauvegarde,
+                                  leurs envois inachevés
+  site edit NAME [--name NEW] [--port PATH] [--remote NUMBER] [--profile V] [--note TEXT]
+                                  son nom et sa connexion ; son historique reste
+  site remove NAME                le site et son historique (ses sauvegardes mises de côté)
+  site history NAME               chaque transfert complet du site, le plus récent d&apos;abord, avec ses
+                                  changements
+  site diff NAME [FROM [TO]]      ce qui a changé entre deux instantanés (par défaut les deux dernières listes
+                                  téléphoniques)
+  site restore NAME SNAPSHOT FILE réécrire un instantané dans un fichier (une liste téléphonique à ouvrir ou à
+                                  synchroniser)
+  site find TEXT                  les résidents dont le nom, le logement ou le téléphone contient TEXT, dans
+                                  la dernière liste de chaque site
+  site backup --all [--jobs N] [--with settings,events] [--report DIR]
+                                  sauvegarder tous les sites à la fois, une tâche par périphérique série ;
+                                  --with télécharge aussi les réglages et le journal des événements dans
+                                  l&apos;historique de chaque site ; --report laisse le rapport de la nuit dans DIR
+                                  (texte, JSON et une page)
+  site report [--days N] [--html FILE]
+                                  le bilan de la dernière sauvegarde des sites : par site, ce qui a été
+                                  sauvegardé, ce qui a changé depuis la nuit précédente, ce qui a échoué, les
+                                  sites non atteints depuis une semaine
+  site events NAME [FILE.csv]     l&apos;historique des événements du site (chaque téléchargement fusionné, l&apos;année
+                                  rétablie, le résident du logement nommé) : --from/--to YYYY-MM-DD, --room R,
+                                  --relay K, --per-day pour le nombre de chaque jour ; FILE.csv les exporte
+
+</translation>
+    </message>
+    <message>
+        <source>Progress and messages go to standard error, results to standard output. Ctrl-C ends the transfer as Log Off
+does: the unit is told (&quot;x&quot;) and the port closed.
+
+Exit status: 0 done; 2 bad command line; 3 the port cannot be opened or the device went away; 4 no reply
+from the unit or the modem; 5 PIN refused; 6 transfer errors (the message says what the unit may now hold),
+a reply too long to be the unit&apos;s among them (the link is closed, nothing kept);
+7 a file cannot be read or written; 8 a question answered No; 9 the file holds values the unit will not
+take (check&apos;s errors, a bad parameter file); 10 sync found slots changed both on the keypad and in the file;
+11 the site database cannot be opened, read or written (under --site nothing is written then); 12 the unit
+answering is not the one the journal (resume) or the site (--site) names, or too few of its slots tell,
+nothing written or stored; 130 Ctrl-C (or a hang-up, or SIGTERM). Every status but 0 comes
+with one line starting &quot;vardex:&quot; on standard error; with --json the result carries &quot;status&quot; and &quot;error&quot;.
+A result that cannot be written (a full disk, a reader gone) is status 7.
+
+An upload cut mid-way (the program, the computer or the line died) leaves a journal; the next log-on to the
+unit says so, and resume finishes it.
+
+</source>
+        <translation>La progression et les messages vont sur la sortie d&apos;erreur, les résultats sur la sortie standard. Ctrl-C
+termine le transfert comme la déconnexion : la centrale est prévenue (&quot;x&quot;) et le port fermé.
+
+Codes de sortie : 0 terminé ; 2 ligne de commande erronée ; 3 le port ne peut pas être ouvert ou le
+périphérique a disparu ; 4 pas de réponse de la centrale ou du modem ; 5 code PIN refusé ; 6 erreurs de
+transfert (le message dit ce que la centrale peut maintenant contenir), parmi elles une réponse trop longue
+pour venir de la centrale (la liaison est fermée, rien n&apos;est gardé) ; 7 un fichier ne peut pas être lu ou
+écrit ; 8 une question a reçu la réponse Non ; 9 le fichier contient des valeurs que la centrale n&apos;acceptera
+pas (erreurs de check, un fichier de paramètres erroné) ; 10 sync a trouvé des emplacements modifiés à la fois
+au clavier et dans le fichier ; 11 la base des sites ne peut pas être ouverte, lue ou écrite (sous --site rien
+n&apos;est alors écrit) ; 12 la centrale qui répond n&apos;est pas celle que nomment le journal (resume) ou le site
+(--site), ou trop peu de ses emplacements le disent, rien n&apos;est écrit ni enregistré ; 130 Ctrl-C (ou un
+raccrochage, ou SIGTERM). Chaque code sauf 0 s&apos;accompagne d&apos;une ligne commençant par &quot;vardex:&quot; sur la sortie
+d&apos;erreur ; avec --json le résultat porte &quot;status&quot; et &quot;error&quot;. Un résultat qui ne peut pas être écrit (un
+disque plein, un lecteur disparu) a le code 7.
+
+Un envoi interrompu en cours de route (le programme, l&apos;ordinateur ou la ligne ont lâché) laisse un journal ;
+la connexion suivante à la centrale le signale, et resume le termine.
+
+</translation>
+    </message>
+    <message>
+        <source>Examples, a command each:
+</source>
+        <translation>Exemples, une commande chacun :
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>--port: %1</source>
+        <translation>--port : %1</translation>
+    </message>
+    <message>
+        <source>--with takes settings, events or both (settings,events), not &apos;%1&apos;</source>
+        <translation>--with prend settings, events ou les deux (settings,events), pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--days takes a number from 1 to 366, not &apos;%1&apos;</source>
+        <translation>--days prend un nombre de 1 à 366, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 takes a day as YYYY-MM-DD, not &apos;%2&apos;</source>
+        <translation>%1 prend un jour sous la forme YYYY-MM-DD, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>--jobs takes a number from 1, not &apos;%1&apos;</source>
+        <translation>--jobs prend un nombre à partir de 1, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>unknown profile &apos;%1&apos; (V1.33, V1.32 or V1.2.1)</source>
+        <translation>profil inconnu « %1 » (V1.33, V1.32 ou V1.2.1)</translation>
+    </message>
+    <message>
+        <source>--time-scale takes a number from %1 to %2, not &apos;%3&apos;</source>
+        <translation>--time-scale prend un nombre de %1 à %2, pas « %3 »</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (a name or file that begins with &apos;-&apos; goes after --)</source>
+        <translation>option inconnue « %1 » (un nom ou un fichier qui commence par « - » se place après --)</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>aucune commande donnée</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>commande inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos;</source>
+        <translation>inattendu : « %1 »</translation>
+    </message>
+    <message>
+        <source>backup - writes the list to standard output: --json has no room there</source>
+        <translation>backup - écrit la liste sur la sortie standard : --json n&apos;y a pas sa place</translation>
+    </message>
+    <message>
+        <source>--keep-unit and --keep-mine exclude each other</source>
+        <translation>--keep-unit et --keep-mine s&apos;excluent l&apos;un l&apos;autre</translation>
+    </message>
+    <message>
+        <source>--base belongs to sync</source>
+        <translation>--base va avec sync</translation>
+    </message>
+    <message>
+        <source>--this-unit belongs to resume</source>
+        <translation>--this-unit va avec resume</translation>
+    </message>
+    <message>
+        <source>--site takes the place of --port, --remote and --profile</source>
+        <translation>--site remplace --port, --remote et --profile</translation>
+    </message>
+    <message>
+        <source>%1 needs --port or --site</source>
+        <translation>%1 demande --port ou --site</translation>
+    </message>
+    <message>
+        <source>%1 needs --pin (or VARDEX_PIN)</source>
+        <translation>%1 demande --pin (ou VARDEX_PIN)</translation>
+    </message>
+    <message>
+        <source>the download</source>
+        <translation>le téléchargement</translation>
+    </message>
+    <message>
+        <source>Note: record %1 holds a comma, kept in the file as &quot;%2C&quot; (older programs show those three characters).</source>
+        <translation>Remarque : l&apos;enregistrement %1 contient une virgule, gardée dans le fichier sous la forme &quot;%2C&quot; (les anciens programmes affichent ces trois caractères).</translation>
+    </message>
+    <message numerus="yes">
+        <source>the download was incomplete: %n record(s) arrived; nothing was written to standard output.</source>
+        <translation>
+            <numerusform>le téléchargement est incomplet : %Ln enregistrement reçu ; rien n&apos;a été écrit sur la sortie standard.</numerusform>
+            <numerusform>le téléchargement est incomplet : %Ln enregistrements reçus ; rien n&apos;a été écrit sur la sortie standard.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the list could not be written to standard output: %1</source>
+        <translation>la liste n&apos;a pas pu être écrite sur la sortie standard : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) written to standard output</source>
+        <translation>
+            <numerusform>%Ln enregistrement écrit sur la sortie standard</numerusform>
+            <numerusform>%Ln enregistrements écrits sur la sortie standard</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) saved to %1</source>
+        <translation>
+            <numerusform>%Ln enregistrement enregistré dans %1</numerusform>
+            <numerusform>%Ln enregistrements enregistrés dans %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the download was incomplete: %n record(s) arrived (%1)</source>
+        <translation>
+            <numerusform>le téléchargement est incomplet : %Ln enregistrement reçu (%1)</numerusform>
+            <numerusform>le téléchargement est incomplet : %Ln enregistrements reçus (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged line(s)</source>
+        <translation>
+            <numerusform>%Ln ligne endommagée</numerusform>
+            <numerusform>%Ln lignes endommagées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the unit fell silent</source>
+        <translation>la centrale s&apos;est tue</translation>
+    </message>
+    <message>
+        <source>the unit announced %1</source>
+        <translation>la centrale en annonçait %1</translation>
+    </message>
+    <message>
+        <source>the reply was still coming at the time limit</source>
+        <translation>la réponse arrivait encore à la limite de temps</translation>
+    </message>
+    <message>
+        <source>; what arrived was saved to %1.</source>
+        <translation> ; ce qui est arrivé a été enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>; %1 exists and was left as it is.</source>
+        <translation> ; %1 existe et a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>; nothing was saved (--partial saves what arrived).</source>
+        <translation> ; rien n&apos;a été enregistré (--partial enregistre ce qui est arrivé).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %n problem(s)</source>
+        <translation>
+            <numerusform>%1 : %2, %Ln problème</numerusform>
+            <numerusform>%1 : %2, %Ln problèmes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s)</source>
+        <translation>
+            <numerusform>%Ln enregistrement</numerusform>
+            <numerusform>%Ln enregistrements</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>column: %1</source>
+        <translation>colonne : %1</translation>
+    </message>
+    <message>
+        <source>changed: %1</source>
+        <translation>modifié : %1</translation>
+    </message>
+    <message>
+        <source>error: %1</source>
+        <translation>erreur : %1</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>remarque : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n error(s): the unit will not take the list as it stands.</source>
+        <translation>
+            <numerusform>%1 contient %Ln erreur : la centrale n&apos;acceptera pas la liste telle quelle.</numerusform>
+            <numerusform>%1 contient %Ln erreurs : la centrale n&apos;acceptera pas la liste telle quelle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Note: the trace was not written: %1</source>
+        <translation>Remarque : la trace n&apos;a pas été écrite : %1</translation>
+    </message>
+    <message>
+        <source>the trace was not written: %1</source>
+        <translation>la trace n&apos;a pas été écrite : %1</translation>
+    </message>
+    <message>
+        <source>--trace names %1, which the command reads or writes: give the trace a file of its own</source>
+        <translation>--trace désigne %1, que la commande lit ou écrit : donnez à la trace un fichier à elle</translation>
+    </message>
+    <message>
+        <source>cancelled during the log-on; the port was closed.</source>
+        <translation>annulé pendant la connexion ; le port a été fermé.</translation>
+    </message>
+    <message>
+        <source>Reading the unit&apos;s slots</source>
+        <translation>Lecture des emplacements de la centrale</translation>
+    </message>
+    <message>
+        <source>cancelled; the unit was logged off.</source>
+        <translation>annulé ; la centrale a été déconnectée.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was stored or written.</source>
+        <translation>%1 Rien n&apos;a été enregistré ni écrit.</translation>
+    </message>
+    <message>
+        <source>Note: Ctrl-C came after %1 had ended; it completed.</source>
+        <translation>Remarque : Ctrl-C est arrivé après la fin de %1 ; la commande est allée à son terme.</translation>
+    </message>
+    <message>
+        <source>%1 completed, but the site&apos;s history was not stored: %2</source>
+        <translation>%1 terminé, mais l&apos;historique du site n&apos;a pas été enregistré : %2</translation>
+    </message>
+    <message>
+        <source>the site&apos;s PIN is not remembered (site add --remember-pin keeps it in the keyring)</source>
+        <translation>le code PIN du site n&apos;est pas mémorisé (site add --remember-pin le garde dans le trousseau)</translation>
+    </message>
+    <message>
+        <source>%1 needs --pin (or VARDEX_PIN): %2</source>
+        <translation>%1 demande --pin (ou VARDEX_PIN) : %2</translation>
+    </message>
+    <message>
+        <source>VARDEX_TIME_SCALE must be a number from %1 to %2</source>
+        <translation>VARDEX_TIME_SCALE doit être un nombre de %1 à %2</translation>
+    </message>
+    <message>
+        <source>the event download</source>
+        <translation>le téléchargement des événements</translation>
+    </message>
+    <message>
+        <source>the event log did not come (Not on line); nothing was saved.</source>
+        <translation>le journal des événements n&apos;est pas venu (Not on line) ; rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>the event log arrived damaged (%1); nothing was saved.</source>
+        <translation>le journal des événements est arrivé endommagé (%1) ; rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 lines are no event</source>
+        <translation>%1 lignes sur %2 ne sont pas des événements</translation>
+    </message>
+    <message>
+        <source>the unit&apos;s clock did not come as a clock line</source>
+        <translation>l&apos;horloge de la centrale n&apos;est pas venue sous forme de ligne d&apos;horloge</translation>
+    </message>
+    <message>
+        <source> (from %1 to %2)</source>
+        <translation> (du %1 au %2)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: permission denied</source>
+        <translation>impossible d&apos;écrire %1 : permission refusée</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the folder %2 does not exist</source>
+        <translation>impossible d&apos;écrire %1 : le dossier %2 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is read-only</source>
+        <translation>impossible d&apos;écrire %1 : il est en lecture seule</translation>
+    </message>
+    <message>
+        <source>%1 holds no phone-list records (is its first line the header?)</source>
+        <translation>%1 ne contient aucun enregistrement de liste téléphonique (sa première ligne est-elle l&apos;en-tête ?)</translation>
+    </message>
+    <message>
+        <source>No serial ports found.</source>
+        <translation>Aucun port série trouvé.</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translation>n° de série %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n value(s) the unit will not take as they stand (listed above); nothing was sent. Mend them, or --force to write the list as the unit takes it.</source>
+        <translation>
+            <numerusform>%1 contient %Ln valeur que la centrale n&apos;acceptera pas telle quelle (voir ci-dessus) ; rien n&apos;a été envoyé. Corrigez-la, ou --force écrit la liste comme la centrale la prend.</numerusform>
+            <numerusform>%1 contient %Ln valeurs que la centrale n&apos;acceptera pas telles quelles (voir ci-dessus) ; rien n&apos;a été envoyé. Corrigez-les, ou --force écrit la liste comme la centrale la prend.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the unit did not confirm the erase: its directory may be whole, part erased or empty.%1 Run restore again.</source>
+        <translation>la centrale n&apos;a pas confirmé l&apos;effacement : son répertoire peut être entier, en partie effacé ou vide.%1 Relancez restore.</translation>
+    </message>
+    <message>
+        <source> The list it held is kept in %1.</source>
+        <translation> La liste qu&apos;elle contenait est gardée dans %1.</translation>
+    </message>
+    <message>
+        <source>the upload</source>
+        <translation>l&apos;envoi</translation>
+    </message>
+    <message>
+        <source>the unit does not hold the whole list: %1 Check the line and run restore again.</source>
+        <translation>la centrale ne contient pas toute la liste : %1 Vérifiez la ligne et relancez restore.</translation>
+    </message>
+    <message>
+        <source>Logging on through %1</source>
+        <translation>Connexion par %1</translation>
+    </message>
+    <message>
+        <source>Log On</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Remarque : %1</translation>
+    </message>
+    <message>
+        <source>Note: %1 vardex resume finishes it.</source>
+        <translation>Remarque : %1 vardex resume le termine.</translation>
+    </message>
+    <message>
+        <source>Note: %1 Its journal is kept for that unit.</source>
+        <translation>Remarque : %1 Son journal est gardé pour cette centrale.</translation>
+    </message>
+    <message>
+        <source>Note: %1 vardex resume --this-unit finishes it here.</source>
+        <translation>Remarque : %1 vardex resume --this-unit le termine ici.</translation>
+    </message>
+    <message>
+        <source>Note: an upload to %1 is unfinished; its slots could not be read to tell whether it was to this unit.</source>
+        <translation>Remarque : un envoi vers %1 est inachevé ; ses emplacements n&apos;ont pas pu être lus pour savoir s&apos;il était destiné à cette centrale.</translation>
+    </message>
+    <message>
+        <source>no reply from the unit on %1. Check the cable, the unit&apos;s power and the port.</source>
+        <translation>pas de réponse de la centrale sur %1. Vérifiez le câble, l&apos;alimentation de la centrale et le port.</translation>
+    </message>
+    <message>
+        <source>the modem did not connect to %1 (%2). Check the number and the modem.</source>
+        <translation>le modem n&apos;a pas établi la connexion avec %1 (%2). Vérifiez le numéro et le modem.</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>pas de réponse</translation>
+    </message>
+    <message>
+        <source>the unit took the PIN but did not confirm the session; try again.</source>
+        <translation>la centrale a accepté le code PIN mais n&apos;a pas confirmé la session ; réessayez.</translation>
+    </message>
+    <message>
+        <source>the link to %1 was lost: the serial server closed the connection (or the network dropped it).%2 Check the server and the network, then try again.</source>
+        <translation>la liaison avec %1 a été perdue : le serveur série a fermé la connexion (ou le réseau l&apos;a coupée).%2 Vérifiez le serveur et le réseau, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>the link to %1 was lost: the device went away (unplugged, or its other end closed).%2 Check the adapter and its cable, then try again.</source>
+        <translation>la liaison avec %1 a été perdue : le périphérique a disparu (débranché, ou son autre extrémité fermée).%2 Vérifiez l&apos;adaptateur et son câble, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>setting the clock</source>
+        <translation>le réglage de l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>the unit&apos;s clock was set to %1</source>
+        <translation>l&apos;horloge de la centrale a été réglée sur %1</translation>
+    </message>
+    <message>
+        <source>the settings read</source>
+        <translation>la lecture des réglages</translation>
+    </message>
+    <message>
+        <source>the settings read failed (%1); nothing was saved.</source>
+        <translation>la lecture des réglages a échoué (%1) ; rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>settings saved to %1: %2 of 9 gate codes set (global codes %3), %4 of 10 messages, 9 parameters, %5 of 8 speed dials</source>
+        <translation>réglages enregistrés dans %1 : %2 codes portail sur 9 définis (codes globaux %3), %4 messages sur 10, 9 paramètres, %5 numéros abrégés sur 8</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activés</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivés</translation>
+    </message>
+    <message>
+        <source>the settings read before the %1</source>
+        <translation>la lecture des réglages avant %1</translation>
+    </message>
+    <message>
+        <source>the unit&apos;s settings could not be read first (%1); nothing was written.</source>
+        <translation>les réglages de la centrale n&apos;ont pas pu être lus d&apos;abord (%1) ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to the unit; nothing was sent:</source>
+        <translation>%1 ne peut pas être écrit dans la centrale ; rien n&apos;a été envoyé :</translation>
+    </message>
+    <message>
+        <source>%1 is no parameter file: it is shorter than the %2 bytes of one</source>
+        <translation>%1 n&apos;est pas un fichier de paramètres : il est plus court que les %2 octets d&apos;un tel fichier</translation>
+    </message>
+    <message>
+        <source>%1 holds values the unit will not take: %2; nothing was sent.</source>
+        <translation>%1 contient des valeurs que la centrale n&apos;acceptera pas : %2 ; rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>the unit would not take: %1; nothing was written.</source>
+        <translation>la centrale n&apos;accepterait pas : %1 ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>the settings write</source>
+        <translation>l&apos;écriture des réglages</translation>
+    </message>
+    <message>
+        <source>settings written</source>
+        <translation>réglages écrits</translation>
+    </message>
+    <message numerus="yes">
+        <source>settings written: %n setting(s) changed</source>
+        <translation>
+            <numerusform>réglages écrits : %Ln réglage modifié</numerusform>
+            <numerusform>réglages écrits : %Ln réglages modifiés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the unit already holds these settings; nothing was written</source>
+        <translation>la centrale a déjà ces réglages ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>the settings were written with errors: %1 code row(s), %2 message(s)%3 did not hold. Run settings-write again.</source>
+        <translation>les réglages ont été écrits avec des erreurs : %1 ligne(s) de codes, %2 message(s)%3 n&apos;ont pas tenu. Relancez settings-write.</translation>
+    </message>
+    <message>
+        <source> and the parameters</source>
+        <translation> et les paramètres</translation>
+    </message>
+    <message>
+        <source>comparison</source>
+        <translation>la comparaison</translation>
+    </message>
+    <message>
+        <source>the unit already holds the settings of %1</source>
+        <translation>la centrale a déjà les réglages de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n setting(s) of %1 differ on the unit (unit -&gt; file):</source>
+        <translation>
+            <numerusform>%Ln réglage de %1 diffère dans la centrale (centrale -&gt; fichier) :</numerusform>
+            <numerusform>%Ln réglages de %1 diffèrent dans la centrale (centrale -&gt; fichier) :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, dialling %2</source>
+        <translation>%1, en composant le %2</translation>
+    </message>
+    <message>
+        <source>Note: this unit looks like several sites: %1. Tell them apart before using --site with one of them.</source>
+        <translation>Remarque : cette centrale ressemble à plusieurs sites : %1. Distinguez-les avant d&apos;utiliser --site avec l&apos;un d&apos;eux.</translation>
+    </message>
+    <message>
+        <source>Note: this unit looks like &quot;%1&quot;: %2. --site &quot;%1&quot; files its backups and history there.</source>
+        <translation>Remarque : cette centrale ressemble à &quot;%1&quot; : %2. --site &quot;%1&quot; y range ses sauvegardes et son historique.</translation>
+    </message>
+    <message>
+        <source>Note: this unit matches none of the sites; vardex site add NAME --port %1 keeps it as one.</source>
+        <translation>Remarque : cette centrale ne correspond à aucun des sites ; vardex site add NAME --port %1 l&apos;enregistre comme site.</translation>
+    </message>
+    <message>
+        <source>site takes one of: %1</source>
+        <translation>site prend l&apos;un de : %1</translation>
+    </message>
+    <message>
+        <source>site %1 needs a site&apos;s name</source>
+        <translation>site %1 demande le nom d&apos;un site</translation>
+    </message>
+    <message>
+        <source>Note: the backups kept before sites were not taken in: %1</source>
+        <translation>Remarque : les sauvegardes d&apos;avant les sites n&apos;ont pas été reprises : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Note: %n backup folder(s) kept before sites taken in as sites (vardex site list).</source>
+        <translation>
+            <numerusform>Remarque : %Ln dossier de sauvegarde d&apos;avant les sites repris comme site (vardex site list).</numerusform>
+            <numerusform>Remarque : %Ln dossiers de sauvegarde d&apos;avant les sites repris comme sites (vardex site list).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n resident(s)</source>
+        <translation>
+            <numerusform>%Ln résident</numerusform>
+            <numerusform>%Ln résidents</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>last contact %1</source>
+        <translation>dernier contact %1</translation>
+    </message>
+    <message>
+        <source>last backup %1</source>
+        <translation>dernière sauvegarde %1</translation>
+    </message>
+    <message>
+        <source>UPLOAD UNFINISHED</source>
+        <translation>ENVOI INACHEVÉ</translation>
+    </message>
+    <message>
+        <source>site add NAME --port PATH [--remote NUMBER] [--profile V] [--note TEXT]</source>
+        <translation>site add NAME --port PATH [--remote NUMBER] [--profile V] [--note TEXT]</translation>
+    </message>
+    <message>
+        <source>site add needs --port: the unit&apos;s serial device, or the modem&apos;s with --remote</source>
+        <translation>site add demande --port : le périphérique série de la centrale, ou celui du modem avec --remote</translation>
+    </message>
+    <message>
+        <source>--remember-pin needs the PIN: --pin or VARDEX_PIN</source>
+        <translation>--remember-pin demande le code PIN : --pin ou VARDEX_PIN</translation>
+    </message>
+    <message>
+        <source>Note: the PIN is not remembered: %1.</source>
+        <translation>Remarque : le code PIN n&apos;est pas mémorisé : %1.</translation>
+    </message>
+    <message>
+        <source>Site &quot;%1&quot; added: %2, %3%4.</source>
+        <translation>Site &quot;%1&quot; ajouté : %2, %3%4.</translation>
+    </message>
+    <message>
+        <source>, its PIN in the keyring</source>
+        <translation>, son code PIN dans le trousseau</translation>
+    </message>
+    <message>
+        <source>No sites yet: vardex site add NAME --port PATH adds one.</source>
+        <translation>Aucun site pour l&apos;instant : vardex site add NAME --port PATH en ajoute un.</translation>
+    </message>
+    <message>
+        <source>site edit NAME [--name NEW] [--port PATH] [--remote NUMBER] [--profile V] [--note TEXT]: say what changes</source>
+        <translation>site edit NAME [--name NEW] [--port PATH] [--remote NUMBER] [--profile V] [--note TEXT] : dites ce qui change</translation>
+    </message>
+    <message>
+        <source>a site needs a port: the unit&apos;s serial device, or the modem&apos;s with --remote</source>
+        <translation>un site a besoin d&apos;un port : le périphérique série de la centrale, ou celui du modem avec --remote</translation>
+    </message>
+    <message>
+        <source>Note: the keyring keeps the PIN under the old name: %1.</source>
+        <translation>Remarque : le trousseau garde le code PIN sous l&apos;ancien nom : %1.</translation>
+    </message>
+    <message>
+        <source>Site &quot;%1&quot; changed: %2, %3.</source>
+        <translation>Site &quot;%1&quot; modifié : %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove the site &quot;%1&quot; and its history (%n snapshot(s))? Its backups are kept aside.</source>
+        <translation>
+            <numerusform>Supprimer le site &quot;%1&quot; et son historique (%Ln instantané) ? Ses sauvegardes sont mises de côté.</numerusform>
+            <numerusform>Supprimer le site &quot;%1&quot; et son historique (%Ln instantanés) ? Ses sauvegardes sont mises de côté.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Its unit may hold half of that list. %2</source>
+        <translation>%1 Sa centrale peut contenir la moitié de cette liste. %2</translation>
+    </message>
+    <message>
+        <source>nothing was removed.</source>
+        <translation>rien n&apos;a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Its backups are kept in %1.</source>
+        <translation>Ses sauvegardes sont gardées dans %1.</translation>
+    </message>
+    <message>
+        <source>Note: the keyring still holds the site&apos;s PIN: %1.</source>
+        <translation>Remarque : le trousseau contient encore le code PIN du site : %1.</translation>
+    </message>
+    <message>
+        <source>Site &quot;%1&quot; removed.</source>
+        <translation>Site &quot;%1&quot; supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 records; %2</source>
+        <translation>%1 enregistrements ; %2</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 enregistrements</translation>
+    </message>
+    <message>
+        <source>%1 records, file saved, history not stored: %2</source>
+        <translation>%1 enregistrements, fichier enregistré, historique non enregistré : %2</translation>
+    </message>
+    <message>
+        <source>FAILED: %1</source>
+        <translation>ÉCHEC : %1</translation>
+    </message>
+    <message>
+        <source>the report </source>
+        <translation>le rapport </translation>
+    </message>
+    <message>
+        <source>there are no sites to back up</source>
+        <translation>il n&apos;y a aucun site à sauvegarder</translation>
+    </message>
+    <message>
+        <source>site backup --all, or site backup NAME...</source>
+        <translation>site backup --all, ou site backup NAME...</translation>
+    </message>
+    <message>
+        <source>site backup needs --pin (or VARDEX_PIN): &quot;%1&quot; has no PIN in the keyring</source>
+        <translation>site backup demande --pin (ou VARDEX_PIN) : &quot;%1&quot; n&apos;a pas de code PIN dans le trousseau</translation>
+    </message>
+    <message>
+        <source>Note: %1; the sites are backed up all the same, without a report.</source>
+        <translation>Remarque : %1 ; les sites sont sauvegardés quand même, sans rapport.</translation>
+    </message>
+    <message>
+        <source>backing up through %1</source>
+        <translation>sauvegarde par %1</translation>
+    </message>
+    <message>
+        <source>no report: %1</source>
+        <translation>pas de rapport : %1</translation>
+    </message>
+    <message>
+        <source>the report says this night only: %1</source>
+        <translation>le rapport ne parle que de cette nuit : %1</translation>
+    </message>
+    <message>
+        <source>Report: %1 (and .json, .html)</source>
+        <translation>Rapport : %1 (et .json, .html)</translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped: %1 of %n site(s) not reached</source>
+        <translation>
+            <numerusform>arrêté : sites non atteints : %1 sur %Ln</numerusform>
+            <numerusform>arrêté : sites non atteints : %1 sur %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n site backup(s) failed</source>
+        <translation>
+            <numerusform>sauvegardes de sites en échec : %1 sur %Ln</numerusform>
+            <numerusform>sauvegardes de sites en échec : %1 sur %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n saved their file but not their history</source>
+        <translation>
+            <numerusform>fichier enregistré mais pas l&apos;historique : %1 sur %Ln</numerusform>
+            <numerusform>fichier enregistré mais pas l&apos;historique : %1 sur %Ln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (listed above).</source>
+        <translation>%1 (voir ci-dessus).</translation>
+    </message>
+    <message>
+        <source>No snapshots of &quot;%1&quot; yet: every complete transfer with --site makes one.</source>
+        <translation>Aucun instantané de &quot;%1&quot; pour l&apos;instant : chaque transfert complet avec --site en crée un.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a snapshot number (vardex site history lists them)</source>
+        <translation>« %1 » n&apos;est pas un numéro d&apos;instantané (vardex site history les liste)</translation>
+    </message>
+    <message>
+        <source>%1 (vardex site history lists them)</source>
+        <translation>%1 (vardex site history les liste)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has fewer than two snapshots of its %2 to compare</source>
+        <translation>&quot;%1&quot; a moins de deux instantanés de ses %2 à comparer</translation>
+    </message>
+    <message>
+        <source>snapshot %1 holds %2 and %3 holds %4: only the same kind compares</source>
+        <translation>l&apos;instantané %1 contient %2 et %3 contient %4 : seul un même type se compare</translation>
+    </message>
+    <message>
+        <source>site restore NAME SNAPSHOT FILE</source>
+        <translation>site restore NAME SNAPSHOT FILE</translation>
+    </message>
+    <message>
+        <source>Snapshot %1 (%2 of %3) written to %4.</source>
+        <translation>Instantané %1 (%2 du %3) écrit dans %4.</translation>
+    </message>
+    <message>
+        <source>Note: %1 holds no night&apos;s results this program can read; it is left as it is.</source>
+        <translation>Remarque : %1 ne contient aucun résultat de nuit que ce programme sache lire ; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Note: an earlier night&apos;s results, kept in %1 while the database was away, are now stored.</source>
+        <translation>Remarque : les résultats d&apos;une nuit précédente, gardés dans %1 pendant l&apos;absence de la base de données, sont maintenant enregistrés.</translation>
+    </message>
+    <message>
+        <source>cannot write %1into %2: it is not a folder</source>
+        <translation>impossible d&apos;écrire %1dans %2 : ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>cannot write %1into %2: it does not exist</source>
+        <translation>impossible d&apos;écrire %1dans %2 : il n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the report was not written: %1</source>
+        <translation>le rapport n&apos;a pas été écrit : %1</translation>
+    </message>
+    <message>
+        <source>site report [--days N] [--html FILE] takes no name</source>
+        <translation>site report [--days N] [--html FILE] ne prend pas de nom</translation>
+    </message>
+    <message>
+        <source>site events NAME [FILE.csv]</source>
+        <translation>site events NAME [FILE.csv]</translation>
+    </message>
+    <message>
+        <source>No events of &quot;%1&quot; match.</source>
+        <translation>Aucun événement de &quot;%1&quot; ne correspond.</translation>
+    </message>
+    <message>
+        <source>room %1</source>
+        <translation>logement %1</translation>
+    </message>
+    <message>
+        <source>relay %1</source>
+        <translation>relais %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s) written to %1</source>
+        <translation>
+            <numerusform>%Ln événement écrit dans %1</numerusform>
+            <numerusform>%Ln événements écrits dans %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>site find TEXT</source>
+        <translation>site find TEXT</translation>
+    </message>
+    <message>
+        <source>No resident&apos;s name, room or phone holds &quot;%1&quot;.</source>
+        <translation>Aucun nom, logement ou téléphone de résident ne contient &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>the result could not be written to standard output: %1</source>
+        <translation>le résultat n&apos;a pas pu être écrit sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;vardex --help&apos;.</source>
+        <translation>Essayez « vardex --help ».</translation>
+    </message>
+    <message>
+        <source>%1 stopped: a question was answered No; nothing was changed.</source>
+        <translation>%1 : une question a reçu la réponse Non, l&apos;opération s&apos;est arrêtée ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>the unit did not answer</source>
+        <translation>la centrale n&apos;a pas répondu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slot(s) were changed both on the unit&apos;s keypad and in the list (listed above); nothing was written. --keep-unit or --keep-mine settles them.</source>
+        <translation>
+            <numerusform>%Ln emplacement a été modifié à la fois au clavier de la centrale et dans la liste (voir ci-dessus) ; rien n&apos;a été écrit. --keep-unit ou --keep-mine tranche.</numerusform>
+            <numerusform>%Ln emplacements ont été modifiés à la fois au clavier de la centrale et dans la liste (voir ci-dessus) ; rien n&apos;a été écrit. --keep-unit ou --keep-mine tranche.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> The unit&apos;s list differs from the file: %1 again.</source>
+        <translation> La liste de la centrale diffère du fichier : relancez %1.</translation>
+    </message>
+    <message>
+        <source>%1 line %2: a record without its slot (addr); the base is a list downloaded from the unit (a backup).</source>
+        <translation>%1 ligne %2 : un enregistrement sans son emplacement (addr) ; la base est une liste téléchargée depuis la centrale (une sauvegarde).</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>No upload to %1 is unfinished.</source>
+        <translation>Aucun envoi vers %1 n&apos;est inachevé.</translation>
+    </message>
+    <message>
+        <source>resume</source>
+        <translation>resume</translation>
+    </message>
+    <message>
+        <source>The unit did not answer while its slots were read: nothing was written. Check the line and resume again.</source>
+        <translation>La centrale n&apos;a pas répondu pendant la lecture de ses emplacements : rien n&apos;a été écrit. Vérifiez la ligne et relancez resume.</translation>
+    </message>
+    <message>
+        <source> Nothing was written; if it is that unit, resume with --this-unit.</source>
+        <translation> Rien n&apos;a été écrit ; si c&apos;est cette centrale, relancez resume avec --this-unit.</translation>
+    </message>
+    <message>
+        <source> Nothing was written; the journal is kept for that unit: resume it there.</source>
+        <translation> Rien n&apos;a été écrit ; le journal est gardé pour cette centrale-là : lancez resume sur elle.</translation>
+    </message>
+    <message>
+        <source>%1 Finishing it.</source>
+        <translation>%1 On le termine.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source> [Y/n] </source>
+        <translation> [O/n] </translation>
+    </message>
+    <message>
+        <source> [y/N] </source>
+        <translation> [o/N] </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>o</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %Ln autre</numerusform>
+            <numerusform>et %Ln autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Download the unit&apos;s list and keep a backup first?</source>
+        <translation>Télécharger d&apos;abord la liste de la centrale et garder une sauvegarde ?</translation>
+    </message>
+    <message>
+        <source>Go on?</source>
+        <translation>Continuer ?</translation>
+    </message>
+    <message>
+        <source>Options:
+  --port PORT             the serial port: a device path (/dev/ttyUSB0), COM1 to COM4, or COMn=PATH; or a
+                          serial device server: tcp://HOST:PORT (raw) or rfc2217://HOST:PORT (Telnet, the
+                          server&apos;s line set to 9600 8N2 by the program)
+  --pin PIN               the unit&apos;s PIN, 1 to 16 digits (or the environment variable VARDEX_PIN, which
+                          keeps it out of the process list)
+  --remote NUMBER         log on through a Hayes modem that dials NUMBER
+  --profile NAME          the build to act as: V1.33 (default), V1.32 or V1.2.1 (or Vardexprj33, 31, 2)
+  --yes                   answer Yes to every question (otherwise they are asked on the terminal)
+  --json                  results on standard output as JSON, each with &quot;status&quot; and &quot;error&quot; (a failure
+                          that has no other result as {&quot;error&quot;: &quot;...&quot;, &quot;status&quot;: N}); the words of such a
+                          run are English in every language, as a script reads them
+  --quiet, -q             no progress lines (&quot;312 of 1000 records, 1 min 5 s left&quot; on standard error)
+  --time-scale F          multiply every wait by F, from 0.001 to 100 (1.0 is the unit&apos;s own timing)
+  --trace FILE            write every byte sent and received (the PIN masked) to FILE
+  --spreadsheet           read FILE.csv as a spreadsheet writes it (quotes, &apos;;&apos; or &apos;,&apos;, UTF-8)
+  --force                 restore or sync a list that check finds errors in (they are written as the unit
+                          takes them)
+  --partial               backup: save what arrived of an incomplete download (never over an existing file)
+  --base BASE.csv         sync: the list FILE.csv was edited from (a backup): changes made on the unit&apos;s
+                          keypad since are kept
+  --keep-unit, --keep-mine
+                          sync, resume: a slot changed both on the keypad and in the file keeps the unit&apos;s
+                          version or the file&apos;s (without either such a sync is refused, exit status 10)
+  --this-unit             resume: finish the cut upload on the unit answering although too few of its slots
+                          could tell whether it is the one the upload was to (an erased or empty unit)
+  --site NAME             a device command through the site&apos;s port and profile: its backups are filed
+                          under the site, and each complete transfer joins its history; without --pin,
+                          the PIN site add --remember-pin kept in the system keyring
+  --database LOCATION     the site database: a file (SQLite; the default is sites.sqlite in the data
+                          folder, or VARDEX_DATABASE) or postgresql://USER@HOST[:PORT]/DATABASE (its
+                          password in ~/.pgpass, not here: the process list would show it)
+  --help, --version
+  --                      what follows is names and files, also one that begins with &apos;-&apos; (site show -- -A)
+
+</source>
+        <translation>Options :
+  --port PORT             le port série : un chemin de périphérique (/dev/ttyUSB0), COM1 à COM4, ou
+                          COMn=PATH ; ou un serveur de périphériques série : tcp://HOST:PORT (brut) ou
+                          rfc2217://HOST:PORT (Telnet, la ligne du serveur réglée en 9600 8N2 par le
+                          programme)
+  --pin PIN               le code PIN de la centrale, 1 à 16 chiffres (ou la variable d&apos;environnement
+                          VARDEX_PIN, qui le tient hors de la liste des processus)
+  --remote NUMBER         se connecter par un modem Hayes qui compose NUMBER
+  --profile NAME          la version à imiter : V1.33 (par défaut), V1.32 ou V1.2.1 (ou Vardexprj33, 31, 2)
+  --yes                   répondre Oui à chaque question (sinon elles sont posées sur le terminal)
+  --json                  les résultats sur la sortie standard en JSON, chacun avec &quot;status&quot; et &quot;error&quot; (un
+                          échec sans autre résultat sous la forme {&quot;error&quot;: &quot;...&quot;, &quot;status&quot;: N}) ; les textes
+                          d&apos;une telle exécution sont en anglais dans toutes les langues, tels qu&apos;un script les
+                          lit
+  --quiet, -q             pas de lignes de progression (&quot;312 of 1000 records, 1 min 5 s left&quot; sur la sortie
+                          d&apos;erreur)
+  --time-scale F          multiplier chaque attente par F, de 0.001 à 100 (1.0 est la cadence de la centrale)
+  --trace FILE            écrire chaque octet envoyé et reçu (le code PIN masqué) dans FILE
+  --spreadsheet           lire FILE.csv comme un tableur l&apos;écrit (guillemets, &apos;;&apos; ou &apos;,&apos;, UTF-8)
+  --force                 envoyer par restore ou sync une liste où check trouve des erreurs (elles sont
+                          écrites comme la centrale les prend)
+  --partial               backup : enregistrer ce qui est arrivé d&apos;un téléchargement incomplet (jamais
+                          par-dessus un fichier existant)
+  --base BASE.csv         sync : la liste à partir de laquelle FILE.csv a été modifié (une sauvegarde) : les
+                          changements faits depuis au clavier de la centrale sont gardés
+  --keep-unit, --keep-mine
+                          sync, resume : un emplacement modifié à la fois au clavier et dans le fichier garde
+                          la version de la centrale ou celle du fichier (sans l&apos;une ou l&apos;autre, un tel sync
+                          est refusé, code de sortie 10)
+  --this-unit             resume : terminer l&apos;envoi interrompu sur la centrale qui répond, bien que trop peu
+                          de ses emplacements aient pu dire si c&apos;est celle visée par l&apos;envoi (une centrale
+                          effacée ou vide)
+  --site NAME             une commande de périphérique par le port et le profil du site : ses sauvegardes sont
+                          rangées sous le site, et chaque transfert complet rejoint son historique ; sans
+                          --pin, le code PIN que site add --remember-pin a gardé dans le trousseau du système
+  --database LOCATION     la base des sites : un fichier (SQLite ; par défaut sites.sqlite dans le dossier
+                          de données, ou VARDEX_DATABASE) ou postgresql://USER@HOST[:PORT]/DATABASE (son mot
+                          de passe dans ~/.pgpass, pas ici : la liste des processus le montrerait)
+  --help, --version
+  --                      ce qui suit sont des noms et des fichiers, même un qui commence par &apos;-&apos; (site show
+                          -- -A)
+
+</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A problem&apos;s place in the list and what is wrong there.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s) saved to %1%2; the unit&apos;s clock read %3 %4</source>
+        <translation>
+            <numerusform>%Ln événement enregistré dans %1%2 ; l&apos;horloge de la centrale indiquait %3 %4</numerusform>
+            <numerusform>%Ln événements enregistrés dans %1%2 ; l&apos;horloge de la centrale indiquait %3 %4</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>directory</name>
+    <message>
+        <source>Must use Number for RoomNumber and Codes</source>
+        <translation>RoomNumber et les codes doivent être des nombres</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a comma: the phone list keeps it as &quot;%2C&quot;, which older programs show as it stands</source>
+        <translation>&quot;%1&quot; contient une virgule : la liste téléphonique la garde sous la forme &quot;%2C&quot;, que les anciens programmes affichent tel quel</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a line break, which the unit cannot store</source>
+        <translation>&quot;%1&quot; contient un saut de ligne, que la centrale ne peut pas garder</translation>
+    </message>
+    <message>
+        <source>room &quot;%1&quot; is not a number</source>
+        <translation>le logement &quot;%1&quot; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>phone &quot;%1&quot;: the unit cannot dial &quot;%2&quot;; only &quot;%3&quot; is written</source>
+        <translation>téléphone &quot;%1&quot; : la centrale ne peut pas composer &quot;%2&quot; ; seul &quot;%3&quot; est écrit</translation>
+    </message>
+    <message>
+        <source>code %1 &quot;%2&quot; is not a number</source>
+        <translation>le code %1 &quot;%2&quot; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>room %1 is also given on %2</source>
+        <translation>le logement %1 figure aussi en %2</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %Ln autre</numerusform>
+            <numerusform>et %Ln autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (a byte-order mark glued to the name)</source>
+        <translation>%1 (une marque d&apos;ordre des octets collée au nom)</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; names no field: its values are not read</source>
+        <translation>la colonne &quot;%1&quot; ne désigne aucun champ : ses valeurs ne sont pas lues</translation>
+    </message>
+    <message>
+        <source>%1 is cut to %2 characters (it has %3)</source>
+        <translation>%1 est coupé à %2 caractères (il en a %3)</translation>
+    </message>
+    <message>
+        <source>holds more values than the header has columns: a comma inside a value split it, and the values after it are in the wrong columns</source>
+        <translation>contient plus de valeurs que l&apos;en-tête n&apos;a de colonnes : une virgule dans une valeur l&apos;a coupée, et les valeurs suivantes sont dans les mauvaises colonnes</translation>
+    </message>
+    <message>
+        <source>none of the %1 record(s) holds a value: no column was read as a field, or the file is not what it seems</source>
+        <translation>aucun des %1 enregistrements ne contient de valeur : aucune colonne n&apos;a été lue comme champ, ou le fichier n&apos;est pas ce qu&apos;il semble</translation>
+    </message>
+    <message>
+        <source>the unit cannot show the character at %1; it becomes &apos;?&apos;</source>
+        <translation>la centrale ne peut pas afficher le caractère en %1 ; il devient « ? »</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is not used: no field was chosen for it</source>
+        <translation>la colonne &quot;%1&quot; n&apos;est pas utilisée : aucun champ ne lui a été choisi</translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; is given twice: a value in the later one is taken</source>
+        <translation>la colonne &quot;%1&quot; figure deux fois : une valeur de la seconde est retenue</translation>
+    </message>
+    <message>
+        <source>%1 records beyond this program&apos;s limit are not read</source>
+        <translation>%1 enregistrements au-delà de la limite de ce programme ne sont pas lus</translation>
+    </message>
+    <message>
+        <source>%1 records: the unit holds 1000; WriteAllData leaves %2 out</source>
+        <translation>%1 enregistrements : la centrale en contient 1000 ; WriteAllData en laisse %2 de côté</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>enregistrement %1</translation>
+    </message>
+    <message>
+        <source>%1 records: the unit holds 1000; %2 are left out</source>
+        <translation>%1 enregistrements : la centrale en contient 1000 ; %2 sont laissés de côté</translation>
+    </message>
+    <message>
+        <source>%1 records read. The first ones:</source>
+        <translation>%1 enregistrements lus. Les premiers :</translation>
+    </message>
+    <message>
+        <source>No problems found.</source>
+        <translation>Aucun problème trouvé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s):</source>
+        <translation>
+            <numerusform>%Ln problème :</numerusform>
+            <numerusform>%Ln problèmes :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace the table with these records?</source>
+        <translation>Remplacer la table par ces enregistrements ?</translation>
+    </message>
+    <message>
+        <source>line %1: &apos;%2&apos;</source>
+        <translation>ligne %1 : « %2 »</translation>
+    </message>
+    <message>
+        <source>(not used)</source>
+        <translation>(non utilisée)</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Second phone</source>
+        <translation>Second téléphone</translation>
+    </message>
+    <message>
+        <source>column %1 &quot;%2&quot; as %3</source>
+        <translation>colonne %1 &quot;%2&quot; comme %3</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &quot;%3&quot; became &quot;%4&quot;</source>
+        <translation>ligne %1 : %2 &quot;%3&quot; est devenu &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>Import from Spreadsheet</source>
+        <translation>Importer depuis un tableur</translation>
+    </message>
+    <message>
+        <source>was &quot;%1&quot;</source>
+        <translation>était &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The columns:</source>
+        <translation>Les colonnes :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) changed to what the unit takes:</source>
+        <translation>
+            <numerusform>%Ln valeur changée en ce que la centrale accepte :</numerusform>
+            <numerusform>%Ln valeurs changées en ce que la centrale accepte :</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>link</name>
+    <message>
+        <source>Serial write error</source>
+        <translation>Erreur d&apos;écriture série</translation>
+    </message>
+    <message>
+        <source>what came before any command</source>
+        <translation>ce qui est venu avant toute commande</translation>
+    </message>
+    <message>
+        <source>the reply to a lone CR</source>
+        <translation>la réponse à un CR seul</translation>
+    </message>
+    <message>
+        <source>the reply to &quot;%1&quot;</source>
+        <translation>la réponse à &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a line of over %1 characters</source>
+        <translation>une ligne de plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>over %1 bytes</source>
+        <translation>plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>%1 was too long to be a reply of the unit (%2): what answers on the line is not the unit, and the link was closed</source>
+        <translation>%1 était trop long pour une réponse de la centrale (%2) : ce qui répond sur la ligne n&apos;est pas la centrale, et la liaison a été fermée</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n&apos;est pas un entier valide</translation>
+    </message>
+    <message>
+        <source>%1 is not present. Plug in the adapter or choose another port; ports there are: %2</source>
+        <translation>%1 n&apos;est pas présent. Branchez l&apos;adaptateur ou choisissez un autre port ; ports présents : %2</translation>
+    </message>
+    <message>
+        <source>%1: permission denied. Your user is not in the group &apos;%2&apos; that owns it: run &apos;sudo usermod -aG %2 %3&apos;, then log out and in again.</source>
+        <translation>%1 : permission refusée. Votre utilisateur n&apos;est pas dans le groupe « %2 » qui le possède : lancez « sudo usermod -aG %2 %3 », puis déconnectez-vous et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>its owner</source>
+        <translation>son propriétaire</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial device. Choose the adapter&apos;s port (vardex ports lists them).</source>
+        <translation>%1 n&apos;est pas un périphérique série. Choisissez le port de l&apos;adaptateur (vardex ports les liste).</translation>
+    </message>
+    <message>
+        <source>%1 is busy: another program holds it%2. Close it and try again; on Linux, ModemManager often probes new adapters: &apos;sudo systemctl stop ModemManager&apos; stops it.%3</source>
+        <translation>%1 est occupé : un autre programme le tient%2. Fermez-le et réessayez ; sous Linux, ModemManager sonde souvent les nouveaux adaptateurs : « sudo systemctl stop ModemManager » l&apos;arrête.%3</translation>
+    </message>
+    <message>
+        <source>the port&apos;s path holds a control character</source>
+        <translation>le chemin du port contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>a serial server&apos;s address takes no user or password (the server asks for none): give tcp://HOST:PORT or rfc2217://HOST:PORT</source>
+        <translation>l&apos;adresse d&apos;un serveur série ne prend ni utilisateur ni mot de passe (le serveur n&apos;en demande pas) : indiquez tcp://HOST:PORT ou rfc2217://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>%1 is no serial server&apos;s address: give tcp://HOST:PORT or rfc2217://HOST:PORT</source>
+        <translation>%1 n&apos;est pas l&apos;adresse d&apos;un serveur série : indiquez tcp://HOST:PORT ou rfc2217://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>the serial server at %1 refused the connection (is it running, and is that its port?)</source>
+        <translation>le serveur série à %1 a refusé la connexion (tourne-t-il, et est-ce bien son port ?)</translation>
+    </message>
+    <message>
+        <source>there is no host %1</source>
+        <translation>il n&apos;y a pas d&apos;hôte %1</translation>
+    </message>
+    <message>
+        <source>the serial server at %1 did not answer within %2 s</source>
+        <translation>le serveur série à %1 n&apos;a pas répondu dans les %2 s</translation>
+    </message>
+    <message>
+        <source>the serial server at %1: %2</source>
+        <translation>le serveur série à %1 : %2</translation>
+    </message>
+    <message>
+        <source>the server at %1 speaks Telnet but does not take RFC 2217&apos;s port settings: give tcp://%1 if its line is set up on the server</source>
+        <translation>le serveur à %1 parle Telnet mais n&apos;accepte pas les réglages de port de la RFC 2217 : indiquez tcp://%1 si sa ligne est configurée sur le serveur</translation>
+    </message>
+    <message>
+        <source>the server at %1 closed the connection before it took the port&apos;s settings</source>
+        <translation>le serveur à %1 a fermé la connexion avant d&apos;accepter les réglages du port</translation>
+    </message>
+    <message>
+        <source>the server at %1 did not agree to RFC 2217&apos;s port settings within %2 s</source>
+        <translation>le serveur à %1 n&apos;a pas accepté les réglages de port de la RFC 2217 dans les %2 s</translation>
+    </message>
+    <message>
+        <source>the server at %1 did not answer Telnet within %2 s: it is not an RFC 2217 server (give tcp://%1 for a raw one)</source>
+        <translation>le serveur à %1 n&apos;a pas répondu en Telnet dans les %2 s : ce n&apos;est pas un serveur RFC 2217 (indiquez tcp://%1 pour un serveur brut)</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: no program reads from it.</source>
+        <translation>Impossible d&apos;écrire &quot;%1&quot; : aucun programme n&apos;y lit.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;écrire &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is a folder</source>
+        <translation>impossible de lire %1 : c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is larger than %2 MB, far more than any list or settings file of the unit</source>
+        <translation>impossible de lire %1 : il dépasse %2 Mo, bien plus que toute liste ou tout fichier de réglages de la centrale</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>c&apos;est un lien vers rien</translation>
+    </message>
+    <message>
+        <source>it is not a file (a socket or a disk device)</source>
+        <translation>ce n&apos;est pas un fichier (un socket ou un disque)</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire &quot;%1&quot; : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;écrire le fichier &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>a command to the unit must end with CR</source>
+        <translation>une commande à la centrale doit finir par CR</translation>
+    </message>
+    <message>
+        <source>a command to the unit cannot hold a control character (CR, LF, NUL ...): nothing was sent</source>
+        <translation>une commande à la centrale ne peut pas contenir de caractère de contrôle (CR, LF, NUL ...) : rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>the PIN is empty</source>
+        <translation>le code PIN est vide</translation>
+    </message>
+    <message>
+        <source>the PIN is digits only (0 to 9), up to %1 of them</source>
+        <translation>le code PIN n&apos;a que des chiffres (0 à 9), %1 au plus</translation>
+    </message>
+    <message>
+        <source>the PIN has %1 digits: the unit takes up to %2</source>
+        <translation>le code PIN a %1 chiffres : la centrale en prend jusqu&apos;à %2</translation>
+    </message>
+    <message>
+        <source>the number to dial holds a control character</source>
+        <translation>le numéro à composer contient un caractère de contrôle</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Could not save</source>
+        <translation>Enregistrement impossible</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Could not Load from file<byte value="xd"/>
+</source>
+        <translation>Chargement depuis le fichier impossible</translation>
+    </message>
+</context>
+<context>
+    <name>sites</name>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>residents</source>
+        <translation>résidents</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>réglages</translation>
+    </message>
+    <message>
+        <source>events</source>
+        <translation>événements</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s)</source>
+        <translation>
+            <numerusform>%Ln enregistrement</numerusform>
+            <numerusform>%Ln enregistrements</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s); %1</source>
+        <translation>
+            <numerusform>%Ln enregistrement ; %1</numerusform>
+            <numerusform>%Ln enregistrements ; %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s), file saved, history not stored: %1</source>
+        <translation>
+            <numerusform>%Ln enregistrement, fichier enregistré, historique non enregistré : %1</numerusform>
+            <numerusform>%Ln enregistrements, fichier enregistré, historique non enregistré : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>backed up</source>
+        <translation>sauvegardé</translation>
+    </message>
+    <message>
+        <source>history not stored</source>
+        <translation>historique non enregistré</translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation>non atteint</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>not in the batch</source>
+        <translation>hors du lot</translation>
+    </message>
+    <message numerus="yes">
+        <source>Vardex site backup of %1: %n site(s), %2</source>
+        <translation>
+            <numerusform>Sauvegarde des sites Vardex du %1 : %Ln site, %2</numerusform>
+            <numerusform>Sauvegarde des sites Vardex du %1 : %Ln sites, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vardex site backup: no batch in the last %n day(s) (%1)</source>
+        <translation>
+            <numerusform>Sauvegarde des sites Vardex : aucun lot depuis %Ln jour (%1)</numerusform>
+            <numerusform>Sauvegarde des sites Vardex : aucun lot depuis %Ln jours (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n site(s)</source>
+        <translation>
+            <numerusform>%Ln site</numerusform>
+            <numerusform>%Ln sites</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not stored in the site database: %1</source>
+        <translation>Non enregistré dans la base des sites : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... et %Ln autre</numerusform>
+            <numerusform>... et %Ln autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no changes since the night before</source>
+        <translation>aucun changement depuis la nuit précédente</translation>
+    </message>
+    <message>
+        <source>%1 (last reached %2)</source>
+        <translation>%1 (atteint pour la dernière fois le %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not reached for %n day(s) or more: %1</source>
+        <translation>
+            <numerusform>Non atteints depuis %Ln jour ou plus : %1</numerusform>
+            <numerusform>Non atteints depuis %Ln jours ou plus : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Never reached: %1</source>
+        <translation>Jamais atteints : %1</translation>
+    </message>
+    <message>
+        <source>Vardex site backup %1</source>
+        <translation>Sauvegarde des sites Vardex %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of the report&apos;s page, as HTML names it (de, fr, nl).</extracomment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>Vardex site backup of %1</source>
+        <translation>Sauvegarde des sites Vardex du %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Vardex site backup: no batch in the last %n day(s)</source>
+        <translation>
+            <numerusform>Sauvegarde des sites Vardex : aucun lot depuis %Ln jour</numerusform>
+            <numerusform>Sauvegarde des sites Vardex : aucun lot depuis %Ln jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>This night</source>
+        <translation>Cette nuit</translation>
+    </message>
+    <message>
+        <source>Changes since the night before</source>
+        <translation>Changements depuis la nuit précédente</translation>
+    </message>
+    <message>
+        <source>Nights (%1)</source>
+        <translation>Nuits (%1)</translation>
+    </message>
+    <message>
+        <source>Made %1.</source>
+        <translation>Établi le %1.</translation>
+    </message>
+    <message>
+        <source>the keyring holds no PIN for this site</source>
+        <translation>le trousseau ne contient pas de code PIN pour ce site</translation>
+    </message>
+    <message>
+        <source>the keyring refused (%1)</source>
+        <translation>le trousseau a refusé (%1)</translation>
+    </message>
+    <message>
+        <source>the system keyring (Secret Service) is not available (%1)</source>
+        <translation>le trousseau du système (Secret Service) n&apos;est pas disponible (%1)</translation>
+    </message>
+    <message>
+        <source>The history of the site &quot;%1&quot; cannot be read (%2), so the unit on %3 is not known to be its.</source>
+        <translation>L&apos;historique du site &quot;%1&quot; ne peut pas être lu (%2) ; on ne sait donc pas si la centrale sur %3 est la sienne.</translation>
+    </message>
+    <message>
+        <source>The unit on %1 did not answer while its slots were read, so it is not known to be the site &quot;%2&quot;.</source>
+        <translation>La centrale sur %1 n&apos;a pas répondu pendant la lecture de ses emplacements ; on ne sait donc pas si c&apos;est le site &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The unit on %1 does not look like the site &quot;%2&quot; (%3); %4.</source>
+        <translation>La centrale sur %1 ne ressemble pas au site &quot;%2&quot; (%3) ; %4.</translation>
+    </message>
+    <message>
+        <source>The unit on %1 cannot be told to be the site &quot;%2&quot; (%3); %4.</source>
+        <translation>On ne peut pas dire si la centrale sur %1 est le site &quot;%2&quot; (%3) ; %4.</translation>
+    </message>
+    <message>
+        <source>it looks like none of the sites</source>
+        <translation>elle ne ressemble à aucun des sites</translation>
+    </message>
+    <message>
+        <source>it looks like %1</source>
+        <translation>elle ressemble à %1</translation>
+    </message>
+    <message>
+        <source>the site database: %1</source>
+        <translation>la base des sites : %1</translation>
+    </message>
+    <message>
+        <source>the events were not kept: %1</source>
+        <translation>les événements n&apos;ont pas été gardés : %1</translation>
+    </message>
+    <message>
+        <source>the settings</source>
+        <translation>les réglages</translation>
+    </message>
+    <message>
+        <source>%1 of %2 residents</source>
+        <translation>%1 résidents sur %2</translation>
+    </message>
+    <message>
+        <source>%1 match %2</source>
+        <translation>%1 correspondent à %2</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>, and &quot;%1&quot; just as well</source>
+        <translation>, et &quot;%1&quot; tout autant</translation>
+    </message>
+    <message>
+        <source>the batch&apos;s results were not stored: %1</source>
+        <translation>les résultats du lot n&apos;ont pas été enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>the site database %1 cannot be read: %2</source>
+        <translation>la base des sites %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>the site database %1: %2</source>
+        <translation>la base des sites %1 : %2</translation>
+    </message>
+    <message>
+        <source>the site database %1 could not be brought to schema %2: %3</source>
+        <translation>la base des sites %1 n&apos;a pas pu être portée au schéma %2 : %3</translation>
+    </message>
+    <message>
+        <source>the site database %1 holds tables of another program (%2): name an empty or new database</source>
+        <translation>la base des sites %1 contient les tables d&apos;un autre programme (%2) : indiquez une base vide ou nouvelle</translation>
+    </message>
+    <message>
+        <source>the site database %1 has no schema version: it is damaged</source>
+        <translation>la base des sites %1 n&apos;a pas de version de schéma : elle est endommagée</translation>
+    </message>
+    <message>
+        <source>the site database %1 was made by a newer version of the programmer (schema %2; this one knows up to %3): update the programmer</source>
+        <translation>la base des sites %1 a été créée par une version plus récente du programmateur (schéma %2 ; celle-ci connaît jusqu&apos;au %3) : mettez le programmateur à jour</translation>
+    </message>
+    <message>
+        <source>the snapshot was not stored: %1</source>
+        <translation>l&apos;instantané n&apos;a pas été enregistré : %1</translation>
+    </message>
+    <message>
+        <source>the site has no snapshot %1</source>
+        <translation>le site n&apos;a pas d&apos;instantané %1</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>there is no site &quot;%1&quot; (vardex site list shows them)</source>
+        <translation>il n&apos;y a pas de site &quot;%1&quot; (vardex site list les montre)</translation>
+    </message>
+    <message>
+        <source>a password is not kept in the program&apos;s settings: leave it out of the location and put it in ~/.pgpass, where the PostgreSQL client reads it</source>
+        <translation>un mot de passe n&apos;est pas gardé dans les réglages du programme : retirez-le de l&apos;emplacement et mettez-le dans ~/.pgpass, où le client PostgreSQL le lit</translation>
+    </message>
+    <message>
+        <source>the program&apos;s settings could not be written (%1)</source>
+        <translation>les réglages du programme n&apos;ont pas pu être écrits (%1)</translation>
+    </message>
+    <message>
+        <source>the site database %1 names the scheme &apos;%2&apos;: use postgresql://USER@HOST/DATABASE, sqlite:PATH or a file</source>
+        <translation>la base des sites %1 désigne le schéma « %2 » : utilisez postgresql://USER@HOST/DATABASE, sqlite:PATH ou un fichier</translation>
+    </message>
+    <message>
+        <source>the %1 database driver is not installed</source>
+        <translation>le pilote de base de données %1 n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>cannot open the site database %1: the folder %2 does not exist</source>
+        <translation>impossible d&apos;ouvrir la base des sites %1 : le dossier %2 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>cannot open the site database %1: it is not a file</source>
+        <translation>impossible d&apos;ouvrir la base des sites %1 : ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>cannot open the site database %1: %2</source>
+        <translation>impossible d&apos;ouvrir la base des sites %1 : %2</translation>
+    </message>
+    <message>
+        <source>a site needs a name</source>
+        <translation>un site a besoin d&apos;un nom</translation>
+    </message>
+    <message>
+        <source>a site&apos;s name cannot start or end with a space</source>
+        <translation>le nom d&apos;un site ne peut pas commencer ni finir par une espace</translation>
+    </message>
+    <message>
+        <source>a site&apos;s name holds %1 characters at the most</source>
+        <translation>le nom d&apos;un site a %1 caractères au plus</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a site&apos;s name</source>
+        <translation>&quot;%1&quot; ne peut pas être le nom d&apos;un site</translation>
+    </message>
+    <message>
+        <source>a site&apos;s name cannot hold an invisible or control character (U+%1)</source>
+        <translation>le nom d&apos;un site ne peut pas contenir de caractère invisible ou de contrôle (U+%1)</translation>
+    </message>
+    <message>
+        <source>a site&apos;s name cannot hold &apos;%1&apos; (its backups are kept in a folder of that name)</source>
+        <translation>le nom d&apos;un site ne peut pas contenir « %1 » (ses sauvegardes sont gardées dans un dossier de ce nom)</translation>
+    </message>
+    <message>
+        <source>there is a site &quot;%1&quot; already</source>
+        <translation>il y a déjà un site &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the site &quot;%1&quot; was not added: %2</source>
+        <translation>le site &quot;%1&quot; n&apos;a pas été ajouté : %2</translation>
+    </message>
+    <message>
+        <source>the site &quot;%1&quot; was not changed: %2</source>
+        <translation>le site &quot;%1&quot; n&apos;a pas été modifié : %2</translation>
+    </message>
+    <message>
+        <source>it is gone</source>
+        <translation>il n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>the site &quot;%1&quot; was not removed: %2</source>
+        <translation>le site &quot;%1&quot; n&apos;a pas été supprimé : %2</translation>
+    </message>
+</context>
+</TS>
