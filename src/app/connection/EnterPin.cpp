@@ -20,17 +20,17 @@ namespace vardex {
 TEnterPin::TEnterPin(const BuildProfile& profile, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("EnterPin"));
-    setWindowTitle(QStringLiteral("EnterPin"));
-    setAccessibleName(QStringLiteral("EnterPin"));
+    setWindowTitle(tr("EnterPin"));
+    setAccessibleName(tr("EnterPin"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
     auto* pinRow = new QHBoxLayout;
-    auto* pinLabel = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("PIN"));
-    VardexPin = makeEdit(this, QStringLiteral("VardexPin"), 16, QStringLiteral("PIN"),
-                         QStringLiteral("|Enter the PIN to access Vardex Programme Mode"));
-    VardexPin->setAccessibleName(QStringLiteral("PIN"));
+    auto* pinLabel = makeLabel(this, QStringLiteral("Label1"), tr("PIN"));
+    VardexPin = makeEdit(this, QStringLiteral("VardexPin"), 16, tr("PIN"),
+                         tr("|Enter the PIN to access Vardex Programme Mode"));
+    VardexPin->setAccessibleName(tr("PIN"));
     VardexPin->setEchoMode(QLineEdit::Password);
     pinLabel->setBuddy(VardexPin);
     pinRow->addWidget(pinLabel);
@@ -41,21 +41,21 @@ TEnterPin::TEnterPin(const BuildProfile& profile, QWidget* parent) : QDialog(par
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     auto* grid = new QGridLayout(panel);
-    RChkBox = makeCheck(panel, QStringLiteral("RChkBox"), QStringLiteral("Remote"), false);
-    m_phoneLabel = makeLabel(panel, QStringLiteral("Label2"), QStringLiteral("Phone #"));
-    R_ph_num = makeEdit(panel, QStringLiteral("R_ph_num"), profile.remoteNumberLength, QStringLiteral("Phone #"));
+    RChkBox = makeCheck(panel, QStringLiteral("RChkBox"), tr("Remote"), false);
+    m_phoneLabel = makeLabel(panel, QStringLiteral("Label2"), tr("Phone #"));
+    R_ph_num = makeEdit(panel, QStringLiteral("R_ph_num"), profile.remoteNumberLength, tr("Phone #"));
     m_phoneLabel->setBuddy(R_ph_num);
     grid->addWidget(RChkBox, 0, 0, 1, 2);
     grid->addWidget(m_phoneLabel, 1, 0);
     grid->addWidget(R_ph_num, 1, 1);
     layout->addWidget(panel);
 
-    StrDetail = makeCheck(this, QStringLiteral("StrDetail"), QStringLiteral("Remember Details"), false);
+    StrDetail = makeCheck(this, QStringLiteral("StrDetail"), tr("Remember Details"), false);
     layout->addWidget(StrDetail);
 
     auto* buttons = new QHBoxLayout;
-    Button1 = makeButton(this, QStringLiteral("Button1"), QStringLiteral("Ok"));
-    Button2 = makeButton(this, QStringLiteral("Button2"), QStringLiteral("Cancel"));
+    Button1 = makeButton(this, QStringLiteral("Button1"), tr("Ok"));
+    Button2 = makeButton(this, QStringLiteral("Button2"), tr("Cancel"));
     // Enter is handled by the two edit boxes themselves, never by a default button.
     for (QPushButton* b : {Button1, Button2}) {
         b->setAutoDefault(false);
@@ -126,7 +126,7 @@ void TEnterPin::Button1Click()
     // The settings file keeps 16 characters of the number: a longer one would be dialled cut short at the
     // next log-on, so it is refused rather than remembered wrong.
     if (StrDetail->isChecked() && R_ph_num->text().size() > SettingsRecord::kStringCapacity) {
-        dialogs().message(QStringLiteral("Only %1 digits of the number can be remembered: shorten it, or untick "
+        dialogs().message(tr("Only %1 digits of the number can be remembered: shorten it, or untick "
                                          "\"Remember Details\".")
                               .arg(SettingsRecord::kStringCapacity));
         R_ph_num->setFocus();

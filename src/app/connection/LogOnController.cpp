@@ -29,8 +29,8 @@
 namespace vardex {
 
 namespace {
-const QString kLogOn = QStringLiteral("Log On");
-const QString kLogOff = QStringLiteral("Log Off");
+const char* const kLogOn = QT_TRANSLATE_NOOP("vardex::LogOnController", "Log On");
+const char* const kLogOff = QT_TRANSLATE_NOOP("vardex::LogOnController", "Log Off");
 } // namespace
 
 LogOnController::LogOnController(Workbench& form, TEnterPin* dialog)
@@ -119,7 +119,7 @@ void LogOnController::OnLine1Click()
 
 void LogOnController::logOn()
 {
-    Engine::Operation operation(m_form.engine(), QStringLiteral("Log On"));
+    Engine::Operation operation(m_form.engine(), tr("Log On"));
     if (operation.refused()) {
         m_form.setLedHighlighted(false);
         return;
@@ -129,8 +129,8 @@ void LogOnController::logOn()
     request.phone = toCodePage(m_dialog->R_ph_num->text());
     request.remote = m_dialog->RChkBox->isChecked();
     m_form.setUnitCommandsEnabled(false);
-    m_form.setStatusText(QStringLiteral("Loging on Please Wait"));
-    m_form.action(QStringLiteral("OnLine1"))->setText(QStringLiteral("&") + kLogOff); // Alt+L in the Connect menu
+    m_form.setStatusText(tr("Loging on Please Wait"));
+    m_form.action(QStringLiteral("OnLine1"))->setText(QStringLiteral("&") + tr(kLogOff)); // Alt+L in the Connect menu
     m_form.Timer2().stop();
 
     const LogOnResult result = LogOnUnit(m_form.engine(), request);
@@ -142,35 +142,35 @@ void LogOnController::logOn()
         break;
     case LogOnOutcome::PortNotOpened:
         // The message names the device, why it cannot be opened and the way out, as the command line does.
-        dialogs().warning(QStringLiteral("Serial Communication Error\r\n") +
+        dialogs().warning(tr("Serial Communication Error\r\n") +
                           diagnosePortFailure(devicePathForPort(m_form.link().port()->portName()), result.detail));
         break;
     case LogOnOutcome::NoResponse:
-        dialogs().warning(QStringLiteral("No Reponse from Vardex"));
+        dialogs().warning(tr("No Reponse from Vardex"));
         break;
     case LogOnOutcome::RemoteFailed:
-        dialogs().warning(QStringLiteral("Failed to connect\r\nRemotely\r\n") + result.detail);
+        dialogs().warning(tr("Failed to connect\r\nRemotely\r\n") + result.detail);
         break;
     case LogOnOutcome::PinRefused:
-        dialogs().warning(QStringLiteral("Failed to Connect\r\nCheck PIN"));
+        dialogs().warning(tr("Failed to Connect\r\nCheck PIN"));
         break;
     case LogOnOutcome::StillLoggedOn:
     case LogOnOutcome::PinUnanswered: {
         QString text = PinOutcomeText(result);
         text[0] = text.at(0).toUpper();
-        dialogs().warning(QStringLiteral("Failed to Connect\r\n") + text);
+        dialogs().warning(tr("Failed to Connect\r\n") + text);
         break;
     }
     case LogOnOutcome::BadRequest: {
         ResetOnlineUi();
         QString text = result.detail;
         text[0] = text.at(0).toUpper();
-        dialogs().warning(QStringLiteral("Failed to Connect\r\n") + text + QLatin1Char('.'));
+        dialogs().warning(tr("Failed to Connect\r\n") + text + QLatin1Char('.'));
         break;
     }
     case LogOnOutcome::NotConfirmed:
         ResetOnlineUi();
-        dialogs().warning(QStringLiteral("Failed to Connect\r\nThe Vardex took the PIN but did not confirm the "
+        dialogs().warning(tr("Failed to Connect\r\nThe Vardex took the PIN but did not confirm the "
                                          "log-on; try again."));
         break;
     case LogOnOutcome::Cancelled:
@@ -182,14 +182,14 @@ void LogOnController::enterOnlineState()
 {
     m_form.setUnitCommandsEnabled(true);
     m_form.setLedImage(kImageGreenLamp);
-    setHint(m_form.led(), kLogOff);
-    m_form.led()->setAccessibleName(kLogOff);
-    m_form.setStatusText(QStringLiteral("Connected"));
+    setHint(m_form.led(), tr(kLogOff));
+    m_form.led()->setAccessibleName(tr(kLogOff));
+    m_form.setStatusText(tr("Connected"));
     if (m_form.profile().clearPanel1OnLogon)
         m_form.setLastCommandText(QString());
     m_form.Timer2().start();
     m_form.action(QStringLiteral("Port1"))->setEnabled(false);
-    m_form.animation()->setToolTip(QStringLiteral("On Line"));
+    m_form.animation()->setToolTip(tr("On Line"));
     m_form.animation()->start();
     m_form.setLedHighlighted(false);
 }
@@ -202,10 +202,10 @@ void LogOnController::reportLostLink()
     const QString detail = std::exchange(m_lostDetail, QString());
     ResetOnlineUi();
     QString text = SerialServer::isAddress(device)
-                       ? QStringLiteral("The link to %1 was lost: the serial server closed the connection (or the "
+                       ? tr("The link to %1 was lost: the serial server closed the connection (or the "
                                         "network dropped it). Check the server and the network, then log on again.")
                              .arg(SerialServer::shown(device))
-                       : QStringLiteral("The link to %1 was lost: the device went away. Check the adapter and its "
+                       : tr("The link to %1 was lost: the device went away. Check the adapter and its "
                                         "cable, then log on again.")
                              .arg(device);
     if (!detail.isEmpty())
@@ -227,16 +227,16 @@ void LogOnController::ResetOnlineUi()
 {
     DeviceLink& link = m_form.link();
     link.CloseLink();
-    m_form.action(QStringLiteral("OnLine1"))->setText(QStringLiteral("&") + kLogOn);
-    setHint(m_form.led(), kLogOn);
-    m_form.led()->setAccessibleName(kLogOn);
+    m_form.action(QStringLiteral("OnLine1"))->setText(QStringLiteral("&") + tr(kLogOn));
+    setHint(m_form.led(), tr(kLogOn));
+    m_form.led()->setAccessibleName(tr(kLogOn));
     m_form.Timer1().stop();
     link.LoggedOn = false;
     m_form.flags().DirectoryInSync = false;
     m_form.setUnitCommandsEnabled(false);
     m_form.action(QStringLiteral("Port1"))->setEnabled(true);
     m_form.setLedHighlighted(false);
-    m_form.animation()->setToolTip(QStringLiteral("OFF Line"));
+    m_form.animation()->setToolTip(tr("OFF Line"));
     m_form.Timer2().stop();
     m_form.animation()->stop();
     m_form.setLedImage(kImageGreyLamp);
@@ -251,14 +251,14 @@ void LogOnController::Timer2Timer()
         return;
     link.IdleTicks = 0;
     {
-        Engine::Operation operation(m_form.engine(), QStringLiteral("Checking the line"));
+        Engine::Operation operation(m_form.engine(), tr("Checking the line"));
         try {
             if (KeepAliveProbe(link))
                 return;
         } catch (const Failure& failure) {
             // A probe the port would not send is a line that does not answer: off line as a silent unit
             // takes it, with no box of the port's own words.
-            m_form.setStatusText(QStringLiteral("Off line: the keep-alive could not be sent (%1)").arg(failure.text()));
+            m_form.setStatusText(tr("Off line: the keep-alive could not be sent (%1)").arg(failure.text()));
         }
     }
     // Two probes unanswered: log off, unless a Log Off during the probe already did (then LoggedOn is
@@ -278,7 +278,7 @@ void LogOnController::PortCommand(int number)
         m_otherPort.clear();
         rememberPort(QString());
         m_form.action(QStringLiteral("OtherPort"))->setChecked(false);
-        m_form.action(QStringLiteral("OtherPort"))->setText(QStringLiteral("Other port..."));
+        m_form.action(QStringLiteral("OtherPort"))->setText(tr("&Other port..."));
     }
     patchSettingsPort(number);
     m_form.action(QString::fromLatin1(names[number - 1]))->setChecked(true);
@@ -307,7 +307,7 @@ void LogOnController::useOtherPort(const QString& path)
         m_form.action(QString::fromLatin1(name))->setChecked(false);
     QAction* other = m_form.action(QStringLiteral("OtherPort"));
     other->setChecked(true);
-    other->setText(QStringLiteral("Other port... (%1)").arg(path));
+    other->setText(tr("Other port... (%1)").arg(path));
     m_form.link().port()->setPortName(path);
     reopenPort();
 }
@@ -318,7 +318,7 @@ void LogOnController::reopenPort()
     if (port->isOpen()) {
         port->close();
         if (!port->open())
-            throw Failure(QStringLiteral("Serial Communication Error"));
+            throw Failure(tr("Serial Communication Error"));
     }
 }
 

@@ -33,19 +33,19 @@ QString usbId(const PortListing& p)
 PortFinder::PortFinder(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PortFinder"));
-    setWindowTitle(QStringLiteral("Other port"));
+    setWindowTitle(tr("Other port"));
     setAccessibleName(windowTitle());
     auto* layout = new QVBoxLayout(this);
 
-    auto* listLabel = new QLabel(QStringLiteral("Serial ports on this computer:"), this);
+    auto* listLabel = new QLabel(tr("Serial ports on this computer:"), this);
     layout->addWidget(listLabel);
     m_list = new QTableWidget(0, 7, this);
     m_list->setObjectName(QStringLiteral("PortList"));
-    m_list->setAccessibleName(QStringLiteral("Serial ports on this computer"));
-    m_list->setHorizontalHeaderLabels({QStringLiteral("Device"), QStringLiteral("Description"),
-                                       QStringLiteral("Manufacturer"), QStringLiteral("Serial number"),
-                                       QStringLiteral("USB id"), QStringLiteral("Stable path"),
-                                       QStringLiteral("Name")});
+    m_list->setAccessibleName(tr("Serial ports on this computer"));
+    m_list->setHorizontalHeaderLabels({tr("Device"), tr("Description"),
+                                       tr("Manufacturer"), tr("Serial number"),
+                                       tr("USB id"), tr("Stable path"),
+                                       tr("Name")});
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -56,20 +56,20 @@ PortFinder::PortFinder(QWidget* parent) : QDialog(parent)
     listLabel->setBuddy(m_list);
     layout->addWidget(m_list);
 
-    auto* pathLabel = new QLabel(QStringLiteral("&Device path, or a serial server's address:"), this);
+    auto* pathLabel = new QLabel(tr("&Device path, or a serial server's address:"), this);
     layout->addWidget(pathLabel);
     m_path = new QLineEdit(this);
     m_path->setObjectName(QStringLiteral("PortPath"));
-    m_path->setAccessibleName(QStringLiteral("Device path, or a serial server's address"));
-    m_path->setPlaceholderText(QStringLiteral("/dev/ttyUSB0, tcp://HOST:PORT or rfc2217://HOST:PORT"));
-    m_path->setToolTip(QStringLiteral("A serial device server on the building's network: tcp:// for raw TCP, "
+    m_path->setAccessibleName(tr("Device path, or a serial server's address"));
+    m_path->setPlaceholderText(tr("/dev/ttyUSB0, tcp://HOST:PORT or rfc2217://HOST:PORT"));
+    m_path->setToolTip(tr("A serial device server on the building's network: tcp:// for raw TCP, "
                                       "rfc2217:// for Telnet with port control (the line is set to 9600 8N2)"));
     pathLabel->setBuddy(m_path);
     layout->addWidget(m_path);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setAccessibleName(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Cancel"));
+    buttons->button(QDialogButtonBox::Ok)->setAccessibleName(tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(tr("Cancel"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         if (chosenPath().isEmpty())

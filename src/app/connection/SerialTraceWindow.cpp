@@ -22,22 +22,22 @@ const FileDialogSpec kTraceDialog{QStringLiteral("Text (*.txt)|*.txt|All Files (
 SerialTraceWindow::SerialTraceWindow(DeviceLink& link, QWidget* parent) : QDialog(parent), m_link(link)
 {
     setObjectName(QStringLiteral("SerialTrace"));
-    setWindowTitle(QStringLiteral("Serial Trace"));
-    setAccessibleName(QStringLiteral("Serial Trace"));
+    setWindowTitle(tr("Serial Trace"));
+    setAccessibleName(tr("Serial Trace"));
     resize(760, 420);
     keepPlace(this, objectName());
     auto* column = new QVBoxLayout(this);
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("TraceText"));
-    m_text->setAccessibleName(QStringLiteral("Bytes sent and received"));
+    m_text->setAccessibleName(tr("Bytes sent and received"));
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     column->addWidget(m_text, 1);
     auto* row = new QHBoxLayout;
-    auto* refreshButton = makeButton(this, QStringLiteral("TraceRefresh"), QStringLiteral("Refresh"));
-    auto* saveButton = makeButton(this, QStringLiteral("TraceSave"), QStringLiteral("Save..."));
-    auto* closeButton = makeButton(this, QStringLiteral("TraceClose"), QStringLiteral("Close"));
+    auto* refreshButton = makeButton(this, QStringLiteral("TraceRefresh"), tr("Refresh"));
+    auto* saveButton = makeButton(this, QStringLiteral("TraceSave"), tr("Save..."));
+    auto* closeButton = makeButton(this, QStringLiteral("TraceClose"), tr("Close"));
     row->addWidget(refreshButton);
     row->addWidget(saveButton);
     row->addStretch();

@@ -20,35 +20,36 @@ TTransferF::TTransferF(std::function<void(const QString&)> statusPanel, QWidget*
       m_status(std::move(statusPanel))
 {
     setObjectName(QStringLiteral("TransferF"));
-    setWindowTitle(QStringLiteral("Transfer"));
-    setAccessibleName(QStringLiteral("Transfer"));
+    setWindowTitle(tr("Transfer"));
+    setAccessibleName(tr("Transfer"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(281, 136);
     QLabel** images[] = {&Image1, &Image2, &Image3};
-    const char* descriptions[] = {"Bits next to the unit", "Bits on their way", "Bits next to the computer"};
+    const char* descriptions[] = {QT_TR_NOOP("Bits next to the unit"), QT_TR_NOOP("Bits on their way"),
+                                  QT_TR_NOOP("Bits next to the computer")};
     for (int i = 0; i < 3; ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Image%1").arg(i + 1));
-        label->setAccessibleName(QString::fromLatin1(descriptions[i]));
+        label->setAccessibleName(tr(descriptions[i]));
         label->setGeometry(8, 8, 265, 73);
         label->setPixmap(QPixmap::fromImage(decodeJpeg(transferFrameJpeg(i + 1))));
         *images[i] = label;
     }
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("ProgressText"));
-    m_text->setAccessibleName(QStringLiteral("Progress"));
+    m_text->setAccessibleName(tr("Progress"));
     m_text->setGeometry(8, 84, 265, 18);
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("ProgressBar"));
-    m_bar->setAccessibleName(QStringLiteral("Progress"));
+    m_bar->setAccessibleName(tr("Progress"));
     m_bar->setGeometry(8, 106, 190, 22);
     m_bar->setTextVisible(false);
     m_bar->hide();
-    m_stop = new QPushButton(QStringLiteral("Stop"), this);
+    m_stop = new QPushButton(tr("Stop"), this);
     m_stop->setObjectName(QStringLiteral("Stop"));
-    m_stop->setAccessibleName(QStringLiteral("Stop"));
-    m_stop->setToolTip(QStringLiteral("End the transfer at its next wait, as Log Off does"));
+    m_stop->setAccessibleName(tr("Stop"));
+    m_stop->setToolTip(tr("End the transfer at its next wait, as Log Off does"));
     m_stop->setFocusPolicy(Qt::NoFocus); // the window never takes the focus
     m_stop->setGeometry(204, 104, 69, 26);
     connect(m_stop, &QPushButton::clicked, this, &TTransferF::stopClicked);
@@ -93,12 +94,12 @@ void TTransferF::Timer1Timer()
 void TTransferF::FormShow()
 {
     m_counter = 0;
-    m_status(QStringLiteral("DownLoading."));
+    m_status(tr("DownLoading."));
 }
 
 void TTransferF::FormHide()
 {
-    m_status(QStringLiteral("Done"));
+    m_status(tr("Done"));
 }
 
 void TTransferF::setProgress(const Progress& progress)
@@ -112,7 +113,7 @@ void TTransferF::setProgress(const Progress& progress)
         return;
     m_lastShown.start();
     m_text->setText(text);
-    setAccessibleName(text.isEmpty() ? QStringLiteral("Transfer") : QStringLiteral("Transfer: ") + text);
+    setAccessibleName(text.isEmpty() ? tr("Transfer") : tr("Transfer: ") + text);
     setAccessibleDescription(text);
     m_bar->setAccessibleDescription(text);
     m_bar->setVisible(progress.running());

@@ -27,7 +27,7 @@ namespace {
 constexpr int kPauseUnits = 10;
 constexpr int kRecordLimit = 1000;
 
-const QString kNameMessage = QStringLiteral("must enter a name or number\r\nwithout a space as a first character\r\n"
+const char* const kNameMessage = QT_TRANSLATE_NOOP("vardex::DirectoryEditor", "must enter a name or number\r\nwithout a space as a first character\r\n"
                                             "start characters may be:\r\n A-Z or a-z or 0-9");
 
 bool isNameStart(QChar c)
@@ -215,7 +215,7 @@ void DirectoryEditor::bindNavigator()
                 // A delete writes through to the unit: it is a device operation of its own.
                 std::optional<Engine::Operation> operation;
                 if (which == NavigatorButton::Delete) {
-                    operation.emplace(m_form.engine(), QStringLiteral("Deleting the record"));
+                    operation.emplace(m_form.engine(), tr("Deleting the record"));
                     if (operation->refused())
                         return;
                 }
@@ -243,7 +243,7 @@ void DirectoryEditor::bindNavigator()
                     break;
                 case NavigatorButton::Delete:
                     table.remove();
-                    m_history.record(QStringLiteral("Delete of record %1").arg(before.recNo), before,
+                    m_history.record(tr("Delete of record %1").arg(before.recNo), before,
                                                       m_deleteWrittenThrough);
                     break;
                 case NavigatorButton::Refresh:
@@ -284,8 +284,8 @@ void DirectoryEditor::kbmMemTableAfterScroll()
     setEditButtons(false);
     m_c.recordno->setText(QString::number(table.recNo()));
     m_c.totrec->setText(QString::number(table.recordCount()));
-    m_c.counter->setAccessibleName(table.recNo() < 0 ? QStringLiteral("A new record; %1 records").arg(table.recordCount())
-                                                     : QStringLiteral("Record %1 of %2").arg(m_c.recordno->text(), m_c.totrec->text()));
+    m_c.counter->setAccessibleName(table.recNo() < 0 ? tr("A new record; %1 records").arg(table.recordCount())
+                                                     : tr("Record %1 of %2").arg(m_c.recordno->text(), m_c.totrec->text()));
 }
 
 void DirectoryEditor::kbmMemTableBeforeDelete(bool* refuse)
@@ -312,7 +312,7 @@ bool DirectoryEditor::NamefKeyPress(QKeyEvent* event)
     VardexEdit* box = m_c.Namef;
     box->setText(StripLeadingSpaces(box->text()));
     if (box->text().isEmpty() || !isNameStart(box->text().at(0))) {
-        dialogs().message(kNameMessage);
+        dialogs().message(tr(kNameMessage));
         box->selectNext = false;
         box->selectAll();
         return false;
@@ -328,7 +328,7 @@ bool DirectoryEditor::RoomNumberKeyPress(QKeyEvent* event)
         return false;
     VardexEdit* box = m_c.RoomNumber;
     if (box->text().isEmpty()) {
-        dialogs().message(QStringLiteral("Must enter a number"));
+        dialogs().message(tr("Must enter a number"));
         box->selectNext = false;
         return false;
     }
@@ -336,7 +336,7 @@ bool DirectoryEditor::RoomNumberKeyPress(QKeyEvent* event)
     UpdateEditButtons();
     box->setText(StripLeadingSpaces(box->text()));
     if (!isWholeNumber(box->text())) {
-        dialogs().message(QStringLiteral("Must enter a number"));
+        dialogs().message(tr("Must enter a number"));
         box->selectNext = false;
         box->selectAll();
     }
@@ -376,7 +376,7 @@ void DirectoryEditor::CodeExit(int number)
     if (!m_form.profile().plainEditBoxes)
         box->setText(StripLeadingSpaces(box->text()));
     if (!isWholeNumber(box->text())) {
-        dialogs().message(QStringLiteral("Numbers Only"));
+        dialogs().message(tr("Numbers Only"));
         refocus(box);
     }
 }
@@ -384,7 +384,7 @@ void DirectoryEditor::CodeExit(int number)
 void DirectoryEditor::RoomNumberExit()
 {
     if (!isWholeNumber(m_c.RoomNumber->text())) {
-        dialogs().message(QStringLiteral("Must enter a Room Number"));
+        dialogs().message(tr("Must enter a Room Number"));
         refocus(m_c.RoomNumber);
     }
 }
@@ -432,7 +432,7 @@ void DirectoryEditor::NavOkClick()
 bool DirectoryEditor::storeRecord()
 {
     // OK changes the table and may write through: nothing else runs during its pauses and writes.
-    Engine::Operation operation(m_form.engine(), QStringLiteral("Storing the record"));
+    Engine::Operation operation(m_form.engine(), tr("Storing the record"));
     if (operation.refused())
         return false;
     // Only a record the user sees, as Delete: Find may hide the one the table's cursor is on.
@@ -452,7 +452,7 @@ bool DirectoryEditor::storeRecord()
     };
 
     if (table.locate(QStringLiteral("RoomNumber"), m_c.RoomNumber->text()) && table.recNo() != saved) {
-        if (!dialogs().question(QStringLiteral("RoomNumber exist, Continue?"), QuestionKind::Information)) {
+        if (!dialogs().question(tr("RoomNumber exist, Continue?"), QuestionKind::Information)) {
             backToSaved();
             return false;
         }
@@ -460,7 +460,7 @@ bool DirectoryEditor::storeRecord()
     if (older)
         setEditButtons(false);
     if (saved == -1 && table.recordCount() > kRecordLimit) {
-        dialogs().message(QStringLiteral("Phone list limit=1000 max."));
+        dialogs().message(tr("Phone list limit=1000 max."));
         return false;
     }
     QString address;
@@ -468,7 +468,7 @@ bool DirectoryEditor::storeRecord()
     if (newRecord) {
         address = FindFreeAddress(table);
         if (address == kNoFreeAddress) {
-            dialogs().message(QStringLiteral("Could Not Assign a new addr"));
+            dialogs().message(tr("Could Not Assign a new addr"));
             return false;
         }
         table.append();
@@ -497,7 +497,7 @@ bool DirectoryEditor::storeRecord()
         backToSaved();
         writeThrough(address);
     }
-    m_history.record(newRecord ? QStringLiteral("New record") : QStringLiteral("Edit of record %1").arg(saved),
+    m_history.record(newRecord ? tr("New record") : tr("Edit of record %1").arg(saved),
                                       before, through);
     if (older)
         return true;
@@ -535,14 +535,14 @@ void DirectoryEditor::DBNavigator1BeforeAction(NavigatorButton button)
     // Only a record the user sees: Find may hide the one the editor still holds.
     const int row = table.currentRow();
     if (row < 0 || m_page.grid()->isRowHidden(row)) {
-        dialogs().message(QStringLiteral("The record in the editor is not among those Find shows: select the record to "
+        dialogs().message(tr("The record in the editor is not among those Find shows: select the record to "
                                          "erase among them."));
         return;
     }
     const QString room = table.value(QStringLiteral("RoomNumber"));
     const QString named = QStringLiteral("\"%1\"").arg(table.value(QStringLiteral("Name"))) +
-                          (room.isEmpty() ? QString() : QStringLiteral(", room %1").arg(room));
-    if (!dialogs().question(QStringLiteral("Erase Current record\r\n") + named, QuestionKind::Destructive))
+                          (room.isEmpty() ? QString() : tr(", room %1").arg(room));
+    if (!dialogs().question(tr("Erase Current record\r\n") + named, QuestionKind::Destructive))
         return;
     flags.DeleteConfirmed = true;
     const QString address = m_form.directoryTable().value(QStringLiteral("addr"));

@@ -160,7 +160,7 @@ bool DirectoryHistory::put(const State& from, const State& to, const Change& cha
     if (capture().rows != from.rows) {
         // The list was replaced or changed some other way since: an older list is not put back over it.
         forget();
-        dialogs().message(QStringLiteral("The phone list has changed since (a download or an open): there is "
+        dialogs().message(tr("The phone list has changed since (a download or an open): there is "
                                          "nothing more to undo."));
         return false;
     }
@@ -189,10 +189,10 @@ bool DirectoryHistory::put(const State& from, const State& to, const Change& cha
     QString said = undoing ? tr("%1 undone in this list.").arg(change.what) : tr("%1 redone in this list.").arg(change.what);
     if (!writes.isEmpty() && !canWrite) {
         const QString question =
-            QStringLiteral("\"%1\" was also written to the unit, which cannot be written now (that takes a log-on, "
+            tr("\"%1\" was also written to the unit, which cannot be written now (that takes a log-on, "
                            "\"Write Each Change\" ticked and a list that mirrors the unit).\r\n%2 it in this list "
                            "only? The unit keeps what it holds until the list is written to it (Sync).")
-                .arg(change.what, undoing ? QStringLiteral("Undo") : QStringLiteral("Redo"));
+                .arg(change.what, undoing ? tr("Undo") : tr("Redo"));
         if (!dialogs().question(question, QuestionKind::Confirmation))
             return false;
         m_form.flags().DirectoryInSync = false; // the list and the unit now differ
@@ -200,7 +200,7 @@ bool DirectoryHistory::put(const State& from, const State& to, const Change& cha
         said = undoing ? tr("%1 undone in this list only: the unit keeps what it holds until Sync.").arg(change.what)
                        : tr("%1 redone in this list only: the unit keeps what it holds until Sync.").arg(change.what);
     } else if (!writes.isEmpty()) {
-        Engine::Operation operation(engine, undoing ? QStringLiteral("Undoing") : QStringLiteral("Redoing"));
+        Engine::Operation operation(engine, undoing ? tr("Undoing") : tr("Redoing"));
         if (operation.refused())
             return false;
         int failed = 0;

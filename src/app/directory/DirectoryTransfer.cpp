@@ -53,13 +53,13 @@ void DirectoryTransfer::offerUnfinishedUpload()
     JournalsHere here;
     bool chosenAnyway = false;
     if (!UploadJournal::of(unit).isEmpty())
-        m_form.engine().run(QStringLiteral("Reading the unit's slots"), [&] { here = SortJournals(m_form.engine()); });
+        m_form.engine().run(tr("Reading the unit's slots"), [&] { here = SortJournals(m_form.engine()); });
     if (!here.othersText.isEmpty()) {
         dialogs().message(here.othersText.join(QStringLiteral("\r\n")) +
-                          QStringLiteral("\r\nIts journal is kept for that unit: log on to it to finish the upload."));
+                          tr("\r\nIts journal is kept for that unit: log on to it to finish the upload."));
     }
     if (!here.read) {
-        dialogs().message(QStringLiteral("An upload to %1 is unfinished, and the unit's slots could not be read to tell "
+        dialogs().message(tr("An upload to %1 is unfinished, and the unit's slots could not be read to tell "
                                          "whether it was to this unit: log on again to finish it.")
                               .arg(unit));
     }
@@ -67,7 +67,7 @@ void DirectoryTransfer::offerUnfinishedUpload()
     // No is the default (another building's unit would be written with this list).
     for (qsizetype i = 0; i < here.unknown.size() && here.own.isEmpty(); ++i) {
         if (dialogs().question(here.unknownText.at(i) +
-                                   QStringLiteral("\r\nFinish the upload on the unit on this port all the same? Only if "
+                                   tr("\r\nFinish the upload on the unit on this port all the same? Only if "
                                                   "you know it is that unit: its list is written to it."),
                                QuestionKind::Destructive)) {
             here.own.append(here.unknown.at(i));
@@ -76,7 +76,7 @@ void DirectoryTransfer::offerUnfinishedUpload()
     }
     if (here.own.isEmpty()) {
         if (!chosen.isEmpty() && here.read && here.othersText.isEmpty() && here.unknown.isEmpty()) {
-            dialogs().message(QStringLiteral("The unfinished upload was to %1, not to the unit on this port (%2): "
+            dialogs().message(tr("The unfinished upload was to %1, not to the unit on this port (%2): "
                                              "log on through its port to finish it.")
                                   .arg(chosenLabel, m_form.engine().unitLabel()));
         }
@@ -86,7 +86,7 @@ void DirectoryTransfer::offerUnfinishedUpload()
     // Finishing puts the list the upload was writing into the table: one being edited is said to go.
     QString question = journal.question();
     if (m_form.directoryTable().recordCount() > 0)
-        question += QStringLiteral("\r\nThe table then holds the list the upload was writing, in place of the one it holds now.");
+        question += tr("\r\nThe table then holds the list the upload was writing, in place of the one it holds now.");
     if (chosen != unit && !chosenAnyway && !dialogs().question(question, QuestionKind::Confirmation))
         return;
     const DirectorySync result = ResumeUpload(m_form.engine(), journal, ConflictRule::Ask, true);
@@ -112,10 +112,10 @@ void DirectoryTransfer::showSyncResult(const DirectorySync& result)
         if (!m_form.link().LostDevice.isEmpty())
             emit lostLinkDetail(SyncCounts(result));
         else if (result.written + result.failed > 0)
-            dialogs().message(QStringLiteral("Sync was stopped. ") + SyncCounts(result) +
-                              QStringLiteral(" Every other slot holds what it held: Sync again to finish."));
+            dialogs().message(tr("Sync was stopped. ") + SyncCounts(result) +
+                              tr(" Every other slot holds what it held: Sync again to finish."));
         else
-            m_form.reportStoppedRead(QStringLiteral("Sync"), QStringLiteral("nothing was written"));
+            m_form.reportStoppedRead(tr("Sync"), tr("nothing was written"));
     }
     if (result.end != OperationEnd::Done)
         return;
@@ -134,7 +134,7 @@ void DirectoryTransfer::GetDataClick()
         return;
     const DirectoryDownload result = DownloadDirectory(m_form.engine());
     if (result.end == OperationEnd::Cancelled)
-        m_form.reportStoppedRead(QStringLiteral("GetData"), QStringLiteral("the table is as it was"));
+        m_form.reportStoppedRead(tr("GetData"), tr("the table is as it was"));
     if (result.end != OperationEnd::Done)
         return;
     PhonePage& page = m_page;
@@ -169,8 +169,8 @@ void DirectoryTransfer::WriteDataClick()
         if (!m_form.link().LostDevice.isEmpty()) {
             emit lostLinkDetail(UploadCounts(result) + QLatin1Char(' ') + UploadCutText(result));
         } else if (result.erased) {
-            m_form.setStatusText(QStringLiteral("WriteAllData was stopped"));
-            dialogs().message(QStringLiteral("WriteAllData was stopped. ") + UploadCutText(result));
+            m_form.setStatusText(tr("WriteAllData was stopped"));
+            dialogs().message(tr("WriteAllData was stopped. ") + UploadCutText(result));
         }
     }
     if (result.end != OperationEnd::Done)

@@ -48,32 +48,32 @@ PhonePage::PhonePage(Workbench& form) : QWidget(form.mainWindow()), m_form(form)
     layout->setHorizontalSpacing(4);
 
     auto* top = new QHBoxLayout;
-    m_edit2 = makeEdit(this, QStringLiteral("Edit2"), 0, QStringLiteral("Download ticks"));
+    m_edit2 = makeEdit(this, QStringLiteral("Edit2"), 0, tr("Download ticks"));
     m_edit2->setReadOnly(true);
     m_edit2->setFixedWidth(50);
     m_edit2->hide();
     top->addWidget(m_edit2);
-    auto* fileLabel = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("File Name"));
+    auto* fileLabel = makeLabel(this, QStringLiteral("Label1"), tr("File Name"));
     top->addWidget(fileLabel);
-    m_dbFiles = makeEdit(this, QStringLiteral("DBFiles"), 0, QStringLiteral("File Name"));
+    m_dbFiles = makeEdit(this, QStringLiteral("DBFiles"), 0, tr("File Name"));
     m_dbFiles->setReadOnly(true);
     fileLabel->setBuddy(m_dbFiles);
     top->addWidget(m_dbFiles, 1);
-    auto* findLabel = makeLabel(this, QStringLiteral("FindLabel"), QStringLiteral("Find"));
+    auto* findLabel = makeLabel(this, QStringLiteral("FindLabel"), tr("Find"));
     top->addWidget(findLabel);
-    m_find = makeEdit(this, QStringLiteral("Find"), 0, QStringLiteral("Find"));
-    m_find->setAccessibleName(QStringLiteral("Find"));
-    m_find->setPlaceholderText(QStringLiteral("name, room or phone"));
-    m_find->setToolTip(QStringLiteral("Show only the residents whose name, room or phone holds this"));
+    m_find = makeEdit(this, QStringLiteral("Find"), 0, tr("Find"));
+    m_find->setAccessibleName(tr("Find"));
+    m_find->setPlaceholderText(tr("name, room or phone"));
+    m_find->setToolTip(tr("Show only the residents whose name, room or phone holds this"));
     m_find->setClearButtonEnabled(true);
     findLabel->setBuddy(m_find);
     top->addWidget(m_find, 1);
     layout->addLayout(top, 0, 0, 1, 2);
 
     m_grid = new TableGrid(&form.directoryTable(), QStringLiteral("DBGrid1"), this);
-    m_grid->setAccessibleName(QStringLiteral("Phone List"));
-    m_grid->setToolTip(QStringLiteral("Phone List"));
-    m_grid->setStatusTip(QStringLiteral("Phone List"));
+    m_grid->setAccessibleName(tr("Phone List"));
+    m_grid->setToolTip(tr("Phone List"));
+    m_grid->setStatusTip(tr("Phone List"));
     layout->addWidget(m_grid, 1, 0, 4, 1);
     connect(m_find, &QLineEdit::textChanged, this, &PhonePage::applyFind);
     // Rows come and go with loads and edits: the filter follows (queued, once the table has settled).
@@ -99,11 +99,11 @@ PhonePage::PhonePage(Workbench& form) : QWidget(form.mainWindow()), m_form(form)
     transferRows->setContentsMargins(0, 0, 0, 0);
     auto* buttons = new QHBoxLayout;
     transferRows->addLayout(buttons);
-    m_getData = makeButton(m_transferButtons, QStringLiteral("GetData"), QStringLiteral("GetData"),
-                           QStringLiteral("|Retrive All Vardex data"));
-    m_writeData = makeButton(m_transferButtons, QStringLiteral("WriteData"), QStringLiteral("WriteAllData"));
-    m_sync = makeButton(m_transferButtons, QStringLiteral("SyncData"), QStringLiteral("Sync to Unit"),
-                        QStringLiteral("|Write only the records that differ from the unit's; nothing is erased first"));
+    m_getData = makeButton(m_transferButtons, QStringLiteral("GetData"), tr("GetData"),
+                           tr("|Retrive All Vardex data"));
+    m_writeData = makeButton(m_transferButtons, QStringLiteral("WriteData"), tr("WriteAllData"));
+    m_sync = makeButton(m_transferButtons, QStringLiteral("SyncData"), tr("Sync to Unit"),
+                        tr("|Write only the records that differ from the unit's; nothing is erased first"));
     m_getData->setEnabled(false);
     m_writeData->setEnabled(false);
     m_sync->setEnabled(false);
@@ -112,7 +112,7 @@ PhonePage::PhonePage(Workbench& form) : QWidget(form.mainWindow()), m_form(form)
     transferRows->addWidget(m_sync);
     column->addWidget(m_transferButtons);
 
-    m_wrtChg = makeCheck(right, QStringLiteral("WrtChg"), QStringLiteral("Write Each Change"), true);
+    m_wrtChg = makeCheck(right, QStringLiteral("WrtChg"), tr("Write Each Change"), true);
     m_wrtChg->setEnabled(false);
     column->addWidget(m_wrtChg);
     for (QWidget* command :
@@ -123,7 +123,7 @@ PhonePage::PhonePage(Workbench& form) : QWidget(form.mainWindow()), m_form(form)
 
     auto* memo = new QPlainTextEdit(right);
     memo->setObjectName(QStringLiteral("RxMemo"));
-    memo->setAccessibleName(QStringLiteral("Receive log"));
+    memo->setAccessibleName(tr("Receive log"));
     memo->setReadOnly(true);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -195,25 +195,25 @@ void PhonePage::buildEditor(QWidget* box)
     };
     EditorControls& e = m_editor;
     const Item specs[] = {
-        {&e.Namef, "Namef", "Name", 16, false, "Client's Name|Client's Name (16 charactor max.)"},
-        {&e.RoomNumber, "RoomNumber", "Room", 4, true, "Client's Room #|Room / Unit Number (4 digits max.)"},
-        {&e.PHnumber, "PHnumber", "Phone", 16, false, "Client's Phone #|Telephone Number (16 digits max.)"},
-        {&e.Code1, plain ? "code1" : "Code1", "codes", 4, true,
-         "Relay 1 Code|Relay 1 Gate Release Code (4 digits max.)"},
-        {&e.Code2, "Code2", "", 4, true, "Relay 2 Code|Relay 2 Gate Release Code (4 digits max.)"},
+        {&e.Namef, "Namef", QT_TR_NOOP("Name"), 16, false, QT_TR_NOOP("Client's Name|Client's Name (16 charactor max.)")},
+        {&e.RoomNumber, "RoomNumber", QT_TR_NOOP("Room"), 4, true, QT_TR_NOOP("Client's Room #|Room / Unit Number (4 digits max.)")},
+        {&e.PHnumber, "PHnumber", QT_TR_NOOP("Phone"), 16, false, QT_TR_NOOP("Client's Phone #|Telephone Number (16 digits max.)")},
+        {&e.Code1, plain ? "code1" : "Code1", QT_TR_NOOP("codes"), 4, true,
+         QT_TR_NOOP("Relay 1 Code|Relay 1 Gate Release Code (4 digits max.)")},
+        {&e.Code2, "Code2", "", 4, true, QT_TR_NOOP("Relay 2 Code|Relay 2 Gate Release Code (4 digits max.)")},
         {&e.Code3, "Code3", "", 4, true,
-         plain ? "Realy 3 Code|Relay 3 Gate Release Code (4 digits max.)"
-               : "Relay 3 Code|Relay 3 Gate Release Code (4 digits max.)"},
+         plain ? QT_TR_NOOP("Realy 3 Code|Relay 3 Gate Release Code (4 digits max.)")
+               : QT_TR_NOOP("Relay 3 Code|Relay 3 Gate Release Code (4 digits max.)")},
     };
     int row = 0;
     for (const Item& s : specs) {
-        const QString label = QString::fromLatin1(s.label);
+        const QString label = *s.label ? tr(s.label) : QString();
         if (!label.isEmpty())
             grid->addWidget(makeLabel(box, QString(), label), row, 0);
         auto* edit = new VardexEdit(box);
         edit->setObjectName(QString::fromLatin1(s.name));
         limitTyping(edit, s.length);
-        setHint(edit, QString::fromLatin1(s.hint));
+        setHint(edit, tr(s.hint));
         // The older build's boxes are the platform's plain edit boxes: no filter, Enter does nothing.
         edit->kind = s.numeric && !plain ? VardexEdit::Kind::Numeric : VardexEdit::Kind::Text;
         edit->enterHandling = !plain;
@@ -231,27 +231,27 @@ void PhonePage::buildEditor(QWidget* box)
     e.counter->setObjectName(QStringLiteral("RecordCounter"));
     auto* counter = new QHBoxLayout(e.counter);
     counter->setContentsMargins(0, 0, 0, 0);
-    auto* recordLabel = makeLabel(e.counter, QString(), QStringLiteral("Record # "));
+    auto* recordLabel = makeLabel(e.counter, QString(), tr("Record # "));
     counter->addWidget(recordLabel);
     e.recordno = makeLabel(e.counter, QStringLiteral("recordno"), QStringLiteral("0"));
     counter->addWidget(e.recordno);
-    auto* ofLabel = makeLabel(e.counter, QString(), QStringLiteral("of"));
+    auto* ofLabel = makeLabel(e.counter, QString(), tr("of"));
     counter->addWidget(ofLabel);
     e.totrec = makeLabel(e.counter, QStringLiteral("totrec"), QStringLiteral("0"));
     counter->addWidget(e.totrec);
     counter->addStretch();
     for (QLabel* part : {recordLabel, e.recordno, ofLabel, e.totrec})
         hideFromAccessibility(part);
-    e.counter->setAccessibleName(QStringLiteral("Record 0 of 0"));
+    e.counter->setAccessibleName(tr("Record 0 of 0"));
     grid->addWidget(e.counter, row++, 0, 1, 2);
 
     e.buttons = new QWidget(box);
     e.buttons->setObjectName(QStringLiteral("EditButtons"));
     auto* buttons = new QHBoxLayout(e.buttons);
     buttons->setContentsMargins(0, 0, 0, 0);
-    e.NavInst = makeButton(e.buttons, QStringLiteral("NavInst"), QStringLiteral("Insert"));
-    e.NavOk = makeButton(e.buttons, QStringLiteral("NavOk"), QStringLiteral("OK"));
-    e.Undo = makeButton(e.buttons, QStringLiteral("Undo"), QStringLiteral("Undo"));
+    e.NavInst = makeButton(e.buttons, QStringLiteral("NavInst"), tr("Insert"));
+    e.NavOk = makeButton(e.buttons, QStringLiteral("NavOk"), tr("OK"));
+    e.Undo = makeButton(e.buttons, QStringLiteral("Undo"), tr("Undo"));
     for (QPushButton* b : {e.NavInst, e.NavOk, e.Undo}) {
         b->setEnabled(false);
         b->setAutoDefault(false);
@@ -261,20 +261,23 @@ void PhonePage::buildEditor(QWidget* box)
 
     e.navigator = new QWidget(box);
     e.navigator->setObjectName(QStringLiteral("DBNavigator1"));
-    e.navigator->setAccessibleName(QStringLiteral("Record navigator"));
+    e.navigator->setAccessibleName(tr("Record navigator"));
     auto* nav = new QHBoxLayout(e.navigator);
     nav->setContentsMargins(0, 0, 0, 0);
     nav->setSpacing(1);
-    const char* navButtons[][3] = {{"First", "|<", "First record"},  {"Prior", "<", "Prior record"},
-                                   {"Next", ">", "Next record"},     {"Last", ">|", "Last record"},
-                                   {"Insert", "+", "Insert record"}, {"Delete", "-", "Delete record"},
-                                   {"Refresh", "R", "Refresh data"}};
+    const char* navButtons[][3] = {{"First", "|<", QT_TR_NOOP("First record")},
+                                   {"Prior", "<", QT_TR_NOOP("Prior record")},
+                                   {"Next", ">", QT_TR_NOOP("Next record")},
+                                   {"Last", ">|", QT_TR_NOOP("Last record")},
+                                   {"Insert", "+", QT_TR_NOOP("Insert record")},
+                                   {"Delete", "-", QT_TR_NOOP("Delete record")},
+                                   {"Refresh", "R", QT_TR_NOOP("Refresh data")}};
     for (const auto& b : navButtons) {
         auto* button = new QToolButton(e.navigator);
         button->setObjectName(QStringLiteral("DBNavigator1") + QString::fromLatin1(b[0]));
         button->setText(QString::fromLatin1(b[1]));
-        setHint(button, QString::fromLatin1(b[2]));
-        button->setAccessibleName(QString::fromLatin1(b[2]));
+        setHint(button, tr(b[2]));
+        button->setAccessibleName(tr(b[2]));
         nav->addWidget(button);
     }
     grid->addWidget(e.navigator, row, 0, 1, 2);
@@ -337,7 +340,7 @@ void PhonePage::applyFind()
         shown += match ? 1 : 0;
     }
     const QString shownText =
-        text.isEmpty() ? QString() : QStringLiteral("%1 of %2 records shown").arg(shown).arg(table.recordCount());
+        text.isEmpty() ? QString() : tr("%1 of %2 records shown").arg(shown).arg(table.recordCount());
     m_find->setAccessibleDescription(shownText);
     // The table tells a screen reader all its rows: it says how many Find shows.
     m_grid->setAccessibleDescription(shownText);

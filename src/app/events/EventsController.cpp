@@ -37,7 +37,7 @@ void EventsController::dnLoadClick()
 {
     const EventDownload result = DownloadEvents(m_form.engine());
     if (result.end == OperationEnd::Cancelled)
-        m_form.reportStoppedRead(QStringLiteral("Down Load"), QStringLiteral("the event list is as it was"));
+        m_form.reportStoppedRead(tr("Down Load"), tr("the event list is as it was"));
     EventsPage& page = m_page;
     if (result.clockRead) {
         page.Stime->setText(result.clocks.unitTime);
@@ -61,7 +61,7 @@ void EventsController::dnLoadClick()
     EventsDownloaded = true;
     // "Done" over an empty page would leave the user wondering whether anything came.
     if (result.events == 0)
-        m_form.setStatusText(QStringLiteral("Done: the unit's log holds no events"));
+        m_form.setStatusText(tr("Done: the unit's log holds no events"));
 }
 
 void EventsController::DBGrid2TitleClick(int column)
@@ -96,7 +96,7 @@ void EventsController::saveEventsAs()
     // Before a download there is no event table to save: nothing is written rather than a file that
     // would stop after its clock lines.
     if (!m_form.eventTable().isOpen()) {
-        dialogs().message(QStringLiteral("No events have been downloaded yet; nothing was saved."));
+        dialogs().message(tr("No events have been downloaded yet; nothing was saved."));
         return;
     }
     QString error;

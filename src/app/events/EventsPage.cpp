@@ -16,10 +16,10 @@ EventsPage::EventsPage(Workbench& form) : QWidget(form.mainWindow()), m_form(for
     setObjectName(QStringLiteral("Events"));
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    m_dnLoad = makeButton(this, QStringLiteral("dnLoad"), QStringLiteral("Down Load"),
-                          QStringLiteral("Load Data|Load Event Data From Vardex"));
+    m_dnLoad = makeButton(this, QStringLiteral("dnLoad"), tr("Down Load"),
+                          tr("Load Data|Load Event Data From Vardex"));
     m_setTime =
-        makeButton(this, QStringLiteral("Set_time"), QStringLiteral("Set_time"), QStringLiteral("Set the Vardex Time"));
+        makeButton(this, QStringLiteral("Set_time"), tr("Set_time"), tr("Set the Vardex Time"));
     m_dnLoad->setEnabled(false);
     m_setTime->setEnabled(false);
     form.addUnitCommand(m_dnLoad);
@@ -27,14 +27,14 @@ EventsPage::EventsPage(Workbench& form) : QWidget(form.mainWindow()), m_form(for
     left->addWidget(m_dnLoad);
     left->addWidget(m_setTime);
 
-    auto* time = new QGroupBox(QStringLiteral(" Time "), this);
+    auto* time = new QGroupBox(tr(" Time "), this);
     time->setObjectName(QStringLiteral("TimeGroup"));
-    time->setAccessibleName(QStringLiteral("Time"));
+    time->setAccessibleName(tr("Time"));
     auto* grid = new QGridLayout(time);
-    grid->addWidget(makeLabel(time, QString(), QStringLiteral("Vardex's")), 0, 1);
-    grid->addWidget(makeLabel(time, QString(), QStringLiteral("Loaded At")), 0, 2);
-    grid->addWidget(makeLabel(time, QString(), QStringLiteral("Time:")), 1, 0);
-    grid->addWidget(makeLabel(time, QString(), QStringLiteral("Date:")), 2, 0);
+    grid->addWidget(makeLabel(time, QString(), tr("Vardex's")), 0, 1);
+    grid->addWidget(makeLabel(time, QString(), tr("Loaded At")), 0, 2);
+    grid->addWidget(makeLabel(time, QString(), tr("Time:")), 1, 0);
+    grid->addWidget(makeLabel(time, QString(), tr("Date:")), 2, 0);
     // The oldest build draws these boxes without a border, in the menu colour.
     const bool plain = form.profile().plainEditBoxes;
     auto box = [time, plain](const char* name, const QString& start, const QString& label) {
@@ -50,10 +50,10 @@ EventsPage::EventsPage(Workbench& form) : QWidget(form.mainWindow()), m_form(for
         }
         return e;
     };
-    Stime = box("Stime", QStringLiteral("00:00:00"), QStringLiteral("Vardex's time"));
-    Sdate = box("Sdate", QStringLiteral("00/00"), QStringLiteral("Vardex's date"));
-    Ctime = box("Ctime", QStringLiteral("00:00:00"), QStringLiteral("Loaded at time"));
-    Cdate = box("Cdate", QStringLiteral("00/00/00"), QStringLiteral("Loaded at date"));
+    Stime = box("Stime", QStringLiteral("00:00:00"), tr("Vardex's time"));
+    Sdate = box("Sdate", QStringLiteral("00/00"), tr("Vardex's date"));
+    Ctime = box("Ctime", QStringLiteral("00:00:00"), tr("Loaded at time"));
+    Cdate = box("Cdate", QStringLiteral("00/00/00"), tr("Loaded at date"));
     grid->addWidget(Stime, 1, 1);
     grid->addWidget(Sdate, 2, 1);
     grid->addWidget(Ctime, 1, 2);
@@ -63,7 +63,7 @@ EventsPage::EventsPage(Workbench& form) : QWidget(form.mainWindow()), m_form(for
     layout->addLayout(left);
 
     m_grid = new TableGrid(&form.eventTable(), QStringLiteral("DBGrid2"), this);
-    m_grid->setAccessibleName(QStringLiteral("Events"));
+    m_grid->setAccessibleName(tr("Events"));
     layout->addWidget(m_grid, 1);
 }
 

@@ -14,8 +14,8 @@ namespace vardex {
 TAboutBox::TAboutBox(const BuildProfile& profile, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
-    setAccessibleName(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
+    setAccessibleName(tr("About"));
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -27,7 +27,7 @@ TAboutBox::TAboutBox(const BuildProfile& profile, QWidget* parent) : QDialog(par
     auto* icon = new QLabel(panel);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
     icon->setPixmap(programIcon().pixmap(32, 32));
-    icon->setAccessibleName(QStringLiteral("Program icon"));
+    icon->setAccessibleName(tr("Program icon"));
     grid->addWidget(icon, 0, 0, 2, 1);
 
     auto label = [panel](const QString& name, const QString& text) {
@@ -36,24 +36,24 @@ TAboutBox::TAboutBox(const BuildProfile& profile, QWidget* parent) : QDialog(par
         l->setAccessibleName(text);
         return l;
     };
-    grid->addWidget(label(QStringLiteral("ProductName"), QStringLiteral("Product Name")), 0, 1);
-    auto* title = label(QStringLiteral("Title"), QStringLiteral("VARDEX PROGRAMMER"));
+    grid->addWidget(label(QStringLiteral("ProductName"), tr("Product Name")), 0, 1);
+    auto* title = label(QStringLiteral("Title"), tr("VARDEX PROGRAMMER"));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
     grid->addWidget(title, 1, 1);
-    grid->addWidget(label(QStringLiteral("VersionLabel"), QStringLiteral("Version:")), 2, 0);
+    grid->addWidget(label(QStringLiteral("VersionLabel"), tr("Version:")), 2, 0);
     grid->addWidget(label(QStringLiteral("Version"), profile.aboutVersion), 2, 1);
-    grid->addWidget(label(QStringLiteral("Copyright"), QStringLiteral("Orvane gate entry systems")), 3, 0, 1, 2);
+    grid->addWidget(label(QStringLiteral("Copyright"), tr("Orvane gate entry systems")), 3, 0, 1, 2);
     auto* logo = new QLabel(panel);
     logo->setObjectName(QStringLiteral("Logo"));
     logo->setPixmap(programIcon().pixmap(24, 24));
-    logo->setAccessibleName(QStringLiteral("Logo"));
+    logo->setAccessibleName(tr("Logo"));
     grid->addWidget(logo, 3, 2);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
-    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setAccessibleName(tr("OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -6,6 +6,7 @@
 #include "app/connection/EnterPin.h"
 #include "app/connection/TransferWindow.h"
 #include "TvardexForm.h"
+#include "app/widgets/AppTr.h"
 #include "builds/BuildProfile.h"
 #include "link/PumpWait.h"
 #include "link/SerialLayer.h"
@@ -19,7 +20,7 @@
 namespace vardex {
 
 namespace {
-const char* const kProgramUsage = R"(Usage: %1 [--port COMn=PATH]... [--time-scale F] [Qt options]
+const char* const kProgramUsage = QT_TRANSLATE_NOOP("app", R"(Usage: %1 [--port COMn=PATH]... [--time-scale F] [Qt options]
 
 The Vardex Programmer %2: edits the unit's directory, settings and events, keeps them in files, and
 transfers them to and from the unit over a serial line.
@@ -29,19 +30,19 @@ transfers them to and from the unit over a serial line.
   --help, --version
 
 Qt's own options (-platform, -style, ...) are accepted as well. VARDEX_TIME_SCALE sets the time scale too.
-)";
+)");
 } // namespace
 
 int applyProgramOptions(const QStringList& arguments, const BuildProfile& profile, QString* output)
 {
     if (!applyTimeScaleFromEnvironment()) {
-        *output = QStringLiteral("VARDEX_TIME_SCALE must be a number from %1 to %2").arg(kMinTimeScale).arg(kMaxTimeScale);
+        *output = AppTr::tr("VARDEX_TIME_SCALE must be a number from %1 to %2").arg(kMinTimeScale).arg(kMaxTimeScale);
         return 2;
     }
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& arg = arguments.at(i);
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            *output = QString::fromLatin1(kProgramUsage).arg(profile.programName, profile.versionTag);
+            *output = AppTr::tr(kProgramUsage).arg(profile.programName, profile.versionTag);
             return 0;
         }
         if (arg == QLatin1String("--version")) {
@@ -56,7 +57,7 @@ int applyProgramOptions(const QStringList& arguments, const BuildProfile& profil
         else {
             // Qt has taken its own options out of the list already: anything left that looks like an
             // option is a mistake worth saying.
-            *output = QStringLiteral("%1: unknown option '%2' (try --help)").arg(profile.programName, arg);
+            *output = AppTr::tr("%1: unknown option '%2' (try --help)").arg(profile.programName, arg);
             return 2;
         }
         if (arg.startsWith(QLatin1String("--port"))) {
@@ -65,7 +66,7 @@ int applyProgramOptions(const QStringList& arguments, const BuildProfile& profil
             const bool known = name.size() == 4 && name.startsWith(QLatin1String("COM")) &&
                                name.at(3) >= QLatin1Char('1') && name.at(3) <= QLatin1Char('4');
             if (!known || !parsePortOverride(value)) {
-                *output = QStringLiteral("--port takes COMn=PATH with n from 1 to 4, not '%1'").arg(value);
+                *output = AppTr::tr("--port takes COMn=PATH with n from 1 to 4, not '%1'").arg(value);
                 return 2;
             }
             notePortsFromCommandLine();
@@ -73,7 +74,7 @@ int applyProgramOptions(const QStringList& arguments, const BuildProfile& profil
             bool ok = false;
             const double factor = value.toDouble(&ok);
             if (!ok || !isTimeScale(factor)) {
-                *output = QStringLiteral("--time-scale takes a number from %1 to %2, not '%3'")
+                *output = AppTr::tr("--time-scale takes a number from %1 to %2, not '%3'")
                               .arg(kMinTimeScale)
                               .arg(kMaxTimeScale)
                               .arg(value);
@@ -93,8 +94,8 @@ TvardexForm* createProgramWindows(const BuildProfile& profile, SerialLayer* port
     form->setTransferWindow(new TTransferF(
         [form](const QString& text) {
             // The window closing after a transfer the adapter cut short is no "Done".
-            if (text == QLatin1String("Done") && !form->link().LostDevice.isEmpty())
-                form->setStatusText(QStringLiteral("The adapter went away: ") + form->link().LostDevice);
+            if (text == TTransferF::tr("Done") && !form->link().LostDevice.isEmpty())
+                form->setStatusText(AppTr::tr("The adapter went away: ") + form->link().LostDevice);
             else
                 form->setStatusText(text);
         },

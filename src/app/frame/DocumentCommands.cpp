@@ -74,8 +74,8 @@ bool DocumentCommands::mayDropEdits()
     QString path = m_form.phonePage()->fileNameBox()->text();
     enum { Save, Discard, Cancel };
     // The question's own Cancel is the third button: the user's escape, and the answer where nobody is asked.
-    const int choice = dialogs().askButtons(QStringLiteral("Save changes to %1?").arg(QFileInfo(path).fileName()),
-                                            {QStringLiteral("Save"), QStringLiteral("Discard")}, -1);
+    const int choice = dialogs().askButtons(tr("Save changes to %1?").arg(QFileInfo(path).fileName()),
+                                            {tr("Save"), tr("Discard")}, -1);
     if (choice == Discard)
         return true;
     if (choice != Save)
@@ -140,7 +140,7 @@ void DocumentCommands::RestoreBackupExecute()
 {
     const QList<Backups::Entry> found = Backups::list({Backups::Kind::PhoneList, Backups::Kind::BeforeUpload});
     if (found.isEmpty()) {
-        dialogs().message(QStringLiteral("There are no backups yet: every complete GetData keeps one."));
+        dialogs().message(tr("There are no backups yet: every complete GetData keeps one."));
         return;
     }
     if (!mayDropEdits())
@@ -150,12 +150,12 @@ void DocumentCommands::RestoreBackupExecute()
         QFile file(e.path);
         const qsizetype lines = file.open(QIODevice::ReadOnly) ? file.readAll().count("\r\n") : 1;
         items.append(
-            QStringLiteral("%1   %2   %3 records%4")
+            tr("%1   %2   %3 records%4")
                 .arg(e.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), e.unit)
                 .arg(qMax<qsizetype>(0, lines - 1))
-                .arg(e.kind == Backups::Kind::BeforeUpload ? QStringLiteral(" (before an upload)") : QString()));
+                .arg(e.kind == Backups::Kind::BeforeUpload ? tr(" (before an upload)") : QString()));
     }
-    const int chosen = dialogs().choose(QStringLiteral("Restore Backup"), items);
+    const int chosen = dialogs().choose(tr("Restore Backup"), items);
     if (chosen < 0)
         return;
     m_form.PHButClick();
@@ -197,7 +197,7 @@ bool DocumentCommands::loadPhoneList(const QString& path, ListFormat format)
     }
     const ListReport report = CheckReadList(read, fields, m_form.profile().digitsOnlyPhone);
     if (format != ListFormat::Spreadsheet && !report.problems.isEmpty()) {
-        const QString question = QStringLiteral("\"%1\" has %2 problem(s):\r\n%3\r\n\r\nOpen it anyway?")
+        const QString question = tr("\"%1\" has %2 problem(s):\r\n%3\r\n\r\nOpen it anyway?")
                                      .arg(path)
                                      .arg(report.problems.size())
                                      .arg(report.text());
@@ -232,7 +232,7 @@ bool DocumentCommands::loadPhoneList(const QString& path, ListFormat format)
     page.grid()->viewport()->update();
     // An import is a change of the list that Undo takes back; an opened file is where changes count from.
     if (format == ListFormat::Spreadsheet)
-        m_form.directoryHistory()->record(QStringLiteral("Import of %1").arg(QFileInfo(path).fileName()), before, false);
+        m_form.directoryHistory()->record(tr("Import of %1").arg(QFileInfo(path).fileName()), before, false);
     else
         m_form.directoryHistory()->startOver();
     return true;

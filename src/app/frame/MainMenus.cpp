@@ -127,50 +127,54 @@ void MainMenus::buildActions()
         int image;
     };
     const Item specs[] = {
-        {"FileNew1", QT_TR_NOOP("&New"), "New|Create a new file", QKeySequence(Qt::CTRL | Qt::Key_N), 6},
-        {"FileOpen1", QT_TR_NOOP("&Open"), "Open|Open a file", QKeySequence(Qt::CTRL | Qt::Key_O), 7},
-        {"FileSave1", QT_TR_NOOP("&Save"), "Save|Save current file", QKeySequence(Qt::CTRL | Qt::Key_S), 8},
-        {"SaveAs", QT_TR_NOOP("Save &As..."), "Save As|Save current file with different name", QKeySequence(), -1},
+        {"FileNew1", QT_TR_NOOP("&New"), QT_TR_NOOP("New|Create a new file"), QKeySequence(Qt::CTRL | Qt::Key_N), 6},
+        {"FileOpen1", QT_TR_NOOP("&Open"), QT_TR_NOOP("Open|Open a file"), QKeySequence(Qt::CTRL | Qt::Key_O), 7},
+        {"FileSave1", QT_TR_NOOP("&Save"), QT_TR_NOOP("Save|Save current file"), QKeySequence(Qt::CTRL | Qt::Key_S), 8},
+        {"SaveAs", QT_TR_NOOP("Save &As..."), QT_TR_NOOP("Save As|Save current file with different name"), QKeySequence(), -1},
         {"ImportSpreadsheet", QT_TR_NOOP("&Import from Spreadsheet..."),
-         "Import from Spreadsheet|Read a phone list saved as CSV by a spreadsheet", QKeySequence(), -1},
+         QT_TR_NOOP("Import from Spreadsheet|Read a phone list saved as CSV by a spreadsheet"), QKeySequence(), -1},
         {"RestoreBackup", QT_TR_NOOP("&Restore Backup..."),
-         "Restore Backup|Open a phone list kept automatically from a unit", QKeySequence(), -1},
-        {"FileExit1", QT_TR_NOOP("E&xit"), "Exit|Exit application", QKeySequence(), -1},
-        {"EditCut1", QT_TR_NOOP("Cu&t"), "Cut|Cuts the selection and puts it on the Clipboard",
+         QT_TR_NOOP("Restore Backup|Open a phone list kept automatically from a unit"), QKeySequence(), -1},
+        {"FileExit1", QT_TR_NOOP("E&xit"), QT_TR_NOOP("Exit|Exit application"), QKeySequence(), -1},
+        {"EditCut1", QT_TR_NOOP("Cu&t"), QT_TR_NOOP("Cut|Cuts the selection and puts it on the Clipboard"),
          QKeySequence(Qt::CTRL | Qt::Key_X), 0},
-        {"EditCopy1", QT_TR_NOOP("&Copy"), "Copy|Copies the selection and puts it on the Clipboard",
+        {"EditCopy1", QT_TR_NOOP("&Copy"), QT_TR_NOOP("Copy|Copies the selection and puts it on the Clipboard"),
          QKeySequence(Qt::CTRL | Qt::Key_C), 1},
-        {"EditPaste1", QT_TR_NOOP("&Paste"), "Paste|Inserts Clipboard contents", QKeySequence(Qt::CTRL | Qt::Key_V), 2},
-        {"EditUndo", QT_TR_NOOP("&Undo"), "Undo|Undo the last change of the phone list (an edit, a delete, an import)",
+        {"EditPaste1", QT_TR_NOOP("&Paste"), QT_TR_NOOP("Paste|Inserts Clipboard contents"), QKeySequence(Qt::CTRL | Qt::Key_V), 2},
+        {"EditUndo", QT_TR_NOOP("&Undo"), QT_TR_NOOP("Undo|Undo the last change of the phone list (an edit, a delete, an import)"),
          QKeySequence(Qt::CTRL | Qt::Key_Z), -1},
-        {"EditRedo", QT_TR_NOOP("&Redo"), "Redo|Do again the change of the phone list last undone",
+        {"EditRedo", QT_TR_NOOP("&Redo"), QT_TR_NOOP("Redo|Do again the change of the phone list last undone"),
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), -1},
         {"EditFind", QT_TR_NOOP("&Find"),
          QT_TR_NOOP("Find|Show only the residents whose name, room or phone holds a text"),
          QKeySequence(Qt::CTRL | Qt::Key_F), -1},
-        {"HelpAbout1", QT_TR_NOOP("&About..."), "About|Displays program information, version number, and copyright",
+        {"HelpAbout1", QT_TR_NOOP("&About..."), QT_TR_NOOP("About|Displays program information, version number, and copyright"),
          QKeySequence(), -1},
         {"HelpContents1", QT_TR_NOOP("Vardex Programmer &Help"),
          QT_TR_NOOP("Help|What each page does, the log-on, Sync, sites and the command line"), QKeySequence(Qt::Key_F1),
          -1},
-        {"phlistb", nullptr, "Display Phone list Page", QKeySequence(), 16},
-        {"Parab", QT_TR_NOOP("P&arameter"), "Display Parameter Page", QKeySequence(), 15},
-        {"Eventb", QT_TR_NOOP("&Events"), "Display Event Page", QKeySequence(), 18},
+        {"phlistb", nullptr, QT_TR_NOOP("Display Phone list Page"), QKeySequence(), 16},
+        {"Parab", QT_TR_NOOP("P&arameter"), QT_TR_NOOP("Display Parameter Page"), QKeySequence(), 15},
+        {"Eventb", QT_TR_NOOP("&Events"), QT_TR_NOOP("Display Event Page"), QKeySequence(), 18},
         {"NextPage", QT_TR_NOOP("&Next Page"), QT_TR_NOOP("Next Page|Show the next page"),
          QKeySequence(Qt::CTRL | Qt::Key_PageDown), -1},
         {"PriorPage", QT_TR_NOOP("Pre&vious Page"), QT_TR_NOOP("Previous Page|Show the previous page"),
          QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
-        {"OnLine1", QT_TR_NOOP("&Log On"), "Log On", QKeySequence(Qt::CTRL | Qt::Key_L), -1},
+        {"OnLine1", QT_TR_NOOP("&Log On"), QT_TR_NOOP("Log On"), QKeySequence(Qt::CTRL | Qt::Key_L), -1},
         {"OtherPort", QT_TR_NOOP("&Other port..."),
-         "Other port|Choose a serial port by its device, maker or serial number", QKeySequence(), -1},
+         QT_TR_NOOP("Other port|Choose a serial port by its device, maker or serial number"), QKeySequence(), -1},
         {"SerialTraceShow", QT_TR_NOOP("Serial &Trace"),
-         "Serial Trace|Show the bytes sent to and received from the unit", QKeySequence(), -1},
+         QT_TR_NOOP("Serial Trace|Show the bytes sent to and received from the unit"), QKeySequence(), -1},
         {"SitesShow", QT_TR_NOOP("&Sites..."),
-         "Sites|The buildings you look after: open one, see its history, find a resident", QKeySequence(), -1},
+         QT_TR_NOOP("Sites|The buildings you look after: open one, see its history, find a resident"), QKeySequence(), -1},
     };
     const BuildProfile& profile = m_form.profile();
     for (const Item& s : specs) {
-        const QString caption = s.caption ? tr(s.caption) : QStringLiteral("&") + profile.phoneListMenuCaption;
+        // The builds spell the phone list's item differently; both spellings are in the catalogues.
+        static const char* const phoneListCaptions[] = {QT_TR_NOOP("phonelist"), QT_TR_NOOP("Phonelist")};
+        Q_UNUSED(phoneListCaptions);
+        const QString caption =
+            s.caption ? tr(s.caption) : QStringLiteral("&") + tr(profile.phoneListMenuCaption.toLatin1().constData());
         auto* a = new QAction(caption, &m_form);
         a->setObjectName(QString::fromLatin1(s.name));
         setHint(a, tr(s.hint));
@@ -241,7 +245,7 @@ void MainMenus::buildMenus()
     };
     QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    file->menuAction()->setStatusTip(QStringLiteral("File related commands"));
+    file->menuAction()->setStatusTip(tr("File related commands"));
     add(file,
         {"FileNew1", "FileOpen1", "FileSave1", "SaveAs", "ImportSpreadsheet", "RestoreBackup", nullptr, "FileExit1"});
     m_form.action(QStringLiteral("FileSave1"))->setEnabled(false);
@@ -249,7 +253,7 @@ void MainMenus::buildMenus()
 
     m_editMenu = bar->addMenu(tr("&Edit"));
     m_editMenu->setObjectName(QStringLiteral("Edit1"));
-    m_editMenu->menuAction()->setStatusTip(QStringLiteral("Edit commands"));
+    m_editMenu->menuAction()->setStatusTip(tr("Edit commands"));
     add(m_editMenu, {"EditUndo", "EditRedo", nullptr, "EditCut1", "EditCopy1", "EditPaste1", nullptr, "EditFind"});
 
     QMenu* window = bar->addMenu(tr("&Window"));
@@ -286,7 +290,7 @@ MainMenus::ToolBar MainMenus::buildToolBar(QWidget* band)
     row->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QToolBar(band);
     bar->setObjectName(QStringLiteral("ToolBar1"));
-    bar->setAccessibleName(QStringLiteral("Tool bar"));
+    bar->setAccessibleName(tr("Tool bar"));
     bar->setIconSize(QSize(16, 16));
     bar->setMovable(false);
     const QSize buttonSize(34, profile.aviAnimation ? 25 : 32);
@@ -315,13 +319,13 @@ MainMenus::ToolBar MainMenus::buildToolBar(QWidget* band)
         b->setIcon(toolImage(image));
         b->setAutoRaise(true);
         b->setFixedSize(buttonSize);
-        setHint(b, QString::fromLatin1(hint));
+        setHint(b, tr(hint));
         connect(b, &QToolButton::clicked, form, [handler] { guarded(handler); });
         bar->addWidget(b);
     };
-    pageButton("PHBut", 16, "Phone List Page", [form] { form->PHButClick(); });
-    pageButton("Pbutt", 15, "Parameter Setting Page", [form] { form->PbuttClick(); });
-    pageButton("Ebutt", 18, "Event display Page", [form] { form->EbuttClick(); });
+    pageButton("PHBut", 16, QT_TR_NOOP("Phone List Page"), [form] { form->PHButClick(); });
+    pageButton("Pbutt", 15, QT_TR_NOOP("Parameter Setting Page"), [form] { form->PbuttClick(); });
+    pageButton("Ebutt", 18, QT_TR_NOOP("Event display Page"), [form] { form->EbuttClick(); });
     bar->addSeparator();
 
     ToolBar out;
@@ -330,8 +334,8 @@ MainMenus::ToolBar MainMenus::buildToolBar(QWidget* band)
     out.led->setAutoRaise(true);
     out.led->setCheckable(true);
     out.led->setFixedSize(buttonSize);
-    setHint(out.led, QStringLiteral("Log On"));
-    out.led->setAccessibleName(QStringLiteral("Log On"));
+    setHint(out.led, tr("Log On"));
+    out.led->setAccessibleName(tr("Log On"));
     bar->addWidget(out.led);
 
     row->addWidget(bar, 1);
@@ -350,7 +354,7 @@ void MainMenus::setAnimationFrames(OnlineAnimation* animation)
     if (m_form.profile().aviAnimation) {
         // The oldest build plays the clip "orvane.avi" from the current folder. When it is missing or
         // cannot be read, the indicator falls back to the built-in strip, so the on-line state still shows.
-        animation->setToolTip(QStringLiteral("OFF Line"));
+        animation->setToolTip(tr("OFF Line"));
         const AviClip clip = AviClip::fromFile(kAviClipName);
         if (clip.isValid()) {
             QList<QPixmap> frames;

@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "CommandLock.h"
+#include "app/widgets/AppTr.h"
 #include "app/widgets/Dialogs.h"
 #include "app/directory/DirectoryEditor.h"
 #include "app/directory/DirectoryHistory.h"
@@ -72,7 +73,7 @@ constexpr int kEndingCheckMs = 50; // after a close during an operation: whether
 
 QString corvo1Hint()
 {
-    return QStringLiteral("If on,\r\nRemote access requires a \"#1\" or \"#2\"\r\nPlus CODE-1 to open gate 1 or 2.");
+    return AppTr::tr("If on,\r\nRemote access requires a \"#1\" or \"#2\"\r\nPlus CODE-1 to open gate 1 or 2.");
 }
 } // namespace
 
@@ -109,14 +110,14 @@ TvardexForm::TvardexForm(const BuildProfile& profile, SerialLayer* port, QWidget
 
     m_page = new QTabWidget(central);
     m_page->setObjectName(QStringLiteral("Page"));
-    m_page->setAccessibleName(QStringLiteral("Pages"));
+    m_page->setAccessibleName(tr("Pages"));
     m_page->setUsesScrollButtons(false);
     m_phonePage = new PhonePage(*this);
     m_systemPage = new SystemPage(*this);
     m_eventsPage = new EventsPage(*this);
-    m_page->addTab(m_phonePage, QStringLiteral("PhoneDataBase"));
-    m_page->addTab(m_systemPage, QStringLiteral("SystemControls"));
-    m_page->addTab(m_eventsPage, QStringLiteral("Events"));
+    m_page->addTab(m_phonePage, tr("PhoneDataBase"));
+    m_page->addTab(m_systemPage, tr("SystemControls"));
+    m_page->addTab(m_eventsPage, tr("Events"));
     connect(m_systemPage, &SystemPage::globalCodesShown, m_phonePage, &PhonePage::showGlobalCodes);
     // Below its designed size the window scrolls its pages rather than cut them; above it the pages grow.
     auto* pages = new QScrollArea(central);
@@ -199,7 +200,7 @@ void TvardexForm::setTransferWindow(TTransferF* window)
 void TvardexForm::reportStoppedRead(const QString& what, const QString& kept)
 {
     if (link().LostDevice.isEmpty()) {
-        setStatusText(QStringLiteral("%1 was stopped: the unit was not changed; %2").arg(what, kept));
+        setStatusText(tr("%1 was stopped: the unit was not changed; %2").arg(what, kept));
     }
 }
 
@@ -244,9 +245,9 @@ SiteStore* TvardexForm::siteStore(QString* error)
         QString why;
         const int imported = store->created() ? store->importBackupFolders(&why) : 0;
         if (imported < 0)
-            dialogs().message(QStringLiteral("The backups kept before sites were not taken in: %1").arg(why));
+            dialogs().message(tr("The backups kept before sites were not taken in: %1").arg(why));
         else if (imported > 0)
-            setStatusText(QStringLiteral("%1 backup folder(s) kept before sites taken in as sites").arg(imported));
+            setStatusText(tr("%1 backup folder(s) kept before sites taken in as sites").arg(imported));
         m_sites = std::move(store);
     }
     return m_sites.get();
@@ -286,7 +287,7 @@ void TvardexForm::offerSiteFor(const QList<QStringList>& records, const QByteArr
     if (!store)
         return;
     if (!match) {
-        if (dialogs().question(QStringLiteral("This unit matches none of your sites. Keep it as a new site?"),
+        if (dialogs().question(tr("This unit matches none of your sites. Keep it as a new site?"),
                                QuestionKind::Confirmation)) {
             SitesWindow* window = sitesWindow();
             window->refresh();
@@ -297,14 +298,14 @@ void TvardexForm::offerSiteFor(const QList<QStringList>& records, const QByteArr
     }
     if (!match->equally.isEmpty()) {
         // Two sites the unit matches as well: taking one of them could file this unit under another building.
-        dialogs().message(QStringLiteral("This unit looks like several sites: %1.\r\nOpen the right one from the "
+        dialogs().message(tr("This unit looks like several sites: %1.\r\nOpen the right one from the "
                                          "Sites window.")
                               .arg(match->reason()));
         return;
     }
     if (match->site.profile != m_profile.versionTag)
         return;
-    if (!dialogs().question(QStringLiteral("This unit looks like \"%1\": %2.\r\nOpen it as \"%1\"? Its backups and "
+    if (!dialogs().question(tr("This unit looks like \"%1\": %2.\r\nOpen it as \"%1\"? Its backups and "
                                            "history are then kept there.")
                                 .arg(match->site.name, match->reason()),
                             QuestionKind::Confirmation))
@@ -328,7 +329,7 @@ void TvardexForm::updateTitle()
     const QString site = m_engine->siteName.isEmpty() ? QString() : QStringLiteral(" - ") + m_engine->siteName;
     setWindowTitle(m_profile.caption() + QStringLiteral("[*]") + site);
     setAccessibleName(m_profile.caption() + site +
-                      (isWindowModified() ? QStringLiteral(" (the phone list has changes not saved)") : QString()));
+                      (isWindowModified() ? tr(" (the phone list has changes not saved)") : QString()));
 }
 
 void TvardexForm::adoptSite(const Site& site, const QByteArray& settings)
@@ -346,7 +347,7 @@ bool TvardexForm::addUnitAsSite(const QString& name, const QString& note, bool r
     if (!store || m_engine->busy())
         return false;
     if (!link().LoggedOn || !m_engine->siteName.isEmpty()) {
-        *error = QStringLiteral("log on to the unit through its port first (with no site open)");
+        *error = tr("log on to the unit through its port first (with no site open)");
         return false;
     }
     Site site;
@@ -362,7 +363,7 @@ bool TvardexForm::addUnitAsSite(const QString& name, const QString& note, bool r
         QString why;
         site.rememberPin = PinKeyring::store(site.name, link().PinText, &why);
         if (!site.rememberPin)
-            dialogs().message(QStringLiteral("The PIN is not remembered: %1.").arg(why));
+            dialogs().message(tr("The PIN is not remembered: %1.").arg(why));
     }
     if (!store->addSite(site, error))
         return false;
@@ -376,11 +377,11 @@ bool TvardexForm::addUnitAsSite(const QString& name, const QString& note, bool r
 void TvardexForm::openSite(const Site& site)
 {
     if (m_engine->busy() || link().LoggedOn) {
-        dialogs().message(QStringLiteral("Log off first: a site is opened by logging on to it."));
+        dialogs().message(tr("Log off first: a site is opened by logging on to it."));
         return;
     }
     if (site.profile != m_profile.versionTag) {
-        dialogs().message(QStringLiteral("The unit of \"%1\" runs %2: open it with the programmer for that build.")
+        dialogs().message(tr("The unit of \"%1\" runs %2: open it with the programmer for that build.")
                               .arg(site.name, site.profile));
         return;
     }
@@ -392,7 +393,7 @@ void TvardexForm::openSite(const Site& site)
         if (kept)
             pin = fromCodePage(*kept);
         else
-            setStatusText(QStringLiteral("The PIN of %1 is not remembered: %2").arg(site.name, why));
+            setStatusText(tr("The PIN of %1 is not remembered: %2").arg(site.name, why));
     }
     m_enterPin->presetForSite(!site.remote.isEmpty(), site.remote, pin);
     enterSite(site);
@@ -415,25 +416,25 @@ bool TvardexForm::confirmSiteUnit()
         site->id = m_engine->siteId;
         site->name = m_engine->siteName;
         check.historyRead = false;
-        check.text = QStringLiteral("The sites cannot be read (%1), so the unit on line is not known to be the site "
+        check.text = tr("The sites cannot be read (%1), so the unit on line is not known to be the site "
                                     "\"%2\".")
                          .arg(error, site->name);
     }
     if (!site)
         return true;
     if (check.historyRead)
-        m_engine->run(QStringLiteral("Reading the unit's slots"),
+        m_engine->run(tr("Reading the unit's slots"),
                       [&] { check = CheckSiteUnit(*m_engine, *m_sites, *site); });
     m_engine->siteUnitChecked = check.alike();
     if (check.alike() || !link().LoggedOn)
         return true;
-    if (dialogs().question(check.text + QStringLiteral("\r\nWork with it as \"%1\" all the same? Its backups and history "
+    if (dialogs().question(check.text + tr("\r\nWork with it as \"%1\" all the same? Its backups and history "
                                                        "are then kept there.")
                                             .arg(site->name),
                            QuestionKind::Destructive))
         return true;
     closeSite();
-    setStatusText(QStringLiteral("The site \"%1\" was closed: the unit on line is not its.").arg(site->name));
+    setStatusText(tr("The site \"%1\" was closed: the unit on line is not its.").arg(site->name));
     return false;
 }
 
@@ -446,7 +447,7 @@ void TvardexForm::openPhoneListSnapshot(const QByteArray& content, const QString
     const QString path = folder.filePath(QStringLiteral("snapshot.csv"));
     QString error;
     if (!folder.isValid() || !saveWholeFile(path, content, &error)) {
-        dialogs().message(QStringLiteral("The snapshot could not be opened: %1").arg(error));
+        dialogs().message(tr("The snapshot could not be opened: %1").arg(error));
         return;
     }
     PHButClick();
@@ -454,7 +455,7 @@ void TvardexForm::openPhoneListSnapshot(const QByteArray& content, const QString
         return;
     m_phonePage->fileNameBox()->setText(QStringLiteral("NewFile.csv"));
     m_engine->syncBase = content;
-    setStatusText(QStringLiteral("Opened %1").arg(what));
+    setStatusText(tr("Opened %1").arg(what));
 }
 
 void TvardexForm::closeSite()
@@ -476,12 +477,12 @@ void TvardexForm::buildStatusBar()
     m_panel0 = new QLabel(bar);
     m_panel0->setObjectName(QStringLiteral("StatusPanel0"));
     // No fixed name: a label without one is read by its text, and every change of it is announced.
-    m_panel0->setAccessibleDescription(QStringLiteral("Status"));
+    m_panel0->setAccessibleDescription(tr("Status"));
     m_panel0->setFixedWidth(320);
     m_panel0->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_panel1 = new QLabel(bar);
     m_panel1->setObjectName(QStringLiteral("StatusPanel1"));
-    m_panel1->setAccessibleDescription(QStringLiteral("Last command"));
+    m_panel1->setAccessibleDescription(tr("Last command"));
     m_panel1->setMinimumWidth(50);
     m_panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     // Hints have a place of their own: what an operation said stays in panel 0 until the next one.
@@ -494,7 +495,7 @@ void TvardexForm::buildStatusBar()
     bar->addWidget(m_hint, 1);
     m_changedCells = new QLabel(bar);
     m_changedCells->setObjectName(QStringLiteral("ChangedCells"));
-    m_changedCells->setAccessibleDescription(QStringLiteral("Changes since the last download or open"));
+    m_changedCells->setAccessibleDescription(tr("Changes since the last download or open"));
     bar->addPermanentWidget(m_changedCells);
 }
 
@@ -509,8 +510,8 @@ void TvardexForm::bindHistory()
         const bool idle = !engine().busy();
         undo->setEnabled(idle && m_history->canUndo());
         redo->setEnabled(idle && m_history->canRedo());
-        undo->setText(m_history->canUndo() ? QStringLiteral("&Undo %1").arg(m_history->undoText()) : QStringLiteral("&Undo"));
-        redo->setText(m_history->canRedo() ? QStringLiteral("&Redo %1").arg(m_history->redoText()) : QStringLiteral("&Redo"));
+        undo->setText(m_history->canUndo() ? tr("&Undo %1").arg(m_history->undoText()) : tr("&Undo"));
+        redo->setText(m_history->canRedo() ? tr("&Redo %1").arg(m_history->redoText()) : tr("&Redo"));
     };
     connect(m_history, &DirectoryHistory::stepsChanged, this, steps);
     connect(m_engine, &Engine::busyChanged, this, steps);
@@ -529,7 +530,7 @@ void TvardexForm::bindHistory()
 QString TvardexForm::changedCellsText() const
 {
     const int n = m_history->changedCells();
-    return n == 0 ? QString() : n == 1 ? QStringLiteral("1 changed cell") : QStringLiteral("%1 changed cells").arg(n);
+    return n == 0 ? QString() : n == 1 ? tr("1 changed cell") : tr("%1 changed cells").arg(n);
 }
 
 bool TvardexForm::event(QEvent* event)

@@ -24,7 +24,7 @@ namespace vardex {
 DoorChart::DoorChart(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("DoorChart"));
-    setAccessibleName(QStringLiteral("Door openings per day"));
+    setAccessibleName(tr("Door openings per day"));
     setMinimumHeight(100);
 }
 
@@ -32,10 +32,10 @@ void DoorChart::setCounts(const QMap<QDate, int>& counts)
 {
     m_counts = counts;
     if (counts.isEmpty()) {
-        setAccessibleDescription(QStringLiteral("No events"));
+        setAccessibleDescription(tr("No events"));
     } else {
         const auto most = std::max_element(counts.cbegin(), counts.cend());
-        setAccessibleDescription(QStringLiteral("%1 day(s) from %2 to %3; the most, %4, on %5")
+        setAccessibleDescription(tr("%1 day(s) from %2 to %3; the most, %4, on %5")
                                      .arg(counts.size())
                                      .arg(counts.firstKey().toString(Qt::ISODate), counts.lastKey().toString(Qt::ISODate))
                                      .arg(*most)
@@ -70,7 +70,7 @@ SiteEventsWindow::SiteEventsWindow(SiteStore& store, qint64 site, const QString&
     : QDialog(parent), m_store(store), m_site(site), m_siteName(siteName)
 {
     setObjectName(QStringLiteral("SiteEventsWindow"));
-    setWindowTitle(QStringLiteral("Events of %1").arg(siteName));
+    setWindowTitle(tr("Events of %1").arg(siteName));
     setAccessibleName(windowTitle());
     auto* layout = new QVBoxLayout(this);
     auto* filters = new QHBoxLayout;
@@ -94,26 +94,26 @@ SiteEventsWindow::SiteEventsWindow(SiteStore& store, qint64 site, const QString&
     m_room->setObjectName(QStringLiteral("EventsRoom"));
     m_relay = new QLineEdit(this);
     m_relay->setObjectName(QStringLiteral("EventsRelay"));
-    labelled(QStringLiteral("From:"), m_from);
-    labelled(QStringLiteral("To:"), m_to);
-    labelled(QStringLiteral("Room:"), m_room);
-    labelled(QStringLiteral("Relay:"), m_relay);
+    labelled(tr("From:"), m_from);
+    labelled(tr("To:"), m_to);
+    labelled(tr("Room:"), m_room);
+    labelled(tr("Relay:"), m_relay);
     layout->addLayout(filters);
     m_chart = new DoorChart(this);
     layout->addWidget(m_chart);
     m_table = new QTableWidget(0, 5, this);
     m_table->setObjectName(QStringLiteral("EventsTable"));
-    m_table->setAccessibleName(QStringLiteral("Events"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Time"), QStringLiteral("Room"), QStringLiteral("Resident"),
-                                        QStringLiteral("Relay"), QStringLiteral("Source")});
+    m_table->setAccessibleName(tr("Events"));
+    m_table->setHorizontalHeaderLabels({tr("Time"), tr("Room"), tr("Resident"),
+                                        tr("Relay"), tr("Source")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_table, 1);
     auto* buttons = new QDialogButtonBox(this);
-    m_export = buttons->addButton(QStringLiteral("Export CSV..."), QDialogButtonBox::ActionRole);
+    m_export = buttons->addButton(tr("Export CSV..."), QDialogButtonBox::ActionRole);
     m_export->setObjectName(QStringLiteral("ExportEvents"));
-    m_export->setAccessibleName(QStringLiteral("Export CSV"));
+    m_export->setAccessibleName(tr("Export CSV"));
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     close->setAccessibleName(close->text());
     layout->addWidget(buttons);
@@ -164,7 +164,7 @@ void SiteEventsWindow::exportCsv()
         return;
     QString error;
     if (!saveWholeFile(path, SiteStore::eventsCsv(shown()), &error))
-        dialogs().message(QStringLiteral("The events were not exported: %1").arg(error));
+        dialogs().message(tr("The events were not exported: %1").arg(error));
 }
 
 } // namespace vardex

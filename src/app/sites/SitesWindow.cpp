@@ -31,11 +31,11 @@ namespace {
 
 const QString kTime = QStringLiteral("yyyy-MM-dd hh:mm");
 
-QTableWidget* table(const QString& name, const QStringList& headers, QWidget* parent)
+QTableWidget* table(const QString& name, const QString& accessibleName, const QStringList& headers, QWidget* parent)
 {
     auto* t = new QTableWidget(0, static_cast<int>(headers.size()), parent);
     t->setObjectName(name);
-    t->setAccessibleName(name);
+    t->setAccessibleName(accessibleName);
     t->setHorizontalHeaderLabels(headers);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -57,8 +57,8 @@ SitesWindow::SitesWindow(Workbench& form, SiteStore* store, const QString& store
     : QDialog(form.mainWindow()), m_form(form), m_store(store)
 {
     setObjectName(QStringLiteral("SitesWindow"));
-    setWindowTitle(QStringLiteral("Sites"));
-    setAccessibleName(QStringLiteral("Sites"));
+    setWindowTitle(tr("Sites"));
+    setAccessibleName(tr("Sites"));
     auto* layout = new QVBoxLayout(this);
     m_where = new QLabel(this);
     m_where->setObjectName(QStringLiteral("SitesDatabase"));
@@ -66,48 +66,48 @@ SitesWindow::SitesWindow(Workbench& form, SiteStore* store, const QString& store
     layout->addWidget(m_where);
     // The database: the SQLite file (empty) or an office's PostgreSQL server.
     auto* databaseRow = new QHBoxLayout;
-    auto* databaseLabel = new QLabel(QStringLiteral("Database:"), this);
+    auto* databaseLabel = new QLabel(tr("Database:"), this);
     m_database = new QLineEdit(this);
     m_database->setObjectName(QStringLiteral("SitesDatabaseLocation"));
-    m_database->setAccessibleName(QStringLiteral("Database"));
-    m_database->setPlaceholderText(QStringLiteral("empty: this computer's file; or postgresql://USER@HOST/DATABASE"));
+    m_database->setAccessibleName(tr("Database"));
+    m_database->setPlaceholderText(tr("empty: this computer's file; or postgresql://USER@HOST/DATABASE"));
     databaseLabel->setBuddy(m_database);
-    m_useDatabase = new QPushButton(QStringLiteral("Use"), this);
+    m_useDatabase = new QPushButton(tr("Use"), this);
     m_useDatabase->setObjectName(QStringLiteral("UseDatabase"));
-    m_useDatabase->setAccessibleName(QStringLiteral("Use this database"));
+    m_useDatabase->setAccessibleName(tr("Use this database"));
     databaseRow->addWidget(databaseLabel);
     databaseRow->addWidget(m_database, 1);
     databaseRow->addWidget(m_useDatabase);
     layout->addLayout(databaseRow);
-    m_sites = table(QStringLiteral("Sites"),
-                    {QStringLiteral("Site"), QStringLiteral("Connection"), QStringLiteral("Build"),
-                     QStringLiteral("Last contact"), QStringLiteral("Residents"), QStringLiteral("Last backup"),
-                     QStringLiteral("Upload")},
+    m_sites = table(QStringLiteral("Sites"), tr("Sites"),
+                    {tr("Site"), tr("Connection"), tr("Build"),
+                     tr("Last contact"), tr("Residents"), tr("Last backup"),
+                     tr("Upload")},
                     this);
     layout->addWidget(m_sites);
     m_find = new QLineEdit(this);
     m_find->setObjectName(QStringLiteral("Find"));
-    m_find->setAccessibleName(QStringLiteral("Find"));
-    m_find->setPlaceholderText(QStringLiteral("Find a resident in every site (name, room or phone)"));
+    m_find->setAccessibleName(tr("Find"));
+    m_find->setPlaceholderText(tr("Find a resident in every site (name, room or phone)"));
     m_find->setClearButtonEnabled(true);
     layout->addWidget(m_find);
-    m_found = table(QStringLiteral("Found residents"),
-                    {QStringLiteral("Site"), QStringLiteral("Name"), QStringLiteral("Room"), QStringLiteral("Phone")}, this);
+    m_found = table(QStringLiteral("Found residents"), tr("Found residents"),
+                    {tr("Site"), tr("Name"), tr("Room"), tr("Phone")}, this);
     layout->addWidget(m_found);
     // The unit logged on to through a bare port, kept as a new site.
     auto* addRow = new QHBoxLayout;
     m_newName = new QLineEdit(this);
     m_newName->setObjectName(QStringLiteral("NewSiteName"));
-    m_newName->setAccessibleName(QStringLiteral("New site's name"));
-    m_newName->setPlaceholderText(QStringLiteral("New site's name"));
+    m_newName->setAccessibleName(tr("New site's name"));
+    m_newName->setPlaceholderText(tr("New site's name"));
     m_newNote = new QLineEdit(this);
     m_newNote->setObjectName(QStringLiteral("NewSiteNote"));
-    m_newNote->setAccessibleName(QStringLiteral("New site's note"));
-    m_newNote->setPlaceholderText(QStringLiteral("Address or note"));
-    m_rememberPin = new QCheckBox(QStringLiteral("Remember the PIN in the keyring"), this);
+    m_newNote->setAccessibleName(tr("New site's note"));
+    m_newNote->setPlaceholderText(tr("Address or note"));
+    m_rememberPin = new QCheckBox(tr("Remember the PIN in the keyring"), this);
     m_rememberPin->setObjectName(QStringLiteral("RememberSitePin"));
     m_rememberPin->setAccessibleName(m_rememberPin->text());
-    m_add = new QPushButton(QStringLiteral("Add the unit on line"), this);
+    m_add = new QPushButton(tr("Add the unit on line"), this);
     m_add->setObjectName(QStringLiteral("AddSite"));
     m_add->setAccessibleName(m_add->text());
     addRow->addWidget(m_newName, 1);
@@ -118,34 +118,34 @@ SitesWindow::SitesWindow(Workbench& form, SiteStore* store, const QString& store
     auto* batchRow = new QHBoxLayout;
     m_batchPin = new QLineEdit(this);
     m_batchPin->setObjectName(QStringLiteral("BatchPin"));
-    m_batchPin->setAccessibleName(QStringLiteral("PIN for the sites the keyring has none of"));
-    m_batchPin->setPlaceholderText(QStringLiteral("PIN for the sites the keyring has none of"));
+    m_batchPin->setAccessibleName(tr("PIN for the sites the keyring has none of"));
+    m_batchPin->setPlaceholderText(tr("PIN for the sites the keyring has none of"));
     m_batchPin->setEchoMode(QLineEdit::Password);
-    m_backupAll = new QPushButton(QStringLiteral("Back up all"), this);
+    m_backupAll = new QPushButton(tr("Back up all"), this);
     m_backupAll->setObjectName(QStringLiteral("BackupAll"));
-    m_backupAll->setAccessibleName(QStringLiteral("Back up all sites"));
+    m_backupAll->setAccessibleName(tr("Back up all sites"));
     batchRow->addWidget(m_batchPin, 1);
     batchRow->addWidget(m_backupAll);
     layout->addLayout(batchRow);
-    m_history = table(QStringLiteral("History"),
-                      {QStringLiteral("#"), QStringLiteral("Time"), QStringLiteral("User"), QStringLiteral("Operation"),
-                       QStringLiteral("Kind"), QStringLiteral("Changes")},
+    m_history = table(QStringLiteral("History"), tr("History"),
+                      {tr("#"), tr("Time"), tr("User"), tr("Operation"),
+                       tr("Kind"), tr("Changes")},
                       this);
     m_history->setSelectionMode(QAbstractItemView::ExtendedSelection);
     layout->addWidget(m_history);
     auto* buttons = new QDialogButtonBox(this);
-    m_openSnapshot = buttons->addButton(QStringLiteral("Open snapshot"), QDialogButtonBox::ActionRole);
+    m_openSnapshot = buttons->addButton(tr("Open snapshot"), QDialogButtonBox::ActionRole);
     m_openSnapshot->setObjectName(QStringLiteral("OpenSnapshot"));
-    m_openSnapshot->setAccessibleName(QStringLiteral("Open snapshot"));
-    m_compare = buttons->addButton(QStringLiteral("Compare"), QDialogButtonBox::ActionRole);
+    m_openSnapshot->setAccessibleName(tr("Open snapshot"));
+    m_compare = buttons->addButton(tr("Compare"), QDialogButtonBox::ActionRole);
     m_compare->setObjectName(QStringLiteral("CompareSnapshots"));
-    m_compare->setAccessibleName(QStringLiteral("Compare"));
-    m_events = buttons->addButton(QStringLiteral("Events..."), QDialogButtonBox::ActionRole);
+    m_compare->setAccessibleName(tr("Compare"));
+    m_events = buttons->addButton(tr("Events..."), QDialogButtonBox::ActionRole);
     m_events->setObjectName(QStringLiteral("SiteEvents"));
-    m_events->setAccessibleName(QStringLiteral("Events"));
-    m_open = buttons->addButton(QStringLiteral("Open site"), QDialogButtonBox::AcceptRole);
+    m_events->setAccessibleName(tr("Events"));
+    m_open = buttons->addButton(tr("Open site"), QDialogButtonBox::AcceptRole);
     m_open->setObjectName(QStringLiteral("OpenSite"));
-    m_open->setAccessibleName(QStringLiteral("Open site"));
+    m_open->setAccessibleName(tr("Open site"));
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     close->setAccessibleName(close->text());
     layout->addWidget(buttons);
@@ -185,7 +185,7 @@ void SitesWindow::setStore(SiteStore* store, const QString& storeError)
     m_store = store;
     if (store && store->location().contains(QLatin1String("://")))
         m_database->setText(QUrl(store->location()).toDisplayString(QUrl::RemovePassword));
-    m_where->setText(store ? QStringLiteral("Sites in %1").arg(QUrl(store->location()).toDisplayString(QUrl::RemovePassword))
+    m_where->setText(store ? tr("Sites in %1").arg(QUrl(store->location()).toDisplayString(QUrl::RemovePassword))
                            : storeError);
     m_where->setAccessibleName(m_where->text());
     refresh();
@@ -198,7 +198,7 @@ void SitesWindow::useDatabase()
     QString error;
     if (!m_form.useSiteDatabase(m_database->text(), &error)) {
         if (!error.isEmpty())
-            dialogs().message(QStringLiteral("The site database was not changed: %1").arg(error));
+            dialogs().message(tr("The site database was not changed: %1").arg(error));
         return;
     }
     SiteStore* store = m_form.siteStore(&error);
@@ -209,7 +209,7 @@ void SitesWindow::addUnit()
 {
     QString error;
     if (!m_form.addUnitAsSite(m_newName->text(), m_newNote->text(), m_rememberPin->isChecked(), &error)) {
-        dialogs().message(QStringLiteral("The site was not added: %1").arg(error));
+        dialogs().message(tr("The site was not added: %1").arg(error));
         return;
     }
     m_newName->clear();
@@ -227,7 +227,7 @@ void SitesWindow::backupAll()
     if (!m_store)
         return;
     if (m_form.link().LoggedOn || m_form.engine().busy()) {
-        dialogs().message(QStringLiteral("Log off first: the backups use the sites' ports."));
+        dialogs().message(tr("Log off first: the backups use the sites' ports."));
         return;
     }
     // The command-line programmer beside this program, else the one on the PATH.
@@ -235,7 +235,7 @@ void SitesWindow::backupAll()
     if (program.isEmpty())
         program = QStandardPaths::findExecutable(QStringLiteral("vardex"));
     if (program.isEmpty()) {
-        dialogs().message(QStringLiteral("The command-line programmer (vardex) was not found beside this program."));
+        dialogs().message(tr("The command-line programmer (vardex) was not found beside this program."));
         return;
     }
     if (!m_batch) {
@@ -276,11 +276,11 @@ void SitesWindow::refresh()
         UploadJournal journal;
         const bool unfinished = UploadJournal::find(Backups::siteFolder(s.id), &journal);
         setRow(m_sites, row,
-               {s.name, s.remote.isEmpty() ? s.port : QStringLiteral("%1, dialling %2").arg(s.port, s.remote), s.profile,
+               {s.name, s.remote.isEmpty() ? s.port : tr("%1, dialling %2").arg(s.port, s.remote), s.profile,
                 history.isEmpty() ? QString() : history.first().when.toLocalTime().toString(kTime),
                 list ? QString::number(list->content.count('\n') - 1) : QString(),
                 list ? list->when.toLocalTime().toString(kTime) : QString(),
-                unfinished ? QStringLiteral("unfinished") : QString()});
+                unfinished ? tr("unfinished") : QString()});
     }
     m_sites->resizeColumnsToContents();
     find(m_find->text());
@@ -322,13 +322,13 @@ void SitesWindow::openSnapshot()
     if (!snap)
         return;
     if (snap->kind != QLatin1String("phonelist")) {
-        dialogs().message(QStringLiteral("Snapshot %1 holds the unit's %2: only phone lists open in the table "
+        dialogs().message(tr("Snapshot %1 holds the unit's %2: only phone lists open in the table "
                                          "(vardex site restore writes any snapshot to a file).")
                               .arg(snap->id)
                               .arg(snap->kind));
         return;
     }
-    m_form.openPhoneListSnapshot(snap->content, QStringLiteral("%1 snapshot %2").arg(m_sites->item(m_sites->currentRow(), 0)->text()).arg(snap->id));
+    m_form.openPhoneListSnapshot(snap->content, tr("%1 snapshot %2").arg(m_sites->item(m_sites->currentRow(), 0)->text()).arg(snap->id));
 }
 
 void SitesWindow::compare()
@@ -339,7 +339,7 @@ void SitesWindow::compare()
         ids.append(m_history->item(index.row(), 0)->text().toLongLong());
     std::sort(ids.begin(), ids.end());
     if (site == 0 || ids.isEmpty() || ids.size() > 2) {
-        dialogs().message(QStringLiteral("Choose one snapshot (it is compared with the one before it) or two."));
+        dialogs().message(tr("Choose one snapshot (it is compared with the one before it) or two."));
         return;
     }
     std::optional<Snapshot> to = m_store->snapshot(site, ids.last());
@@ -355,11 +355,11 @@ void SitesWindow::compare()
         }
     }
     if (!to || !from || from->kind != to->kind) {
-        dialogs().message(QStringLiteral("There is no earlier snapshot of the same kind to compare with."));
+        dialogs().message(tr("There is no earlier snapshot of the same kind to compare with."));
         return;
     }
     const QStringList changes = SiteStore::describeChanges(to->kind, from->content, to->content);
-    dialogs().message(QStringLiteral("Snapshot %1 to %2 (%3):\r\n").arg(from->id).arg(to->id).arg(to->kind) +
+    dialogs().message(tr("Snapshot %1 to %2 (%3):\r\n").arg(from->id).arg(to->id).arg(to->kind) +
                       changes.join(QStringLiteral("\r\n")));
 }
 

@@ -158,7 +158,7 @@ void SystemControls::ReadAllClick()
         end = ReadSettings(m_form.engine(), SettingsRead::All, values, &filled);
     }
     if (end == OperationEnd::Cancelled)
-        m_form.reportStoppedRead(QStringLiteral("Read All"), QStringLiteral("the page shows what was read before"));
+        m_form.reportStoppedRead(tr("Read All"), tr("the page shows what was read before"));
     // Read whole through a bare port: the site whose settings these are is offered.
     constexpr int kWhole = CodesPart | MessagesPart | ParametersPart | SpeedDialsPart;
     if (end == OperationEnd::Done && (filled & kWhole) == kWhole) {
@@ -182,12 +182,12 @@ void SystemControls::WrtCodesClick()
         blanks = blanks || (filled > 0 && filled < 3);
     }
     if (rows == 0 &&
-        !dialogs().question(QStringLiteral("No gate code was read from the unit or typed in: the unit's gate codes "
+        !dialogs().question(tr("No gate code was read from the unit or typed in: the unit's gate codes "
                                            "will be replaced by blanks.\r\nContinue?"),
                             QuestionKind::Destructive))
         return;
     if (rows != 0 && blanks &&
-        !dialogs().question(QStringLiteral("Some boxes of the rows to write were not read from the unit or typed in: "
+        !dialogs().question(tr("Some boxes of the rows to write were not read from the unit or typed in: "
                                            "the unit's codes there will be replaced by blanks.\r\nContinue?"),
                             QuestionKind::Destructive))
         return;
@@ -197,8 +197,8 @@ void SystemControls::WrtCodesClick()
 
 void SystemControls::GlobalCodeClick()
 {
-    m_page.globalSwitchLabel()->setText(m_page.globalCodeBox()->isChecked() ? QStringLiteral("ON")
-                                                                            : QStringLiteral("OFF"));
+    m_page.globalSwitchLabel()->setText(m_page.globalCodeBox()->isChecked() ? tr("ON")
+                                                                            : tr("OFF"));
     m_page.ShowGlobalCodeState();
 }
 
@@ -222,7 +222,7 @@ void SystemControls::WrtMsgClick()
     for (int n = 0; n < 10; ++n)
         messages |= m_messageKnown[n] ? 1 << n : 0;
     if (messages == 0) {
-        if (!dialogs().question(QStringLiteral("No message was read from the unit or typed in: the unit's messages "
+        if (!dialogs().question(tr("No message was read from the unit or typed in: the unit's messages "
                                                "will be replaced by blanks.\r\nContinue?"),
                                 QuestionKind::Destructive))
             return;
@@ -252,12 +252,12 @@ void SystemControls::Button1Click()
 {
     const QString pin = m_page.findChild<QLineEdit*>(QStringLiteral("NewPin"))->text();
     if (pin.isEmpty()) {
-        dialogs().message(QStringLiteral("Must enter a number.\r\n   (16 digits max.)"));
+        dialogs().message(tr("Must enter a number.\r\n   (16 digits max.)"));
         return;
     }
     for (QChar c : pin) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-            dialogs().message(QStringLiteral("Must be digits 0-9"));
+            dialogs().message(tr("Must be digits 0-9"));
             return;
         }
     }
@@ -305,7 +305,7 @@ void SystemControls::exportSettingsText()
         return;
     QString error;
     if (!saveWholeFile(path, SettingsTextBytes(pageValues(), m_form.profile()), &error))
-        dialogs().message(QStringLiteral("The settings were not exported: %1").arg(error));
+        dialogs().message(tr("The settings were not exported: %1").arg(error));
 }
 
 void SystemControls::importSettingsText()
@@ -323,13 +323,13 @@ void SystemControls::importSettingsText()
     QStringList problems;
     const SettingsFile read = ParseSettingsText(bytes, m_form.profile(), pageValues(), &problems);
     if (!problems.isEmpty()) {
-        dialogs().message(QStringLiteral("Nothing was imported: %1 line(s) of %2 cannot be used.\r\n%3")
+        dialogs().message(tr("Nothing was imported: %1 line(s) of %2 cannot be used.\r\n%3")
                               .arg(problems.size())
                               .arg(QFileInfo(path).fileName(), problems.join(QStringLiteral("\r\n"))));
         return;
     }
     showValues(read.values, kAllParts);
-    m_form.setStatusText(QStringLiteral("%1 setting(s) imported from %2").arg(read.given.size()).arg(QFileInfo(path).fileName()));
+    m_form.setStatusText(tr("%1 setting(s) imported from %2").arg(read.given.size()).arg(QFileInfo(path).fileName()));
 }
 
 void SystemControls::compareWithUnit()
@@ -340,13 +340,13 @@ void SystemControls::compareWithUnit()
         return; // the read said why
     const QList<SettingChange> changes = SettingsChanges(unit, WholeSettings(pageValues(), m_form.profile()), m_form.profile());
     if (changes.isEmpty()) {
-        dialogs().message(QStringLiteral("The unit holds what this page shows."));
+        dialogs().message(tr("The unit holds what this page shows."));
         return;
     }
     QStringList lines;
     for (const SettingChange& c : changes)
-        lines.append(QStringLiteral("%1: %2 on the unit, %3 here").arg(c.name, c.unit, c.file));
-    dialogs().message(QStringLiteral("%1 setting(s) differ between the unit and this page:\r\n%2")
+        lines.append(tr("%1: %2 on the unit, %3 here").arg(c.name, c.unit, c.file));
+    dialogs().message(tr("%1 setting(s) differ between the unit and this page:\r\n%2")
                           .arg(changes.size())
                           .arg(lines.join(QStringLiteral("\r\n"))));
 }

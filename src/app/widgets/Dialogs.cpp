@@ -18,7 +18,19 @@ namespace vardex {
 namespace {
 
 QPointer<QWidget> g_parent;
-const QString kTitle = QStringLiteral("Vardex Programmer");
+const char* const kTitle = QT_TRANSLATE_NOOP("vardex::Dialogs", "Vardex Programmer");
+
+// The descriptions of the file dialogs' filters, said in the user's language (the patterns stay).
+[[maybe_unused]] const char* const kFilterDescriptions[] = {
+    QT_TRANSLATE_NOOP("vardex::Dialogs", "All Files (*.*)"),
+    QT_TRANSLATE_NOOP("vardex::Dialogs", "Vardex (*.csv)"),
+    QT_TRANSLATE_NOOP("vardex::Dialogs", "Spreadsheet CSV (*.csv;*.txt)"),
+    QT_TRANSLATE_NOOP("vardex::Dialogs", "Vardex settings text(*.txt)"),
+    QT_TRANSLATE_NOOP("vardex::Dialogs", "VardexParameters(*.sys)"),
+    QT_TRANSLATE_NOOP("vardex::Dialogs", "VardexEvents(*.Evt)"),
+    QT_TRANSLATE_NOOP("vardex::Dialogs", "Text (*.txt)"),
+    QT_TRANSLATE_NOOP("vardex::Dialogs", "CSV files (*.csv)"),
+};
 constexpr int kLinesShown = 15;
 
 // A message box grows with its text and has no scroll bar: a long text (a list's problems by line) shows its
@@ -43,7 +55,7 @@ class PlatformDialogs final : public Dialogs
 {
     static void show(QMessageBox::Icon icon, const QString& text)
     {
-        QMessageBox box(icon, kTitle, QString(), QMessageBox::Ok, g_parent);
+        QMessageBox box(icon, QCoreApplication::translate("vardex::Dialogs", kTitle), QString(), QMessageBox::Ok, g_parent);
         setBoxText(box, text);
         box.exec();
     }
@@ -58,7 +70,7 @@ public:
                                        : kind == QuestionKind::Destructive ? QMessageBox::Warning
                                                                            : QMessageBox::Question;
         QMessageBox box(icon,
-                        kind == QuestionKind::Information ? QStringLiteral("Information") : QStringLiteral("Confirm"),
+                        kind == QuestionKind::Information ? QCoreApplication::translate("vardex::Dialogs", "Information") : QCoreApplication::translate("vardex::Dialogs", "Confirm"),
                         QString(), QMessageBox::Yes | QMessageBox::No, g_parent);
         setBoxText(box, text);
         if (kind == QuestionKind::Destructive)
@@ -68,7 +80,7 @@ public:
 
     int askButtons(const QString& text, const QStringList& buttons, int) override
     {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QString(), QMessageBox::NoButton, g_parent);
+        QMessageBox box(QMessageBox::Question, QCoreApplication::translate("vardex::Dialogs", "Confirm"), QString(), QMessageBox::NoButton, g_parent);
         setBoxText(box, text);
         QList<QAbstractButton*> added;
         for (const QString& caption : buttons) {
@@ -87,24 +99,24 @@ public:
 
     ReviewAnswer reviewUpload(const UploadReview& review) override
     {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Look before you write"), review.summary,
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("vardex::Dialogs", "Look before you write"), review.summary,
                         QMessageBox::Yes | QMessageBox::No, g_parent);
         box.setAccessibleName(review.summary);
         box.setDetailedText(review.details);
         box.setDefaultButton(QMessageBox::No);
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("Continue"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("Cancel"));
+        box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("vardex::Dialogs", "Continue"));
+        box.button(QMessageBox::No)->setText(QCoreApplication::translate("vardex::Dialogs", "Cancel"));
         QPushButton* other = nullptr;
         if (!review.otherWay.isEmpty()) { // then going on is named for what it does
             other = box.addButton(review.otherWay, QMessageBox::AcceptRole);
             box.setDefaultButton(other);
-            box.button(QMessageBox::Yes)->setText(QStringLiteral("WriteAllData"));
+            box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("vardex::Dialogs", "WriteAllData"));
         }
         for (QAbstractButton* button : box.buttons())
             button->setAccessibleName(button->text());
         QCheckBox* download = nullptr;
         if (review.offerDownload) {
-            download = new QCheckBox(QStringLiteral("Download the unit's list and keep a backup first"));
+            download = new QCheckBox(QCoreApplication::translate("vardex::Dialogs", "Download the unit's list and keep a backup first"));
             download->setAccessibleName(download->text());
             download->setChecked(true);
             box.setCheckBox(download);
@@ -206,7 +218,7 @@ QStringList filterList(const QString& pipeFilter)
     const QStringList parts = pipeFilter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString description = parts.at(i);
+        QString description = QCoreApplication::translate("vardex::Dialogs", parts.at(i).toUtf8().constData());
         // The platform dialog reads the patterns from the parentheses of the description.
         if (!description.contains(parts.at(i + 1)))
             description += QStringLiteral(" (%1)").arg(parts.at(i + 1));

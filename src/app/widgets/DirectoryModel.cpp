@@ -52,8 +52,8 @@ QVariant DirectoryModel::data(const QModelIndex& index, int role) const
             return changedMark();
         if (role == Qt::ForegroundRole)
             return markText();
-        return was.isEmpty() ? QStringLiteral("Changed since the last download or open (it was empty)")
-                             : QStringLiteral("Changed since the last download or open (it was \"%1\")").arg(was);
+        return was.isEmpty() ? tr("Changed since the last download or open (it was empty)")
+                             : tr("Changed since the last download or open (it was \"%1\")").arg(was);
     }
     return {};
 }
@@ -76,8 +76,14 @@ QVariant DirectoryModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Horizontal) {
         if (section < 0 || section >= m_table->fields().size())
             return {};
+        // The titles are the lists' field names, which files keep in English; the grid shows them translated.
+        static const char* const titles[] = {QT_TR_NOOP("Name"),  QT_TR_NOOP("RoomNumber"), QT_TR_NOOP("PHnumber"),
+                                             QT_TR_NOOP("Code1"), QT_TR_NOOP("Code2"),      QT_TR_NOOP("Code3"),
+                                             QT_TR_NOOP("Addr"),  QT_TR_NOOP("Event"),      QT_TR_NOOP("RlyNo"),
+                                             QT_TR_NOOP("Date"),  QT_TR_NOOP("Time"),       QT_TR_NOOP("Source")};
+        Q_UNUSED(titles);
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-            return m_table->fields().at(section).name;
+            return tr(m_table->fields().at(section).name.toLatin1().constData());
         if (role == Qt::ForegroundRole && m_colouredColumns.contains(section))
             return m_titleColour;
         return {};

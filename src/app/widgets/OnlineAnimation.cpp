@@ -7,7 +7,7 @@ namespace vardex {
 OnlineAnimation::OnlineAnimation(QWidget* parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("Animate1"));
-    setAccessibleName(QStringLiteral("On-line indicator"));
+    setAccessibleName(tr("On-line indicator"));
     setAlignment(Qt::AlignCenter);
     connect(&m_timer, &QTimer::timeout, this, [this] { show(m_frames.isEmpty() ? 0 : (m_frame + 1) % frameCount()); });
 }

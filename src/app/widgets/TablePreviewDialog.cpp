@@ -28,14 +28,14 @@ TablePreviewDialog::TablePreviewDialog(TablePreview preview, QWidget* parent) : 
     auto* columns = new QWidget(this);
     auto* form = new QFormLayout(columns);
     for (int c = 0; c < m_preview.sourceColumns.size(); ++c) {
-        const QString name = m_preview.sourceColumns.at(c).isEmpty() ? QStringLiteral("(column %1)").arg(c + 1)
+        const QString name = m_preview.sourceColumns.at(c).isEmpty() ? tr("(column %1)").arg(c + 1)
                                                                        : m_preview.sourceColumns.at(c);
         auto* choice = new QComboBox(columns);
         choice->setObjectName(QStringLiteral("Column%1").arg(c + 1));
         choice->addItems(m_preview.targets);
         choice->setCurrentIndex(m_preview.mapping.value(c, 0));
-        choice->setAccessibleName(QStringLiteral("Column \"%1\" is read as").arg(name));
-        form->addRow(QStringLiteral("\"%1\" is read as").arg(name), choice);
+        choice->setAccessibleName(tr("Column \"%1\" is read as").arg(name));
+        form->addRow(tr("\"%1\" is read as").arg(name), choice);
         m_choices.append(choice);
         connect(choice, &QComboBox::currentIndexChanged, this, [this] {
             QList<int> mapping;
@@ -54,7 +54,7 @@ TablePreviewDialog::TablePreviewDialog(TablePreview preview, QWidget* parent) : 
     scroll->setWidget(columns);
     scroll->setWidgetResizable(true);
     scroll->setMaximumHeight(120);
-    scroll->setAccessibleName(QStringLiteral("Columns of the file"));
+    scroll->setAccessibleName(tr("Columns of the file"));
     layout->addWidget(scroll);
 
     m_summary = new QLabel(this);
@@ -64,23 +64,23 @@ TablePreviewDialog::TablePreviewDialog(TablePreview preview, QWidget* parent) : 
 
     m_table = new QTableWidget(this);
     m_table->setObjectName(QStringLiteral("PreviewTable"));
-    m_table->setAccessibleName(QStringLiteral("Records to import"));
+    m_table->setAccessibleName(tr("Records to import"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_table, 1);
 
     m_report = new QPlainTextEdit(this);
     m_report->setObjectName(QStringLiteral("PreviewReport"));
-    m_report->setAccessibleName(QStringLiteral("Report"));
+    m_report->setAccessibleName(tr("Report"));
     m_report->setReadOnly(true);
     m_report->setMaximumHeight(110);
     layout->addWidget(m_report);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_import = buttons->addButton(QStringLiteral("Import"), QDialogButtonBox::AcceptRole);
+    m_import = buttons->addButton(tr("Import"), QDialogButtonBox::AcceptRole);
     m_cancel = buttons->addButton(QDialogButtonBox::Cancel);
     m_import->setAccessibleName(m_import->text());
-    m_cancel->setAccessibleName(QStringLiteral("Cancel"));
+    m_cancel->setAccessibleName(tr("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -117,13 +117,13 @@ void TablePreviewDialog::fill(const TablePreview& p)
                 item->setForeground(markText());
                 item->setToolTip(cell.note);
                 item->setData(Qt::AccessibleDescriptionRole,
-                              (cell.error ? QStringLiteral("Error: ") : QStringLiteral("Changed: ")) + cell.note);
+                              (cell.error ? tr("Error: ") : tr("Changed: ")) + cell.note);
                 (cell.error ? bad : changed) += 1;
             }
             m_table->setItem(r, c, item);
         }
     }
-    m_summary->setText(QStringLiteral("%1 record(s); %2 value(s) changed to what the unit takes (amber); %3 cell(s) "
+    m_summary->setText(tr("%1 record(s); %2 value(s) changed to what the unit takes (amber); %3 cell(s) "
                                       "with an error (red): %4 error(s) in all.")
                            .arg(p.rows.size())
                            .arg(changed)
