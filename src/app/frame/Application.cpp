@@ -2,6 +2,7 @@
 #include "builds/Language.h"
 
 #include "AboutBox.h"
+#include "LanguageMenu.h"
 #include "app/directory/DirectoryTransfer.h"
 #include "app/connection/EnterPin.h"
 #include "app/connection/TransferWindow.h"
@@ -107,7 +108,8 @@ int runProgram(int argc, char** argv, const BuildProfile& profile)
 {
     QApplication app(argc, argv);
     app.setApplicationName(profile.programName);
-    installLanguage();
+    // The user's choice in the Language menu, else VARDEX_LANGUAGE, else the system's locale.
+    installLanguage(chosenLanguage());
     QString output;
     const int status = applyProgramOptions(app.arguments(), profile, &output);
     if (status >= 0) {

@@ -1,6 +1,7 @@
 #include "MainMenus.h"
 
 #include "HelpWindow.h"
+#include "LanguageMenu.h"
 #include "TvardexForm.h"
 #include "app/connection/AviClip.h"
 #include "app/connection/SerialTraceWindow.h"
@@ -259,6 +260,8 @@ void MainMenus::buildMenus()
     QMenu* window = bar->addMenu(tr("&Window"));
     window->setObjectName(QStringLiteral("Window1"));
     add(window, {"phlistb", "Parab", "Eventb", nullptr, "NextPage", "PriorPage", nullptr, "SerialTraceShow"});
+    window->addSeparator();
+    window->addMenu(new LanguageMenu(window));
 
     bar->addAction(m_form.action(QStringLiteral("HelpAbout1")));
 
