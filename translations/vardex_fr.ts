@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>app</name>
+    <message>
+        <source>Usage: %1 [--port COMn=PATH]... [--time-scale F] [Qt options]
+
+The Vardex Programmer %2: edits the unit&apos;s directory, settings and events, keeps them in files, and
+transfers them to and from the unit over a serial line.
+
+  --port COMn=PATH   point COM1 to COM4 at a device (a USB adapter: --port COM2=/dev/ttyUSB0)
+  --time-scale F     multiply every wait and timer by F (1.0 is the unit&apos;s own timing)
+  --help, --version
+
+Qt&apos;s own options (-platform, -style, ...) are accepted as well. VARDEX_TIME_SCALE sets the time scale too.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VARDEX_TIME_SCALE must be a number from %1 to %2</source>
+        <translation type="unfinished">VARDEX_TIME_SCALE doit être un nombre de %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--port takes COMn=PATH with n from 1 to 4, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--time-scale takes a number from %1 to %2, not &apos;%3&apos;</source>
+        <translation type="unfinished">--time-scale prend un nombre de %1 à %2, pas « %3 »</translation>
+    </message>
+    <message>
+        <source>The adapter went away: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If on,<byte value="xd"/>
+Remote access requires a &quot;#1&quot; or &quot;#2&quot;<byte value="xd"/>
+Plus CODE-1 to open gate 1 or 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>cli</name>
     <message>
         <source>Usage: vardex [options] COMMAND [FILE]
@@ -1000,6 +1043,18 @@ la connexion suivante à la centrale le signale, et resume le termine.
         <translation>Continuer ?</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <extracomment>A problem&apos;s place in the list and what is wrong there.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s) saved to %1%2; the unit&apos;s clock read %3 %4</source>
+        <translation>
+            <numerusform>%Ln événement enregistré dans %1%2 ; l&apos;horloge de la centrale indiquait %3 %4</numerusform>
+            <numerusform>%Ln événements enregistrés dans %1%2 ; l&apos;horloge de la centrale indiquait %3 %4</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Options:
   --port PORT             the serial port: a device path (/dev/ttyUSB0), COM1 to COM4, or COMn=PATH; or a
                           serial device server: tcp://HOST:PORT (raw) or rfc2217://HOST:PORT (Telnet, the
@@ -1024,6 +1079,8 @@ la connexion suivante à la centrale le signale, et resume le termine.
   --keep-unit, --keep-mine
                           sync, resume: a slot changed both on the keypad and in the file keeps the unit&apos;s
                           version or the file&apos;s (without either such a sync is refused, exit status 10)
+  --full                  sync under --site: download the unit&apos;s whole list first, as a sync without a site
+                          does (see below)
   --this-unit             resume: finish the cut upload on the unit answering although too few of its slots
                           could tell whether it is the one the upload was to (an erased or empty unit)
   --site NAME             a device command through the site&apos;s port and profile: its backups are filed
@@ -1036,61 +1093,19 @@ la connexion suivante à la centrale le signale, et resume le termine.
   --                      what follows is names and files, also one that begins with &apos;-&apos; (site show -- -A)
 
 </source>
-        <translation>Options :
-  --port PORT             le port série : un chemin de périphérique (/dev/ttyUSB0), COM1 à COM4, ou
-                          COMn=PATH ; ou un serveur de périphériques série : tcp://HOST:PORT (brut) ou
-                          rfc2217://HOST:PORT (Telnet, la ligne du serveur réglée en 9600 8N2 par le
-                          programme)
-  --pin PIN               le code PIN de la centrale, 1 à 16 chiffres (ou la variable d&apos;environnement
-                          VARDEX_PIN, qui le tient hors de la liste des processus)
-  --remote NUMBER         se connecter par un modem Hayes qui compose NUMBER
-  --profile NAME          la version à imiter : V1.33 (par défaut), V1.32 ou V1.2.1 (ou Vardexprj33, 31, 2)
-  --yes                   répondre Oui à chaque question (sinon elles sont posées sur le terminal)
-  --json                  les résultats sur la sortie standard en JSON, chacun avec &quot;status&quot; et &quot;error&quot; (un
-                          échec sans autre résultat sous la forme {&quot;error&quot;: &quot;...&quot;, &quot;status&quot;: N}) ; les textes
-                          d&apos;une telle exécution sont en anglais dans toutes les langues, tels qu&apos;un script les
-                          lit
-  --quiet, -q             pas de lignes de progression (&quot;312 of 1000 records, 1 min 5 s left&quot; sur la sortie
-                          d&apos;erreur)
-  --time-scale F          multiplier chaque attente par F, de 0.001 à 100 (1.0 est la cadence de la centrale)
-  --trace FILE            écrire chaque octet envoyé et reçu (le code PIN masqué) dans FILE
-  --spreadsheet           lire FILE.csv comme un tableur l&apos;écrit (guillemets, &apos;;&apos; ou &apos;,&apos;, UTF-8)
-  --force                 envoyer par restore ou sync une liste où check trouve des erreurs (elles sont
-                          écrites comme la centrale les prend)
-  --partial               backup : enregistrer ce qui est arrivé d&apos;un téléchargement incomplet (jamais
-                          par-dessus un fichier existant)
-  --base BASE.csv         sync : la liste à partir de laquelle FILE.csv a été modifié (une sauvegarde) : les
-                          changements faits depuis au clavier de la centrale sont gardés
-  --keep-unit, --keep-mine
-                          sync, resume : un emplacement modifié à la fois au clavier et dans le fichier garde
-                          la version de la centrale ou celle du fichier (sans l&apos;une ou l&apos;autre, un tel sync
-                          est refusé, code de sortie 10)
-  --this-unit             resume : terminer l&apos;envoi interrompu sur la centrale qui répond, bien que trop peu
-                          de ses emplacements aient pu dire si c&apos;est celle visée par l&apos;envoi (une centrale
-                          effacée ou vide)
-  --site NAME             une commande de périphérique par le port et le profil du site : ses sauvegardes sont
-                          rangées sous le site, et chaque transfert complet rejoint son historique ; sans
-                          --pin, le code PIN que site add --remember-pin a gardé dans le trousseau du système
-  --database LOCATION     la base des sites : un fichier (SQLite ; par défaut sites.sqlite dans le dossier
-                          de données, ou VARDEX_DATABASE) ou postgresql://USER@HOST[:PORT]/DATABASE (son mot
-                          de passe dans ~/.pgpass, pas ici : la liste des processus le montrerait)
-  --help, --version
-  --                      ce qui suit sont des noms et des fichiers, même un qui commence par &apos;-&apos; (site show
-                          -- -A)
-
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <extracomment>A problem&apos;s place in the list and what is wrong there.</extracomment>
-        <translation>%1 : %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n event(s) saved to %1%2; the unit&apos;s clock read %3 %4</source>
-        <translation>
-            <numerusform>%Ln événement enregistré dans %1%2 ; l&apos;horloge de la centrale indiquait %3 %4</numerusform>
-            <numerusform>%Ln événements enregistrés dans %1%2 ; l&apos;horloge de la centrale indiquait %3 %4</numerusform>
-        </translation>
+        <source>Sync under --site, where the site&apos;s latest phone list is a complete download, upload or sync of this program,
+downloads nothing: it reads each slot it writes or empties first, and the site&apos;s list stands for the rest
+(its history then gets the list the sync leaves, as a &quot;derived sync&quot;). A slot that does not hold what that list
+says makes it download the whole list after all, said in one line; --full always does. What the keypad
+changed since in a slot the sync does not write is not seen, and stays: a resident the file adds whom the
+keypad also added since, in another slot, then stands twice, until a sync with --full or a site backup
+shows it (the night&apos;s report names the residents who stand twice).
+
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1784,2214 @@ la connexion suivante à la centrale le signale, et resume le termine.
     <message>
         <source>the site &quot;%1&quot; was not removed: %2</source>
         <translation>le site &quot;%1&quot; n&apos;a pas été supprimé : %2</translation>
+    </message>
+    <message>
+        <source>stands twice: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::BackupAllWindow</name>
+    <message>
+        <source>Backing up every site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress of every site&apos;s backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sites backed up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the batch: the backups under way log their units off, no other site is begun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close; the backups go on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backing up every site...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopping: the backups under way log their units off...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: FAILED: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No site was backed up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back up all was stopped: %1 site(s) backed up, %2 not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back up all: %1 site(s) backed up, %2 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::Dialogs</name>
+    <message>
+        <source>Vardex Programmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vardex (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spreadsheet CSV (*.csv;*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vardex settings text(*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VardexParameters(*.sys)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VardexEvents(*.Evt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look before you write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WriteAllData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download the unit&apos;s list and keep a backup first</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::DirectoryEditor</name>
+    <message>
+        <source>must enter a name or number<byte value="xd"/>
+without a space as a first character<byte value="xd"/>
+start characters may be:<byte value="xd"/>
+ A-Z or a-z or 0-9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No record shown; %1 records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete of record %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new record; %1 records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must enter a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbers Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must enter a Room Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storing the record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record in the editor is not among those Find shows: clear Find to store the changes typed here, or Undo them and select the record to change among those shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RoomNumber exist, Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone list limit=1000 max.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could Not Assign a new addr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit of record %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; written to the unit (slot %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not written to the unit (slot %2): the list holds the change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record in the editor is not among those Find shows: select the record to erase among them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, room %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase Current record<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; erased from the unit (slot %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not erased from the unit (slot %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::DirectoryHistory</name>
+    <message>
+        <source>The phone list has changed since (a download or an open): there is nothing more to undo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 undone in this list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 redone in this list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was also written to the unit, which cannot be written now (that takes a log-on, &quot;Write Each Change&quot; ticked and a list that mirrors the unit).<byte value="xd"/>
+%2 it in this list only? The unit keeps what it holds until the list is written to it (Sync).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 undone in this list only: the unit keeps what it holds until Sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 redone in this list only: the unit keeps what it holds until Sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undoing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redoing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 undone: %2 slot(s) of the unit written back, %3 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 redone: %2 slot(s) of the unit written again, %3 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::DirectoryModel</name>
+    <message>
+        <source>Changed since the last download or open (it was empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed since the last download or open (it was &quot;%1&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RoomNumber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PHnumber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RlyNo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::DirectoryTransfer</name>
+    <message>
+        <source>Reading the unit&apos;s slots</source>
+        <translation type="unfinished">Lecture des emplacements de la centrale</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Its journal is kept for that unit: log on to it to finish the upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An upload to %1 is unfinished, and the unit&apos;s slots could not be read to tell whether it was to this unit: log on again to finish it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Finish the upload on the unit on this port all the same? Only if you know it is that unit: its list is written to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unfinished upload was to %1, not to the unit on this port (%2): log on through its port to finish it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The table then holds the list the upload was writing, in place of the one it holds now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync was stopped. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Every other slot holds what it held: Sync again to finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished">Sync</translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GetData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the table is as it was</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done. %1 record(s) read from the unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GetData: %1 record(s) read, %2 damaged line(s); the list is not the unit&apos;s whole list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WriteAllData was stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WriteAllData was stopped. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WriteAllData did not complete: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::DocumentCommands</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no backups yet: every complete GetData keeps one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1   %2   %3 records%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (before an upload)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has %2 problem(s):<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+Open it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved to %1. Record %2 holds a comma, which the file keeps as &quot;%3C&quot;: this program reads it back as the comma, older programs show &quot;%3C&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::DoorChart</name>
+    <message>
+        <source>Door openings per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 day(s) from %2 to %3; the most, %4, on %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::EventsController</name>
+    <message>
+        <source>Down Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the event list is as it was</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done: the unit&apos;s log holds no events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No events have been downloaded yet; nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::EventsPage</name>
+    <message>
+        <source>Down Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Data|Load Event Data From Vardex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set_time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the Vardex Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Time </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vardex&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vardex&apos;s time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vardex&apos;s date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded at time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded at date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::HelpWindow</name>
+    <message>
+        <source>Vardex Programmer Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help pages were not found: they are installed in share/vardex-programmer/help beside the program&apos;s folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language of the window, from the next start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the next start the window speaks the system&apos;s language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the next start the window speaks %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::LogOnController</name>
+    <message>
+        <source>Log On</source>
+        <translation type="unfinished">Connexion</translation>
+    </message>
+    <message>
+        <source>Log Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log On waits for the operation under way to end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loging on Please Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Communication Error<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Reponse from Vardex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to connect<byte value="xd"/>
+Remotely<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to Connect<byte value="xd"/>
+Check PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to Connect<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to Connect<byte value="xd"/>
+The Vardex took the PIN but did not confirm the log-on; try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link to %1 was lost: the serial server closed the connection (or the network dropped it). Check the server and the network, then log on again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link to %1 was lost: the device went away. Check the adapter and its cable, then log on again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off line: the keep-alive could not be sent (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Other port...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other port... (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Communication Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::MainMenus</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New|Create a new file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open|Open a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save|Save current file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As|Save current file with different name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import from Spreadsheet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from Spreadsheet|Read a phone list saved as CSV by a spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Backup|Open a phone list kept automatically from a unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit|Exit application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut|Cuts the selection and puts it on the Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy|Copies the selection and puts it on the Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste|Inserts Clipboard contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo|Undo the last change of the phone list (an edit, a delete, an import)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo|Do again the change of the phone list last undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find|Show only the residents whose name, room or phone holds a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About|Displays program information, version number, and copyright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vardex Programmer &amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help|What each page does, the log-on, Sync, sites and the command line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Phone list Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;arameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Parameter Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Event Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Page|Show the next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Page|Show the previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Log On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log On</source>
+        <translation type="unfinished">Connexion</translation>
+    </message>
+    <message>
+        <source>&amp;Other port...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other port|Choose a serial port by its device, maker or serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial &amp;Trace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Trace|Show the bytes sent to and received from the unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sites...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sites|The buildings you look after: open one, see its history, find a resident</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>phonelist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phonelist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comm&amp;%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone List Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter Setting Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event display Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;GetData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;WriteAllData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ync to Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Read All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Down Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit record</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::OnlineAnimation</name>
+    <message>
+        <source>On-line indicator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::PhonePage</name>
+    <message>
+        <source>Download ticks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name, room or phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only the residents whose name, room or phone holds this</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GetData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>|Retrive All Vardex data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WriteAllData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync to Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>|Write only the records that differ from the unit&apos;s; nothing is erased first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Each Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client&apos;s Name|Client&apos;s Name (16 charactor max.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client&apos;s Room #|Room / Unit Number (4 digits max.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client&apos;s Phone #|Telephone Number (16 digits max.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay 1 Code|Relay 1 Gate Release Code (4 digits max.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay 2 Code|Relay 2 Gate Release Code (4 digits max.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Realy 3 Code|Relay 3 Gate Release Code (4 digits max.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay 3 Code|Relay 3 Gate Release Code (4 digits max.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record # </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record 0 of 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record navigator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prior record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 records shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::PortFinder</name>
+    <message>
+        <source>Other port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial ports on this computer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial ports on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stable path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Device path, or a serial server&apos;s address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device path, or a serial server&apos;s address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/dev/ttyUSB0, tcp://HOST:PORT or rfc2217://HOST:PORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A serial device server on the building&apos;s network: tcp:// for raw TCP, rfc2217:// for Telnet with port control (the line is set to 9600 8N2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::SerialTraceWindow</name>
+    <message>
+        <source>Serial Trace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes sent and received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::SiteEventsWindow</name>
+    <message>
+        <source>Events of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resident</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The events were not exported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::SitesWindow</name>
+    <message>
+        <source>Sites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty: this computer&apos;s file; or postgresql://USER@HOST/DATABASE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation type="unfinished">Site</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a resident in every site (name, room or phone)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found residents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New site&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New site&apos;s note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address or note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember the PIN in the keyring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the unit on line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN for the sites the keyring has none of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back up all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back up all sites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sites in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site database was not changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site was not added: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log off first: the backups use the sites&apos; ports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The command-line programmer (vardex) was not found beside this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another operation runs: back up all once it has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, dialling %2</source>
+        <translation type="unfinished">%1, en composant le %2</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot %1 holds the unit&apos;s %2: only phone lists open in the table (vardex site restore writes any snapshot to a file).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 snapshot %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose one snapshot (it is compared with the one before it) or two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no earlier snapshot of the same kind to compare with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot %1 to %2 (%3):<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::SystemControls</name>
+    <message>
+        <source>Read All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page shows what was read before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No gate code was read from the unit or typed in: the unit&apos;s gate codes will be replaced by blanks.<byte value="xd"/>
+Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some boxes of the rows to write were not read from the unit or typed in: the unit&apos;s codes there will be replaced by blanks.<byte value="xd"/>
+Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No message was read from the unit or typed in: the unit&apos;s messages will be replaced by blanks.<byte value="xd"/>
+Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must enter a number.<byte value="xd"/>
+   (16 digits max.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must be digits 0-9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings were not exported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1 line(s) of %2 cannot be used.<byte value="xd"/>
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 setting(s) imported from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit holds what this page shows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 on the unit, %3 here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 setting(s) differ between the unit and this page:<byte value="xd"/>
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::SystemPage</name>
+    <message>
+        <source>Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save this page as a settings text to read and edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill this page from a settings text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gate Conrols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Gate Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incomming Calls Gate Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SpeedButtons Gate Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>currently</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeyLess</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll1 first half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll1 second half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll2 first half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll2 second half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PH Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Timer (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 to 99</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button on time (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 to 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay on time (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speaker level (1-4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 to 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mic level (0-1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 or 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lift Relay time (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 to 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LCD Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 to 30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Answer Time (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 to 99</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 to 30 counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phsetting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sroll Line 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sroll Line 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sw. off after gate release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modem enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gate access on incalls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continous Tone Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silence Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Clock on LCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Global Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvo1 Compatibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SpeedNo.%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SpeedDial #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read and write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read gate codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads the unit&apos;s gate codes into this page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write gate codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes this page&apos;s gate codes to the unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads the unit&apos;s messages into this page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes this page&apos;s messages to the unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads the unit&apos;s parameters into this page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes this page&apos;s parameters to the unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare with unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What differs between this page and the unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VARDEX PROGRAMMER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvane gate entry systems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::TEnterPin</name>
+    <message>
+        <source>EnterPin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>|Enter the PIN to access Vardex Programme Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only %1 digits of the number can be remembered: shorten it, or untick &quot;Remember Details&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::TTransferF</name>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits next to the unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits on their way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits next to the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the transfer at its next wait, as Log Off does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DownLoading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::TablePreviewDialog</name>
+    <message>
+        <source>(column %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; is read as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 record(s); %2 value(s) changed to what the unit takes (amber); %3 cell(s) with an error (red): %4 error(s) in all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vardex::TvardexForm</name>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhoneDataBase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SystemControls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was stopped: the unit was not changed; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backups kept before sites were not taken in: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 backup folder(s) kept before sites taken in as sites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This unit matches none of your sites. Keep it as a new site?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This unit looks like several sites: %1.<byte value="xd"/>
+Open the right one from the Sites window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This unit looks like &quot;%1&quot;: %2.<byte value="xd"/>
+Open it as &quot;%1&quot;? Its backups and history are then kept there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (the phone list has changes not saved)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log on to the unit through its port first (with no site open)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PIN is not remembered: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log off first: a site is opened by logging on to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit of &quot;%1&quot; runs %2: open it with the programmer for that build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PIN of %1 is not remembered: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sites cannot be read (%1), so the unit on line is not known to be the site &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the unit&apos;s slots</source>
+        <translation type="unfinished">Lecture des emplacements de la centrale</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Work with it as &quot;%1&quot; all the same? Its backups and history are then kept there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site &quot;%1&quot; was closed: the unit on line is not its.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The snapshot could not be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes since the last download or open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 changed cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changed cells</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
