@@ -128,8 +128,8 @@ void BackupAllWindow::readProgress()
     if (text.isEmpty())
         return;
     m_log->appendPlainText(text);
-    // vardex's own count ("2 of 6 sites, 40 s left", in the user's language: its first two numbers) moves the bar.
-    static const QRegularExpression count(QStringLiteral("^(\\d+)\\D+?(\\d+) "), QRegularExpression::MultilineOption);
+    // vardex's own count ("2 of 6 sites, 40 s left") moves the bar: a --json run speaks English in every language.
+    static const QRegularExpression count(QStringLiteral("^(\\d+) of (\\d+) sites"), QRegularExpression::MultilineOption);
     for (auto it = count.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         m_bar->setRange(0, m.captured(2).toInt());
