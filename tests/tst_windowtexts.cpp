@@ -258,7 +258,7 @@ private slots:
         QStringList names;
         for (QAction* a : menu->actions())
             if (a->objectName().startsWith(QLatin1String("Language_")))
-                names.append(a->text());
+                names.append(QString(a->text()).remove(QLatin1Char('&')));
         QCOMPARE(names, QStringList({QStringLiteral("English"), QStringLiteral("Deutsch"),
                                      QString::fromUtf8("Fran\u00e7ais"), QStringLiteral("Nederlands")}));
 

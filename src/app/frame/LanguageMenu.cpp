@@ -52,6 +52,19 @@ LanguageMenu::LanguageMenu(QWidget* parent) : QMenu(tr("&Language"), parent)
     menuAction()->setStatusTip(tr("The language of the window, from the next start"));
     auto* group = new QActionGroup(this);
     const QString chosen = chosenLanguage();
+    // Each item its own mnemonic: the first letter of its name no item above has taken.
+    auto withMnemonic = [this](const QString& name) {
+        QString taken;
+        for (const QAction* a : actions()) {
+            const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
+            if (amp >= 0 && amp + 1 < a->text().size())
+                taken.append(a->text().at(amp + 1).toLower());
+        }
+        for (qsizetype i = 0; i < name.size(); ++i)
+            if (name.at(i).isLetter() && !taken.contains(name.at(i).toLower()))
+                return QString(name).insert(i, QLatin1Char('&'));
+        return name;
+    };
     auto item = [&](const QString& language, const QString& text, const QString& objectName) {
         QAction* a = addAction(text);
         a->setObjectName(objectName);
@@ -64,7 +77,7 @@ LanguageMenu::LanguageMenu(QWidget* parent) : QMenu(tr("&Language"), parent)
     addSeparator();
     // The languages keep their own names, so that a user who cannot read the current one finds theirs.
     for (const QString& language : availableLanguages())
-        item(language, languageOwnName(language), QStringLiteral("Language_") + language);
+        item(language, withMnemonic(languageOwnName(language)), QStringLiteral("Language_") + language);
 }
 
 void LanguageMenu::choose(const QString& language)
