@@ -1095,13 +1095,13 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sync under --site, where the site&apos;s latest phone list is a complete download, upload or sync of this program,
-downloads nothing: it reads each slot it writes or empties first, and the site&apos;s list stands for the rest
-(its history then gets the list the sync leaves, as a &quot;derived sync&quot;). A slot that does not hold what that list
-says makes it download the whole list after all, said in one line; --full always does. What the keypad
-changed since in a slot the sync does not write is not seen, and stays: a resident the file adds whom the
-keypad also added since, in another slot, then stands twice, until a sync with --full or a site backup
-shows it (the night&apos;s report names the residents who stand twice).
+        <source>Sync under --site, where the site&apos;s latest phone list is a complete download, upload or sync of this
+program, downloads nothing: it reads each slot it writes or empties first, and the site&apos;s list stands for
+the rest (its history then gets the list the sync leaves, as a &quot;derived sync&quot;). A slot that does not hold
+what that list says makes it download the whole list after all, said in one line; --full always does. What
+the keypad changed since in a slot the sync does not write is not seen, and stays: a resident the file
+adds whom the keypad also added since, in another slot, then stands twice, until a sync with --full or a
+site backup shows it (the night&apos;s report names the residents who stand twice).
 
 </source>
         <translation type="unfinished"></translation>

@@ -127,13 +127,13 @@ unit says so, and resume finishes it.
 )"),
     QT_TRANSLATE_NOOP(
         "cli",
-        R"(Sync under --site, where the site's latest phone list is a complete download, upload or sync of this program,
-downloads nothing: it reads each slot it writes or empties first, and the site's list stands for the rest
-(its history then gets the list the sync leaves, as a "derived sync"). A slot that does not hold what that list
-says makes it download the whole list after all, said in one line; --full always does. What the keypad
-changed since in a slot the sync does not write is not seen, and stays: a resident the file adds whom the
-keypad also added since, in another slot, then stands twice, until a sync with --full or a site backup
-shows it (the night's report names the residents who stand twice).
+        R"(Sync under --site, where the site's latest phone list is a complete download, upload or sync of this
+program, downloads nothing: it reads each slot it writes or empties first, and the site's list stands for
+the rest (its history then gets the list the sync leaves, as a "derived sync"). A slot that does not hold
+what that list says makes it download the whole list after all, said in one line; --full always does. What
+the keypad changed since in a slot the sync does not write is not seen, and stays: a resident the file
+adds whom the keypad also added since, in another slot, then stands twice, until a sync with --full or a
+site backup shows it (the night's report names the residents who stand twice).
 
 )"),
     QT_TRANSLATE_NOOP("cli", R"(Examples, a command each:
