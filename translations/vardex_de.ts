@@ -15,33 +15,46 @@ transfers them to and from the unit over a serial line.
 
 Qt&apos;s own options (-platform, -style, ...) are accepted as well. VARDEX_TIME_SCALE sets the time scale too.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [--port COMn=PATH]... [--time-scale F] [Qt-Optionen]
+
+Der Vardex Programmer %2: bearbeitet Verzeichnis, Einstellungen und Ereignisse des Geräts, hält sie in Dateien
+und überträgt sie über eine serielle Leitung zum und vom Gerät.
+
+  --port COMn=PATH   COM1 bis COM4 auf ein Gerät richten (ein USB-Adapter: --port COM2=/dev/ttyUSB0)
+  --time-scale F     jede Wartezeit und jeden Timer mit F multiplizieren (1.0 ist das Timing des Geräts)
+  --help, --version
+
+Die eigenen Optionen von Qt (-platform, -style, ...) werden ebenfalls angenommen. Auch VARDEX_TIME_SCALE setzt
+die Zeitskala.
+</translation>
     </message>
     <message>
         <source>VARDEX_TIME_SCALE must be a number from %1 to %2</source>
-        <translation type="unfinished">VARDEX_TIME_SCALE muss eine Zahl von %1 bis %2 sein</translation>
+        <translation>VARDEX_TIME_SCALE muss eine Zahl von %1 bis %2 sein</translation>
     </message>
     <message>
         <source>%1: unknown option &apos;%2&apos; (try --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: unbekannte Option &apos;%2&apos; (siehe --help)</translation>
     </message>
     <message>
         <source>--port takes COMn=PATH with n from 1 to 4, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--port nimmt COMn=PATH mit n von 1 bis 4, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--time-scale takes a number from %1 to %2, not &apos;%3&apos;</source>
-        <translation type="unfinished">--time-scale nimmt eine Zahl von %1 bis %2, nicht &apos;%3&apos;</translation>
+        <translation>--time-scale nimmt eine Zahl von %1 bis %2, nicht &apos;%3&apos;</translation>
     </message>
     <message>
         <source>The adapter went away: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Adapter ist weg: </translation>
     </message>
     <message>
         <source>If on,<byte value="xd"/>
 Remote access requires a &quot;#1&quot; or &quot;#2&quot;<byte value="xd"/>
 Plus CODE-1 to open gate 1 or 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiv,<byte value="xd"/>
+verlangt der Fernzugang ein &quot;#1&quot; oder &quot;#2&quot;<byte value="xd"/>
+plus CODE-1, um Tor 1 oder 2 zu öffnen.</translation>
     </message>
 </context>
 <context>
@@ -1092,7 +1105,51 @@ die nächste Anmeldung am Gerät meldet es, und resume schließt es ab.
   --                      what follows is names and files, also one that begins with &apos;-&apos; (site show -- -A)
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:
+  --port PORT             der serielle Port: ein Gerätepfad (/dev/ttyUSB0), COM1 bis COM4 oder COMn=PATH; oder
+                          ein serieller Server: tcp://HOST:PORT (roh) oder rfc2217://HOST:PORT (Telnet, die
+                          Leitung des Servers stellt das Programm auf 9600 8N2)
+  --pin PIN               die PIN des Geräts, 1 bis 16 Ziffern (oder die Umgebungsvariable VARDEX_PIN, die sie
+                          aus der Prozessliste heraushält)
+  --remote NUMBER         über ein Hayes-Modem anmelden, das NUMBER wählt
+  --profile NAME          der Build, als der das Programm auftritt: V1.33 (Standard), V1.32 oder V1.2.1 (oder
+                          Vardexprj33, 31, 2)
+  --yes                   jede Frage mit Ja beantworten (sonst werden sie im Terminal gestellt)
+  --json                  Ergebnisse auf der Standardausgabe als JSON, jedes mit &quot;status&quot; und &quot;error&quot; (ein
+                          Fehler ohne anderes Ergebnis als {&quot;error&quot;: &quot;...&quot;, &quot;status&quot;: N}); die Wörter eines
+                          solchen Laufs sind in jeder Sprache Englisch, wie ein Skript sie liest
+  --quiet, -q             keine Fortschrittszeilen (&quot;312 of 1000 records, 1 min 5 s left&quot; auf der
+                          Standardfehlerausgabe)
+  --time-scale F          jede Wartezeit mit F multiplizieren, von 0.001 bis 100 (1.0 ist das Timing des
+                          Geräts)
+  --trace FILE            jedes gesendete und empfangene Byte (die PIN maskiert) in FILE schreiben
+  --spreadsheet           FILE.csv so lesen, wie eine Tabellenkalkulation sie schreibt (Anführungszeichen, &apos;;&apos;
+                          oder &apos;,&apos;, UTF-8)
+  --force                 eine Liste, in der check Fehler findet, mit restore oder sync schreiben (sie werden
+                          so geschrieben, wie das Gerät sie übernimmt)
+  --partial               backup: speichern, was von einem unvollständigen Auslesen ankam (nie über eine
+                          vorhandene Datei)
+  --base BASE.csv         sync: die Liste, aus der FILE.csv bearbeitet wurde (eine Sicherung): seither an der
+                          Tastatur des Geräts gemachte Änderungen bleiben erhalten
+  --keep-unit, --keep-mine
+                          sync, resume: ein Speicherplatz, der an der Tastatur und in der Datei geändert
+                          wurde, behält die Fassung des Geräts oder die der Datei (ohne eine davon wird ein
+                          solches sync abgelehnt, Exit-Status 10)
+  --full                  sync unter --site: zuerst die ganze Liste des Geräts auslesen, wie es ein sync
+                          ohne Objekt tut (siehe unten)
+  --this-unit             resume: das abgebrochene Einspielen an dem antwortenden Gerät abschließen, obwohl zu
+                          wenige seiner Speicherplätze zeigen konnten, ob es das Gerät des Einspielens ist
+                          (ein gelöschtes oder leeres Gerät)
+  --site NAME             ein Gerätebefehl über Port und Profil des Objekts: seine Sicherungen werden unter
+                          dem Objekt abgelegt, und jede vollständige Übertragung kommt in seinen Verlauf; ohne
+                          --pin die PIN, die site add --remember-pin im Schlüsselbund des Systems abgelegt hat
+  --database LOCATION     die Objektdatenbank: eine Datei (SQLite; Standard ist sites.sqlite im Datenordner,
+                          oder VARDEX_DATABASE) oder postgresql://USER@HOST[:PORT]/DATABASE (ihr Passwort in
+                          ~/.pgpass, nicht hier: die Prozessliste würde es zeigen)
+  --help, --version
+  --                      was folgt, sind Namen und Dateien, auch eine, die mit &apos;-&apos; beginnt (site show -- -A)
+
+</translation>
     </message>
     <message>
         <source>Sync under --site, where the site&apos;s latest phone list is a complete download, upload or sync of this
@@ -1104,7 +1161,17 @@ adds whom the keypad also added since, in another slot, then stands twice, until
 site backup shows it (the night&apos;s report names the residents who stand twice).
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sync unter --site, wo die neueste Telefonliste des Objekts ein vollständiges Auslesen, Einspielen oder Sync
+dieses Programms ist, liest nichts aus: er liest jeden Speicherplatz, den es schreibt oder leert, zuerst,
+und die Liste des Objekts steht für den Rest (der Verlauf des Objekts erhält dann die Liste, die der Sync
+hinterlässt, als &quot;derived sync&quot;). Ein Speicherplatz, der nicht enthält, was diese Liste sagt, lässt ihn doch
+die ganze Liste auslesen, in einer Zeile gemeldet; --full tut das immer. Was die Tastatur seither in einem
+Speicherplatz geändert hat, den der Sync nicht schreibt, wird nicht gesehen und bleibt: ein Bewohner, den
+die Datei hinzufügt und den die Tastatur seither auch in einem anderen Speicherplatz hinzugefügt hat, steht
+dann zweimal da, bis ein Sync mit --full oder eine Objektsicherung es zeigt (der Bericht der Nacht nennt die
+Bewohner, die zweimal dastehen).
+
+</translation>
     </message>
 </context>
 <context>
@@ -1786,141 +1853,141 @@ site backup shows it (the night&apos;s report names the residents who stand twic
     </message>
     <message>
         <source>stands twice: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>steht zweimal da: %1</translation>
     </message>
 </context>
 <context>
     <name>vardex::BackupAllWindow</name>
     <message>
         <source>Backing up every site</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Objekte werden gesichert</translation>
     </message>
     <message>
         <source>Progress of every site&apos;s backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der Sicherung jedes Objekts</translation>
     </message>
     <message>
         <source>Sites backed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesicherte Objekte</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stopp</translation>
     </message>
     <message>
         <source>Stop the backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungen stoppen</translation>
     </message>
     <message>
         <source>Ends the batch: the backups under way log their units off, no other site is begun</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet die Sicherung: die laufenden Sicherungen melden ihre Geräte ab, kein weiteres Objekt wird begonnen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close; the backups go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen; die Sicherungen laufen weiter</translation>
     </message>
     <message>
         <source>%1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Backing up every site...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Objekte werden gesichert...</translation>
     </message>
     <message>
         <source>Stopping: the backups under way log their units off...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestoppt: die laufenden Sicherungen melden ihre Geräte ab...</translation>
     </message>
     <message>
         <source>%1: %2 records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Datensätze</translation>
     </message>
     <message>
         <source>%1: FAILED: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: FEHLGESCHLAGEN: %2</translation>
     </message>
     <message>
         <source>No site was backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Objekt wurde gesichert.</translation>
     </message>
     <message>
         <source>Back up all was stopped: %1 site(s) backed up, %2 not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle sichern wurde gestoppt: %1 Objekt(e) gesichert, %2 nicht.</translation>
     </message>
     <message>
         <source>Back up all: %1 site(s) backed up, %2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle sichern: %1 Objekt(e) gesichert, %2 fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
     <name>vardex::Dialogs</name>
     <message>
         <source>Vardex Programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardex Programmer</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Vardex (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardex (*.csv)</translation>
     </message>
     <message>
         <source>Spreadsheet CSV (*.csv;*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV aus Tabellenkalkulation (*.csv;*.txt)</translation>
     </message>
     <message>
         <source>Vardex settings text(*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardex-Einstellungstext(*.txt)</translation>
     </message>
     <message>
         <source>VardexParameters(*.sys)</source>
-        <translation type="unfinished"></translation>
+        <translation>VardexParameters(*.sys)</translation>
     </message>
     <message>
         <source>VardexEvents(*.Evt)</source>
-        <translation type="unfinished"></translation>
+        <translation>VardexEvents(*.Evt)</translation>
     </message>
     <message>
         <source>Text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text (*.txt)</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Look before you write</source>
-        <translation type="unfinished"></translation>
+        <translation>Erst prüfen, dann schreiben</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>WriteAllData</source>
-        <translation type="unfinished"></translation>
+        <translation>WriteAllData</translation>
     </message>
     <message>
         <source>Download the unit&apos;s list and keep a backup first</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst die Liste des Geräts auslesen und eine Sicherung anlegen</translation>
     </message>
 </context>
 <context>
@@ -1930,2067 +1997,2094 @@ site backup shows it (the night&apos;s report names the residents who stand twic
 without a space as a first character<byte value="xd"/>
 start characters may be:<byte value="xd"/>
  A-Z or a-z or 0-9</source>
-        <translation type="unfinished"></translation>
+        <translation>Name oder Nummer eingeben,<byte value="xd"/>
+ohne Leerzeichen als erstes Zeichen;<byte value="xd"/>
+erlaubte erste Zeichen:<byte value="xd"/>
+ A-Z oder a-z oder 0-9</translation>
     </message>
     <message>
         <source>No record shown; %1 records</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Datensatz angezeigt; %1 Datensätze</translation>
     </message>
     <message>
         <source>Deleting the record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz wird gelöscht</translation>
     </message>
     <message>
         <source>Delete of record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen von Datensatz %1</translation>
     </message>
     <message>
         <source>A new record; %1 records</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neuer Datensatz; %1 Datensätze</translation>
     </message>
     <message>
         <source>Record %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 von %2</translation>
     </message>
     <message>
         <source>Must enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Zahl eingeben</translation>
     </message>
     <message>
         <source>Numbers Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Zahlen</translation>
     </message>
     <message>
         <source>Must enter a Room Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Wohnungsnummer eingeben</translation>
     </message>
     <message>
         <source>Storing the record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz wird gespeichert</translation>
     </message>
     <message>
         <source>The record in the editor is not among those Find shows: clear Find to store the changes typed here, or Undo them and select the record to change among those shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz im Editor ist nicht unter denen, die Suchen zeigt: leeren Sie Suchen, um die hier eingegebenen Änderungen zu speichern, oder machen Sie sie rückgängig und wählen Sie den zu ändernden Datensatz unter den angezeigten.</translation>
     </message>
     <message>
         <source>RoomNumber exist, Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>RoomNumber existiert, fortfahren?</translation>
     </message>
     <message>
         <source>Phone list limit=1000 max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonliste: höchstens 1000 Datensätze.</translation>
     </message>
     <message>
         <source>Could Not Assign a new addr</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine neue Adresse zuweisbar</translation>
     </message>
     <message>
         <source>New record</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Datensatz</translation>
     </message>
     <message>
         <source>Edit of record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten von Datensatz %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; written to the unit (slot %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ins Gerät geschrieben (Speicherplatz %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not written to the unit (slot %2): the list holds the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; wurde nicht ins Gerät geschrieben (Speicherplatz %2): die Liste enthält die Änderung.</translation>
     </message>
     <message>
         <source>The record in the editor is not among those Find shows: select the record to erase among them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz im Editor ist nicht unter denen, die Suchen zeigt: wählen Sie den zu löschenden Datensatz unter ihnen.</translation>
     </message>
     <message>
         <source>, room %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Wohnung %1</translation>
     </message>
     <message>
         <source>Erase Current record<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Datensatz löschen<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>&quot;%1&quot; erased from the unit (slot %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; im Gerät gelöscht (Speicherplatz %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not erased from the unit (slot %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; wurde im Gerät nicht gelöscht (Speicherplatz %2).</translation>
     </message>
 </context>
 <context>
     <name>vardex::DirectoryHistory</name>
     <message>
         <source>The phone list has changed since (a download or an open): there is nothing more to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Telefonliste hat sich seitdem geändert (ein Auslesen oder Öffnen): es gibt nichts mehr rückgängig zu machen.</translation>
     </message>
     <message>
         <source>%1 undone in this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in dieser Liste rückgängig gemacht.</translation>
     </message>
     <message>
         <source>%1 redone in this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in dieser Liste wiederhergestellt.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was also written to the unit, which cannot be written now (that takes a log-on, &quot;Write Each Change&quot; ticked and a list that mirrors the unit).<byte value="xd"/>
 %2 it in this list only? The unit keeps what it holds until the list is written to it (Sync).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; wurde auch ins Gerät geschrieben, das jetzt nicht beschrieben werden kann (dazu braucht es eine Anmeldung, ein Häkchen bei &quot;Jede Änderung schreiben&quot; und eine Liste, die dem Gerät entspricht).<byte value="xd"/>
+%2 nur in dieser Liste? Das Gerät behält, was es enthält, bis die Liste hineingeschrieben wird (Sync).</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>%1 undone in this list only: the unit keeps what it holds until Sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nur in dieser Liste rückgängig gemacht: das Gerät behält, was es enthält, bis zum Sync.</translation>
     </message>
     <message>
         <source>%1 redone in this list only: the unit keeps what it holds until Sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nur in dieser Liste wiederhergestellt: das Gerät behält, was es enthält, bis zum Sync.</translation>
     </message>
     <message>
         <source>Undoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig machen</translation>
     </message>
     <message>
         <source>Redoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>%1 undone: %2 slot(s) of the unit written back, %3 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rückgängig gemacht: Speicherplätze des Geräts zurückgeschrieben: %2, fehlgeschlagen: %3.</translation>
     </message>
     <message>
         <source>%1 redone: %2 slot(s) of the unit written again, %3 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wiederhergestellt: Speicherplätze des Geräts erneut geschrieben: %2, fehlgeschlagen: %3.</translation>
     </message>
 </context>
 <context>
     <name>vardex::DirectoryModel</name>
     <message>
         <source>Changed since the last download or open (it was empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert seit dem letzten Auslesen oder Öffnen (es war leer)</translation>
     </message>
     <message>
         <source>Changed since the last download or open (it was &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert seit dem letzten Auslesen oder Öffnen (es war &quot;%1&quot;)</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>RoomNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>RoomNumber</translation>
     </message>
     <message>
         <source>PHnumber</source>
-        <translation type="unfinished"></translation>
+        <translation>PHnumber</translation>
     </message>
     <message>
         <source>Code1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code1</translation>
     </message>
     <message>
         <source>Code2</source>
-        <translation type="unfinished"></translation>
+        <translation>Code2</translation>
     </message>
     <message>
         <source>Code3</source>
-        <translation type="unfinished"></translation>
+        <translation>Code3</translation>
     </message>
     <message>
         <source>Addr</source>
-        <translation type="unfinished"></translation>
+        <translation>Addr</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Event</translation>
     </message>
     <message>
         <source>RlyNo</source>
-        <translation type="unfinished"></translation>
+        <translation>RlyNo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
 </context>
 <context>
     <name>vardex::DirectoryTransfer</name>
     <message>
         <source>Reading the unit&apos;s slots</source>
-        <translation type="unfinished">Speicherplätze des Geräts werden gelesen</translation>
+        <translation>Speicherplätze des Geräts werden gelesen</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 Its journal is kept for that unit: log on to it to finish the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Sein Journal wird für dieses Gerät aufbewahrt: melden Sie sich daran an, um das Einspielen abzuschließen.</translation>
     </message>
     <message>
         <source>An upload to %1 is unfinished, and the unit&apos;s slots could not be read to tell whether it was to this unit: log on again to finish it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Einspielen in %1 ist nicht abgeschlossen, und die Speicherplätze des Geräts ließen sich nicht lesen, um zu erkennen, ob es diesem Gerät galt: melden Sie sich erneut an, um es abzuschließen.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 Finish the upload on the unit on this port all the same? Only if you know it is that unit: its list is written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Das Einspielen trotzdem an dem Gerät an diesem Port abschließen? Nur wenn Sie wissen, dass es dieses Gerät ist: seine Liste wird hineingeschrieben.</translation>
     </message>
     <message>
         <source>The unfinished upload was to %1, not to the unit on this port (%2): log on through its port to finish it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das nicht abgeschlossene Einspielen galt %1, nicht dem Gerät an diesem Port (%2): melden Sie sich über dessen Port an, um es abzuschließen.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 The table then holds the list the upload was writing, in place of the one it holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Die Tabelle enthält dann die Liste, die das Einspielen schrieb, statt der, die sie jetzt enthält.</translation>
     </message>
     <message>
         <source>Sync was stopped. </source>
-        <translation type="unfinished"></translation>
+        <translation>Sync wurde gestoppt. </translation>
     </message>
     <message>
         <source> Every other slot holds what it held: Sync again to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation> Jeder andere Speicherplatz enthält, was er enthielt: erneut Sync, um abzuschließen.</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished">Sync</translation>
+        <translation>Sync</translation>
     </message>
     <message>
         <source>nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts wurde geschrieben</translation>
     </message>
     <message>
         <source>Done. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig. %1</translation>
     </message>
     <message>
         <source>GetData</source>
-        <translation type="unfinished"></translation>
+        <translation>GetData</translation>
     </message>
     <message>
         <source>the table is as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tabelle ist wie zuvor</translation>
     </message>
     <message>
         <source>Done. %1 record(s) read from the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig. Aus dem Gerät gelesene Datensätze: %1.</translation>
     </message>
     <message>
         <source>GetData: %1 record(s) read, %2 damaged line(s); the list is not the unit&apos;s whole list.</source>
-        <translation type="unfinished"></translation>
+        <translation>GetData: gelesene Datensätze: %1, beschädigte Zeilen: %2; die Liste ist nicht die ganze Liste des Geräts.</translation>
     </message>
     <message>
         <source>WriteAllData was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>WriteAllData wurde gestoppt</translation>
     </message>
     <message>
         <source>WriteAllData was stopped. </source>
-        <translation type="unfinished"></translation>
+        <translation>WriteAllData wurde gestoppt. </translation>
     </message>
     <message>
         <source>WriteAllData did not complete: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>WriteAllData wurde nicht abgeschlossen: %1</translation>
     </message>
 </context>
 <context>
     <name>vardex::DocumentCommands</name>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>There are no backups yet: every complete GetData keeps one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keine Sicherungen: jedes vollständige GetData legt eine an.</translation>
     </message>
     <message>
         <source>%1   %2   %3 records%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   %2   %3 Datensätze%4</translation>
     </message>
     <message>
         <source> (before an upload)</source>
-        <translation type="unfinished"></translation>
+        <translation> (vor einem Einspielen)</translation>
     </message>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 problem(s):<byte value="xd"/>
 %3<byte value="xd"/>
 <byte value="xd"/>
 Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; hat %2 Problem(e):<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+Trotzdem öffnen?</translation>
     </message>
     <message>
         <source>Import of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import von %1</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert in %1</translation>
     </message>
     <message>
         <source>Saved to %1. Record %2 holds a comma, which the file keeps as &quot;%3C&quot;: this program reads it back as the comma, older programs show &quot;%3C&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert in %1. Datensatz %2 enthält ein Komma, das die Datei als &quot;%3C&quot; speichert: dieses Programm liest es als Komma zurück, ältere Programme zeigen &quot;%3C&quot;.</translation>
     </message>
 </context>
 <context>
     <name>vardex::DoorChart</name>
     <message>
         <source>Door openings per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Türöffnungen pro Tag</translation>
     </message>
     <message>
         <source>No events</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ereignisse</translation>
     </message>
     <message>
         <source>%1 day(s) from %2 to %3; the most, %4, on %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tag(e) vom %2 bis %3; die meisten, %4, am %5</translation>
     </message>
 </context>
 <context>
     <name>vardex::EventsController</name>
     <message>
         <source>Down Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen</translation>
     </message>
     <message>
         <source>the event list is as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ereignisliste ist wie zuvor</translation>
     </message>
     <message>
         <source>Done: the unit&apos;s log holds no events</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig: das Protokoll des Geräts enthält keine Ereignisse</translation>
     </message>
     <message>
         <source>No events have been downloaded yet; nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden noch keine Ereignisse ausgelesen; nichts wurde gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>vardex::EventsPage</name>
     <message>
         <source>Down Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen</translation>
     </message>
     <message>
         <source>Load Data|Load Event Data From Vardex</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten laden|Ereignisdaten aus dem Vardex laden</translation>
     </message>
     <message>
         <source>Set_time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit stellen</translation>
     </message>
     <message>
         <source>Set the Vardex Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhrzeit des Vardex stellen</translation>
     </message>
     <message>
         <source> Time </source>
-        <translation type="unfinished"></translation>
+        <translation> Zeit </translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Vardex&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardex</translation>
     </message>
     <message>
         <source>Loaded At</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladen um</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Vardex&apos;s time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit des Vardex</translation>
     </message>
     <message>
         <source>Vardex&apos;s date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum des Vardex</translation>
     </message>
     <message>
         <source>Loaded at time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladezeit</translation>
     </message>
     <message>
         <source>Loaded at date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladedatum</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse</translation>
     </message>
 </context>
 <context>
     <name>vardex::HelpWindow</name>
     <message>
         <source>Vardex Programmer Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardex Programmer – Hilfe</translation>
     </message>
     <message>
         <source>The help pages were not found: they are installed in share/vardex-programmer/help beside the program&apos;s folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfeseiten wurden nicht gefunden: sie werden in share/vardex-programmer/help neben dem Ordner des Programms installiert.</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfeseite</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
 </context>
 <context>
     <name>vardex::LanguageMenu</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>The language of the window, from the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache des Fensters, ab dem nächsten Start</translation>
     </message>
     <message>
         <source>&amp;System language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systemsprache</translation>
     </message>
     <message>
         <source>From the next start the window speaks the system&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem nächsten Start spricht das Fenster die Sprache des Systems.</translation>
     </message>
     <message>
         <source>From the next start the window speaks %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem nächsten Start spricht das Fenster %1.</translation>
     </message>
 </context>
 <context>
     <name>vardex::LogOnController</name>
     <message>
         <source>Log On</source>
-        <translation type="unfinished">Anmelden</translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Log Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Log On waits for the operation under way to end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden wartet, bis der laufende Vorgang endet.</translation>
     </message>
     <message>
         <source>Loging on Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung, bitte warten</translation>
     </message>
     <message>
         <source>Serial Communication Error<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler der seriellen Kommunikation<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>No Reponse from Vardex</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort vom Vardex</translation>
     </message>
     <message>
         <source>Failed to connect<byte value="xd"/>
 Remotely<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fernverbindung<byte value="xd"/>
+fehlgeschlagen<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Failed to Connect<byte value="xd"/>
 Check PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen<byte value="xd"/>
+PIN prüfen</translation>
     </message>
     <message>
         <source>Failed to Connect<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Failed to Connect<byte value="xd"/>
 The Vardex took the PIN but did not confirm the log-on; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen<byte value="xd"/>
+Der Vardex hat die PIN angenommen, aber die Anmeldung nicht bestätigt; versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>On Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>The link to %1 was lost: the serial server closed the connection (or the network dropped it). Check the server and the network, then log on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zu %1 ging verloren: der serielle Server hat die Verbindung geschlossen (oder das Netz hat sie getrennt). Prüfen Sie Server und Netz, dann melden Sie sich erneut an.</translation>
     </message>
     <message>
         <source>The link to %1 was lost: the device went away. Check the adapter and its cable, then log on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zu %1 ging verloren: das Gerät ist weg. Prüfen Sie den Adapter und sein Kabel, dann melden Sie sich erneut an.</translation>
     </message>
     <message>
         <source>OFF Line</source>
-        <translation type="unfinished"></translation>
+        <translation>OFFLINE</translation>
     </message>
     <message>
         <source>Checking the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitung wird geprüft</translation>
     </message>
     <message>
         <source>Off line: the keep-alive could not be sent (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline: das Keep-alive konnte nicht gesendet werden (%1)</translation>
     </message>
     <message>
         <source>&amp;Other port...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anderer Port...</translation>
     </message>
     <message>
         <source>Other port... (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderer Port... (%1)</translation>
     </message>
     <message>
         <source>Serial Communication Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler der seriellen Kommunikation</translation>
     </message>
 </context>
 <context>
     <name>vardex::MainMenus</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>New|Create a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu|Eine neue Datei anlegen</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Open|Open a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen|Eine Datei öffnen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save|Save current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern|Die aktuelle Datei speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Save As|Save current file with different name</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter|Die aktuelle Datei unter einem anderen Namen speichern</translation>
     </message>
     <message>
         <source>&amp;Import from Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Tabellenkalkulation &amp;importieren...</translation>
     </message>
     <message>
         <source>Import from Spreadsheet|Read a phone list saved as CSV by a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Tabellenkalkulation importieren|Eine von einer Tabellenkalkulation als CSV gespeicherte Telefonliste lesen</translation>
     </message>
     <message>
         <source>&amp;Restore Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung &amp;wiederherstellen...</translation>
     </message>
     <message>
         <source>Restore Backup|Open a phone list kept automatically from a unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederherstellen|Eine automatisch von einem Gerät aufbewahrte Telefonliste öffnen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Exit|Exit application</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden|Das Programm beenden</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Cut|Cuts the selection and puts it on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden|Schneidet die Auswahl aus und legt sie in die Zwischenablage</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Copy|Copies the selection and puts it on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren|Kopiert die Auswahl in die Zwischenablage</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Paste|Inserts Clipboard contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen|Fügt den Inhalt der Zwischenablage ein</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Undo|Undo the last change of the phone list (an edit, a delete, an import)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig|Die letzte Änderung der Telefonliste rückgängig machen (ein Bearbeiten, ein Löschen, ein Import)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Redo|Do again the change of the phone list last undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen|Die zuletzt rückgängig gemachte Änderung der Telefonliste erneut ausführen</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>Find|Show only the residents whose name, room or phone holds a text</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen|Nur die Bewohner zeigen, deren Name, Wohnung oder Telefon einen Text enthält</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über...</translation>
     </message>
     <message>
         <source>About|Displays program information, version number, and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Über|Zeigt Programminformationen, Versionsnummer und Copyright</translation>
     </message>
     <message>
         <source>Vardex Programmer &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardex Programmer &amp;Hilfe</translation>
     </message>
     <message>
         <source>Help|What each page does, the log-on, Sync, sites and the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe|Was jede Seite tut, die Anmeldung, Sync, Objekte und die Befehlszeile</translation>
     </message>
     <message>
         <source>Display Phone list Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite Telefonliste anzeigen</translation>
     </message>
     <message>
         <source>P&amp;arameter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parameter</translation>
     </message>
     <message>
         <source>Display Parameter Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite Parameter anzeigen</translation>
     </message>
     <message>
         <source>&amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ereignisse</translation>
     </message>
     <message>
         <source>Display Event Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite Ereignisse anzeigen</translation>
     </message>
     <message>
         <source>&amp;Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächste Seite</translation>
     </message>
     <message>
         <source>Next Page|Show the next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite|Die nächste Seite zeigen</translation>
     </message>
     <message>
         <source>Pre&amp;vious Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorherige Seite</translation>
     </message>
     <message>
         <source>Previous Page|Show the previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Seite|Die vorherige Seite zeigen</translation>
     </message>
     <message>
         <source>&amp;Log On</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anmelden</translation>
     </message>
     <message>
         <source>Log On</source>
-        <translation type="unfinished">Anmelden</translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>&amp;Other port...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anderer Port...</translation>
     </message>
     <message>
         <source>Other port|Choose a serial port by its device, maker or serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderer Port|Einen seriellen Port nach Gerätepfad, Hersteller oder Seriennummer wählen</translation>
     </message>
     <message>
         <source>Serial &amp;Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle &amp;Aufzeichnung</translation>
     </message>
     <message>
         <source>Serial Trace|Show the bytes sent to and received from the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Aufzeichnung|Die an das Gerät gesendeten und von ihm empfangenen Bytes zeigen</translation>
     </message>
     <message>
         <source>&amp;Sites...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Objekte...</translation>
     </message>
     <message>
         <source>Sites|The buildings you look after: open one, see its history, find a resident</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte|Die Gebäude, die Sie betreuen: eines öffnen, seinen Verlauf sehen, einen Bewohner suchen</translation>
     </message>
     <message>
         <source>phonelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonliste</translation>
     </message>
     <message>
         <source>Phonelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonliste</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>File related commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle für Dateien</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>Edit commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle zum Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbinden</translation>
     </message>
     <message>
         <source>&amp;Port</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port</translation>
     </message>
     <message>
         <source>Comm&amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comm&amp;%1</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>Phone List Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite Telefonliste</translation>
     </message>
     <message>
         <source>Parameter Setting Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite Parametereinstellung</translation>
     </message>
     <message>
         <source>Event display Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite Ereignisanzeige</translation>
     </message>
     <message>
         <source>OFF Line</source>
-        <translation type="unfinished"></translation>
+        <translation>OFFLINE</translation>
     </message>
     <message>
         <source>&amp;GetData</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;GetData</translation>
     </message>
     <message>
         <source>&amp;WriteAllData</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;WriteAllData</translation>
     </message>
     <message>
         <source>S&amp;ync to Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ync ans Gerät</translation>
     </message>
     <message>
         <source>&amp;Read All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Read All</translation>
     </message>
     <message>
         <source>&amp;Down Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus&amp;lesen</translation>
     </message>
     <message>
         <source>Delete record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz löschen</translation>
     </message>
     <message>
         <source>Edit record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>vardex::OnlineAnimation</name>
     <message>
         <source>On-line indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Anzeige</translation>
     </message>
 </context>
 <context>
     <name>vardex::PhonePage</name>
     <message>
         <source>Download ticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Takte des Auslesens</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>name, room or phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Name, Wohnung oder Telefon</translation>
     </message>
     <message>
         <source>Show only the residents whose name, room or phone holds this</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Bewohner zeigen, deren Name, Wohnung oder Telefon dies enthält</translation>
     </message>
     <message>
         <source>Phone List</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonliste</translation>
     </message>
     <message>
         <source>GetData</source>
-        <translation type="unfinished"></translation>
+        <translation>GetData</translation>
     </message>
     <message>
         <source>|Retrive All Vardex data</source>
-        <translation type="unfinished"></translation>
+        <translation>|Alle Vardex-Daten abrufen</translation>
     </message>
     <message>
         <source>WriteAllData</source>
-        <translation type="unfinished"></translation>
+        <translation>WriteAllData</translation>
     </message>
     <message>
         <source>Sync to Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync ans Gerät</translation>
     </message>
     <message>
         <source>|Write only the records that differ from the unit&apos;s; nothing is erased first</source>
-        <translation type="unfinished"></translation>
+        <translation>|Nur die Datensätze schreiben, die von denen des Geräts abweichen; vorher wird nichts gelöscht</translation>
     </message>
     <message>
         <source>Write Each Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Änderung schreiben</translation>
     </message>
     <message>
         <source>Receive log</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangsprotokoll</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Client&apos;s Name|Client&apos;s Name (16 charactor max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Bewohners|Name des Bewohners (höchstens 16 Zeichen)</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohnung</translation>
     </message>
     <message>
         <source>Client&apos;s Room #|Room / Unit Number (4 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohnung des Bewohners|Wohnungsnummer (höchstens 4 Ziffern)</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Client&apos;s Phone #|Telephone Number (16 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon des Bewohners|Telefonnummer (höchstens 16 Ziffern)</translation>
     </message>
     <message>
         <source>codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes</translation>
     </message>
     <message>
         <source>Relay 1 Code|Relay 1 Gate Release Code (4 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code Relais 1|Toröffnungscode für Relais 1 (höchstens 4 Ziffern)</translation>
     </message>
     <message>
         <source>Relay 2 Code|Relay 2 Gate Release Code (4 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code Relais 2|Toröffnungscode für Relais 2 (höchstens 4 Ziffern)</translation>
     </message>
     <message>
         <source>Realy 3 Code|Relay 3 Gate Release Code (4 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code Relais 3|Toröffnungscode für Relais 3 (höchstens 4 Ziffern)</translation>
     </message>
     <message>
         <source>Relay 3 Code|Relay 3 Gate Release Code (4 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code Relais 3|Toröffnungscode für Relais 3 (höchstens 4 Ziffern)</translation>
     </message>
     <message>
         <source>Record # </source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz Nr. </translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>von</translation>
     </message>
     <message>
         <source>Record 0 of 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz 0 von 0</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Record navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz-Navigator</translation>
     </message>
     <message>
         <source>First record</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Datensatz</translation>
     </message>
     <message>
         <source>Prior record</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Datensatz</translation>
     </message>
     <message>
         <source>Next record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Datensatz</translation>
     </message>
     <message>
         <source>Last record</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Datensatz</translation>
     </message>
     <message>
         <source>Insert record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz einfügen</translation>
     </message>
     <message>
         <source>Delete record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz löschen</translation>
     </message>
     <message>
         <source>Refresh data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten aktualisieren</translation>
     </message>
     <message>
         <source>%1 of %2 records shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Datensätzen angezeigt</translation>
     </message>
 </context>
 <context>
     <name>vardex::PortFinder</name>
     <message>
         <source>Other port</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderer Port</translation>
     </message>
     <message>
         <source>Serial ports on this computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Ports an diesem Computer:</translation>
     </message>
     <message>
         <source>Serial ports on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Ports an diesem Computer</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>USB id</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-ID</translation>
     </message>
     <message>
         <source>Stable path</source>
-        <translation type="unfinished"></translation>
+        <translation>Fester Pfad</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>&amp;Device path, or a serial server&apos;s address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gerätepfad oder Adresse eines seriellen Servers:</translation>
     </message>
     <message>
         <source>Device path, or a serial server&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätepfad oder Adresse eines seriellen Servers</translation>
     </message>
     <message>
         <source>/dev/ttyUSB0, tcp://HOST:PORT or rfc2217://HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>/dev/ttyUSB0, tcp://HOST:PORT oder rfc2217://HOST:PORT</translation>
     </message>
     <message>
         <source>A serial device server on the building&apos;s network: tcp:// for raw TCP, rfc2217:// for Telnet with port control (the line is set to 9600 8N2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein serieller Server im Netz des Gebäudes: tcp:// für rohes TCP, rfc2217:// für Telnet mit Portsteuerung (die Leitung wird auf 9600 8N2 gestellt)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>vardex::SerialTraceWindow</name>
     <message>
         <source>Serial Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Aufzeichnung</translation>
     </message>
     <message>
         <source>Bytes sent and received</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendete und empfangene Bytes</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>vardex::SiteEventsWindow</name>
     <message>
         <source>Events of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse von %1</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis:</translation>
     </message>
     <message>
         <source>Room:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohnung:</translation>
     </message>
     <message>
         <source>Relay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais:</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohnung</translation>
     </message>
     <message>
         <source>Resident</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewohner</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren...</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren</translation>
     </message>
     <message>
         <source>The events were not exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ereignisse wurden nicht exportiert: %1</translation>
     </message>
 </context>
 <context>
     <name>vardex::SitesWindow</name>
     <message>
         <source>Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte</translation>
     </message>
     <message>
         <source>Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank:</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message>
         <source>empty: this computer&apos;s file; or postgresql://USER@HOST/DATABASE</source>
-        <translation type="unfinished"></translation>
+        <translation>leer: die Datei dieses Computers; oder postgresql://USER@HOST/DATABASE</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden</translation>
     </message>
     <message>
         <source>Use this database</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datenbank verwenden</translation>
     </message>
     <message>
         <source>Site</source>
-        <translation type="unfinished">Objekt</translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung</translation>
     </message>
     <message>
         <source>Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Build</translation>
     </message>
     <message>
         <source>Last contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Kontakt</translation>
     </message>
     <message>
         <source>Residents</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewohner</translation>
     </message>
     <message>
         <source>Last backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Sicherung</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Einspielen</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Find a resident in every site (name, room or phone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Bewohner in allen Objekten suchen (Name, Wohnung oder Telefon)</translation>
     </message>
     <message>
         <source>Found residents</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Bewohner</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohnung</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>New site&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des neuen Objekts</translation>
     </message>
     <message>
         <source>New site&apos;s note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz zum neuen Objekt</translation>
     </message>
     <message>
         <source>Address or note</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse oder Notiz</translation>
     </message>
     <message>
         <source>Remember the PIN in the keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN im Schlüsselbund merken</translation>
     </message>
     <message>
         <source>Add the unit on line</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldetes Gerät hinzufügen</translation>
     </message>
     <message>
         <source>PIN for the sites the keyring has none of</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN für die Objekte, für die der Schlüsselbund keine hat</translation>
     </message>
     <message>
         <source>Back up all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle sichern</translation>
     </message>
     <message>
         <source>Back up all sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Objekte sichern</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen</translation>
     </message>
     <message>
         <source>Open snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand öffnen</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen</translation>
     </message>
     <message>
         <source>Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse...</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse</translation>
     </message>
     <message>
         <source>Open site</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt öffnen</translation>
     </message>
     <message>
         <source>Sites in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte in %1</translation>
     </message>
     <message>
         <source>The site database was not changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Objektdatenbank wurde nicht geändert: %1</translation>
     </message>
     <message>
         <source>The site was not added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Objekt wurde nicht hinzugefügt: %1</translation>
     </message>
     <message>
         <source>Log off first: the backups use the sites&apos; ports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich zuerst ab: die Sicherungen verwenden die Ports der Objekte.</translation>
     </message>
     <message>
         <source>The command-line programmer (vardex) was not found beside this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Programmer für die Befehlszeile (vardex) wurde neben diesem Programm nicht gefunden.</translation>
     </message>
     <message>
         <source>Another operation runs: back up all once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderer Vorgang läuft: sichern Sie alle, sobald er beendet ist.</translation>
     </message>
     <message>
         <source>%1, dialling %2</source>
-        <translation type="unfinished">%1, wählt %2</translation>
+        <translation>%1, wählt %2</translation>
     </message>
     <message>
         <source>unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht abgeschlossen</translation>
     </message>
     <message>
         <source>Snapshot %1 holds the unit&apos;s %2: only phone lists open in the table (vardex site restore writes any snapshot to a file).</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand %1 enthält die %2 des Geräts: nur Telefonlisten werden in der Tabelle geöffnet (vardex site restore schreibt jeden Stand in eine Datei).</translation>
     </message>
     <message>
         <source>%1 snapshot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stand %2</translation>
     </message>
     <message>
         <source>Choose one snapshot (it is compared with the one before it) or two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Stand (er wird mit dem davor verglichen) oder zwei.</translation>
     </message>
     <message>
         <source>There is no earlier snapshot of the same kind to compare with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen früheren Stand derselben Art zum Vergleichen.</translation>
     </message>
     <message>
         <source>Snapshot %1 to %2 (%3):<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Stand %1 bis %2 (%3):<byte value="xd"/>
+</translation>
     </message>
 </context>
 <context>
     <name>vardex::SystemControls</name>
     <message>
         <source>Read All</source>
-        <translation type="unfinished"></translation>
+        <translation>Read All</translation>
     </message>
     <message>
         <source>the page shows what was read before</source>
-        <translation type="unfinished"></translation>
+        <translation>die Seite zeigt, was vorher gelesen wurde</translation>
     </message>
     <message>
         <source>No gate code was read from the unit or typed in: the unit&apos;s gate codes will be replaced by blanks.<byte value="xd"/>
 Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Torcode wurde aus dem Gerät gelesen oder eingegeben: die Torcodes des Geräts werden durch Leerstellen ersetzt.<byte value="xd"/>
+Fortfahren?</translation>
     </message>
     <message>
         <source>Some boxes of the rows to write were not read from the unit or typed in: the unit&apos;s codes there will be replaced by blanks.<byte value="xd"/>
 Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Felder der zu schreibenden Zeilen wurden weder aus dem Gerät gelesen noch eingegeben: die Codes des Geräts dort werden durch Leerstellen ersetzt.<byte value="xd"/>
+Fortfahren?</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>EIN</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>No message was read from the unit or typed in: the unit&apos;s messages will be replaced by blanks.<byte value="xd"/>
 Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Meldung wurde aus dem Gerät gelesen oder eingegeben: die Meldungen des Geräts werden durch Leerstellen ersetzt.<byte value="xd"/>
+Fortfahren?</translation>
     </message>
     <message>
         <source>Must enter a number.<byte value="xd"/>
    (16 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Zahl eingeben.<byte value="xd"/>
+   (höchstens 16 Ziffern)</translation>
     </message>
     <message>
         <source>Must be digits 0-9</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Ziffern 0-9</translation>
     </message>
     <message>
         <source>The settings were not exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden nicht exportiert: %1</translation>
     </message>
     <message>
         <source>Nothing was imported: %1 line(s) of %2 cannot be used.<byte value="xd"/>
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde importiert: %1 Zeile(n) von %2 nicht verwendbar.<byte value="xd"/>
+%3</translation>
     </message>
     <message>
         <source>%1 setting(s) imported from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einstellung(en) aus %2 importiert</translation>
     </message>
     <message>
         <source>The unit holds what this page shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät enthält, was diese Seite zeigt.</translation>
     </message>
     <message>
         <source>%1: %2 on the unit, %3 here</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 im Gerät, %3 hier</translation>
     </message>
     <message>
         <source>%1 setting(s) differ between the unit and this page:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einstellung(en) weichen zwischen dem Gerät und dieser Seite ab:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
     <name>vardex::SystemPage</name>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren...</translation>
     </message>
     <message>
         <source>Save this page as a settings text to read and edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite als Einstellungstext zum Lesen und Bearbeiten speichern</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren...</translation>
     </message>
     <message>
         <source>Fill this page from a settings text</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite aus einem Einstellungstext füllen</translation>
     </message>
     <message>
         <source>Gate Conrols</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsteuerung</translation>
     </message>
     <message>
         <source>Relay1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais 1</translation>
     </message>
     <message>
         <source>Relay2</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais 2</translation>
     </message>
     <message>
         <source>Relay3</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais 3</translation>
     </message>
     <message>
         <source>Global Gate Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Torcodes</translation>
     </message>
     <message>
         <source>Incomming Calls Gate Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Torcodes bei Anrufen</translation>
     </message>
     <message>
         <source>SpeedButtons Gate Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Torcodes der Kurzwahltasten</translation>
     </message>
     <message>
         <source>currently</source>
-        <translation type="unfinished"></translation>
+        <translation>aktuell</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungen</translation>
     </message>
     <message>
         <source>Fixed1</source>
-        <translation type="unfinished"></translation>
+        <translation>Festtext 1</translation>
     </message>
     <message>
         <source>Fixed2</source>
-        <translation type="unfinished"></translation>
+        <translation>Festtext 2</translation>
     </message>
     <message>
         <source>Scroll1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauftext 1</translation>
     </message>
     <message>
         <source>Scroll2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauftext 2</translation>
     </message>
     <message>
         <source>KeyLess</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssellos</translation>
     </message>
     <message>
         <source>Scroll1 first half</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauftext 1, erste Hälfte</translation>
     </message>
     <message>
         <source>Scroll1 second half</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauftext 1, zweite Hälfte</translation>
     </message>
     <message>
         <source>Scroll2 first half</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauftext 2, erste Hälfte</translation>
     </message>
     <message>
         <source>Scroll2 second half</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauftext 2, zweite Hälfte</translation>
     </message>
     <message>
         <source>Message 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung 7</translation>
     </message>
     <message>
         <source>Message 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung 8</translation>
     </message>
     <message>
         <source>Message 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung 9</translation>
     </message>
     <message>
         <source>PH Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonparameter</translation>
     </message>
     <message>
         <source>0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bis %1</translation>
     </message>
     <message>
         <source>Run Timer (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit (min)</translation>
     </message>
     <message>
         <source>1 to 99</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bis 99</translation>
     </message>
     <message>
         <source>Button on time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenzeit (s)</translation>
     </message>
     <message>
         <source>1 to 15</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bis 15</translation>
     </message>
     <message>
         <source>Relay on time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaiszeit (s)</translation>
     </message>
     <message>
         <source>Speaker level (1-4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecher (1-4)</translation>
     </message>
     <message>
         <source>1 to 4</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bis 4</translation>
     </message>
     <message>
         <source>Mic level (0-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon (0-1)</translation>
     </message>
     <message>
         <source>0 or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 oder 1</translation>
     </message>
     <message>
         <source>Lift Relay time (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzugsrelais (min)</translation>
     </message>
     <message>
         <source>0 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bis 9</translation>
     </message>
     <message>
         <source>LCD Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-Tempo</translation>
     </message>
     <message>
         <source>Ring count</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufanzahl</translation>
     </message>
     <message>
         <source>1 to 30</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bis 30</translation>
     </message>
     <message>
         <source>No Answer Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Rufzeit (s)</translation>
     </message>
     <message>
         <source>15 to 99</source>
-        <translation type="unfinished"></translation>
+        <translation>15 bis 99</translation>
     </message>
     <message>
         <source>1 to 30 counts</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bis 30 Rufe</translation>
     </message>
     <message>
         <source>Phsetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Sroll Line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeile 1</translation>
     </message>
     <message>
         <source>Sroll Line 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeile 2</translation>
     </message>
     <message>
         <source>Sw. off after gate release</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus nach Toröffnung</translation>
     </message>
     <message>
         <source>Modem enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem ein</translation>
     </message>
     <message>
         <source>Gate access on incalls</source>
-        <translation type="unfinished"></translation>
+        <translation>Toröffnung bei Anrufen</translation>
     </message>
     <message>
         <source>Continous Tone Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauertonerkennung</translation>
     </message>
     <message>
         <source>Silence Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Stilleerkennung</translation>
     </message>
     <message>
         <source>Show Clock on LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr im LCD zeigen</translation>
     </message>
     <message>
         <source>Use Global Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Codes nutzen</translation>
     </message>
     <message>
         <source>Corvo1 Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvo1-kompatibel</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>SpeedNo.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzwahl %1</translation>
     </message>
     <message>
         <source>SpeedDial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzwahl-Nr.</translation>
     </message>
     <message>
         <source>Read and write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen und Schreiben</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Read gate codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Torcodes lesen</translation>
     </message>
     <message>
         <source>Reads the unit&apos;s gate codes into this page</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest die Torcodes des Geräts in diese Seite</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben</translation>
     </message>
     <message>
         <source>Write gate codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Torcodes schreiben</translation>
     </message>
     <message>
         <source>Writes this page&apos;s gate codes to the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die Torcodes dieser Seite ins Gerät</translation>
     </message>
     <message>
         <source>Read messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungen lesen</translation>
     </message>
     <message>
         <source>Reads the unit&apos;s messages into this page</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest die Meldungen des Geräts in diese Seite</translation>
     </message>
     <message>
         <source>Write messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungen schreiben</translation>
     </message>
     <message>
         <source>Writes this page&apos;s messages to the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die Meldungen dieser Seite ins Gerät</translation>
     </message>
     <message>
         <source>Read parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter lesen</translation>
     </message>
     <message>
         <source>Reads the unit&apos;s parameters into this page</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest die Parameter des Geräts in diese Seite</translation>
     </message>
     <message>
         <source>Write parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter schreiben</translation>
     </message>
     <message>
         <source>Writes this page&apos;s parameters to the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die Parameter dieser Seite ins Gerät</translation>
     </message>
     <message>
         <source>Read All</source>
-        <translation type="unfinished"></translation>
+        <translation>Read All</translation>
     </message>
     <message>
         <source>Compare with unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Gerät vergleichen</translation>
     </message>
     <message>
         <source>What differs between this page and the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Was zwischen dieser Seite und dem Gerät abweicht</translation>
     </message>
     <message>
         <source>New PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue PIN</translation>
     </message>
     <message>
         <source>Up Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
 </context>
 <context>
     <name>vardex::TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmsymbol</translation>
     </message>
     <message>
         <source>Product Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktname</translation>
     </message>
     <message>
         <source>VARDEX PROGRAMMER</source>
-        <translation type="unfinished"></translation>
+        <translation>VARDEX PROGRAMMER</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>Orvane gate entry systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane gate entry systems</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>vardex::TEnterPin</name>
     <message>
         <source>EnterPin</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN eingeben</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>|Enter the PIN to access Vardex Programme Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>|Geben Sie die PIN ein, um in den Programmiermodus des Vardex zu gelangen</translation>
     </message>
     <message>
         <source>Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernzugang</translation>
     </message>
     <message>
         <source>Phone #</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon-Nr.</translation>
     </message>
     <message>
         <source>Remember Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben merken</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Only %1 digits of the number can be remembered: shorten it, or untick &quot;Remember Details&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur %1 Ziffern der Nummer können gemerkt werden: kürzen Sie sie, oder entfernen Sie das Häkchen bei &quot;Angaben merken&quot;.</translation>
     </message>
 </context>
 <context>
     <name>vardex::TTransferF</name>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung</translation>
     </message>
     <message>
         <source>Bits next to the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits beim Gerät</translation>
     </message>
     <message>
         <source>Bits on their way</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits unterwegs</translation>
     </message>
     <message>
         <source>Bits next to the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits beim Computer</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>End the transfer at its next wait, as Log Off does</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung bei ihrer nächsten Wartezeit beenden, wie es Abmelden tut</translation>
     </message>
     <message>
         <source>DownLoading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen läuft.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Transfer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung: </translation>
     </message>
 </context>
 <context>
     <name>vardex::TablePreviewDialog</name>
     <message>
         <source>(column %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Spalte %1)</translation>
     </message>
     <message>
         <source>Column &quot;%1&quot; is read as</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte &quot;%1&quot; wird gelesen als</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is read as</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; wird gelesen als</translation>
     </message>
     <message>
         <source>Columns of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten der Datei</translation>
     </message>
     <message>
         <source>Records to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu importierende Datensätze</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: </translation>
     </message>
     <message>
         <source>Changed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert: </translation>
     </message>
     <message>
         <source>%1 record(s); %2 value(s) changed to what the unit takes (amber); %3 cell(s) with an error (red): %4 error(s) in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze: %1; auf das, was das Gerät übernimmt, geänderte Werte: %2 (orange); Zellen mit Fehler: %3 (rot); Fehler insgesamt: %4.</translation>
     </message>
 </context>
 <context>
     <name>vardex::TvardexForm</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>PhoneDataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonliste</translation>
     </message>
     <message>
         <source>SystemControls</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse</translation>
     </message>
     <message>
         <source>%1 was stopped: the unit was not changed; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde gestoppt: das Gerät wurde nicht geändert; %2</translation>
     </message>
     <message>
         <source>The backups kept before sites were not taken in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungen von vor den Objekten wurden nicht übernommen: %1</translation>
     </message>
     <message>
         <source>%1 backup folder(s) kept before sites taken in as sites</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sicherungsordner von vor den Objekten als Objekte übernommen</translation>
     </message>
     <message>
         <source>This unit matches none of your sites. Keep it as a new site?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät passt zu keinem Ihrer Objekte. Als neues Objekt anlegen?</translation>
     </message>
     <message>
         <source>This unit looks like several sites: %1.<byte value="xd"/>
 Open the right one from the Sites window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät sieht nach mehreren Objekten aus: %1.<byte value="xd"/>
+Öffnen Sie das richtige im Fenster Objekte.</translation>
     </message>
     <message>
         <source>This unit looks like &quot;%1&quot;: %2.<byte value="xd"/>
 Open it as &quot;%1&quot;? Its backups and history are then kept there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät sieht aus wie &quot;%1&quot;: %2.<byte value="xd"/>
+Als &quot;%1&quot; öffnen? Seine Sicherungen und sein Verlauf werden dann dort abgelegt.</translation>
     </message>
     <message>
         <source> (the phone list has changes not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation> (die Telefonliste hat ungespeicherte Änderungen)</translation>
     </message>
     <message>
         <source>log on to the unit through its port first (with no site open)</source>
-        <translation type="unfinished"></translation>
+        <translation>melden Sie sich zuerst über seinen Port am Gerät an (ohne geöffnetes Objekt)</translation>
     </message>
     <message>
         <source>The PIN is not remembered: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PIN wird nicht gemerkt: %1.</translation>
     </message>
     <message>
         <source>Log off first: a site is opened by logging on to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich zuerst ab: ein Objekt wird geöffnet, indem Sie sich daran anmelden.</translation>
     </message>
     <message>
         <source>The unit of &quot;%1&quot; runs %2: open it with the programmer for that build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät von &quot;%1&quot; läuft mit %2: öffnen Sie es mit dem Programmer für diesen Build.</translation>
     </message>
     <message>
         <source>The PIN of %1 is not remembered: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PIN von %1 wird nicht gemerkt: %2</translation>
     </message>
     <message>
         <source>The sites cannot be read (%1), so the unit on line is not known to be the site &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Objekte lassen sich nicht lesen (%1), daher ist nicht bekannt, ob das angemeldete Gerät das Objekt &quot;%2&quot; ist.</translation>
     </message>
     <message>
         <source>Reading the unit&apos;s slots</source>
-        <translation type="unfinished">Speicherplätze des Geräts werden gelesen</translation>
+        <translation>Speicherplätze des Geräts werden gelesen</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 Work with it as &quot;%1&quot; all the same? Its backups and history are then kept there.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Trotzdem als &quot;%1&quot; damit arbeiten? Seine Sicherungen und sein Verlauf werden dann dort abgelegt.</translation>
     </message>
     <message>
         <source>The site &quot;%1&quot; was closed: the unit on line is not its.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Objekt &quot;%1&quot; wurde geschlossen: das angemeldete Gerät ist nicht seines.</translation>
     </message>
     <message>
         <source>The snapshot could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stand konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geöffnet</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Last command</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Befehl</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Changes since the last download or open</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen seit dem letzten Auslesen oder Öffnen</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>1 changed cell</source>
-        <translation type="unfinished"></translation>
+        <translation>1 geänderte Zelle</translation>
     </message>
     <message>
         <source>%1 changed cells</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geänderte Zellen</translation>
     </message>
 </context>
 </TS>

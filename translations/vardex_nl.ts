@@ -15,33 +15,46 @@ transfers them to and from the unit over a serial line.
 
 Qt&apos;s own options (-platform, -style, ...) are accepted as well. VARDEX_TIME_SCALE sets the time scale too.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: %1 [--port COMn=PATH]... [--time-scale F] [Qt-opties]
+
+De Vardex Programmer %2: bewerkt het register, de instellingen en de gebeurtenissen van de centrale, bewaart
+ze in bestanden en draagt ze via een seriële lijn over naar en van de centrale.
+
+  --port COMn=PATH   COM1 tot COM4 naar een apparaat laten wijzen (een USB-adapter: --port COM2=/dev/ttyUSB0)
+  --time-scale F     elke wachttijd en timer met F vermenigvuldigen (1.0 is de timing van de centrale zelf)
+  --help, --version
+
+De eigen opties van Qt (-platform, -style, ...) worden ook aanvaard. VARDEX_TIME_SCALE stelt ook de
+tijdschaal in.
+</translation>
     </message>
     <message>
         <source>VARDEX_TIME_SCALE must be a number from %1 to %2</source>
-        <translation type="unfinished">VARDEX_TIME_SCALE moet een getal van %1 tot %2 zijn</translation>
+        <translation>VARDEX_TIME_SCALE moet een getal van %1 tot %2 zijn</translation>
     </message>
     <message>
         <source>%1: unknown option &apos;%2&apos; (try --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: onbekende optie &apos;%2&apos; (probeer --help)</translation>
     </message>
     <message>
         <source>--port takes COMn=PATH with n from 1 to 4, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--port neemt COMn=PATH met n van 1 tot 4, niet &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--time-scale takes a number from %1 to %2, not &apos;%3&apos;</source>
-        <translation type="unfinished">--time-scale neemt een getal van %1 tot %2, niet &apos;%3&apos;</translation>
+        <translation>--time-scale neemt een getal van %1 tot %2, niet &apos;%3&apos;</translation>
     </message>
     <message>
         <source>The adapter went away: </source>
-        <translation type="unfinished"></translation>
+        <translation>De adapter is verdwenen: </translation>
     </message>
     <message>
         <source>If on,<byte value="xd"/>
 Remote access requires a &quot;#1&quot; or &quot;#2&quot;<byte value="xd"/>
 Plus CODE-1 to open gate 1 or 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien aan,<byte value="xd"/>
+vraagt toegang op afstand een &quot;#1&quot; of &quot;#2&quot;<byte value="xd"/>
+plus CODE-1 om poort 1 of 2 te openen.</translation>
     </message>
 </context>
 <context>
@@ -1093,7 +1106,52 @@ volgende aanmelding bij de centrale meldt het, en resume voltooit het.
   --                      what follows is names and files, also one that begins with &apos;-&apos; (site show -- -A)
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Opties:
+  --port PORT             de seriële poort: een apparaatpad (/dev/ttyUSB0), COM1 tot COM4, of COMn=PATH; of
+                          een seriële apparaatserver: tcp://HOST:PORT (ruw) of rfc2217://HOST:PORT (Telnet, de
+                          lijn van de server door het programma op 9600 8N2 gezet)
+  --pin PIN               de pincode van de centrale, 1 tot 16 cijfers (of de omgevingsvariabele VARDEX_PIN,
+                          die hem uit de proceslijst houdt)
+  --remote NUMBER         aanmelden via een Hayes-modem die NUMBER kiest
+  --profile NAME          de versie om na te bootsen: V1.33 (standaard), V1.32 of V1.2.1 (of Vardexprj33, 31,
+                          2)
+  --yes                   elke vraag met Ja beantwoorden (anders worden ze op de terminal gesteld)
+  --json                  resultaten op de standaarduitvoer als JSON, elk met &quot;status&quot; en &quot;error&quot; (een
+                          mislukking zonder ander resultaat als {&quot;error&quot;: &quot;...&quot;, &quot;status&quot;: N}); de teksten van
+                          zo&apos;n run zijn Engels in elke taal, zoals een script ze leest
+  --quiet, -q             geen voortgangsregels (&quot;312 of 1000 records, 1 min 5 s left&quot; op de
+                          standaardfoutuitvoer)
+  --time-scale F          elke wachttijd met F vermenigvuldigen, van 0.001 tot 100 (1.0 is de timing van de
+                          centrale zelf)
+  --trace FILE            elke verzonden en ontvangen byte (de pincode gemaskeerd) naar FILE schrijven
+  --spreadsheet           FILE.csv lezen zoals een spreadsheet het schrijft (aanhalingstekens, &apos;;&apos; of &apos;,&apos;,
+                          UTF-8)
+  --force                 een lijst waarin check fouten vindt toch met restore of sync schrijven (zoals de
+                          centrale ze overneemt)
+  --partial               backup: opslaan wat er van een onvolledige download binnenkwam (nooit over een
+                          bestaand bestand)
+  --base BASE.csv         sync: de lijst waaruit FILE.csv is bewerkt (een back-up): wijzigingen die sindsdien
+                          op het toetsenbord van de centrale zijn gemaakt, blijven behouden
+  --keep-unit, --keep-mine
+                          sync, resume: een geheugenplaats die zowel op het toetsenbord als in het bestand is
+                          gewijzigd, houdt de versie van de centrale of die van het bestand (zonder een van
+                          beide wordt zo&apos;n sync geweigerd, afsluitstatus 10)
+  --full                  sync onder --site: eerst de hele lijst van de centrale downloaden, zoals een sync
+                          zonder locatie doet (zie hieronder)
+  --this-unit             resume: de afgebroken upload voltooien op de centrale die antwoordt, hoewel te
+                          weinig geheugenplaatsen konden zeggen of het de centrale van de upload is (een
+                          gewiste of lege centrale)
+  --site NAME             een apparaatopdracht via de poort en het profiel van de locatie: de back-ups worden
+                          onder de locatie bewaard, en elke volledige overdracht komt in de geschiedenis;
+                          zonder --pin de pincode die site add --remember-pin in de sleutelbos van het systeem
+                          bewaarde
+  --database LOCATION     de locatiedatabase: een bestand (SQLite; standaard sites.sqlite in de datamap, of
+                          VARDEX_DATABASE) of postgresql://USER@HOST[:PORT]/DATABASE (het wachtwoord in
+                          ~/.pgpass, niet hier: de proceslijst zou het tonen)
+  --help, --version
+  --                      wat volgt zijn namen en bestanden, ook een die met &apos;-&apos; begint (site show -- -A)
+
+</translation>
     </message>
     <message>
         <source>Sync under --site, where the site&apos;s latest phone list is a complete download, upload or sync of this
@@ -1105,7 +1163,17 @@ adds whom the keypad also added since, in another slot, then stands twice, until
 site backup shows it (the night&apos;s report names the residents who stand twice).
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sync onder --site, waar de laatste telefoonlijst van de locatie een volledige download, upload of sync van
+dit programma is, downloadt niets: het leest eerst elke geheugenplaats die het schrijft of leegmaakt, en de
+lijst van de locatie staat voor de rest (de geschiedenis krijgt dan de lijst die de sync achterlaat, als
+&quot;derived sync&quot;). Een geheugenplaats die niet bevat wat die lijst zegt, laat het toch de hele lijst
+downloaden, in één regel gemeld; --full doet dat altijd. Wat het toetsenbord sindsdien heeft gewijzigd in
+een geheugenplaats die de sync niet schrijft, wordt niet gezien en blijft staan: een bewoner die het bestand
+toevoegt en die het toetsenbord sindsdien ook heeft toegevoegd, in een andere geheugenplaats, staat dan twee
+keer, totdat een sync met --full of een locatieback-up het laat zien (het rapport van de nacht noemt de
+bewoners die twee keer staan).
+
+</translation>
     </message>
 </context>
 <context>
@@ -1787,141 +1855,141 @@ site backup shows it (the night&apos;s report names the residents who stand twic
     </message>
     <message>
         <source>stands twice: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>staat twee keer: %1</translation>
     </message>
 </context>
 <context>
     <name>vardex::BackupAllWindow</name>
     <message>
         <source>Backing up every site</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up van alle locaties</translation>
     </message>
     <message>
         <source>Progress of every site&apos;s backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang van de back-up per locatie</translation>
     </message>
     <message>
         <source>Sites backed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Geback-upte locaties</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stoppen</translation>
     </message>
     <message>
         <source>Stop the backups</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-ups stoppen</translation>
     </message>
     <message>
         <source>Ends the batch: the backups under way log their units off, no other site is begun</source>
-        <translation type="unfinished"></translation>
+        <translation>Beëindigt de reeks: de lopende back-ups melden hun centrales af, er wordt geen andere locatie begonnen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Close; the backups go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten; de back-ups gaan door</translation>
     </message>
     <message>
         <source>%1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden gestart.</translation>
     </message>
     <message>
         <source>Backing up every site...</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up van alle locaties...</translation>
     </message>
     <message>
         <source>Stopping: the backups under way log their units off...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen: de lopende back-ups melden hun centrales af...</translation>
     </message>
     <message>
         <source>%1: %2 records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 records</translation>
     </message>
     <message>
         <source>%1: FAILED: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: MISLUKT: %2</translation>
     </message>
     <message>
         <source>No site was backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen locatie geback-upt.</translation>
     </message>
     <message>
         <source>Back up all was stopped: %1 site(s) backed up, %2 not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles back-uppen is gestopt: %1 locatie(s) geback-upt, %2 niet.</translation>
     </message>
     <message>
         <source>Back up all: %1 site(s) backed up, %2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles back-uppen: %1 locatie(s) geback-upt, %2 mislukt.</translation>
     </message>
 </context>
 <context>
     <name>vardex::Dialogs</name>
     <message>
         <source>Vardex Programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardex Programmer</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*.*)</translation>
     </message>
     <message>
         <source>Vardex (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardex (*.csv)</translation>
     </message>
     <message>
         <source>Spreadsheet CSV (*.csv;*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreadsheet-CSV (*.csv;*.txt)</translation>
     </message>
     <message>
         <source>Vardex settings text(*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardex-instellingentekst (*.txt)</translation>
     </message>
     <message>
         <source>VardexParameters(*.sys)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardex-parameterbestand (*.sys)</translation>
     </message>
     <message>
         <source>VardexEvents(*.Evt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardex-gebeurtenissen (*.Evt)</translation>
     </message>
     <message>
         <source>Text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst (*.txt)</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigen</translation>
     </message>
     <message>
         <source>Look before you write</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerst kijken, dan schrijven</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>WriteAllData</source>
-        <translation type="unfinished"></translation>
+        <translation>WriteAllData</translation>
     </message>
     <message>
         <source>Download the unit&apos;s list and keep a backup first</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerst de lijst van de centrale downloaden en een back-up bewaren</translation>
     </message>
 </context>
 <context>
@@ -1931,2067 +1999,2094 @@ site backup shows it (the night&apos;s report names the residents who stand twic
 without a space as a first character<byte value="xd"/>
 start characters may be:<byte value="xd"/>
  A-Z or a-z or 0-9</source>
-        <translation type="unfinished"></translation>
+        <translation>voer een naam of nummer in<byte value="xd"/>
+zonder spatie als eerste teken<byte value="xd"/>
+eerste tekens mogen zijn:<byte value="xd"/>
+ A-Z of a-z of 0-9</translation>
     </message>
     <message>
         <source>No record shown; %1 records</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen record getoond; %1 records</translation>
     </message>
     <message>
         <source>Deleting the record</source>
-        <translation type="unfinished"></translation>
+        <translation>Het record wordt verwijderd</translation>
     </message>
     <message>
         <source>Delete of record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijdering van record %1</translation>
     </message>
     <message>
         <source>A new record; %1 records</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuw record; %1 records</translation>
     </message>
     <message>
         <source>Record %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Record %1 van %2</translation>
     </message>
     <message>
         <source>Must enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een getal in</translation>
     </message>
     <message>
         <source>Numbers Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen getallen</translation>
     </message>
     <message>
         <source>Must enter a Room Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een woningnummer in</translation>
     </message>
     <message>
         <source>Storing the record</source>
-        <translation type="unfinished"></translation>
+        <translation>Het record wordt opgeslagen</translation>
     </message>
     <message>
         <source>The record in the editor is not among those Find shows: clear Find to store the changes typed here, or Undo them and select the record to change among those shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het record in de editor staat niet tussen de records die Zoeken toont: wis Zoeken om de hier getypte wijzigingen op te slaan, of draai ze terug met Herstel en selecteer het te wijzigen record tussen de getoonde.</translation>
     </message>
     <message>
         <source>RoomNumber exist, Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>RoomNumber bestaat al, doorgaan?</translation>
     </message>
     <message>
         <source>Phone list limit=1000 max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiet telefoonlijst=1000 max.</translation>
     </message>
     <message>
         <source>Could Not Assign a new addr</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon geen nieuw addr toewijzen</translation>
     </message>
     <message>
         <source>New record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw record</translation>
     </message>
     <message>
         <source>Edit of record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerking van record %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; written to the unit (slot %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; naar de centrale geschreven (geheugenplaats %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not written to the unit (slot %2): the list holds the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is niet naar de centrale geschreven (geheugenplaats %2): de lijst bevat de wijziging.</translation>
     </message>
     <message>
         <source>The record in the editor is not among those Find shows: select the record to erase among them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het record in de editor staat niet tussen de records die Zoeken toont: selecteer daartussen het record dat moet worden gewist.</translation>
     </message>
     <message>
         <source>, room %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, woning %1</translation>
     </message>
     <message>
         <source>Erase Current record<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig record wissen<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>&quot;%1&quot; erased from the unit (slot %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; van de centrale gewist (geheugenplaats %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not erased from the unit (slot %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is niet van de centrale gewist (geheugenplaats %2).</translation>
     </message>
 </context>
 <context>
     <name>vardex::DirectoryHistory</name>
     <message>
         <source>The phone list has changed since (a download or an open): there is nothing more to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>De telefoonlijst is sindsdien gewijzigd (een download of het openen van een bestand): er valt niets meer ongedaan te maken.</translation>
     </message>
     <message>
         <source>%1 undone in this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ongedaan gemaakt in deze lijst.</translation>
     </message>
     <message>
         <source>%1 redone in this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 opnieuw uitgevoerd in deze lijst.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was also written to the unit, which cannot be written now (that takes a log-on, &quot;Write Each Change&quot; ticked and a list that mirrors the unit).<byte value="xd"/>
 %2 it in this list only? The unit keeps what it holds until the list is written to it (Sync).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is ook naar de centrale geschreven, die nu niet kan worden geschreven (daarvoor zijn een aanmelding, &quot;Elke wijziging schrijven&quot; aangevinkt en een lijst die de centrale weerspiegelt nodig).<byte value="xd"/>
+Alleen in deze lijst %2? De centrale houdt wat ze bevat tot de lijst ernaar wordt geschreven (Sync).</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>ongedaan maken</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>opnieuw uitvoeren</translation>
     </message>
     <message>
         <source>%1 undone in this list only: the unit keeps what it holds until Sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alleen in deze lijst ongedaan gemaakt: de centrale houdt wat ze bevat tot Sync.</translation>
     </message>
     <message>
         <source>%1 redone in this list only: the unit keeps what it holds until Sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alleen in deze lijst opnieuw uitgevoerd: de centrale houdt wat ze bevat tot Sync.</translation>
     </message>
     <message>
         <source>Undoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>Redoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw uitvoeren</translation>
     </message>
     <message>
         <source>%1 undone: %2 slot(s) of the unit written back, %3 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ongedaan gemaakt: %2 geheugenplaats(en) van de centrale teruggeschreven, %3 mislukt.</translation>
     </message>
     <message>
         <source>%1 redone: %2 slot(s) of the unit written again, %3 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 opnieuw uitgevoerd: %2 geheugenplaats(en) van de centrale opnieuw geschreven, %3 mislukt.</translation>
     </message>
 </context>
 <context>
     <name>vardex::DirectoryModel</name>
     <message>
         <source>Changed since the last download or open (it was empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewijzigd sinds de laatste download of het laatste openen (was leeg)</translation>
     </message>
     <message>
         <source>Changed since the last download or open (it was &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewijzigd sinds de laatste download of het laatste openen (was &quot;%1&quot;)</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>RoomNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>RoomNumber</translation>
     </message>
     <message>
         <source>PHnumber</source>
-        <translation type="unfinished"></translation>
+        <translation>PHnumber</translation>
     </message>
     <message>
         <source>Code1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code1</translation>
     </message>
     <message>
         <source>Code2</source>
-        <translation type="unfinished"></translation>
+        <translation>Code2</translation>
     </message>
     <message>
         <source>Code3</source>
-        <translation type="unfinished"></translation>
+        <translation>Code3</translation>
     </message>
     <message>
         <source>Addr</source>
-        <translation type="unfinished"></translation>
+        <translation>Addr</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Event</translation>
     </message>
     <message>
         <source>RlyNo</source>
-        <translation type="unfinished"></translation>
+        <translation>RlyNo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
 </context>
 <context>
     <name>vardex::DirectoryTransfer</name>
     <message>
         <source>Reading the unit&apos;s slots</source>
-        <translation type="unfinished">Geheugenplaatsen van de centrale worden gelezen</translation>
+        <translation>Geheugenplaatsen van de centrale worden gelezen</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 Its journal is kept for that unit: log on to it to finish the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Het journaal blijft bewaard voor die centrale: meld u daarbij aan om de upload te voltooien.</translation>
     </message>
     <message>
         <source>An upload to %1 is unfinished, and the unit&apos;s slots could not be read to tell whether it was to this unit: log on again to finish it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een upload naar %1 is niet voltooid, en de geheugenplaatsen van de centrale konden niet worden gelezen om te bepalen of die voor deze centrale was: meld u opnieuw aan om hem te voltooien.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 Finish the upload on the unit on this port all the same? Only if you know it is that unit: its list is written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+De upload toch voltooien op de centrale op deze poort? Alleen als u weet dat het die centrale is: de lijst van de upload wordt erop geschreven.</translation>
     </message>
     <message>
         <source>The unfinished upload was to %1, not to the unit on this port (%2): log on through its port to finish it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De niet-voltooide upload was naar %1, niet naar de centrale op deze poort (%2): meld u via haar poort aan om hem te voltooien.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 The table then holds the list the upload was writing, in place of the one it holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+De tabel bevat dan de lijst die de upload schreef, in plaats van de lijst die ze nu bevat.</translation>
     </message>
     <message>
         <source>Sync was stopped. </source>
-        <translation type="unfinished"></translation>
+        <translation>Sync is gestopt. </translation>
     </message>
     <message>
         <source> Every other slot holds what it held: Sync again to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation> Elke andere geheugenplaats bevat wat ze bevatte: voer Sync opnieuw uit om te voltooien.</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished">Sync</translation>
+        <translation>Sync</translation>
     </message>
     <message>
         <source>nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>er is niets geschreven</translation>
     </message>
     <message>
         <source>Done. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar. %1</translation>
     </message>
     <message>
         <source>GetData</source>
-        <translation type="unfinished"></translation>
+        <translation>GetData</translation>
     </message>
     <message>
         <source>the table is as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>de tabel is zoals ze was</translation>
     </message>
     <message>
         <source>Done. %1 record(s) read from the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar. %1 record(s) van de centrale gelezen.</translation>
     </message>
     <message>
         <source>GetData: %1 record(s) read, %2 damaged line(s); the list is not the unit&apos;s whole list.</source>
-        <translation type="unfinished"></translation>
+        <translation>GetData: %1 record(s) gelezen, %2 beschadigde regel(s); de lijst is niet de hele lijst van de centrale.</translation>
     </message>
     <message>
         <source>WriteAllData was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>WriteAllData is gestopt</translation>
     </message>
     <message>
         <source>WriteAllData was stopped. </source>
-        <translation type="unfinished"></translation>
+        <translation>WriteAllData is gestopt. </translation>
     </message>
     <message>
         <source>WriteAllData did not complete: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>WriteAllData is niet voltooid: %1</translation>
     </message>
 </context>
 <context>
     <name>vardex::DocumentCommands</name>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen in %1 opslaan?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerpen</translation>
     </message>
     <message>
         <source>There are no backups yet: every complete GetData keeps one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn nog geen back-ups: elke volledige GetData bewaart er een.</translation>
     </message>
     <message>
         <source>%1   %2   %3 records%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   %2   %3 records%4</translation>
     </message>
     <message>
         <source> (before an upload)</source>
-        <translation type="unfinished"></translation>
+        <translation> (vóór een upload)</translation>
     </message>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up terugzetten</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 problem(s):<byte value="xd"/>
 %3<byte value="xd"/>
 <byte value="xd"/>
 Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; heeft %2 probleem(en):<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+Toch openen?</translation>
     </message>
     <message>
         <source>Import of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import van %1</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen in %1</translation>
     </message>
     <message>
         <source>Saved to %1. Record %2 holds a comma, which the file keeps as &quot;%3C&quot;: this program reads it back as the comma, older programs show &quot;%3C&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen in %1. Record %2 bevat een komma, die het bestand bewaart als &quot;%3C&quot;: dit programma leest die terug als komma, oudere programma&apos;s tonen &quot;%3C&quot;.</translation>
     </message>
 </context>
 <context>
     <name>vardex::DoorChart</name>
     <message>
         <source>Door openings per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuropeningen per dag</translation>
     </message>
     <message>
         <source>No events</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen gebeurtenissen</translation>
     </message>
     <message>
         <source>%1 day(s) from %2 to %3; the most, %4, on %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dag(en) van %2 tot %3; de meeste, %4, op %5</translation>
     </message>
 </context>
 <context>
     <name>vardex::EventsController</name>
     <message>
         <source>Down Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden</translation>
     </message>
     <message>
         <source>the event list is as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>de gebeurtenissenlijst is zoals ze was</translation>
     </message>
     <message>
         <source>Done: the unit&apos;s log holds no events</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar: het log van de centrale bevat geen gebeurtenissen</translation>
     </message>
     <message>
         <source>No events have been downloaded yet; nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn nog geen gebeurtenissen gedownload; er is niets opgeslagen.</translation>
     </message>
 </context>
 <context>
     <name>vardex::EventsPage</name>
     <message>
         <source>Down Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden</translation>
     </message>
     <message>
         <source>Load Data|Load Event Data From Vardex</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens laden|Gebeurtenissen laden uit de Vardex</translation>
     </message>
     <message>
         <source>Set_time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd instellen</translation>
     </message>
     <message>
         <source>Set the Vardex Time</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijd van de Vardex instellen</translation>
     </message>
     <message>
         <source> Time </source>
-        <translation type="unfinished"></translation>
+        <translation> Tijd </translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Vardex&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardex</translation>
     </message>
     <message>
         <source>Loaded At</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladen op</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Vardex&apos;s time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd van de Vardex</translation>
     </message>
     <message>
         <source>Vardex&apos;s date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum van de Vardex</translation>
     </message>
     <message>
         <source>Loaded at time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd van laden</translation>
     </message>
     <message>
         <source>Loaded at date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum van laden</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenissen</translation>
     </message>
 </context>
 <context>
     <name>vardex::HelpWindow</name>
     <message>
         <source>Vardex Programmer Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help bij Vardex Programmer</translation>
     </message>
     <message>
         <source>The help pages were not found: they are installed in share/vardex-programmer/help beside the program&apos;s folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>De helppagina&apos;s zijn niet gevonden: ze worden geïnstalleerd in share/vardex-programmer/help naast de map van het programma.</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Helppagina</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhoud</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terug</translation>
     </message>
 </context>
 <context>
     <name>vardex::LanguageMenu</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;aal</translation>
     </message>
     <message>
         <source>The language of the window, from the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>De taal van het venster, vanaf de volgende start</translation>
     </message>
     <message>
         <source>&amp;System language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systeemtaal</translation>
     </message>
     <message>
         <source>From the next start the window speaks the system&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanaf de volgende start spreekt het venster de taal van het systeem.</translation>
     </message>
     <message>
         <source>From the next start the window speaks %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanaf de volgende start spreekt het venster %1.</translation>
     </message>
 </context>
 <context>
     <name>vardex::LogOnController</name>
     <message>
         <source>Log On</source>
-        <translation type="unfinished">Aanmelden</translation>
+        <translation>Aanmelden</translation>
     </message>
     <message>
         <source>Log Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmelden</translation>
     </message>
     <message>
         <source>Log On waits for the operation under way to end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden wacht tot de lopende bewerking klaar is.</translation>
     </message>
     <message>
         <source>Loging on Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden, even geduld</translation>
     </message>
     <message>
         <source>Serial Communication Error<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in seriële communicatie<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>No Reponse from Vardex</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen antwoord van de Vardex</translation>
     </message>
     <message>
         <source>Failed to connect<byte value="xd"/>
 Remotely<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden op afstand<byte value="xd"/>
+mislukt<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Failed to Connect<byte value="xd"/>
 Check PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden mislukt<byte value="xd"/>
+Controleer de pincode</translation>
     </message>
     <message>
         <source>Failed to Connect<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden mislukt<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Failed to Connect<byte value="xd"/>
 The Vardex took the PIN but did not confirm the log-on; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden mislukt<byte value="xd"/>
+De Vardex aanvaardde de pincode maar bevestigde het aanmelden niet; probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden</translation>
     </message>
     <message>
         <source>On Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>The link to %1 was lost: the serial server closed the connection (or the network dropped it). Check the server and the network, then log on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding met %1 is verbroken: de seriële server sloot de verbinding (of het netwerk verbrak ze). Controleer de server en het netwerk en meld u dan opnieuw aan.</translation>
     </message>
     <message>
         <source>The link to %1 was lost: the device went away. Check the adapter and its cable, then log on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding met %1 is verbroken: het apparaat is verdwenen. Controleer de adapter en de kabel en meld u dan opnieuw aan.</translation>
     </message>
     <message>
         <source>OFF Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Checking the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijn wordt gecontroleerd</translation>
     </message>
     <message>
         <source>Off line: the keep-alive could not be sent (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline: het keep-alive-signaal kon niet worden verzonden (%1)</translation>
     </message>
     <message>
         <source>&amp;Other port...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Andere poort...</translation>
     </message>
     <message>
         <source>Other port... (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere poort... (%1)</translation>
     </message>
     <message>
         <source>Serial Communication Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in seriële communicatie</translation>
     </message>
 </context>
 <context>
     <name>vardex::MainMenus</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw</translation>
     </message>
     <message>
         <source>New|Create a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw|Een nieuw bestand maken</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Openen</translation>
     </message>
     <message>
         <source>Open|Open a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen|Een bestand openen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;slaan</translation>
     </message>
     <message>
         <source>Save|Save current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan|Het huidige bestand opslaan</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan a&amp;ls...</translation>
     </message>
     <message>
         <source>Save As|Save current file with different name</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als|Het huidige bestand onder een andere naam opslaan</translation>
     </message>
     <message>
         <source>&amp;Import from Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importeren uit spreadsheet...</translation>
     </message>
     <message>
         <source>Import from Spreadsheet|Read a phone list saved as CSV by a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren uit spreadsheet|Een telefoonlijst lezen die een spreadsheet als CSV heeft opgeslagen</translation>
     </message>
     <message>
         <source>&amp;Restore Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Back-up terugzetten...</translation>
     </message>
     <message>
         <source>Restore Backup|Open a phone list kept automatically from a unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up terugzetten|Een telefoonlijst openen die automatisch van een centrale is bewaard</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>Exit|Exit application</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten|Het programma afsluiten</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;nippen</translation>
     </message>
     <message>
         <source>Cut|Cuts the selection and puts it on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen|Knipt de selectie en zet die op het klembord</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>Copy|Copies the selection and puts it on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren|Kopieert de selectie en zet die op het klembord</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plakken</translation>
     </message>
     <message>
         <source>Paste|Inserts Clipboard contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken|Voegt de inhoud van het klembord in</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>Undo|Undo the last change of the phone list (an edit, a delete, an import)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken|De laatste wijziging van de telefoonlijst ongedaan maken (een bewerking, een verwijdering, een import)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw &amp;uitvoeren</translation>
     </message>
     <message>
         <source>Redo|Do again the change of the phone list last undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw uitvoeren|De laatst ongedaan gemaakte wijziging van de telefoonlijst opnieuw uitvoeren</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoeken</translation>
     </message>
     <message>
         <source>Find|Show only the residents whose name, room or phone holds a text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken|Alleen de bewoners tonen van wie naam, woning of telefoon een tekst bevat</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over...</translation>
     </message>
     <message>
         <source>About|Displays program information, version number, and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Over|Toont programma-informatie, versienummer en copyright</translation>
     </message>
     <message>
         <source>Vardex Programmer &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardex Programmer-&amp;help</translation>
     </message>
     <message>
         <source>Help|What each page does, the log-on, Sync, sites and the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>Help|Wat elke pagina doet, het aanmelden, Sync, locaties en de opdrachtregel</translation>
     </message>
     <message>
         <source>Display Phone list Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonlijstpagina tonen</translation>
     </message>
     <message>
         <source>P&amp;arameter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parameters</translation>
     </message>
     <message>
         <source>Display Parameter Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameterpagina tonen</translation>
     </message>
     <message>
         <source>&amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gebeurtenissen</translation>
     </message>
     <message>
         <source>Display Event Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenissenpagina tonen</translation>
     </message>
     <message>
         <source>&amp;Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volgende pagina</translation>
     </message>
     <message>
         <source>Next Page|Show the next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende pagina|De volgende pagina tonen</translation>
     </message>
     <message>
         <source>Pre&amp;vious Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vo&amp;rige pagina</translation>
     </message>
     <message>
         <source>Previous Page|Show the previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige pagina|De vorige pagina tonen</translation>
     </message>
     <message>
         <source>&amp;Log On</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aanmelden</translation>
     </message>
     <message>
         <source>Log On</source>
-        <translation type="unfinished">Aanmelden</translation>
+        <translation>Aanmelden</translation>
     </message>
     <message>
         <source>&amp;Other port...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Andere poort...</translation>
     </message>
     <message>
         <source>Other port|Choose a serial port by its device, maker or serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere poort|Een seriële poort kiezen op apparaat, fabrikant of serienummer</translation>
     </message>
     <message>
         <source>Serial &amp;Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seriële trace</translation>
     </message>
     <message>
         <source>Serial Trace|Show the bytes sent to and received from the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriële trace|De bytes tonen die naar de centrale zijn verzonden en ervan zijn ontvangen</translation>
     </message>
     <message>
         <source>&amp;Sites...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Locaties...</translation>
     </message>
     <message>
         <source>Sites|The buildings you look after: open one, see its history, find a resident</source>
-        <translation type="unfinished"></translation>
+        <translation>Locaties|De gebouwen die u beheert: open er een, bekijk de geschiedenis, zoek een bewoner</translation>
     </message>
     <message>
         <source>phonelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonlijst</translation>
     </message>
     <message>
         <source>Phonelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonlijst</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>File related commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdrachten voor bestanden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>Edit commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerkingsopdrachten</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Venster</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve&amp;rbinden</translation>
     </message>
     <message>
         <source>&amp;Port</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poort</translation>
     </message>
     <message>
         <source>Comm&amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comm&amp;%1</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkbalk</translation>
     </message>
     <message>
         <source>Phone List Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonlijstpagina</translation>
     </message>
     <message>
         <source>Parameter Setting Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameterpagina</translation>
     </message>
     <message>
         <source>Event display Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenissenpagina</translation>
     </message>
     <message>
         <source>OFF Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>&amp;GetData</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;GetData</translation>
     </message>
     <message>
         <source>&amp;WriteAllData</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;WriteAllData</translation>
     </message>
     <message>
         <source>S&amp;ync to Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ync naar centrale</translation>
     </message>
     <message>
         <source>&amp;Read All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Read All</translation>
     </message>
     <message>
         <source>&amp;Down Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Downloaden</translation>
     </message>
     <message>
         <source>Delete record</source>
-        <translation type="unfinished"></translation>
+        <translation>Record verwijderen</translation>
     </message>
     <message>
         <source>Edit record</source>
-        <translation type="unfinished"></translation>
+        <translation>Record bewerken</translation>
     </message>
 </context>
 <context>
     <name>vardex::OnlineAnimation</name>
     <message>
         <source>On-line indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-indicator</translation>
     </message>
 </context>
 <context>
     <name>vardex::PhonePage</name>
     <message>
         <source>Download ticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadvoortgang</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>name, room or phone</source>
-        <translation type="unfinished"></translation>
+        <translation>naam, woning of telefoon</translation>
     </message>
     <message>
         <source>Show only the residents whose name, room or phone holds this</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen de bewoners tonen van wie naam, woning of telefoon dit bevat</translation>
     </message>
     <message>
         <source>Phone List</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonlijst</translation>
     </message>
     <message>
         <source>GetData</source>
-        <translation type="unfinished"></translation>
+        <translation>GetData</translation>
     </message>
     <message>
         <source>|Retrive All Vardex data</source>
-        <translation type="unfinished"></translation>
+        <translation>|Alle gegevens van de Vardex ophalen</translation>
     </message>
     <message>
         <source>WriteAllData</source>
-        <translation type="unfinished"></translation>
+        <translation>WriteAllData</translation>
     </message>
     <message>
         <source>Sync to Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync naar centrale</translation>
     </message>
     <message>
         <source>|Write only the records that differ from the unit&apos;s; nothing is erased first</source>
-        <translation type="unfinished"></translation>
+        <translation>|Alleen de records schrijven die afwijken van die van de centrale; er wordt vooraf niets gewist</translation>
     </message>
     <message>
         <source>Write Each Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke wijziging schrijven</translation>
     </message>
     <message>
         <source>Receive log</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontvangstlog</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Client&apos;s Name|Client&apos;s Name (16 charactor max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam bewoner|Naam van de bewoner (max. 16 tekens)</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Woning</translation>
     </message>
     <message>
         <source>Client&apos;s Room #|Room / Unit Number (4 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Woning bewoner|Woningnummer (max. 4 cijfers)</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoon</translation>
     </message>
     <message>
         <source>Client&apos;s Phone #|Telephone Number (16 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoon bewoner|Telefoonnummer (max. 16 cijfers)</translation>
     </message>
     <message>
         <source>codes</source>
-        <translation type="unfinished"></translation>
+        <translation>codes</translation>
     </message>
     <message>
         <source>Relay 1 Code|Relay 1 Gate Release Code (4 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code relais 1|Poortcode van relais 1 (max. 4 cijfers)</translation>
     </message>
     <message>
         <source>Relay 2 Code|Relay 2 Gate Release Code (4 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code relais 2|Poortcode van relais 2 (max. 4 cijfers)</translation>
     </message>
     <message>
         <source>Realy 3 Code|Relay 3 Gate Release Code (4 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code relais 3|Poortcode van relais 3 (max. 4 cijfers)</translation>
     </message>
     <message>
         <source>Relay 3 Code|Relay 3 Gate Release Code (4 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code relais 3|Poortcode van relais 3 (max. 4 cijfers)</translation>
     </message>
     <message>
         <source>Record # </source>
-        <translation type="unfinished"></translation>
+        <translation>Record nr. </translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>van</translation>
     </message>
     <message>
         <source>Record 0 of 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Record 0 van 0</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstel</translation>
     </message>
     <message>
         <source>Record navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordnavigatie</translation>
     </message>
     <message>
         <source>First record</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste record</translation>
     </message>
     <message>
         <source>Prior record</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorig record</translation>
     </message>
     <message>
         <source>Next record</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgend record</translation>
     </message>
     <message>
         <source>Last record</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste record</translation>
     </message>
     <message>
         <source>Insert record</source>
-        <translation type="unfinished"></translation>
+        <translation>Record invoegen</translation>
     </message>
     <message>
         <source>Delete record</source>
-        <translation type="unfinished"></translation>
+        <translation>Record verwijderen</translation>
     </message>
     <message>
         <source>Refresh data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens vernieuwen</translation>
     </message>
     <message>
         <source>%1 of %2 records shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 records getoond</translation>
     </message>
 </context>
 <context>
     <name>vardex::PortFinder</name>
     <message>
         <source>Other port</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere poort</translation>
     </message>
     <message>
         <source>Serial ports on this computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriële poorten op deze computer:</translation>
     </message>
     <message>
         <source>Serial ports on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriële poorten op deze computer</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikant</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>USB id</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-id</translation>
     </message>
     <message>
         <source>Stable path</source>
-        <translation type="unfinished"></translation>
+        <translation>Vast pad</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>&amp;Device path, or a serial server&apos;s address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apparaatpad, of het adres van een seriële server:</translation>
     </message>
     <message>
         <source>Device path, or a serial server&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatpad, of het adres van een seriële server</translation>
     </message>
     <message>
         <source>/dev/ttyUSB0, tcp://HOST:PORT or rfc2217://HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>/dev/ttyUSB0, tcp://HOST:PORT of rfc2217://HOST:PORT</translation>
     </message>
     <message>
         <source>A serial device server on the building&apos;s network: tcp:// for raw TCP, rfc2217:// for Telnet with port control (the line is set to 9600 8N2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Een seriële apparaatserver op het netwerk van het gebouw: tcp:// voor ruwe TCP, rfc2217:// voor Telnet met poortbesturing (de lijn wordt op 9600 8N2 gezet)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>vardex::SerialTraceWindow</name>
     <message>
         <source>Serial Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriële trace</translation>
     </message>
     <message>
         <source>Bytes sent and received</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzonden en ontvangen bytes</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>vardex::SiteEventsWindow</name>
     <message>
         <source>Events of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenissen van %1</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Van:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot:</translation>
     </message>
     <message>
         <source>Room:</source>
-        <translation type="unfinished"></translation>
+        <translation>Woning:</translation>
     </message>
     <message>
         <source>Relay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais:</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenissen</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Woning</translation>
     </message>
     <message>
         <source>Resident</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewoner</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message>
         <source>Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exporteren...</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exporteren</translation>
     </message>
     <message>
         <source>The events were not exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebeurtenissen zijn niet geëxporteerd: %1</translation>
     </message>
 </context>
 <context>
     <name>vardex::SitesWindow</name>
     <message>
         <source>Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Locaties</translation>
     </message>
     <message>
         <source>Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Database:</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <source>empty: this computer&apos;s file; or postgresql://USER@HOST/DATABASE</source>
-        <translation type="unfinished"></translation>
+        <translation>leeg: het bestand van deze computer; of postgresql://USER@HOST/DATABASE</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiken</translation>
     </message>
     <message>
         <source>Use this database</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze database gebruiken</translation>
     </message>
     <message>
         <source>Site</source>
-        <translation type="unfinished">Locatie</translation>
+        <translation>Locatie</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding</translation>
     </message>
     <message>
         <source>Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>Last contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste contact</translation>
     </message>
     <message>
         <source>Residents</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewoners</translation>
     </message>
     <message>
         <source>Last backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste back-up</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Find a resident in every site (name, room or phone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bewoner zoeken in alle locaties (naam, woning of telefoon)</translation>
     </message>
     <message>
         <source>Found residents</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden bewoners</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Woning</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoon</translation>
     </message>
     <message>
         <source>New site&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van de nieuwe locatie</translation>
     </message>
     <message>
         <source>New site&apos;s note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie bij de nieuwe locatie</translation>
     </message>
     <message>
         <source>Address or note</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres of notitie</translation>
     </message>
     <message>
         <source>Remember the PIN in the keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincode in de sleutelbos onthouden</translation>
     </message>
     <message>
         <source>Add the unit on line</source>
-        <translation type="unfinished"></translation>
+        <translation>De online centrale toevoegen</translation>
     </message>
     <message>
         <source>PIN for the sites the keyring has none of</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincode voor de locaties waarvoor de sleutelbos er geen heeft</translation>
     </message>
     <message>
         <source>Back up all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles back-uppen</translation>
     </message>
     <message>
         <source>Back up all sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle locaties back-uppen</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerking</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Soort</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen</translation>
     </message>
     <message>
         <source>Open snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentopname openen</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijken</translation>
     </message>
     <message>
         <source>Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenissen...</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenissen</translation>
     </message>
     <message>
         <source>Open site</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie openen</translation>
     </message>
     <message>
         <source>Sites in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Locaties in %1</translation>
     </message>
     <message>
         <source>The site database was not changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De locatiedatabase is niet gewijzigd: %1</translation>
     </message>
     <message>
         <source>The site was not added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De locatie is niet toegevoegd: %1</translation>
     </message>
     <message>
         <source>Log off first: the backups use the sites&apos; ports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meld u eerst af: de back-ups gebruiken de poorten van de locaties.</translation>
     </message>
     <message>
         <source>The command-line programmer (vardex) was not found beside this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opdrachtregelprogrammer (vardex) is niet gevonden naast dit programma.</translation>
     </message>
     <message>
         <source>Another operation runs: back up all once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt een andere bewerking: gebruik Alles back-uppen zodra die klaar is.</translation>
     </message>
     <message>
         <source>%1, dialling %2</source>
-        <translation type="unfinished">%1, kiest %2</translation>
+        <translation>%1, kiest %2</translation>
     </message>
     <message>
         <source>unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>niet voltooid</translation>
     </message>
     <message>
         <source>Snapshot %1 holds the unit&apos;s %2: only phone lists open in the table (vardex site restore writes any snapshot to a file).</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentopname %1 bevat %2 van de centrale: alleen telefoonlijsten openen in de tabel (vardex site restore schrijft elke momentopname naar een bestand).</translation>
     </message>
     <message>
         <source>%1 snapshot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 momentopname %2</translation>
     </message>
     <message>
         <source>Choose one snapshot (it is compared with the one before it) or two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies één momentopname (die wordt vergeleken met de vorige) of twee.</translation>
     </message>
     <message>
         <source>There is no earlier snapshot of the same kind to compare with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen eerdere momentopname van hetzelfde soort om mee te vergelijken.</translation>
     </message>
     <message>
         <source>Snapshot %1 to %2 (%3):<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Momentopname %1 naar %2 (%3):<byte value="xd"/>
+</translation>
     </message>
 </context>
 <context>
     <name>vardex::SystemControls</name>
     <message>
         <source>Read All</source>
-        <translation type="unfinished"></translation>
+        <translation>Read All</translation>
     </message>
     <message>
         <source>the page shows what was read before</source>
-        <translation type="unfinished"></translation>
+        <translation>de pagina toont wat eerder is gelezen</translation>
     </message>
     <message>
         <source>No gate code was read from the unit or typed in: the unit&apos;s gate codes will be replaced by blanks.<byte value="xd"/>
 Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen poortcode van de centrale gelezen of ingetypt: de poortcodes van de centrale worden door lege waarden vervangen.<byte value="xd"/>
+Doorgaan?</translation>
     </message>
     <message>
         <source>Some boxes of the rows to write were not read from the unit or typed in: the unit&apos;s codes there will be replaced by blanks.<byte value="xd"/>
 Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige vakken van de te schrijven rijen zijn niet van de centrale gelezen of ingetypt: de codes van de centrale worden daar door lege waarden vervangen.<byte value="xd"/>
+Doorgaan?</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>AAN</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>UIT</translation>
     </message>
     <message>
         <source>No message was read from the unit or typed in: the unit&apos;s messages will be replaced by blanks.<byte value="xd"/>
 Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen bericht van de centrale gelezen of ingetypt: de berichten van de centrale worden door lege waarden vervangen.<byte value="xd"/>
+Doorgaan?</translation>
     </message>
     <message>
         <source>Must enter a number.<byte value="xd"/>
    (16 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een getal in.<byte value="xd"/>
+   (max. 16 cijfers)</translation>
     </message>
     <message>
         <source>Must be digits 0-9</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen cijfers 0-9</translation>
     </message>
     <message>
         <source>The settings were not exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen zijn niet geëxporteerd: %1</translation>
     </message>
     <message>
         <source>Nothing was imported: %1 line(s) of %2 cannot be used.<byte value="xd"/>
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets geïmporteerd: %1 regel(s) van %2 zijn onbruikbaar.<byte value="xd"/>
+%3</translation>
     </message>
     <message>
         <source>%1 setting(s) imported from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 instelling(en) geïmporteerd uit %2</translation>
     </message>
     <message>
         <source>The unit holds what this page shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>De centrale bevat wat deze pagina toont.</translation>
     </message>
     <message>
         <source>%1: %2 on the unit, %3 here</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 op de centrale, %3 hier</translation>
     </message>
     <message>
         <source>%1 setting(s) differ between the unit and this page:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 instelling(en) wijken af tussen de centrale en deze pagina:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
     <name>vardex::SystemPage</name>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren...</translation>
     </message>
     <message>
         <source>Save this page as a settings text to read and edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze pagina opslaan als instellingentekst om te lezen en te bewerken</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren...</translation>
     </message>
     <message>
         <source>Fill this page from a settings text</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze pagina vullen uit een instellingentekst</translation>
     </message>
     <message>
         <source>Gate Conrols</source>
-        <translation type="unfinished"></translation>
+        <translation>Poortbediening</translation>
     </message>
     <message>
         <source>Relay1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais 1</translation>
     </message>
     <message>
         <source>Relay2</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais 2</translation>
     </message>
     <message>
         <source>Relay3</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais 3</translation>
     </message>
     <message>
         <source>Global Gate Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale poortcodes</translation>
     </message>
     <message>
         <source>Incomming Calls Gate Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Poortcodes inkomende oproepen</translation>
     </message>
     <message>
         <source>SpeedButtons Gate Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Poortcodes snelkeuzetoetsen</translation>
     </message>
     <message>
         <source>currently</source>
-        <translation type="unfinished"></translation>
+        <translation>nu</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>UIT</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichten</translation>
     </message>
     <message>
         <source>Fixed1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vast 1</translation>
     </message>
     <message>
         <source>Fixed2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vast 2</translation>
     </message>
     <message>
         <source>Scroll1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopend 1</translation>
     </message>
     <message>
         <source>Scroll2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopend 2</translation>
     </message>
     <message>
         <source>KeyLess</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutelloos</translation>
     </message>
     <message>
         <source>Scroll1 first half</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopend 1, eerste helft</translation>
     </message>
     <message>
         <source>Scroll1 second half</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopend 1, tweede helft</translation>
     </message>
     <message>
         <source>Scroll2 first half</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopend 2, eerste helft</translation>
     </message>
     <message>
         <source>Scroll2 second half</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopend 2, tweede helft</translation>
     </message>
     <message>
         <source>Message 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht 7</translation>
     </message>
     <message>
         <source>Message 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht 8</translation>
     </message>
     <message>
         <source>Message 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht 9</translation>
     </message>
     <message>
         <source>PH Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonparameters</translation>
     </message>
     <message>
         <source>0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 tot %1</translation>
     </message>
     <message>
         <source>Run Timer (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Looptijd (m)</translation>
     </message>
     <message>
         <source>1 to 99</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tot 99</translation>
     </message>
     <message>
         <source>Button on time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoptijd (s)</translation>
     </message>
     <message>
         <source>1 to 15</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tot 15</translation>
     </message>
     <message>
         <source>Relay on time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaistijd (s)</translation>
     </message>
     <message>
         <source>Speaker level (1-4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Luidspreker (1-4)</translation>
     </message>
     <message>
         <source>1 to 4</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tot 4</translation>
     </message>
     <message>
         <source>Mic level (0-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfoon (0-1)</translation>
     </message>
     <message>
         <source>0 or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 of 1</translation>
     </message>
     <message>
         <source>Lift Relay time (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liftrelaistijd (m)</translation>
     </message>
     <message>
         <source>0 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>0 tot 9</translation>
     </message>
     <message>
         <source>LCD Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-snelheid</translation>
     </message>
     <message>
         <source>Ring count</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal belsignalen</translation>
     </message>
     <message>
         <source>1 to 30</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tot 30</translation>
     </message>
     <message>
         <source>No Answer Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen-antwoordtijd (s)</translation>
     </message>
     <message>
         <source>15 to 99</source>
-        <translation type="unfinished"></translation>
+        <translation>15 tot 99</translation>
     </message>
     <message>
         <source>1 to 30 counts</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tot 30 keer</translation>
     </message>
     <message>
         <source>Phsetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Sroll Line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopende regel 1</translation>
     </message>
     <message>
         <source>Sroll Line 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopende regel 2</translation>
     </message>
     <message>
         <source>Sw. off after gate release</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit na poortopening</translation>
     </message>
     <message>
         <source>Modem enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem aan</translation>
     </message>
     <message>
         <source>Gate access on incalls</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort open bij inkomende oproep</translation>
     </message>
     <message>
         <source>Continous Tone Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue toondetectie</translation>
     </message>
     <message>
         <source>Silence Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiltedetectie</translation>
     </message>
     <message>
         <source>Show Clock on LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>Klok op LCD tonen</translation>
     </message>
     <message>
         <source>Use Global Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale codes gebruiken</translation>
     </message>
     <message>
         <source>Corvo1 Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvo1-compatibiliteit</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>SpeedNo.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelkiesnr. %1</translation>
     </message>
     <message>
         <source>SpeedDial #</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelkiesnummers</translation>
     </message>
     <message>
         <source>Read and write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen en schrijven</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen</translation>
     </message>
     <message>
         <source>Read gate codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Poortcodes lezen</translation>
     </message>
     <message>
         <source>Reads the unit&apos;s gate codes into this page</source>
-        <translation type="unfinished"></translation>
+        <translation>Leest de poortcodes van de centrale in deze pagina</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven</translation>
     </message>
     <message>
         <source>Write gate codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Poortcodes schrijven</translation>
     </message>
     <message>
         <source>Writes this page&apos;s gate codes to the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijft de poortcodes van deze pagina naar de centrale</translation>
     </message>
     <message>
         <source>Read messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichten lezen</translation>
     </message>
     <message>
         <source>Reads the unit&apos;s messages into this page</source>
-        <translation type="unfinished"></translation>
+        <translation>Leest de berichten van de centrale in deze pagina</translation>
     </message>
     <message>
         <source>Write messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichten schrijven</translation>
     </message>
     <message>
         <source>Writes this page&apos;s messages to the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijft de berichten van deze pagina naar de centrale</translation>
     </message>
     <message>
         <source>Read parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters lezen</translation>
     </message>
     <message>
         <source>Reads the unit&apos;s parameters into this page</source>
-        <translation type="unfinished"></translation>
+        <translation>Leest de parameters van de centrale in deze pagina</translation>
     </message>
     <message>
         <source>Write parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters schrijven</translation>
     </message>
     <message>
         <source>Writes this page&apos;s parameters to the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijft de parameters van deze pagina naar de centrale</translation>
     </message>
     <message>
         <source>Read All</source>
-        <translation type="unfinished"></translation>
+        <translation>Read All</translation>
     </message>
     <message>
         <source>Compare with unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijken met centrale</translation>
     </message>
     <message>
         <source>What differs between this page and the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat er verschilt tussen deze pagina en de centrale</translation>
     </message>
     <message>
         <source>New PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe pincode</translation>
     </message>
     <message>
         <source>Up Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
 </context>
 <context>
     <name>vardex::TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmapictogram</translation>
     </message>
     <message>
         <source>Product Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Productnaam</translation>
     </message>
     <message>
         <source>VARDEX PROGRAMMER</source>
-        <translation type="unfinished"></translation>
+        <translation>VARDEX PROGRAMMER</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie:</translation>
     </message>
     <message>
         <source>Orvane gate entry systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane toegangssystemen voor poorten</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>vardex::TEnterPin</name>
     <message>
         <source>EnterPin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincode invoeren</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincode</translation>
     </message>
     <message>
         <source>|Enter the PIN to access Vardex Programme Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>|Voer de pincode in om de programmeermodus van de Vardex te openen</translation>
     </message>
     <message>
         <source>Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Op afstand</translation>
     </message>
     <message>
         <source>Phone #</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonnr.</translation>
     </message>
     <message>
         <source>Remember Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens onthouden</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Only %1 digits of the number can be remembered: shorten it, or untick &quot;Remember Details&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen %1 cijfers van het nummer kunnen worden onthouden: kort het in, of vink &quot;Gegevens onthouden&quot; uit.</translation>
     </message>
 </context>
 <context>
     <name>vardex::TTransferF</name>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Overdracht</translation>
     </message>
     <message>
         <source>Bits next to the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits bij de centrale</translation>
     </message>
     <message>
         <source>Bits on their way</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits onderweg</translation>
     </message>
     <message>
         <source>Bits next to the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits bij de computer</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>End the transfer at its next wait, as Log Off does</source>
-        <translation type="unfinished"></translation>
+        <translation>De overdracht beëindigen bij de volgende wachttijd, zoals Afmelden doet</translation>
     </message>
     <message>
         <source>DownLoading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Transfer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Overdracht: </translation>
     </message>
 </context>
 <context>
     <name>vardex::TablePreviewDialog</name>
     <message>
         <source>(column %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kolom %1)</translation>
     </message>
     <message>
         <source>Column &quot;%1&quot; is read as</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom &quot;%1&quot; wordt gelezen als</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is read as</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; wordt gelezen als</translation>
     </message>
     <message>
         <source>Columns of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen van het bestand</translation>
     </message>
     <message>
         <source>Records to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Te importeren records</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: </translation>
     </message>
     <message>
         <source>Changed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gewijzigd: </translation>
     </message>
     <message>
         <source>%1 record(s); %2 value(s) changed to what the unit takes (amber); %3 cell(s) with an error (red): %4 error(s) in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 record(s); %2 waarde(n) gewijzigd in wat de centrale overneemt (amber); %3 cel(len) met een fout (rood): %4 fout(en) in totaal.</translation>
     </message>
 </context>
 <context>
     <name>vardex::TvardexForm</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina&apos;s</translation>
     </message>
     <message>
         <source>PhoneDataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonlijst</translation>
     </message>
     <message>
         <source>SystemControls</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeeminstellingen</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenissen</translation>
     </message>
     <message>
         <source>%1 was stopped: the unit was not changed; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is gestopt: de centrale is niet gewijzigd; %2</translation>
     </message>
     <message>
         <source>The backups kept before sites were not taken in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-ups van vóór de locaties zijn niet overgenomen: %1</translation>
     </message>
     <message>
         <source>%1 backup folder(s) kept before sites taken in as sites</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 back-upmap(pen) van vóór de locaties overgenomen als locaties</translation>
     </message>
     <message>
         <source>This unit matches none of your sites. Keep it as a new site?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze centrale past bij geen van uw locaties. Als nieuwe locatie bewaren?</translation>
     </message>
     <message>
         <source>This unit looks like several sites: %1.<byte value="xd"/>
 Open the right one from the Sites window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze centrale lijkt op meerdere locaties: %1.<byte value="xd"/>
+Open de juiste vanuit het venster Locaties.</translation>
     </message>
     <message>
         <source>This unit looks like &quot;%1&quot;: %2.<byte value="xd"/>
 Open it as &quot;%1&quot;? Its backups and history are then kept there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze centrale lijkt op &quot;%1&quot;: %2.<byte value="xd"/>
+Als &quot;%1&quot; openen? De back-ups en de geschiedenis worden dan daar bewaard.</translation>
     </message>
     <message>
         <source> (the phone list has changes not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation> (de telefoonlijst heeft niet-opgeslagen wijzigingen)</translation>
     </message>
     <message>
         <source>log on to the unit through its port first (with no site open)</source>
-        <translation type="unfinished"></translation>
+        <translation>meld u eerst via de poort aan bij de centrale (zonder geopende locatie)</translation>
     </message>
     <message>
         <source>The PIN is not remembered: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pincode wordt niet onthouden: %1.</translation>
     </message>
     <message>
         <source>Log off first: a site is opened by logging on to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meld u eerst af: een locatie wordt geopend door erbij aan te melden.</translation>
     </message>
     <message>
         <source>The unit of &quot;%1&quot; runs %2: open it with the programmer for that build.</source>
-        <translation type="unfinished"></translation>
+        <translation>De centrale van &quot;%1&quot; draait %2: open haar met de programmer voor die versie.</translation>
     </message>
     <message>
         <source>The PIN of %1 is not remembered: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De pincode van %1 wordt niet onthouden: %2</translation>
     </message>
     <message>
         <source>The sites cannot be read (%1), so the unit on line is not known to be the site &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De locaties kunnen niet worden gelezen (%1), dus het is niet bekend of de online centrale de locatie &quot;%2&quot; is.</translation>
     </message>
     <message>
         <source>Reading the unit&apos;s slots</source>
-        <translation type="unfinished">Geheugenplaatsen van de centrale worden gelezen</translation>
+        <translation>Geheugenplaatsen van de centrale worden gelezen</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 Work with it as &quot;%1&quot; all the same? Its backups and history are then kept there.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Toch als &quot;%1&quot; ermee werken? De back-ups en de geschiedenis worden dan daar bewaard.</translation>
     </message>
     <message>
         <source>The site &quot;%1&quot; was closed: the unit on line is not its.</source>
-        <translation type="unfinished"></translation>
+        <translation>De locatie &quot;%1&quot; is gesloten: de online centrale is niet de hare.</translation>
     </message>
     <message>
         <source>The snapshot could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De momentopname kon niet worden geopend: %1</translation>
     </message>
     <message>
         <source>Opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geopend</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Last command</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste opdracht</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Changes since the last download or open</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen sinds de laatste download of het laatste openen</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &amp;ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 opnieuw &amp;uitvoeren</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw &amp;uitvoeren</translation>
     </message>
     <message>
         <source>1 changed cell</source>
-        <translation type="unfinished"></translation>
+        <translation>1 gewijzigde cel</translation>
     </message>
     <message>
         <source>%1 changed cells</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gewijzigde cellen</translation>
     </message>
 </context>
 </TS>
