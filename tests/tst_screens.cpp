@@ -20,12 +20,16 @@
 #include "app/widgets/DirectoryModel.h"
 #include "app/widgets/TableGrid.h"
 #include "app/widgets/TablePreviewDialog.h"
+#include "builds/Language.h"
 #include "directory/DirectoryTable.h"
 #include "directory/SheetImport.h"
 #include "link/SettingsFile.h"
 #include "sites/SiteStore.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -115,6 +119,73 @@ QString misfit(QWidget* window)
             wrong.append(QStringLiteral("button %1 off screen").arg(button->text()));
     }
     return wrong.join(QStringLiteral("; "));
+}
+
+// Where a widget stands in its window, the same in every language: object names (or class and place) from
+// the window down.
+QString placeOf(const QWidget* w)
+{
+    QStringList parts;
+    for (const QObject* o = w; o && o != w->window(); o = o->parent()) {
+        QString part = o->objectName();
+        if (part.isEmpty() && o->parent())
+            part = QStringLiteral("%1#%2").arg(QString::fromLatin1(o->metaObject()->className()))
+                       .arg(o->parent()->children().indexOf(const_cast<QObject*>(o)));
+        parts.prepend(part);
+    }
+    return w->window()->objectName() + QLatin1Char('/') + parts.join(QLatin1Char('/'));
+}
+
+QString withoutMnemonic(QString text)
+{
+    return text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1String("\x01"), QLatin1String("&"));
+}
+
+// The texts of `window` that do not fit the room they are shown in: a label's line wider than the label, a
+// button narrower than its text asks, a group's title wider than the group, a tab narrower than its title.
+// Each by its place, with what it says.
+QMap<QString, QString> cutTexts(QWidget* window)
+{
+    QMap<QString, QString> cut;
+    // Whatever its size, a text a scrolled page hides in part behind the window's edge is cut as well.
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const bool text = (qobject_cast<QLabel*>(w) && !static_cast<QLabel*>(w)->text().isEmpty()) ||
+                          (qobject_cast<QAbstractButton*>(w) && !static_cast<QAbstractButton*>(w)->text().isEmpty());
+        if (text && w->isVisibleTo(window) && w->visibleRegion().boundingRect().width() < w->width())
+            cut.insert(placeOf(w), QStringLiteral("(out of sight)"));
+    }
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->wordWrap() || label->textFormat() == Qt::RichText ||
+            Qt::mightBeRichText(label->text()) || label->text().isEmpty())
+            continue;
+        const QString text = withoutMnemonic(label->text());
+        int widest = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
+        if (widest > label->contentsRect().width() + 1)
+            cut.insert(placeOf(label), text);
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(window) || button->text().isEmpty() || button->sizeHint().width() <= button->width())
+            continue;
+        // A button whose text fits beside its icon and margins is not cut, whatever its size hint adds.
+        if (button->fontMetrics().horizontalAdvance(withoutMnemonic(button->text())) < button->width() - 8)
+            continue;
+        cut.insert(placeOf(button), withoutMnemonic(button->text()));
+    }
+    for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
+        if (group->isVisibleTo(window) && group->fontMetrics().horizontalAdvance(withoutMnemonic(group->title())) > group->width())
+            cut.insert(placeOf(group), group->title());
+    }
+    for (QTabBar* tabs : window->findChildren<QTabBar*>()) {
+        if (!tabs->isVisibleTo(window))
+            continue;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabRect(i).width() + 1 < tabs->fontMetrics().horizontalAdvance(withoutMnemonic(tabs->tabText(i))))
+                cut.insert(placeOf(tabs) + QLatin1Char(':') + QString::number(i), tabs->tabText(i));
+        }
+    }
+    return cut;
 }
 
 // A spreadsheet of `rows` residents, every fifth with a room the unit cannot take.
@@ -324,6 +395,54 @@ private slots:
         for (QWidget* button :
              {static_cast<QWidget*>(preview->importButton()), static_cast<QWidget*>(preview->cancelButton())})
             QVERIFY(freeArea().contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
+    }
+
+    // In every language the window's pages and its dialogs show their texts whole wherever the English
+    // shows its own whole: a text that fits in English and is cut in German, French or Dutch is a fault. The
+    // pictures are kept for each language.
+    void everyLanguageFitsWhereEnglishDoes()
+    {
+        QMap<QString, QString> english;
+        QStringList faults;
+        Shots shots;
+        for (const QString& language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("nl")}) {
+            QCOMPARE(installLanguage(language), language);
+            UnitFixture f;
+            TvardexForm& form = *f.form;
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QString error;
+            SiteStore* store = form.siteStore(&error);
+            QVERIFY2(store, qPrintable(error));
+            QMap<QString, QString> cut;
+            for (const char* page : {"phlistb", "Parab", "Eventb"}) {
+                form.action(QLatin1String(page))->trigger();
+                QCoreApplication::processEvents();
+                cut.insert(cutTexts(&form));
+                QCOMPARE(shots.keep(&form, language + QLatin1Char('-') + QLatin1String(page)), QString());
+            }
+            const QList<QWidget*> dialogs{form.findChild<TAboutBox*>(), form.logOnDialog(), form.sitesWindow(),
+                                          new SiteEventsWindow(*store, 0, QStringLiteral("Elm Court"), &form),
+                                          new SerialTraceWindow(form.link(), &form), new PortFinder(&form),
+                                          new TablePreviewDialog(sheetPreview(20), &form)};
+            for (QWidget* dialog : dialogs) {
+                QVERIFY(dialog);
+                dialog->show();
+                QVERIFY(QTest::qWaitForWindowExposed(dialog));
+                cut.insert(cutTexts(dialog));
+                QCOMPARE(shots.keep(dialog, language + QLatin1Char('-') + dialog->objectName()), QString());
+                dialog->hide();
+            }
+            if (language == QLatin1String("en")) {
+                english = cut;
+                continue;
+            }
+            for (auto it = cut.cbegin(); it != cut.cend(); ++it) {
+                if (!english.contains(it.key()))
+                    faults.append(QStringLiteral("%1: %2 \"%3\"").arg(language, it.key(), it.value()));
+            }
+        }
+        installLanguage(QStringLiteral("en"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // A message or question with a long text (a list's problems, line by line) keeps its buttons on the
