@@ -15,33 +15,46 @@ transfers them to and from the unit over a serial line.
 
 Qt&apos;s own options (-platform, -style, ...) are accepted as well. VARDEX_TIME_SCALE sets the time scale too.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : %1 [--port COMn=PATH]... [--time-scale F] [options Qt]
+
+Le Vardex Programmer %2 : modifie le répertoire, les réglages et les événements de la centrale, les garde dans
+des fichiers, et les transfère vers et depuis la centrale par une ligne série.
+
+  --port COMn=PATH   diriger COM1 à COM4 vers un périphérique (un adaptateur USB : --port COM2=/dev/ttyUSB0)
+  --time-scale F     multiplier chaque attente et minuterie par F (1.0 est le rythme propre de la centrale)
+  --help, --version
+
+Les options propres à Qt (-platform, -style, ...) sont acceptées aussi. VARDEX_TIME_SCALE règle aussi
+l&apos;échelle de temps.
+</translation>
     </message>
     <message>
         <source>VARDEX_TIME_SCALE must be a number from %1 to %2</source>
-        <translation type="unfinished">VARDEX_TIME_SCALE doit être un nombre de %1 à %2</translation>
+        <translation>VARDEX_TIME_SCALE doit être un nombre de %1 à %2</translation>
     </message>
     <message>
         <source>%1: unknown option &apos;%2&apos; (try --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : option inconnue « %2 » (essayez --help)</translation>
     </message>
     <message>
         <source>--port takes COMn=PATH with n from 1 to 4, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--port prend COMn=PATH avec n de 1 à 4, pas « %1 »</translation>
     </message>
     <message>
         <source>--time-scale takes a number from %1 to %2, not &apos;%3&apos;</source>
-        <translation type="unfinished">--time-scale prend un nombre de %1 à %2, pas « %3 »</translation>
+        <translation>--time-scale prend un nombre de %1 à %2, pas « %3 »</translation>
     </message>
     <message>
         <source>The adapter went away: </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adaptateur a disparu : </translation>
     </message>
     <message>
         <source>If on,<byte value="xd"/>
 Remote access requires a &quot;#1&quot; or &quot;#2&quot;<byte value="xd"/>
 Plus CODE-1 to open gate 1 or 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si activé,<byte value="xd"/>
+l&apos;accès à distance exige un &quot;#1&quot; ou un &quot;#2&quot;<byte value="xd"/>
+suivi du CODE-1 pour ouvrir le portail 1 ou 2.</translation>
     </message>
 </context>
 <context>
@@ -1093,7 +1106,49 @@ la connexion suivante à la centrale le signale, et resume le termine.
   --                      what follows is names and files, also one that begins with &apos;-&apos; (site show -- -A)
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Options :
+  --port PORT             le port série : un chemin de périphérique (/dev/ttyUSB0), COM1 à COM4 ou COMn=PATH ;
+                          ou un serveur série : tcp://HOST:PORT (brut) ou rfc2217://HOST:PORT (Telnet, la
+                          ligne du serveur réglée sur 9600 8N2 par le programme)
+  --pin PIN               le code PIN de la centrale, 1 à 16 chiffres (ou la variable d&apos;environnement
+                          VARDEX_PIN, qui le garde hors de la liste des processus)
+  --remote NUMBER         se connecter par un modem Hayes qui compose NUMBER
+  --profile NAME          la version à imiter : V1.33 (par défaut), V1.32 ou V1.2.1 (ou Vardexprj33, 31, 2)
+  --yes                   répondre Oui à chaque question (sinon elles sont posées sur le terminal)
+  --json                  les résultats sur la sortie standard en JSON, chacun avec &quot;status&quot; et &quot;error&quot; (un
+                          échec sans autre résultat sous la forme {&quot;error&quot;: &quot;...&quot;, &quot;status&quot;: N}) ; les mots
+                          d&apos;une telle exécution sont en anglais dans toute langue, tels qu&apos;un script les lit
+  --quiet, -q             pas de lignes de progression (&quot;312 of 1000 records, 1 min 5 s left&quot; sur la sortie
+                          d&apos;erreur)
+  --time-scale F          multiplier chaque attente par F, de 0.001 à 100 (1.0 est le rythme propre de la
+                          centrale)
+  --trace FILE            écrire dans FILE chaque octet envoyé et reçu (le code PIN masqué)
+  --spreadsheet           lire FILE.csv tel qu&apos;un tableur l&apos;écrit (guillemets, « ; » ou « , », UTF-8)
+  --force                 restaurer ou synchroniser une liste où check trouve des erreurs (elles sont écrites
+                          comme la centrale les prend)
+  --partial               backup : enregistrer ce qui est arrivé d&apos;un téléchargement incomplet (jamais
+                          par-dessus un fichier existant)
+  --base BASE.csv         sync : la liste dont FILE.csv a été tiré (une sauvegarde) : les changements faits
+                          depuis au clavier de la centrale sont gardés
+  --keep-unit, --keep-mine
+                          sync, resume : un emplacement modifié à la fois au clavier et dans le fichier garde
+                          la version de la centrale ou celle du fichier (sans l&apos;une des deux, un tel sync est
+                          refusé, code de sortie 10)
+  --full                  sync sous --site : télécharger d&apos;abord toute la liste de la centrale, comme le fait
+                          un sync sans site (voir plus bas)
+  --this-unit             resume : terminer l&apos;envoi interrompu sur la centrale qui répond, bien que trop peu
+                          de ses emplacements puissent dire si c&apos;est celle à qui l&apos;envoi était destiné (une
+                          centrale effacée ou vide)
+  --site NAME             une commande de centrale par le port et le profil du site : ses sauvegardes sont
+                          classées sous le site, et chaque transfert complet rejoint son historique ; sans
+                          --pin, le code PIN que site add --remember-pin a gardé dans le trousseau du système
+  --database LOCATION     la base des sites : un fichier (SQLite ; par défaut sites.sqlite dans le dossier de
+                          données, ou VARDEX_DATABASE) ou postgresql://USER@HOST[:PORT]/DATABASE (son mot de
+                          passe dans ~/.pgpass, pas ici : la liste des processus le montrerait)
+  --help, --version
+  --                      la suite n&apos;est que noms et fichiers, même commençant par « - » (site show -- -A)
+
+</translation>
     </message>
     <message>
         <source>Sync under --site, where the site&apos;s latest phone list is a complete download, upload or sync of this
@@ -1105,7 +1160,17 @@ adds whom the keypad also added since, in another slot, then stands twice, until
 site backup shows it (the night&apos;s report names the residents who stand twice).
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sync sous --site, quand la dernière liste téléphonique du site est un téléchargement, un envoi ou un sync
+complet de ce programme, ne télécharge rien : il lit d&apos;abord chaque emplacement qu&apos;il écrit ou vide, et la
+liste du site vaut pour le reste (son historique reçoit alors la liste que le sync laisse, comme &quot;derived
+sync&quot;). Un emplacement qui ne contient pas ce que dit cette liste lui fait télécharger toute la liste malgré
+tout, ce qu&apos;il dit en une ligne ; --full le fait toujours. Ce que le clavier a changé depuis dans un
+emplacement que le sync n&apos;écrit pas n&apos;est pas vu, et reste : un résident que le fichier ajoute et que le
+clavier a aussi ajouté depuis, dans un autre emplacement, figure alors deux fois, jusqu&apos;à ce qu&apos;un sync
+avec --full ou une sauvegarde des sites le montre (le rapport de la nuit nomme les résidents qui figurent deux
+fois).
+
+</translation>
     </message>
 </context>
 <context>
@@ -1787,141 +1852,141 @@ site backup shows it (the night&apos;s report names the residents who stand twic
     </message>
     <message>
         <source>stands twice: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>figure deux fois : %1</translation>
     </message>
 </context>
 <context>
     <name>vardex::BackupAllWindow</name>
     <message>
         <source>Backing up every site</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde de tous les sites</translation>
     </message>
     <message>
         <source>Progress of every site&apos;s backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de la sauvegarde de chaque site</translation>
     </message>
     <message>
         <source>Sites backed up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites sauvegardés</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <source>Stop the backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter les sauvegardes</translation>
     </message>
     <message>
         <source>Ends the batch: the backups under way log their units off, no other site is begun</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine le lot : les sauvegardes en cours déconnectent leurs centrales, aucun autre site n&apos;est commencé</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close; the backups go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer ; les sauvegardes continuent</translation>
     </message>
     <message>
         <source>%1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lancé.</translation>
     </message>
     <message>
         <source>Backing up every site...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde de tous les sites...</translation>
     </message>
     <message>
         <source>Stopping: the backups under way log their units off...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt : les sauvegardes en cours déconnectent leurs centrales...</translation>
     </message>
     <message>
         <source>%1: %2 records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 enregistrements</translation>
     </message>
     <message>
         <source>%1: FAILED: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : ÉCHEC : %2</translation>
     </message>
     <message>
         <source>No site was backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun site n&apos;a été sauvegardé.</translation>
     </message>
     <message>
         <source>Back up all was stopped: %1 site(s) backed up, %2 not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder tout a été arrêté : %1 site(s) sauvegardé(s), %2 non.</translation>
     </message>
     <message>
         <source>Back up all: %1 site(s) backed up, %2 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder tout : %1 site(s) sauvegardé(s), %2 en échec.</translation>
     </message>
 </context>
 <context>
     <name>vardex::Dialogs</name>
     <message>
         <source>Vardex Programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardex Programmer</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Vardex (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardex (*.csv)</translation>
     </message>
     <message>
         <source>Spreadsheet CSV (*.csv;*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV de tableur (*.csv;*.txt)</translation>
     </message>
     <message>
         <source>Vardex settings text(*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de réglages Vardex (*.txt)</translation>
     </message>
     <message>
         <source>VardexParameters(*.sys)</source>
-        <translation type="unfinished"></translation>
+        <translation>VardexParameters(*.sys)</translation>
     </message>
     <message>
         <source>VardexEvents(*.Evt)</source>
-        <translation type="unfinished"></translation>
+        <translation>VardexEvents(*.Evt)</translation>
     </message>
     <message>
         <source>Text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte (*.txt)</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>Look before you write</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier avant d&apos;écrire</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>WriteAllData</source>
-        <translation type="unfinished"></translation>
+        <translation>WriteAllData</translation>
     </message>
     <message>
         <source>Download the unit&apos;s list and keep a backup first</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger d&apos;abord la liste de la centrale et en garder une sauvegarde</translation>
     </message>
 </context>
 <context>
@@ -1931,2067 +1996,2094 @@ site backup shows it (the night&apos;s report names the residents who stand twic
 without a space as a first character<byte value="xd"/>
 start characters may be:<byte value="xd"/>
  A-Z or a-z or 0-9</source>
-        <translation type="unfinished"></translation>
+        <translation>saisir un nom ou un numéro<byte value="xd"/>
+sans espace comme premier caractère<byte value="xd"/>
+les premiers caractères possibles :<byte value="xd"/>
+ A-Z ou a-z ou 0-9</translation>
     </message>
     <message>
         <source>No record shown; %1 records</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement affiché ; %1 enregistrements</translation>
     </message>
     <message>
         <source>Deleting the record</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Delete of record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de l&apos;enregistrement %1</translation>
     </message>
     <message>
         <source>A new record; %1 records</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nouvel enregistrement ; %1 enregistrements</translation>
     </message>
     <message>
         <source>Record %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement %1 sur %2</translation>
     </message>
     <message>
         <source>Must enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir un nombre</translation>
     </message>
     <message>
         <source>Numbers Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres uniquement</translation>
     </message>
     <message>
         <source>Must enter a Room Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir un numéro de logement</translation>
     </message>
     <message>
         <source>Storing the record</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>The record in the editor is not among those Find shows: clear Find to store the changes typed here, or Undo them and select the record to change among those shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de l&apos;éditeur n&apos;est pas parmi ceux que Rechercher affiche : videz Rechercher pour enregistrer les changements saisis ici, ou annulez-les et sélectionnez parmi ceux affichés l&apos;enregistrement à modifier.</translation>
     </message>
     <message>
         <source>RoomNumber exist, Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>RoomNumber existe, continuer ?</translation>
     </message>
     <message>
         <source>Phone list limit=1000 max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste téléphonique : 1000 enregistrements au plus.</translation>
     </message>
     <message>
         <source>Could Not Assign a new addr</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;attribuer une nouvelle adresse</translation>
     </message>
     <message>
         <source>New record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel enregistrement</translation>
     </message>
     <message>
         <source>Edit of record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification de l&apos;enregistrement %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; written to the unit (slot %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; écrit dans la centrale (emplacement %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not written to the unit (slot %2): the list holds the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;a pas été écrit dans la centrale (emplacement %2) : la liste garde le changement.</translation>
     </message>
     <message>
         <source>The record in the editor is not among those Find shows: select the record to erase among them.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de l&apos;éditeur n&apos;est pas parmi ceux que Rechercher affiche : sélectionnez parmi eux l&apos;enregistrement à effacer.</translation>
     </message>
     <message>
         <source>, room %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, logement %1</translation>
     </message>
     <message>
         <source>Erase Current record<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l&apos;enregistrement courant<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>&quot;%1&quot; erased from the unit (slot %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; effacé de la centrale (emplacement %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not erased from the unit (slot %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;a pas été effacé de la centrale (emplacement %2).</translation>
     </message>
 </context>
 <context>
     <name>vardex::DirectoryHistory</name>
     <message>
         <source>The phone list has changed since (a download or an open): there is nothing more to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste téléphonique a changé depuis (un téléchargement ou une ouverture) : il n&apos;y a plus rien à annuler.</translation>
     </message>
     <message>
         <source>%1 undone in this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé dans cette liste : %1.</translation>
     </message>
     <message>
         <source>%1 redone in this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétabli dans cette liste : %1.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was also written to the unit, which cannot be written now (that takes a log-on, &quot;Write Each Change&quot; ticked and a list that mirrors the unit).<byte value="xd"/>
 %2 it in this list only? The unit keeps what it holds until the list is written to it (Sync).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; a aussi été écrit dans la centrale, où l&apos;on ne peut pas écrire maintenant (il faut être connecté, « Écrire chaque modification » coché et une liste qui reflète la centrale).<byte value="xd"/>
+%2 dans cette liste seulement ? La centrale garde ce qu&apos;elle contient jusqu&apos;à ce que la liste y soit écrite (Sync).</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>%1 undone in this list only: the unit keeps what it holds until Sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé dans cette liste seulement : %1 ; la centrale garde ce qu&apos;elle contient jusqu&apos;au Sync.</translation>
     </message>
     <message>
         <source>%1 redone in this list only: the unit keeps what it holds until Sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétabli dans cette liste seulement : %1 ; la centrale garde ce qu&apos;elle contient jusqu&apos;au Sync.</translation>
     </message>
     <message>
         <source>Undoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation</translation>
     </message>
     <message>
         <source>Redoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablissement</translation>
     </message>
     <message>
         <source>%1 undone: %2 slot(s) of the unit written back, %3 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé : %1 ; %2 emplacement(s) de la centrale réécrit(s), %3 en échec.</translation>
     </message>
     <message>
         <source>%1 redone: %2 slot(s) of the unit written again, %3 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétabli : %1 ; %2 emplacement(s) de la centrale écrit(s) de nouveau, %3 en échec.</translation>
     </message>
 </context>
 <context>
     <name>vardex::DirectoryModel</name>
     <message>
         <source>Changed since the last download or open (it was empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié depuis le dernier téléchargement ou la dernière ouverture (c&apos;était vide)</translation>
     </message>
     <message>
         <source>Changed since the last download or open (it was &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié depuis le dernier téléchargement ou la dernière ouverture (c&apos;était &quot;%1&quot;)</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>RoomNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>RoomNumber</translation>
     </message>
     <message>
         <source>PHnumber</source>
-        <translation type="unfinished"></translation>
+        <translation>PHnumber</translation>
     </message>
     <message>
         <source>Code1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code1</translation>
     </message>
     <message>
         <source>Code2</source>
-        <translation type="unfinished"></translation>
+        <translation>Code2</translation>
     </message>
     <message>
         <source>Code3</source>
-        <translation type="unfinished"></translation>
+        <translation>Code3</translation>
     </message>
     <message>
         <source>Addr</source>
-        <translation type="unfinished"></translation>
+        <translation>Addr</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Event</translation>
     </message>
     <message>
         <source>RlyNo</source>
-        <translation type="unfinished"></translation>
+        <translation>RlyNo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
 </context>
 <context>
     <name>vardex::DirectoryTransfer</name>
     <message>
         <source>Reading the unit&apos;s slots</source>
-        <translation type="unfinished">Lecture des emplacements de la centrale</translation>
+        <translation>Lecture des emplacements de la centrale</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 Its journal is kept for that unit: log on to it to finish the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Son journal est gardé pour cette centrale : connectez-vous à elle pour terminer l&apos;envoi.</translation>
     </message>
     <message>
         <source>An upload to %1 is unfinished, and the unit&apos;s slots could not be read to tell whether it was to this unit: log on again to finish it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un envoi vers %1 est inachevé, et les emplacements de la centrale n&apos;ont pas pu être lus pour savoir s&apos;il était destiné à cette centrale : reconnectez-vous pour le terminer.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 Finish the upload on the unit on this port all the same? Only if you know it is that unit: its list is written to it.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Terminer quand même l&apos;envoi sur la centrale de ce port ? Seulement si vous savez que c&apos;est cette centrale : sa liste y est écrite.</translation>
     </message>
     <message>
         <source>The unfinished upload was to %1, not to the unit on this port (%2): log on through its port to finish it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;envoi inachevé était destiné à %1, pas à la centrale de ce port (%2) : connectez-vous par son port pour le terminer.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 The table then holds the list the upload was writing, in place of the one it holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+La table contient alors la liste que l&apos;envoi écrivait, à la place de celle qu&apos;elle contient maintenant.</translation>
     </message>
     <message>
         <source>Sync was stopped. </source>
-        <translation type="unfinished"></translation>
+        <translation>Sync a été arrêté. </translation>
     </message>
     <message>
         <source> Every other slot holds what it held: Sync again to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation> Chaque autre emplacement contient ce qu&apos;il contenait : relancez Sync pour terminer.</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished">Sync</translation>
+        <translation>Sync</translation>
     </message>
     <message>
         <source>nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>Done. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé. %1</translation>
     </message>
     <message>
         <source>GetData</source>
-        <translation type="unfinished"></translation>
+        <translation>GetData</translation>
     </message>
     <message>
         <source>the table is as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>la table est telle qu&apos;elle était</translation>
     </message>
     <message>
         <source>Done. %1 record(s) read from the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé. %1 enregistrement(s) lu(s) dans la centrale.</translation>
     </message>
     <message>
         <source>GetData: %1 record(s) read, %2 damaged line(s); the list is not the unit&apos;s whole list.</source>
-        <translation type="unfinished"></translation>
+        <translation>GetData : %1 enregistrement(s) lu(s), %2 ligne(s) endommagée(s) ; la liste n&apos;est pas la liste complète de la centrale.</translation>
     </message>
     <message>
         <source>WriteAllData was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>WriteAllData a été arrêté</translation>
     </message>
     <message>
         <source>WriteAllData was stopped. </source>
-        <translation type="unfinished"></translation>
+        <translation>WriteAllData a été arrêté. </translation>
     </message>
     <message>
         <source>WriteAllData did not complete: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>WriteAllData n&apos;a pas abouti : %1</translation>
     </message>
 </context>
 <context>
     <name>vardex::DocumentCommands</name>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>There are no backups yet: every complete GetData keeps one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a encore aucune sauvegarde : chaque GetData complet en garde une.</translation>
     </message>
     <message>
         <source>%1   %2   %3 records%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   %2   %3 enregistrements%4</translation>
     </message>
     <message>
         <source> (before an upload)</source>
-        <translation type="unfinished"></translation>
+        <translation> (avant un envoi)</translation>
     </message>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has %2 problem(s):<byte value="xd"/>
 %3<byte value="xd"/>
 <byte value="xd"/>
 Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; a %2 problème(s) :<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+L&apos;ouvrir quand même ?</translation>
     </message>
     <message>
         <source>Import of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import de %1</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans %1</translation>
     </message>
     <message>
         <source>Saved to %1. Record %2 holds a comma, which the file keeps as &quot;%3C&quot;: this program reads it back as the comma, older programs show &quot;%3C&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans %1. L&apos;enregistrement %2 contient une virgule, que le fichier garde sous la forme &quot;%3C&quot; : ce programme la relit comme la virgule, les anciens programmes affichent &quot;%3C&quot;.</translation>
     </message>
 </context>
 <context>
     <name>vardex::DoorChart</name>
     <message>
         <source>Door openings per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvertures de porte par jour</translation>
     </message>
     <message>
         <source>No events</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun événement</translation>
     </message>
     <message>
         <source>%1 day(s) from %2 to %3; the most, %4, on %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jour(s) du %2 au %3 ; le maximum, %4, le %5</translation>
     </message>
 </context>
 <context>
     <name>vardex::EventsController</name>
     <message>
         <source>Down Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>the event list is as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste des événements est telle qu&apos;elle était</translation>
     </message>
     <message>
         <source>Done: the unit&apos;s log holds no events</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé : le journal de la centrale ne contient aucun événement</translation>
     </message>
     <message>
         <source>No events have been downloaded yet; nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun événement n&apos;a encore été téléchargé ; rien n&apos;a été enregistré.</translation>
     </message>
 </context>
 <context>
     <name>vardex::EventsPage</name>
     <message>
         <source>Down Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Load Data|Load Event Data From Vardex</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger|Télécharger les événements de la centrale Vardex</translation>
     </message>
     <message>
         <source>Set_time</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l&apos;heure</translation>
     </message>
     <message>
         <source>Set the Vardex Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l&apos;heure de la centrale Vardex</translation>
     </message>
     <message>
         <source> Time </source>
-        <translation type="unfinished"></translation>
+        <translation> Heure </translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Vardex&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardex</translation>
     </message>
     <message>
         <source>Loaded At</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure :</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>Vardex&apos;s time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de la centrale Vardex</translation>
     </message>
     <message>
         <source>Vardex&apos;s date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de la centrale Vardex</translation>
     </message>
     <message>
         <source>Loaded at time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du téléchargement</translation>
     </message>
     <message>
         <source>Loaded at date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date du téléchargement</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements</translation>
     </message>
 </context>
 <context>
     <name>vardex::HelpWindow</name>
     <message>
         <source>Vardex Programmer Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide du Vardex Programmer</translation>
     </message>
     <message>
         <source>The help pages were not found: they are installed in share/vardex-programmer/help beside the program&apos;s folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pages d&apos;aide sont introuvables : elles sont installées dans share/vardex-programmer/help à côté du dossier du programme.</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;aide</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retour</translation>
     </message>
 </context>
 <context>
     <name>vardex::LanguageMenu</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>La&amp;ngue</translation>
     </message>
     <message>
         <source>The language of the window, from the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue de la fenêtre, à partir du prochain démarrage</translation>
     </message>
     <message>
         <source>&amp;System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du &amp;système</translation>
     </message>
     <message>
         <source>From the next start the window speaks the system&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir du prochain démarrage, la fenêtre parle la langue du système.</translation>
     </message>
     <message>
         <source>From the next start the window speaks %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir du prochain démarrage, la fenêtre parle %1.</translation>
     </message>
 </context>
 <context>
     <name>vardex::LogOnController</name>
     <message>
         <source>Log On</source>
-        <translation type="unfinished">Connexion</translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Log Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexion</translation>
     </message>
     <message>
         <source>Log On waits for the operation under way to end.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion attend la fin de l&apos;opération en cours.</translation>
     </message>
     <message>
         <source>Loging on Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion, veuillez patienter</translation>
     </message>
     <message>
         <source>Serial Communication Error<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de communication série<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>No Reponse from Vardex</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de réponse de la centrale Vardex</translation>
     </message>
     <message>
         <source>Failed to connect<byte value="xd"/>
 Remotely<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion<byte value="xd"/>
+à distance<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Failed to Connect<byte value="xd"/>
 Check PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion<byte value="xd"/>
+Vérifiez le code PIN</translation>
     </message>
     <message>
         <source>Failed to Connect<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Failed to Connect<byte value="xd"/>
 The Vardex took the PIN but did not confirm the log-on; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion<byte value="xd"/>
+La centrale Vardex a accepté le code PIN mais n&apos;a pas confirmé la connexion ; réessayez.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <source>On Line</source>
-        <translation type="unfinished"></translation>
+        <translation>En ligne</translation>
     </message>
     <message>
         <source>The link to %1 was lost: the serial server closed the connection (or the network dropped it). Check the server and the network, then log on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liaison avec %1 a été perdue : le serveur série a fermé la connexion (ou le réseau l&apos;a coupée). Vérifiez le serveur et le réseau, puis reconnectez-vous.</translation>
     </message>
     <message>
         <source>The link to %1 was lost: the device went away. Check the adapter and its cable, then log on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liaison avec %1 a été perdue : le périphérique a disparu. Vérifiez l&apos;adaptateur et son câble, puis reconnectez-vous.</translation>
     </message>
     <message>
         <source>OFF Line</source>
-        <translation type="unfinished"></translation>
+        <translation>HORS LIGNE</translation>
     </message>
     <message>
         <source>Checking the line</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la ligne</translation>
     </message>
     <message>
         <source>Off line: the keep-alive could not be sent (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne : le maintien de connexion n&apos;a pas pu être envoyé (%1)</translation>
     </message>
     <message>
         <source>&amp;Other port...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Autre port...</translation>
     </message>
     <message>
         <source>Other port... (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre port... (%1)</translation>
     </message>
     <message>
         <source>Serial Communication Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de communication série</translation>
     </message>
 </context>
 <context>
     <name>vardex::MainMenus</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>New|Create a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau|Créer un nouveau fichier</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>Open|Open a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir|Ouvrir un fichier</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save|Save current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer|Enregistrer le fichier courant</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Save As|Save current file with different name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous|Enregistrer le fichier courant sous un autre nom</translation>
     </message>
     <message>
         <source>&amp;Import from Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer depuis un tableur...</translation>
     </message>
     <message>
         <source>Import from Spreadsheet|Read a phone list saved as CSV by a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis un tableur|Lire une liste téléphonique enregistrée en CSV par un tableur</translation>
     </message>
     <message>
         <source>&amp;Restore Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer une sauvegarde...</translation>
     </message>
     <message>
         <source>Restore Backup|Open a phone list kept automatically from a unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde|Ouvrir une liste téléphonique gardée automatiquement d&apos;une centrale</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Exit|Exit application</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter|Quitter l&apos;application</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>Cut|Cuts the selection and puts it on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper|Coupe la sélection et la place dans le presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Copy|Copies the selection and puts it on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier|Copie la sélection et la place dans le presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Paste|Inserts Clipboard contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller|Insère le contenu du presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Undo|Undo the last change of the phone list (an edit, a delete, an import)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler|Annuler le dernier changement de la liste téléphonique (une modification, une suppression, un import)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Redo|Do again the change of the phone list last undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir|Refaire le dernier changement de la liste téléphonique annulé</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec&amp;hercher</translation>
     </message>
     <message>
         <source>Find|Show only the residents whose name, room or phone holds a text</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher|N&apos;afficher que les résidents dont le nom, le logement ou le téléphone contient un texte</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
     </message>
     <message>
         <source>About|Displays program information, version number, and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos|Affiche les informations du programme, le numéro de version et le copyright</translation>
     </message>
     <message>
         <source>Vardex Programmer &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide du Vardex Programmer</translation>
     </message>
     <message>
         <source>Help|What each page does, the log-on, Sync, sites and the command line</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide|Ce que fait chaque page, la connexion, Sync, les sites et la ligne de commande</translation>
     </message>
     <message>
         <source>Display Phone list Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la page Liste téléphonique</translation>
     </message>
     <message>
         <source>P&amp;arameter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>Display Parameter Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la page Paramètres</translation>
     </message>
     <message>
         <source>&amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Événements</translation>
     </message>
     <message>
         <source>Display Event Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la page Événements</translation>
     </message>
     <message>
         <source>&amp;Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page &amp;suivante</translation>
     </message>
     <message>
         <source>Next Page|Show the next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante|Afficher la page suivante</translation>
     </message>
     <message>
         <source>Pre&amp;vious Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page p&amp;récédente</translation>
     </message>
     <message>
         <source>Previous Page|Show the previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente|Afficher la page précédente</translation>
     </message>
     <message>
         <source>&amp;Log On</source>
-        <translation type="unfinished"></translation>
+        <translation>Se &amp;connecter</translation>
     </message>
     <message>
         <source>Log On</source>
-        <translation type="unfinished">Connexion</translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>&amp;Other port...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Autre port...</translation>
     </message>
     <message>
         <source>Other port|Choose a serial port by its device, maker or serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre port|Choisir un port série par son périphérique, son fabricant ou son numéro de série</translation>
     </message>
     <message>
         <source>Serial &amp;Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trace série</translation>
     </message>
     <message>
         <source>Serial Trace|Show the bytes sent to and received from the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Trace série|Afficher les octets envoyés à la centrale et reçus d&apos;elle</translation>
     </message>
     <message>
         <source>&amp;Sites...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sites...</translation>
     </message>
     <message>
         <source>Sites|The buildings you look after: open one, see its history, find a resident</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites|Les bâtiments dont vous vous occupez : en ouvrir un, voir son historique, trouver un résident</translation>
     </message>
     <message>
         <source>phonelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste téléphonique</translation>
     </message>
     <message>
         <source>Phonelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste téléphonique</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>File related commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes de fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>Edit commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes d&apos;édition</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;nêtre</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Connexion</translation>
     </message>
     <message>
         <source>&amp;Port</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port</translation>
     </message>
     <message>
         <source>Comm&amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comm&amp;%1</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Phone List Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Liste téléphonique</translation>
     </message>
     <message>
         <source>Parameter Setting Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Réglage des paramètres</translation>
     </message>
     <message>
         <source>Event display Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Affichage des événements</translation>
     </message>
     <message>
         <source>OFF Line</source>
-        <translation type="unfinished"></translation>
+        <translation>HORS LIGNE</translation>
     </message>
     <message>
         <source>&amp;GetData</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;GetData</translation>
     </message>
     <message>
         <source>&amp;WriteAllData</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;WriteAllData</translation>
     </message>
     <message>
         <source>S&amp;ync to Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ync vers la centrale</translation>
     </message>
     <message>
         <source>&amp;Read All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Read All</translation>
     </message>
     <message>
         <source>&amp;Down Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Télécharger</translation>
     </message>
     <message>
         <source>Delete record</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Edit record</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
     <name>vardex::OnlineAnimation</name>
     <message>
         <source>On-line indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyant de connexion</translation>
     </message>
 </context>
 <context>
     <name>vardex::PhonePage</name>
     <message>
         <source>Download ticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur de téléchargement</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>name, room or phone</source>
-        <translation type="unfinished"></translation>
+        <translation>nom, logement ou téléphone</translation>
     </message>
     <message>
         <source>Show only the residents whose name, room or phone holds this</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;afficher que les résidents dont le nom, le logement ou le téléphone contient ceci</translation>
     </message>
     <message>
         <source>Phone List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste téléphonique</translation>
     </message>
     <message>
         <source>GetData</source>
-        <translation type="unfinished"></translation>
+        <translation>GetData</translation>
     </message>
     <message>
         <source>|Retrive All Vardex data</source>
-        <translation type="unfinished"></translation>
+        <translation>|Récupérer toutes les données de la centrale Vardex</translation>
     </message>
     <message>
         <source>WriteAllData</source>
-        <translation type="unfinished"></translation>
+        <translation>WriteAllData</translation>
     </message>
     <message>
         <source>Sync to Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync vers la centrale</translation>
     </message>
     <message>
         <source>|Write only the records that differ from the unit&apos;s; nothing is erased first</source>
-        <translation type="unfinished"></translation>
+        <translation>|N&apos;écrire que les enregistrements qui diffèrent de ceux de la centrale ; rien n&apos;est effacé d&apos;abord</translation>
     </message>
     <message>
         <source>Write Each Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire chaque modification</translation>
     </message>
     <message>
         <source>Receive log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal de réception</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Client&apos;s Name|Client&apos;s Name (16 charactor max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du résident|Nom du résident (16 caractères au plus)</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Logement</translation>
     </message>
     <message>
         <source>Client&apos;s Room #|Room / Unit Number (4 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de logement du résident|Numéro de logement (4 chiffres au plus)</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone</translation>
     </message>
     <message>
         <source>Client&apos;s Phone #|Telephone Number (16 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de téléphone du résident|Numéro de téléphone (16 chiffres au plus)</translation>
     </message>
     <message>
         <source>codes</source>
-        <translation type="unfinished"></translation>
+        <translation>codes</translation>
     </message>
     <message>
         <source>Relay 1 Code|Relay 1 Gate Release Code (4 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code relais 1|Code d&apos;ouverture du portail par le relais 1 (4 chiffres au plus)</translation>
     </message>
     <message>
         <source>Relay 2 Code|Relay 2 Gate Release Code (4 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code relais 2|Code d&apos;ouverture du portail par le relais 2 (4 chiffres au plus)</translation>
     </message>
     <message>
         <source>Realy 3 Code|Relay 3 Gate Release Code (4 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code relais 3|Code d&apos;ouverture du portail par le relais 3 (4 chiffres au plus)</translation>
     </message>
     <message>
         <source>Relay 3 Code|Relay 3 Gate Release Code (4 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code relais 3|Code d&apos;ouverture du portail par le relais 3 (4 chiffres au plus)</translation>
     </message>
     <message>
         <source>Record # </source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement n° </translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>sur</translation>
     </message>
     <message>
         <source>Record 0 of 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement 0 sur 0</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Record navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation dans les enregistrements</translation>
     </message>
     <message>
         <source>First record</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier enregistrement</translation>
     </message>
     <message>
         <source>Prior record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement précédent</translation>
     </message>
     <message>
         <source>Next record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement suivant</translation>
     </message>
     <message>
         <source>Last record</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier enregistrement</translation>
     </message>
     <message>
         <source>Insert record</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un enregistrement</translation>
     </message>
     <message>
         <source>Delete record</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Refresh data</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser les données</translation>
     </message>
     <message>
         <source>%1 of %2 records shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistrements affichés sur %2</translation>
     </message>
 </context>
 <context>
     <name>vardex::PortFinder</name>
     <message>
         <source>Other port</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre port</translation>
     </message>
     <message>
         <source>Serial ports on this computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports série de cet ordinateur :</translation>
     </message>
     <message>
         <source>Serial ports on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports série de cet ordinateur</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricant</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>USB id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID USB</translation>
     </message>
     <message>
         <source>Stable path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin stable</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>&amp;Device path, or a serial server&apos;s address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chemin du périphérique, ou adresse d&apos;un serveur série :</translation>
     </message>
     <message>
         <source>Device path, or a serial server&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du périphérique, ou adresse d&apos;un serveur série</translation>
     </message>
     <message>
         <source>/dev/ttyUSB0, tcp://HOST:PORT or rfc2217://HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>/dev/ttyUSB0, tcp://HOST:PORT ou rfc2217://HOST:PORT</translation>
     </message>
     <message>
         <source>A serial device server on the building&apos;s network: tcp:// for raw TCP, rfc2217:// for Telnet with port control (the line is set to 9600 8N2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un serveur série sur le réseau du bâtiment : tcp:// pour du TCP brut, rfc2217:// pour Telnet avec contrôle du port (la ligne est réglée sur 9600 8N2)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>vardex::SerialTraceWindow</name>
     <message>
         <source>Serial Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Trace série</translation>
     </message>
     <message>
         <source>Bytes sent and received</source>
-        <translation type="unfinished"></translation>
+        <translation>Octets envoyés et reçus</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>vardex::SiteEventsWindow</name>
     <message>
         <source>Events of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements de %1</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Du :</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Au :</translation>
     </message>
     <message>
         <source>Room:</source>
-        <translation type="unfinished"></translation>
+        <translation>Logement :</translation>
     </message>
     <message>
         <source>Relay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais :</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Logement</translation>
     </message>
     <message>
         <source>Resident</source>
-        <translation type="unfinished"></translation>
+        <translation>Résident</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV...</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV</translation>
     </message>
     <message>
         <source>The events were not exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les événements n&apos;ont pas été exportés : %1</translation>
     </message>
 </context>
 <context>
     <name>vardex::SitesWindow</name>
     <message>
         <source>Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites</translation>
     </message>
     <message>
         <source>Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>Base :</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données</translation>
     </message>
     <message>
         <source>empty: this computer&apos;s file; or postgresql://USER@HOST/DATABASE</source>
-        <translation type="unfinished"></translation>
+        <translation>vide : le fichier de cet ordinateur ; ou postgresql://USER@HOST/DATABASE</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser</translation>
     </message>
     <message>
         <source>Use this database</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser cette base de données</translation>
     </message>
     <message>
         <source>Site</source>
-        <translation type="unfinished">Site</translation>
+        <translation>Site</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Last contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier contact</translation>
     </message>
     <message>
         <source>Residents</source>
-        <translation type="unfinished"></translation>
+        <translation>Résidents</translation>
     </message>
     <message>
         <source>Last backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière sauvegarde</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Find a resident in every site (name, room or phone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un résident dans tous les sites (nom, logement ou téléphone)</translation>
     </message>
     <message>
         <source>Found residents</source>
-        <translation type="unfinished"></translation>
+        <translation>Résidents trouvés</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Logement</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone</translation>
     </message>
     <message>
         <source>New site&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du nouveau site</translation>
     </message>
     <message>
         <source>New site&apos;s note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note du nouveau site</translation>
     </message>
     <message>
         <source>Address or note</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse ou note</translation>
     </message>
     <message>
         <source>Remember the PIN in the keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser le code PIN dans le trousseau</translation>
     </message>
     <message>
         <source>Add the unit on line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la centrale connectée</translation>
     </message>
     <message>
         <source>PIN for the sites the keyring has none of</source>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN des sites dont le trousseau n&apos;a pas le code</translation>
     </message>
     <message>
         <source>Back up all</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder tout</translation>
     </message>
     <message>
         <source>Back up all sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder tous les sites</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Changements</translation>
     </message>
     <message>
         <source>Open snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;instantané</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer</translation>
     </message>
     <message>
         <source>Events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements...</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <source>Open site</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le site</translation>
     </message>
     <message>
         <source>Sites in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites dans %1</translation>
     </message>
     <message>
         <source>The site database was not changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La base des sites n&apos;a pas été modifiée : %1</translation>
     </message>
     <message>
         <source>The site was not added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site n&apos;a pas été ajouté : %1</translation>
     </message>
     <message>
         <source>Log off first: the backups use the sites&apos; ports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnectez-vous d&apos;abord : les sauvegardes utilisent les ports des sites.</translation>
     </message>
     <message>
         <source>The command-line programmer (vardex) was not found beside this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programmateur en ligne de commande (vardex) est introuvable à côté de ce programme.</translation>
     </message>
     <message>
         <source>Another operation runs: back up all once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre opération est en cours : sauvegardez tout quand elle sera terminée.</translation>
     </message>
     <message>
         <source>%1, dialling %2</source>
-        <translation type="unfinished">%1, en composant le %2</translation>
+        <translation>%1, en composant le %2</translation>
     </message>
     <message>
         <source>unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>inachevé</translation>
     </message>
     <message>
         <source>Snapshot %1 holds the unit&apos;s %2: only phone lists open in the table (vardex site restore writes any snapshot to a file).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instantané %1 contient les %2 de la centrale : seules les listes téléphoniques s&apos;ouvrent dans la table (vardex site restore écrit n&apos;importe quel instantané dans un fichier).</translation>
     </message>
     <message>
         <source>%1 snapshot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 instantané %2</translation>
     </message>
     <message>
         <source>Choose one snapshot (it is compared with the one before it) or two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un instantané (il est comparé au précédent) ou deux.</translation>
     </message>
     <message>
         <source>There is no earlier snapshot of the same kind to compare with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas d&apos;instantané antérieur du même type avec lequel comparer.</translation>
     </message>
     <message>
         <source>Snapshot %1 to %2 (%3):<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané %1 à %2 (%3) :<byte value="xd"/>
+</translation>
     </message>
 </context>
 <context>
     <name>vardex::SystemControls</name>
     <message>
         <source>Read All</source>
-        <translation type="unfinished"></translation>
+        <translation>Read All</translation>
     </message>
     <message>
         <source>the page shows what was read before</source>
-        <translation type="unfinished"></translation>
+        <translation>la page montre ce qui a été lu avant</translation>
     </message>
     <message>
         <source>No gate code was read from the unit or typed in: the unit&apos;s gate codes will be replaced by blanks.<byte value="xd"/>
 Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun code portail n&apos;a été lu dans la centrale ni saisi : les codes portail de la centrale seront remplacés par des blancs.<byte value="xd"/>
+Continuer ?</translation>
     </message>
     <message>
         <source>Some boxes of the rows to write were not read from the unit or typed in: the unit&apos;s codes there will be replaced by blanks.<byte value="xd"/>
 Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines cases des lignes à écrire n&apos;ont pas été lues dans la centrale ni saisies : les codes de la centrale y seront remplacés par des blancs.<byte value="xd"/>
+Continuer ?</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIF</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>INACTIF</translation>
     </message>
     <message>
         <source>No message was read from the unit or typed in: the unit&apos;s messages will be replaced by blanks.<byte value="xd"/>
 Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun message n&apos;a été lu dans la centrale ni saisi : les messages de la centrale seront remplacés par des blancs.<byte value="xd"/>
+Continuer ?</translation>
     </message>
     <message>
         <source>Must enter a number.<byte value="xd"/>
    (16 digits max.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir un nombre.<byte value="xd"/>
+   (16 chiffres au plus)</translation>
     </message>
     <message>
         <source>Must be digits 0-9</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres 0-9 uniquement</translation>
     </message>
     <message>
         <source>The settings were not exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages n&apos;ont pas été exportés : %1</translation>
     </message>
     <message>
         <source>Nothing was imported: %1 line(s) of %2 cannot be used.<byte value="xd"/>
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été importé : %1 ligne(s) de %2 inutilisable(s).<byte value="xd"/>
+%3</translation>
     </message>
     <message>
         <source>%1 setting(s) imported from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 réglage(s) importé(s) de %2</translation>
     </message>
     <message>
         <source>The unit holds what this page shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>La centrale contient ce que montre cette page.</translation>
     </message>
     <message>
         <source>%1: %2 on the unit, %3 here</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 dans la centrale, %3 ici</translation>
     </message>
     <message>
         <source>%1 setting(s) differ between the unit and this page:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 réglage(s) diffèrent entre la centrale et cette page :<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
     <name>vardex::SystemPage</name>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter...</translation>
     </message>
     <message>
         <source>Save this page as a settings text to read and edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer cette page comme texte de réglages à lire et à modifier</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer...</translation>
     </message>
     <message>
         <source>Fill this page from a settings text</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir cette page depuis un texte de réglages</translation>
     </message>
     <message>
         <source>Gate Conrols</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande portail</translation>
     </message>
     <message>
         <source>Relay1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais 1</translation>
     </message>
     <message>
         <source>Relay2</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais 2</translation>
     </message>
     <message>
         <source>Relay3</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais 3</translation>
     </message>
     <message>
         <source>Global Gate Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes portail globaux</translation>
     </message>
     <message>
         <source>Incomming Calls Gate Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes portail des appels entrants</translation>
     </message>
     <message>
         <source>SpeedButtons Gate Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes portail des touches abrégées</translation>
     </message>
     <message>
         <source>currently</source>
-        <translation type="unfinished"></translation>
+        <translation>actuellement</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>INACTIF</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages</translation>
     </message>
     <message>
         <source>Fixed1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe 1</translation>
     </message>
     <message>
         <source>Fixed2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe 2</translation>
     </message>
     <message>
         <source>Scroll1</source>
-        <translation type="unfinished"></translation>
+        <translation>Défilant 1</translation>
     </message>
     <message>
         <source>Scroll2</source>
-        <translation type="unfinished"></translation>
+        <translation>Défilant 2</translation>
     </message>
     <message>
         <source>KeyLess</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans clé</translation>
     </message>
     <message>
         <source>Scroll1 first half</source>
-        <translation type="unfinished"></translation>
+        <translation>Défilant 1, première moitié</translation>
     </message>
     <message>
         <source>Scroll1 second half</source>
-        <translation type="unfinished"></translation>
+        <translation>Défilant 1, seconde moitié</translation>
     </message>
     <message>
         <source>Scroll2 first half</source>
-        <translation type="unfinished"></translation>
+        <translation>Défilant 2, première moitié</translation>
     </message>
     <message>
         <source>Scroll2 second half</source>
-        <translation type="unfinished"></translation>
+        <translation>Défilant 2, seconde moitié</translation>
     </message>
     <message>
         <source>Message 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Message 7</translation>
     </message>
     <message>
         <source>Message 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Message 8</translation>
     </message>
     <message>
         <source>Message 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Message 9</translation>
     </message>
     <message>
         <source>PH Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres téléphone</translation>
     </message>
     <message>
         <source>0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 à %1</translation>
     </message>
     <message>
         <source>Run Timer (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuterie (min)</translation>
     </message>
     <message>
         <source>1 to 99</source>
-        <translation type="unfinished"></translation>
+        <translation>1 à 99</translation>
     </message>
     <message>
         <source>Button on time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée touche (s)</translation>
     </message>
     <message>
         <source>1 to 15</source>
-        <translation type="unfinished"></translation>
+        <translation>1 à 15</translation>
     </message>
     <message>
         <source>Relay on time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée relais (s)</translation>
     </message>
     <message>
         <source>Speaker level (1-4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut-parleur (1-4)</translation>
     </message>
     <message>
         <source>1 to 4</source>
-        <translation type="unfinished"></translation>
+        <translation>1 à 4</translation>
     </message>
     <message>
         <source>Mic level (0-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro (0-1)</translation>
     </message>
     <message>
         <source>0 or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>0 ou 1</translation>
     </message>
     <message>
         <source>Lift Relay time (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais ascenseur (min)</translation>
     </message>
     <message>
         <source>0 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>0 à 9</translation>
     </message>
     <message>
         <source>LCD Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse LCD</translation>
     </message>
     <message>
         <source>Ring count</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonneries</translation>
     </message>
     <message>
         <source>1 to 30</source>
-        <translation type="unfinished"></translation>
+        <translation>1 à 30</translation>
     </message>
     <message>
         <source>No Answer Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai sans réponse (s)</translation>
     </message>
     <message>
         <source>15 to 99</source>
-        <translation type="unfinished"></translation>
+        <translation>15 à 99</translation>
     </message>
     <message>
         <source>1 to 30 counts</source>
-        <translation type="unfinished"></translation>
+        <translation>1 à 30 sonneries</translation>
     </message>
     <message>
         <source>Phsetting</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone</translation>
     </message>
     <message>
         <source>Sroll Line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne défilante 1</translation>
     </message>
     <message>
         <source>Sroll Line 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne défilante 2</translation>
     </message>
     <message>
         <source>Sw. off after gate release</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt après ouverture portail</translation>
     </message>
     <message>
         <source>Modem enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem activé</translation>
     </message>
     <message>
         <source>Gate access on incalls</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture sur appel entrant</translation>
     </message>
     <message>
         <source>Continous Tone Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection tonalité continue</translation>
     </message>
     <message>
         <source>Silence Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection de silence</translation>
     </message>
     <message>
         <source>Show Clock on LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloge sur l&apos;écran LCD</translation>
     </message>
     <message>
         <source>Use Global Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les codes globaux</translation>
     </message>
     <message>
         <source>Corvo1 Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilité Corvo1</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>SpeedNo.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>N° abrégé %1</translation>
     </message>
     <message>
         <source>SpeedDial #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° abrégé</translation>
     </message>
     <message>
         <source>Read and write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture et écriture</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Read gate codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les codes portail</translation>
     </message>
     <message>
         <source>Reads the unit&apos;s gate codes into this page</source>
-        <translation type="unfinished"></translation>
+        <translation>Lit les codes portail de la centrale dans cette page</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire</translation>
     </message>
     <message>
         <source>Write gate codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les codes portail</translation>
     </message>
     <message>
         <source>Writes this page&apos;s gate codes to the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit les codes portail de cette page dans la centrale</translation>
     </message>
     <message>
         <source>Read messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les messages</translation>
     </message>
     <message>
         <source>Reads the unit&apos;s messages into this page</source>
-        <translation type="unfinished"></translation>
+        <translation>Lit les messages de la centrale dans cette page</translation>
     </message>
     <message>
         <source>Write messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les messages</translation>
     </message>
     <message>
         <source>Writes this page&apos;s messages to the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit les messages de cette page dans la centrale</translation>
     </message>
     <message>
         <source>Read parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les paramètres</translation>
     </message>
     <message>
         <source>Reads the unit&apos;s parameters into this page</source>
-        <translation type="unfinished"></translation>
+        <translation>Lit les paramètres de la centrale dans cette page</translation>
     </message>
     <message>
         <source>Write parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les paramètres</translation>
     </message>
     <message>
         <source>Writes this page&apos;s parameters to the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit les paramètres de cette page dans la centrale</translation>
     </message>
     <message>
         <source>Read All</source>
-        <translation type="unfinished"></translation>
+        <translation>Read All</translation>
     </message>
     <message>
         <source>Compare with unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer à la centrale</translation>
     </message>
     <message>
         <source>What differs between this page and the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui diffère entre cette page et la centrale</translation>
     </message>
     <message>
         <source>New PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau code PIN</translation>
     </message>
     <message>
         <source>Up Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
 </context>
 <context>
     <name>vardex::TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône du programme</translation>
     </message>
     <message>
         <source>Product Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du produit</translation>
     </message>
     <message>
         <source>VARDEX PROGRAMMER</source>
-        <translation type="unfinished"></translation>
+        <translation>VARDEX PROGRAMMER</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version :</translation>
     </message>
     <message>
         <source>Orvane gate entry systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane gate entry systems</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>vardex::TEnterPin</name>
     <message>
         <source>EnterPin</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie du code PIN</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN</translation>
     </message>
     <message>
         <source>|Enter the PIN to access Vardex Programme Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>|Saisissez le code PIN pour passer la centrale Vardex en mode programmation</translation>
     </message>
     <message>
         <source>Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>À distance</translation>
     </message>
     <message>
         <source>Phone #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de téléphone</translation>
     </message>
     <message>
         <source>Remember Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Only %1 digits of the number can be remembered: shorten it, or untick &quot;Remember Details&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls %1 chiffres du numéro peuvent être mémorisés : raccourcissez-le, ou décochez « Mémoriser ».</translation>
     </message>
 </context>
 <context>
     <name>vardex::TTransferF</name>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert</translation>
     </message>
     <message>
         <source>Bits next to the unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits côté centrale</translation>
     </message>
     <message>
         <source>Bits on their way</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits en route</translation>
     </message>
     <message>
         <source>Bits next to the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits côté ordinateur</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>End the transfer at its next wait, as Log Off does</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer le transfert à sa prochaine attente, comme le fait la déconnexion</translation>
     </message>
     <message>
         <source>DownLoading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Transfer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert : </translation>
     </message>
 </context>
 <context>
     <name>vardex::TablePreviewDialog</name>
     <message>
         <source>(column %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(colonne %1)</translation>
     </message>
     <message>
         <source>Column &quot;%1&quot; is read as</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne &quot;%1&quot; est lue comme</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is read as</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; est lu comme</translation>
     </message>
     <message>
         <source>Columns of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes du fichier</translation>
     </message>
     <message>
         <source>Records to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements à importer</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : </translation>
     </message>
     <message>
         <source>Changed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié : </translation>
     </message>
     <message>
         <source>%1 record(s); %2 value(s) changed to what the unit takes (amber); %3 cell(s) with an error (red): %4 error(s) in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistrement(s) ; %2 valeur(s) changée(s) en ce que la centrale accepte (orange) ; %3 cellule(s) en erreur (rouge) : %4 erreur(s) en tout.</translation>
     </message>
 </context>
 <context>
     <name>vardex::TvardexForm</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>PhoneDataBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste téléphonique</translation>
     </message>
     <message>
         <source>SystemControls</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <source>%1 was stopped: the unit was not changed; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été arrêté : la centrale n&apos;a pas été modifiée ; %2</translation>
     </message>
     <message>
         <source>The backups kept before sites were not taken in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sauvegardes gardées avant les sites n&apos;ont pas été reprises : %1</translation>
     </message>
     <message>
         <source>%1 backup folder(s) kept before sites taken in as sites</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dossier(s) de sauvegarde gardé(s) avant les sites repris comme sites</translation>
     </message>
     <message>
         <source>This unit matches none of your sites. Keep it as a new site?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette centrale ne correspond à aucun de vos sites. La garder comme nouveau site ?</translation>
     </message>
     <message>
         <source>This unit looks like several sites: %1.<byte value="xd"/>
 Open the right one from the Sites window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette centrale ressemble à plusieurs sites : %1.<byte value="xd"/>
+Ouvrez le bon depuis la fenêtre Sites.</translation>
     </message>
     <message>
         <source>This unit looks like &quot;%1&quot;: %2.<byte value="xd"/>
 Open it as &quot;%1&quot;? Its backups and history are then kept there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette centrale ressemble à &quot;%1&quot; : %2.<byte value="xd"/>
+L&apos;ouvrir comme &quot;%1&quot; ? Ses sauvegardes et son historique sont alors gardés là.</translation>
     </message>
     <message>
         <source> (the phone list has changes not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation> (la liste téléphonique a des modifications non enregistrées)</translation>
     </message>
     <message>
         <source>log on to the unit through its port first (with no site open)</source>
-        <translation type="unfinished"></translation>
+        <translation>connectez-vous d&apos;abord à la centrale par son port (sans site ouvert)</translation>
     </message>
     <message>
         <source>The PIN is not remembered: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code PIN n&apos;est pas mémorisé : %1.</translation>
     </message>
     <message>
         <source>Log off first: a site is opened by logging on to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnectez-vous d&apos;abord : un site s&apos;ouvre en se connectant à lui.</translation>
     </message>
     <message>
         <source>The unit of &quot;%1&quot; runs %2: open it with the programmer for that build.</source>
-        <translation type="unfinished"></translation>
+        <translation>La centrale de &quot;%1&quot; tourne sous %2 : ouvrez-la avec le programmateur de cette version.</translation>
     </message>
     <message>
         <source>The PIN of %1 is not remembered: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code PIN de %1 n&apos;est pas mémorisé : %2</translation>
     </message>
     <message>
         <source>The sites cannot be read (%1), so the unit on line is not known to be the site &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sites ne peuvent pas être lus (%1) ; on ne sait donc pas si la centrale connectée est le site &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Reading the unit&apos;s slots</source>
-        <translation type="unfinished">Lecture des emplacements de la centrale</translation>
+        <translation>Lecture des emplacements de la centrale</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 Work with it as &quot;%1&quot; all the same? Its backups and history are then kept there.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Travailler quand même avec elle comme &quot;%1&quot; ? Ses sauvegardes et son historique sont alors gardés là.</translation>
     </message>
     <message>
         <source>The site &quot;%1&quot; was closed: the unit on line is not its.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site &quot;%1&quot; a été fermé : la centrale connectée n&apos;est pas la sienne.</translation>
     </message>
     <message>
         <source>The snapshot could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instantané n&apos;a pas pu être ouvert : %1</translation>
     </message>
     <message>
         <source>Opened %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ouvert</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Last command</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière commande</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseil</translation>
     </message>
     <message>
         <source>Changes since the last download or open</source>
-        <translation type="unfinished"></translation>
+        <translation>Changements depuis le dernier téléchargement ou la dernière ouverture</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler : %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir : %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>1 changed cell</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cellule modifiée</translation>
     </message>
     <message>
         <source>%1 changed cells</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cellules modifiées</translation>
     </message>
 </context>
 </TS>
