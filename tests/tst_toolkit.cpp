@@ -408,7 +408,8 @@ private slots:
         const QString changes = review.details.left(review.problemsAt);
         QVERIFY2(changes.contains(QLatin1String("removed: \"Resident 24\"")), qPrintable(changes));
         QVERIFY2(!changes.contains(QLatin1String("is not a number")), qPrintable(changes));
-        QVERIFY(review.details.mid(review.problemsAt).contains(QLatin1String("record 2: room \"14b\" is not a number")));
+        QVERIFY(
+            review.details.mid(review.problemsAt).contains(QLatin1String("record 2: room \"14b\" is not a number")));
         QVERIFY(!review.offerDownload); // this session downloaded the unit's list
         QCOMPARE(f.host->unit().directory(), before);
         QCOMPARE(count(f.commands(), 'f'), 0);

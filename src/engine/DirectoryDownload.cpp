@@ -49,8 +49,8 @@ void downloadSteps(Engine& engine, DirectoryDownload& result)
         said << EngineTr::tr("The unit announced %n record(s).", nullptr, result.announced);
     if (!result.complete) {
         // Said alike in the window and on the command line: nothing here names a control of either.
-        said << EngineTr::tr("%n record(s) arrived: the list is incomplete and is not taken as the unit's list.", nullptr,
-                             result.records);
+        said << EngineTr::tr("%n record(s) arrived: the list is incomplete and is not taken as the unit's list.",
+                             nullptr, result.records);
     }
     if (!said.isEmpty())
         dialogs().message(said.join(QStringLiteral("\r\n")));

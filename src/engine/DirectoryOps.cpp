@@ -38,8 +38,7 @@ KnownList knownUnitList(Engine& engine)
             continue;
         QFile file(e.path);
         if (file.open(QIODevice::ReadOnly)) {
-            return {true,
-                    EngineTr::tr("the newest backup of this unit (%1)").arg(shownTime(e.when)),
+            return {true, EngineTr::tr("the newest backup of this unit (%1)").arg(shownTime(e.when)),
                     PhoneListRecords(file.readAll())};
         }
     }
@@ -54,7 +53,8 @@ QByteArray phoneListOf(Engine& engine, const QList<QStringList>& records)
 UploadReview withProblems(QStringList summary, QStringList details, const ListReport& problems)
 {
     if (!problems.problems.isEmpty()) {
-        summary.append(EngineTr::tr("The list has %n problem(s):", nullptr, static_cast<int>(problems.problems.size())));
+        summary.append(
+            EngineTr::tr("The list has %n problem(s):", nullptr, static_cast<int>(problems.problems.size())));
         summary.append(problems.text(10));
     }
     UploadReview review;
@@ -146,8 +146,9 @@ QString UploadCutText(const DirectoryUpload& upload)
 {
     if (!upload.erased)
         return EngineTr::tr("Nothing was erased or written: the unit holds its list as before.");
-    QString text = EngineTr::tr("The unit was erased and now holds %1 of the %n record(s) of the list", nullptr, upload.total)
-                       .arg(upload.records - upload.failed);
+    QString text =
+        EngineTr::tr("The unit was erased and now holds %1 of the %n record(s) of the list", nullptr, upload.total)
+            .arg(upload.records - upload.failed);
     text += upload.cutMidWrite ? EngineTr::tr(", and perhaps the next, which was being written.") : QStringLiteral(".");
     if (!upload.backup.isEmpty())
         text += EngineTr::tr(" The list it held before is kept in %1.").arg(upload.backup);

@@ -13,7 +13,8 @@ namespace vardex {
 DirectorySync ResumeUpload(Engine& engine, const UploadJournal& journal, ConflictRule rule, bool unitChecked)
 {
     return runOperation<DirectorySync>(
-        engine, EngineTr::tr("Finishing a cut upload"), [&journal, rule, unitChecked](Engine& e, DirectorySync& result) {
+        engine, EngineTr::tr("Finishing a cut upload"),
+        [&journal, rule, unitChecked](Engine& e, DirectorySync& result) {
             if (!unitChecked) {
                 const Likeness likeness =
                     CompareWithUnit(e, Sample(ExpectationsOf(journal, e.profile().digitsOnlyPhone)));

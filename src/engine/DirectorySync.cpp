@@ -76,15 +76,17 @@ bool settleConflicts(const ThreeWayMerge& merge, ConflictRule rule, KeepSide* ke
     }
     constexpr int kShown = 10;
     const int conflicts = static_cast<int>(merge.conflicts.size());
-    QString text = EngineTr::tr("%n slot(s) were changed both on the unit's keypad and in this list:", nullptr, conflicts) +
-                   QStringLiteral("\r\n") + result.conflictLines.mid(0, kShown).join(QStringLiteral("\r\n"));
+    QString text =
+        EngineTr::tr("%n slot(s) were changed both on the unit's keypad and in this list:", nullptr, conflicts) +
+        QStringLiteral("\r\n") + result.conflictLines.mid(0, kShown).join(QStringLiteral("\r\n"));
     if (conflicts > kShown)
         text += QStringLiteral("\r\n") + EngineTr::tr("and %n more", nullptr, conflicts - kShown);
     if (rule == ConflictRule::Refuse) {
         dialogs().message(text + QStringLiteral("\r\n") + EngineTr::tr("Nothing was written."));
         return false;
     }
-    if (dialogs().question(text + QStringLiteral("\r\n") + EngineTr::tr("Write this list's version over the keypad's changes?"),
+    if (dialogs().question(text + QStringLiteral("\r\n") +
+                               EngineTr::tr("Write this list's version over the keypad's changes?"),
                            QuestionKind::Confirmation))
         return true;
     *keep = KeepSide::Unit;
@@ -193,9 +195,10 @@ bool reviewSync(Engine& engine, int writes, const QString& against, const ListDi
                                     nullptr, result.keptFromUnit));
     }
     if (result.conflicts > 0) {
-        summary.append(EngineTr::tr("%n slot(s) changed both on the keypad and in the list: %1.", nullptr, result.conflicts)
-                           .arg(keep == KeepSide::Mine ? EngineTr::tr("the list's version is written")
-                                                       : EngineTr::tr("the unit's version is kept")));
+        summary.append(
+            EngineTr::tr("%n slot(s) changed both on the keypad and in the list: %1.", nullptr, result.conflicts)
+                .arg(keep == KeepSide::Mine ? EngineTr::tr("the list's version is written")
+                                            : EngineTr::tr("the unit's version is kept")));
         details = result.conflictLines + details;
     }
     if (result.leftOut > 0)
@@ -295,7 +298,8 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule, const U
     const RecordMatch match = MatchBySlot(unit, list, unitKeys, listKeys);
     const ListDiff diff = DescribeMatch(unit, list, match);
     const QList<SlotWrite> writes = planWrites(unit, list, unitKeys, listKeys, match, result);
-    const QString against = EngineTr::tr("the unit's list just downloaded (%n record(s))", nullptr, static_cast<int>(unit.size()));
+    const QString against =
+        EngineTr::tr("the unit's list just downloaded (%n record(s))", nullptr, static_cast<int>(unit.size()));
     if (!reviewSync(engine, static_cast<int>(writes.size()), against, diff, keep, result)) {
         result.end = OperationEnd::Stopped;
         return;
@@ -330,9 +334,9 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule, const U
 
 DirectorySync SyncDirectory(Engine& engine, ConflictRule rule, SyncFrom from)
 {
-    return runOperation<DirectorySync>(engine, EngineTr::tr("Syncing the phone list"), [rule, from](Engine& e, DirectorySync& result) {
-        syncSteps(e, result, rule, nullptr, from);
-    });
+    return runOperation<DirectorySync>(
+        engine, EngineTr::tr("Syncing the phone list"),
+        [rule, from](Engine& e, DirectorySync& result) { syncSteps(e, result, rule, nullptr, from); });
 }
 
 } // namespace vardex

@@ -47,9 +47,12 @@ UploadReview reviewOf(Engine& engine, const QString& what)
         details = diff.lines;
         const int differ = diff.added + diff.changed + diff.removed;
         if (n > 0 && differ * 4 <= n) {
-            offer = differ == 0 ? EngineTr::tr("The unit already holds this list, by %1.").arg(known.source)
-                                : EngineTr::tr("Only %n record(s) of this list differ from %1.", nullptr, differ).arg(known.source);
-            summary.prepend(offer + EngineTr::tr(" Sync to Unit writes only the slots that differ and erases nothing."));
+            offer =
+                differ == 0
+                    ? EngineTr::tr("The unit already holds this list, by %1.").arg(known.source)
+                    : EngineTr::tr("Only %n record(s) of this list differ from %1.", nullptr, differ).arg(known.source);
+            summary.prepend(offer +
+                            EngineTr::tr(" Sync to Unit writes only the slots that differ and erases nothing."));
         }
     } else {
         summary.append(EngineTr::tr("There is no download or backup of this unit to compare with."));
@@ -113,9 +116,8 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
             return;
         }
     }
-    if (!dialogs().question(
-            EngineTr::tr("This will replace ALL numbers currently\r\nstored in the Vardex, Continue?"),
-            QuestionKind::Destructive)) {
+    if (!dialogs().question(EngineTr::tr("This will replace ALL numbers currently\r\nstored in the Vardex, Continue?"),
+                            QuestionKind::Destructive)) {
         result.end = OperationEnd::Stopped;
         return;
     }

@@ -117,7 +117,7 @@ void downloadSteps(Engine& engine, EventDownload& result)
         dialogs().message(EngineTr::tr("The event log arrived damaged (%1): it is shown as it came but not kept "
                                        "as a backup. Download it again.")
                               .arg(result.clockSound ? EngineTr::tr("%n line(s) are no event", nullptr, result.damaged)
-                                                    : EngineTr::tr("the unit's clock did not come as a clock line")));
+                                                     : EngineTr::tr("the unit's clock did not come as a clock line")));
         return;
     }
     engine.backup(static_cast<int>(Backups::Kind::Events),

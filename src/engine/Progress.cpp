@@ -29,24 +29,28 @@ QString countText(const QString& items, int done, int total, bool about)
         if (total <= 0)
             return EngineTr::tr("%1 line(s)", nullptr, done).arg(d);
         return (about ? EngineTr::tr("%1 of about %2 line(s)", nullptr, total)
-                      : EngineTr::tr("%1 of %2 line(s)", nullptr, total)).arg(d, t);
+                      : EngineTr::tr("%1 of %2 line(s)", nullptr, total))
+            .arg(d, t);
     }
     if (items == QLatin1String("events")) {
         if (total <= 0)
             return EngineTr::tr("%1 event(s)", nullptr, done).arg(d);
         return (about ? EngineTr::tr("%1 of about %2 event(s)", nullptr, total)
-                      : EngineTr::tr("%1 of %2 event(s)", nullptr, total)).arg(d, t);
+                      : EngineTr::tr("%1 of %2 event(s)", nullptr, total))
+            .arg(d, t);
     }
     if (items == QLatin1String("sites")) {
         if (total <= 0)
             return EngineTr::tr("%1 site(s)", nullptr, done).arg(d);
         return (about ? EngineTr::tr("%1 of about %2 site(s)", nullptr, total)
-                      : EngineTr::tr("%1 of %2 site(s)", nullptr, total)).arg(d, t);
+                      : EngineTr::tr("%1 of %2 site(s)", nullptr, total))
+            .arg(d, t);
     }
     if (total <= 0)
         return EngineTr::tr("%1 record(s)", nullptr, done).arg(d);
     return (about ? EngineTr::tr("%1 of about %2 record(s)", nullptr, total)
-                  : EngineTr::tr("%1 of %2 record(s)", nullptr, total)).arg(d, t);
+                  : EngineTr::tr("%1 of %2 record(s)", nullptr, total))
+        .arg(d, t);
 }
 } // namespace
 

@@ -39,16 +39,15 @@ constexpr qsizetype kSettingsReplyBytes = replyBytesOfLines(kSettingsReplyLines 
 constexpr qsizetype kMessagesReplyBytes = replyBytesOfLines(10 + 1);
 
 // The code boxes as the page labels them, in its order (said through EngineTr::tr).
-const char* const kCodeBoxNames[] = {
-    QT_TRANSLATE_NOOP("engine", "Global Gate Codes Relay1"),
-    QT_TRANSLATE_NOOP("engine", "Global Gate Codes Relay2"),
-    QT_TRANSLATE_NOOP("engine", "Global Gate Codes Relay3"),
-    QT_TRANSLATE_NOOP("engine", "Incomming Calls Gate Codes Relay1"),
-    QT_TRANSLATE_NOOP("engine", "Incomming Calls Gate Codes Relay2"),
-    QT_TRANSLATE_NOOP("engine", "Incomming Calls Gate Codes Relay3"),
-    QT_TRANSLATE_NOOP("engine", "SpeedButtons Gate Codes Relay1"),
-    QT_TRANSLATE_NOOP("engine", "SpeedButtons Gate Codes Relay2"),
-    QT_TRANSLATE_NOOP("engine", "SpeedButtons Gate Codes Relay3")};
+const char* const kCodeBoxNames[] = {QT_TRANSLATE_NOOP("engine", "Global Gate Codes Relay1"),
+                                     QT_TRANSLATE_NOOP("engine", "Global Gate Codes Relay2"),
+                                     QT_TRANSLATE_NOOP("engine", "Global Gate Codes Relay3"),
+                                     QT_TRANSLATE_NOOP("engine", "Incomming Calls Gate Codes Relay1"),
+                                     QT_TRANSLATE_NOOP("engine", "Incomming Calls Gate Codes Relay2"),
+                                     QT_TRANSLATE_NOOP("engine", "Incomming Calls Gate Codes Relay3"),
+                                     QT_TRANSLATE_NOOP("engine", "SpeedButtons Gate Codes Relay1"),
+                                     QT_TRANSLATE_NOOP("engine", "SpeedButtons Gate Codes Relay2"),
+                                     QT_TRANSLATE_NOOP("engine", "SpeedButtons Gate Codes Relay3")};
 
 // Code boxes in the page's order: global 0..2, incoming calls 3..5, speed buttons 6..8.
 constexpr int kGlobalBoxes = 0;
@@ -183,8 +182,8 @@ QString SettingsReplyProblem(const DeviceLink& link, const QList<int>& lines)
     // it (the PIN would land in the code boxes), so the reply must have its full count.
     const ReceiveLog& reply = link.RxMemo();
     if (reply.lineCount() != kSettingsReplyLines + 1 || reply.line(kSettingsReplyLines) != "OK") {
-        return EngineTr::tr("The unit's reply had %n line(s) where %1 and OK belong: the boxes keep their values.", nullptr,
-                            reply.lineCount() - 1)
+        return EngineTr::tr("The unit's reply had %n line(s) where %1 and OK belong: the boxes keep their values.",
+                            nullptr, reply.lineCount() - 1)
             .arg(kSettingsReplyLines);
     }
     for (int n : lines) {
@@ -519,9 +518,10 @@ OperationEnd ChangePin(Engine& engine, const QByteArray& digits, bool* programme
         link.wait(kPinPauseUnits);
         const QByteArray reply = link.RxMemo().line(0);
         const bool confirmed = CheckFrame(reply) && reply.left(reply.size() - 2) == digits;
-        dialogs().message(confirmed ? EngineTr::tr("NEW PIN Programmed")
-                                    : EngineTr::tr("NEW PIN Programmed") + QStringLiteral("\r\n") +
-                                          EngineTr::tr("(the write was verified; the final check got no matching answer)"));
+        dialogs().message(confirmed
+                              ? EngineTr::tr("NEW PIN Programmed")
+                              : EngineTr::tr("NEW PIN Programmed") + QStringLiteral("\r\n") +
+                                    EngineTr::tr("(the write was verified; the final check got no matching answer)"));
     });
 }
 

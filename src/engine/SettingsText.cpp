@@ -261,7 +261,9 @@ SettingsFile ParseSettingsText(const QByteArray& bytes, const BuildProfile& prof
         const QString line = lines.at(n - 1).trimmed(); // CR LF line ends too
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        const auto problem = [&](const QString& what) { problems->append(EngineTr::tr("line %1: %2").arg(n).arg(what)); };
+        const auto problem = [&](const QString& what) {
+            problems->append(EngineTr::tr("line %1: %2").arg(n).arg(what));
+        };
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq <= 0) {
             problem(EngineTr::tr("cannot read \"%1\": a setting is name = value").arg(line));
@@ -274,7 +276,8 @@ SettingsFile ParseSettingsText(const QByteArray& bytes, const BuildProfile& prof
             continue;
         }
         if (seenOn.contains(field->name)) {
-            problem(EngineTr::tr("%1 is given twice (first on line %2)").arg(field->name).arg(seenOn.value(field->name)));
+            problem(
+                EngineTr::tr("%1 is given twice (first on line %2)").arg(field->name).arg(seenOn.value(field->name)));
             continue;
         }
         seenOn.insert(field->name, n);

@@ -122,7 +122,8 @@ SiteList siteListOf(Engine& engine)
     static const QStringList kWhole{QStringLiteral("download"), QStringLiteral("upload"), QStringLiteral("sync"),
                                     QLatin1String(kDerivedSync)};
     if (!kWhole.contains(operation)) {
-        out.why = EngineTr::tr("The site's latest list is a %1, not a complete download, upload or sync").arg(operation);
+        out.why =
+            EngineTr::tr("The site's latest list is a %1, not a complete download, upload or sync").arg(operation);
         return out;
     }
     for (const QStringList& r : PhoneListRecords(content)) {
@@ -137,9 +138,10 @@ SiteList siteListOf(Engine& engine)
         const Likeness likeness = CompareWithUnit(engine, Sample(ExpectationsOf(content, engine.profile().digitsOnlyPhone)));
         out.thisUnit = likeness.same();
         if (!out.thisUnit) {
-            out.why = likeness.read ? EngineTr::tr("The unit does not look like the site's latest list (%1)")
-                                          .arg(likeness.differText())
-                                    : EngineTr::tr("The unit's slots could not be read");
+            out.why =
+                likeness.read
+                    ? EngineTr::tr("The unit does not look like the site's latest list (%1)").arg(likeness.differText())
+                    : EngineTr::tr("The unit's slots could not be read");
         }
     }
     return out;
@@ -151,7 +153,8 @@ bool syncFromSnapshot(Engine& engine, const SiteList& siteList, DirectorySync& r
         return downloadInstead(engine, siteList.why);
     // A cut upload may have left the unit anywhere between two lists: only the download tells.
     if (!UploadJournal::of(engine.unitName()).isEmpty())
-        return downloadInstead(engine, EngineTr::tr("An upload to %1 was cut and is not finished").arg(engine.unitLabel()));
+        return downloadInstead(engine,
+                               EngineTr::tr("An upload to %1 was cut and is not finished").arg(engine.unitLabel()));
     const bool digitsOnly = engine.profile().digitsOnlyPhone;
     const QByteArray& site = siteList.content;
     const QList<QStringList> unit = PhoneListRecords(site);

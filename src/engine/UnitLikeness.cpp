@@ -5,8 +5,8 @@
 #include "builds/Language.h"
 #include "link/CodePage.h"
 #include "link/SerialLayer.h"
-#include "link/WireText.h"
 #include "link/VerifiedWrite.h"
+#include "link/WireText.h"
 
 #include <QHash>
 #include <QMap>

@@ -249,12 +249,15 @@ QString UploadJournal::damage(const QString& unit, const QString& label)
     QFile note(asides.first() + QStringLiteral(".why"));
     const QString why = note.open(QIODevice::ReadOnly) ? QString::fromUtf8(note.readAll()).trimmed() : QString();
     // The reason comes from the note beside the journal, in the words it was written in.
-    QString text = EngineTr::tr("An upload to %1 was cut, and its journal is damaged%2: the unit may hold half of a "
-                                "list. Nothing is finished from it; check the unit's list and write it again. The "
-                                "journal is kept at %3 (remove it once the unit is right).")
-                       .arg(label.isEmpty() ? unit : label, why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why), printableText(asides.first()));
+    QString text =
+        EngineTr::tr("An upload to %1 was cut, and its journal is damaged%2: the unit may hold half of a "
+                     "list. Nothing is finished from it; check the unit's list and write it again. The "
+                     "journal is kept at %3 (remove it once the unit is right).")
+            .arg(label.isEmpty() ? unit : label, why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why),
+                 printableText(asides.first()));
     if (asides.size() > 1)
-        text += EngineTr::tr(" %n more damaged journal(s) are kept beside it.", nullptr, static_cast<int>(asides.size() - 1));
+        text += EngineTr::tr(" %n more damaged journal(s) are kept beside it.", nullptr,
+                             static_cast<int>(asides.size() - 1));
     return text;
 }
 
