@@ -5,6 +5,7 @@
 #include "app/connection/LogOnController.h"
 #include "app/frame/TvardexForm.h"
 #include "builds/BuildProfile.h"
+#include "builds/Language.h"
 #include "link/PumpWait.h"
 #include "link/SerialLayer.h"
 #include "sim/SimHost.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +24,14 @@
 #include <memory>
 
 namespace vardex::test {
+
+// The programs speak English with its plural forms ("1 record", "2 records") where the locale names no other
+// language; so do the tests of them, unless a test chooses a language itself.
+static void speakEnglish()
+{
+    installLanguage(QStringLiteral("en"));
+}
+Q_COREAPP_STARTUP_FUNCTION(speakEnglish)
 
 // Waits scaled to a twentieth: short enough for a quick suite, long enough that a reply from the simulated
 // unit arrives within the shortest wait even on a busy machine.

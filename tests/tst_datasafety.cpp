@@ -236,7 +236,7 @@ private slots:
         QVERIFY(!f.dialogs.reviews.isEmpty());
         const UploadReview& review = f.dialogs.reviews.first();
         QCOMPARE(review.otherWay, offered ? QStringLiteral("Sync to Unit") : QString());
-        QCOMPARE(review.summary.startsWith(QStringLiteral("Only 1 record(s) of this list differ")), offered);
+        QCOMPARE(review.summary.startsWith(QStringLiteral("Only 1 record of this list differs")), offered);
         QVERIFY(f.dialogs.buttonQuestions.isEmpty());
         QCOMPARE(f.dialogs.questions.size(), erased ? 1 : 0); // "replace ALL", only on the way to the erase
         bool eraseSent = false;

@@ -86,6 +86,31 @@ private slots:
         QCOMPARE(progress.text(), text);
     }
 
+    // The figures of the progress line in the locale's digits and grouping, the C locale's plain.
+    void progressFiguresInTheLocalesDigits_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("counted");
+        QTest::newRow("C") << QStringLiteral("C") << QStringLiteral("1200 of 2400 records");
+        QTest::newRow("de") << QStringLiteral("de_DE") << QStringLiteral("1.200 of 2.400 records");
+        QTest::newRow("fr") << QStringLiteral("fr_FR") << QStringLiteral("1\u202F200 of 2\u202F400 records");
+    }
+    void progressFiguresInTheLocalesDigits()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, counted);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        Progress p;
+        p.done = 1200;
+        p.total = 2400;
+        p.items = QStringLiteral("records");
+        p.leftMs = 5000;
+        const QString text = p.text();
+        QLocale::setDefault(before);
+        QCOMPARE(text, counted + QStringLiteral(", 5 s left"));
+    }
+
     // During a paced download the transfer window counts the records: of the number in the reply's first
     // line, of about as many as the unit held when last read, or with no end when nothing is known.
     void progressDuringPacedDownload_data()
@@ -272,7 +297,7 @@ private slots:
             << QStringLiteral("The unit announced 131 records.\r\n130 records arrived");
         QTest::newRow("1 framed, whole") << QByteArray("131") << 1 << -1 << QString();
         QTest::newRow("1 framed, its line lost")
-            << QByteArray("131") << 1 << 1 << QStringLiteral("The unit announced 1 records.\r\n0 records arrived");
+            << QByteArray("131") << 1 << 1 << QStringLiteral("The unit announced 1 record.\r\n0 records arrived");
     }
     void ambiguousFirstLine()
     {

@@ -403,6 +403,13 @@ private slots:
                                     "record 3: phone \"555-0000\": the unit cannot dial \"-\""})
             QVERIFY2(review.summary.contains(QLatin1String(problem)), qPrintable(review.summary));
         QVERIFY(review.details.contains(QLatin1String("removed: \"Resident 24\"")));
+        // The changes end where the problems begin, whatever language their heading is said in.
+        QVERIFY(review.problemsAt > 0);
+        const QString changes = review.details.left(review.problemsAt);
+        QVERIFY2(changes.contains(QLatin1String("removed: \"Resident 24\"")), qPrintable(changes));
+        QVERIFY2(!changes.contains(QLatin1String("is not a number")), qPrintable(changes));
+        QVERIFY(
+            review.details.mid(review.problemsAt).contains(QLatin1String("record 2: room \"14b\" is not a number")));
         QVERIFY(!review.offerDownload); // this session downloaded the unit's list
         QCOMPARE(f.host->unit().directory(), before);
         QCOMPARE(count(f.commands(), 'f'), 0);
@@ -430,6 +437,7 @@ private slots:
         QVERIFY2(f.dialogs.reviews.at(1).summary.contains(
                      QLatin1String("(3 records): 0 added, 0 changed, 1 removed, 2 unchanged")),
                  qPrintable(f.dialogs.reviews.at(1).summary));
+        QCOMPARE(f.dialogs.reviews.at(1).problemsAt, -1); // a sound list: its details are all changes
         QCOMPARE(Backups::list({Backups::Kind::PhoneList}).size(), 1);
         QCOMPARE(count(f.commands(), 'f'), 0);
         QCOMPARE(f.host->unit().directory().size(), 3);

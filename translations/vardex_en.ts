@@ -176,6 +176,289 @@
     </message>
 </context>
 <context>
+    <name>engine</name>
+    <message numerus="yes">
+        <source>The unit announced %n record(s).</source>
+        <translation>
+            <numerusform>The unit announced %n record.</numerusform>
+            <numerusform>The unit announced %n records.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) arrived: the list is incomplete and is not taken as the unit&apos;s list.</source>
+        <translation>
+            <numerusform>%n record arrived: the list is incomplete and is not taken as the unit&apos;s list.</numerusform>
+            <numerusform>%n records arrived: the list is incomplete and is not taken as the unit&apos;s list.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The unit&apos;s list did not download completely (%n record(s) arrived): nothing was written.</source>
+        <translation>
+            <numerusform>The unit&apos;s list did not download completely (%n record arrived): nothing was written.</numerusform>
+            <numerusform>The unit&apos;s list did not download completely (%n records arrived): nothing was written.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The list has %n problem(s):</source>
+        <translation>
+            <numerusform>The list has %n problem:</numerusform>
+            <numerusform>The list has %n problems:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added, %1 changed, %2 removed, %3 unchanged</source>
+        <translation>
+            <numerusform>%n added, %1 changed, %2 removed, %3 unchanged</numerusform>
+            <numerusform>%n added, %1 changed, %2 removed, %3 unchanged</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sync: %n written, %1 unchanged, %2 failed</source>
+        <translation>
+            <numerusform>Sync: %n written, %1 unchanged, %2 failed</numerusform>
+            <numerusform>Sync: %n written, %1 unchanged, %2 failed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n left out (no free slot)</source>
+        <translation>
+            <numerusform>, %n left out (no free slot)</numerusform>
+            <numerusform>, %n left out (no free slot)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The unit was erased and now holds %1 of the %n record(s) of the list</source>
+        <translation>
+            <numerusform>The unit was erased and now holds %1 of the %n record of the list</numerusform>
+            <numerusform>The unit was erased and now holds %1 of the %n records of the list</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n record(s) written, %2 failed, %3 not tried</source>
+        <translation>
+            <numerusform>%1 of %n record written, %2 failed, %3 not tried</numerusform>
+            <numerusform>%1 of %n records written, %2 failed, %3 not tried</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n left out (the unit holds 1000)</source>
+        <translation>
+            <numerusform>, %n left out (the unit holds 1000)</numerusform>
+            <numerusform>, %n left out (the unit holds 1000)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slot(s) were changed both on the unit&apos;s keypad and in this list:</source>
+        <translation>
+            <numerusform>%n slot was changed both on the unit&apos;s keypad and in this list:</numerusform>
+            <numerusform>%n slots were changed both on the unit&apos;s keypad and in this list:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sync writes %n of the unit&apos;s slots (nothing is erased first).</source>
+        <translation>
+            <numerusform>Sync writes %n of the unit&apos;s slots (nothing is erased first).</numerusform>
+            <numerusform>Sync writes %n of the unit&apos;s slots (nothing is erased first).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slot(s) changed on the unit&apos;s keypad since the list was downloaded are kept.</source>
+        <translation>
+            <numerusform>%n slot changed on the unit&apos;s keypad since the list was downloaded is kept.</numerusform>
+            <numerusform>%n slots changed on the unit&apos;s keypad since the list was downloaded are kept.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slot(s) changed both on the keypad and in the list: %1.</source>
+        <translation>
+            <numerusform>%n slot changed both on the keypad and in the list: %1.</numerusform>
+            <numerusform>%n slots changed both on the keypad and in the list: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) find no free slot and are left out.</source>
+        <translation>
+            <numerusform>%n record finds no free slot and is left out.</numerusform>
+            <numerusform>%n records find no free slot and are left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the unit&apos;s list just downloaded (%n record(s))</source>
+        <translation>
+            <numerusform>the unit&apos;s list just downloaded (%n record)</numerusform>
+            <numerusform>the unit&apos;s list just downloaded (%n records)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Against %1 (%n record(s)): %2.</source>
+        <translation>
+            <numerusform>Against %1 (%n record): %2.</numerusform>
+            <numerusform>Against %1 (%n records): %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n record(s) of this list differ from %1.</source>
+        <translation>
+            <numerusform>Only %n record of this list differs from %1.</numerusform>
+            <numerusform>Only %n records of this list differ from %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>WriteAllData erases the unit&apos;s directory and writes the %n record(s) of this list.</source>
+        <translation>
+            <numerusform>WriteAllData erases the unit&apos;s directory and writes the %n record of this list.</numerusform>
+            <numerusform>WriteAllData erases the unit&apos;s directory and writes the %n records of this list.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) are no event</source>
+        <translation>
+            <numerusform>%n line is no event</numerusform>
+            <numerusform>%n lines are no event</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The unit&apos;s reply had %n line(s) where %1 and OK belong: the boxes keep their values.</source>
+        <translation>
+            <numerusform>The unit&apos;s reply had %n line where %1 and OK belong: the boxes keep their values.</numerusform>
+            <numerusform>The unit&apos;s reply had %n lines where %1 and OK belong: the boxes keep their values.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The unit&apos;s reply had %n line(s) where 10 messages and OK belong: the messages were not read.</source>
+        <translation>
+            <numerusform>The unit&apos;s reply had %n line where 10 messages and OK belong: the messages were not read.</numerusform>
+            <numerusform>The unit&apos;s reply had %n lines where 10 messages and OK belong: the messages were not read.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the site&apos;s latest list (%1 records; the %n slot(s) to write read from the unit)</source>
+        <translation>
+            <numerusform>the site&apos;s latest list (%1 records; the %n slot to write read from the unit)</numerusform>
+            <numerusform>the site&apos;s latest list (%1 records; the %n slots to write read from the unit)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>only %1 of %n slot(s) read could tell it apart</source>
+        <translation>
+            <numerusform>only %1 of %n slot read could tell it apart</numerusform>
+            <numerusform>only %1 of %n slots read could tell it apart</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n slot(s) read differ</source>
+        <translation>
+            <numerusform>%1 of %n slot read differs</numerusform>
+            <numerusform>%1 of %n slots read differ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>An upload to %1 was cut at record %2 of %n on %3.</source>
+        <translation>
+            <numerusform>An upload to %1 was cut at record %2 of %n on %3.</numerusform>
+            <numerusform>An upload to %1 was cut at record %2 of %n on %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n more damaged journal(s) are kept beside it.</source>
+        <translation>
+            <numerusform> %n more damaged journal is kept beside it.</numerusform>
+            <numerusform> %n more damaged journals are kept beside it.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 line(s)</source>
+        <translation>
+            <numerusform>%1 line</numerusform>
+            <numerusform>%1 lines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of about %2 line(s)</source>
+        <translation>
+            <numerusform>%1 of about %2 line</numerusform>
+            <numerusform>%1 of about %2 lines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 line(s)</source>
+        <translation>
+            <numerusform>%1 of %2 line</numerusform>
+            <numerusform>%1 of %2 lines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 event(s)</source>
+        <translation>
+            <numerusform>%1 event</numerusform>
+            <numerusform>%1 events</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of about %2 event(s)</source>
+        <translation>
+            <numerusform>%1 of about %2 event</numerusform>
+            <numerusform>%1 of about %2 events</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 event(s)</source>
+        <translation>
+            <numerusform>%1 of %2 event</numerusform>
+            <numerusform>%1 of %2 events</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 site(s)</source>
+        <translation>
+            <numerusform>%1 site</numerusform>
+            <numerusform>%1 sites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of about %2 site(s)</source>
+        <translation>
+            <numerusform>%1 of about %2 site</numerusform>
+            <numerusform>%1 of about %2 sites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 site(s)</source>
+        <translation>
+            <numerusform>%1 of %2 site</numerusform>
+            <numerusform>%1 of %2 sites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 record(s)</source>
+        <translation>
+            <numerusform>%1 record</numerusform>
+            <numerusform>%1 records</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of about %2 record(s)</source>
+        <translation>
+            <numerusform>%1 of about %2 record</numerusform>
+            <numerusform>%1 of about %2 records</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 record(s)</source>
+        <translation>
+            <numerusform>%1 of %2 record</numerusform>
+            <numerusform>%1 of %2 records</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>sites</name>
     <message numerus="yes">
         <source>%n record(s)</source>

@@ -1333,6 +1333,778 @@ bewoners die twee keer staan).
     </message>
 </context>
 <context>
+    <name>engine</name>
+    <message>
+        <source>Cannot create the backup folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>communication error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There were %1 ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The unit announced %n record(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) arrived: the list is incomplete and is not taken as the unit&apos;s list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The unit&apos;s list did not download completely (%n record(s) arrived): nothing was written.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading the phone list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This list came from a download that did not complete: the residents that did not arrive will be erased from the Vardex.<byte value="xd"/>
+Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the unit&apos;s list as downloaded in this session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the newest backup of this unit (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The list has %n problem(s):</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Problems:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record of this upload could not be kept (%1): if the program or the line dies mid-way, nothing will say what was left to write. Go on?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added, %1 changed, %2 removed, %3 unchanged</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sync: %n written, %1 unchanged, %2 failed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n left out (no free slot)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was erased or written: the unit holds its list as before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The unit was erased and now holds %1 of the %n record(s) of the list</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, and perhaps the next, which was being written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The list it held before is kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The next log-on to the unit offers to finish the upload (vardex resume finishes it).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n record(s) written, %2 failed, %3 not tried</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n left out (the unit holds 1000)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Finishing a cut upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit did not answer while its slots were read: nothing was written. Check the line and finish the upload again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Nothing was written; the journal is kept for that unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slot(s) were changed both on the unit&apos;s keypad and in this list:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform>en nog %Ln</numerusform>
+            <numerusform>en nog %Ln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write this list&apos;s version over the keypad&apos;s changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the unit&apos;s version of these slots and write the rest of the list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Sync writes %n of the unit&apos;s slots (nothing is erased first).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Against %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slot(s) changed on the unit&apos;s keypad since the list was downloaded are kept.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slot(s) changed both on the keypad and in the list: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the list&apos;s version is written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the unit&apos;s version is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) find no free slot and are left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Writing the changed slots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading the unit&apos;s list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Check the line and Sync again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the unit&apos;s list just downloaded (%n record(s))</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> The unit&apos;s list differs from the table: Sync again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing the phone list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Against %1 (%n record(s)): %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The unit already holds this list, by %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n record(s) of this list differ from %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Sync to Unit writes only the slots that differ and erases nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no download or backup of this unit to compare with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync to Unit</source>
+        <translation type="unfinished">Sync naar centrale</translation>
+    </message>
+    <message>
+        <source>Downloading the unit&apos;s list first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>WriteAllData erases the unit&apos;s directory and writes the %n record(s) of this list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Modem Transfer of this data may take <byte value="xd"/>
+%1 minutes, Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated time %1 minutes,<byte value="xd"/>
+Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will replace ALL numbers currently<byte value="xd"/>
+stored in the Vardex, Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorting Addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing Current phone List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not clear All<byte value="xd"/>
+Recheck connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewriting Phone List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was %1 error(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the phone list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The automatic backup was not written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site&apos;s history was not written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The event log arrived damaged (%1): it is shown as it came but not kept as a backup. Download it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) are no event</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the unit&apos;s clock did not come as a clock line</source>
+        <translation type="unfinished">de klok van de centrale kwam niet als klokregel</translation>
+    </message>
+    <message>
+        <source>Downloading the events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting the clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit did not confirm the new time; it may still show the old one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the unit refused the PIN. Check it and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the unit was still logged on from an earlier session (a program that ended without logging off); it has been logged off now: log on again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the unit did not answer the PIN. Check the cable and the unit&apos;s power, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the unit answered the PIN with &quot;%1&quot;, not OK or Error: it may still be sending an earlier reply, or a modem is on the line (log on through the modem). Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 line(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of about %2 line(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 line(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 event(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of about %2 event(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 event(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 site(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of about %2 site(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 site(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 record(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of about %2 record(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 record(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Gate Codes Relay1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Gate Codes Relay2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Gate Codes Relay3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incomming Calls Gate Codes Relay1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incomming Calls Gate Codes Relay2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incomming Calls Gate Codes Relay3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SpeedButtons Gate Codes Relay1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SpeedButtons Gate Codes Relay2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SpeedButtons Gate Codes Relay3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit did not answer the read: the boxes keep their values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The unit&apos;s reply had %n line(s) where %1 and OK belong: the boxes keep their values.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The unit&apos;s reply was damaged (line %1): the boxes keep their values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the gate codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading all settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit did not answer: the messages were not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The unit&apos;s reply had %n line(s) where 10 messages and OK belong: the messages were not read.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The unit&apos;s reply was damaged (message %1): the messages were not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was written: these boxes hold no gate code (it starts with a digit): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the gate codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There were %1 Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no gate code (it starts with a digit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number from %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was an Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing the PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR in Programming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new PIN could not be remembered: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEW PIN Programmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(the write was verified; the final check got no matching answer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a backslash in a text is \&quot; or \\ only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text has no closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>something follows the closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is %1 characters long; the unit holds %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds &apos;%1&apos;, which the unit cannot show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no gate code: up to 4 digits, &quot;&quot; for none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither yes nor no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: a setting is name = value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no setting of this unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is given twice (first on line %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+    <message>
+        <source>Slot %1 could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1 does not hold what the site&apos;s latest list says (the keypad changed it since, or this is not that unit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the unit&apos;s whole list is downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site&apos;s history cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site&apos;s latest list is a %1, not a complete download, upload or sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site&apos;s latest list has a record without its slot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit does not look like the site&apos;s latest list (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit&apos;s slots could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An upload to %1 was cut and is not finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the slots Sync writes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the site&apos;s latest list (%1 records; the %n slot(s) to write read from the unit)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>only %1 of %n slot(s) read could tell it apart</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n slot(s) read differ</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the modem line to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit on %1 is not the one the upload to %2 of %3 was cut on (%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit on %1 cannot be told to be the one the upload to %2 of %3 was cut on (%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Finish it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>An upload to %1 was cut at record %2 of %n on %3.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>An upload to %1 was cut, and its journal is damaged%2: the unit may hold half of a list. Nothing is finished from it; check the unit&apos;s list and write it again. The journal is kept at %3 (remove it once the unit is right).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source> %n more damaged journal(s) are kept beside it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>link</name>
     <message>
         <source>Serial write error</source>

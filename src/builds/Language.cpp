@@ -60,6 +60,12 @@ QString shownDate(const QDate& day)
     return locale.toString(day, QLocale::ShortFormat);
 }
 
+QString shownNumber(qint64 n)
+{
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QString::number(n) : locale.toString(n);
+}
+
 QString translationsFolder()
 {
     if (const QString folder = qEnvironmentVariable("VARDEX_TRANSLATIONS"); !folder.isEmpty())

@@ -26,5 +26,7 @@ QString translationsFolder();
 // keep their fixed forms.
 QString shownTime(const QDateTime& time);
 QString shownDate(const QDate& day);
+// A count as the user's locale writes it (1.200 in German, 1 200 in French); the C locale's plain digits.
+QString shownNumber(qint64 n);
 
 } // namespace vardex

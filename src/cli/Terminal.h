@@ -79,10 +79,8 @@ public:
         // The first changes of the details: a thousand "added" lines would scroll the question away. The
         // problems are in the summary already (all of them: vardex check).
         constexpr int kDetailLines = 40;
-        QStringList details = review.details.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        const qsizetype problems = details.indexOf(QStringLiteral("Problems:"));
-        if (problems >= 0)
-            details = details.mid(0, problems);
+        const QStringList details = (review.problemsAt >= 0 ? review.details.left(review.problemsAt) : review.details)
+                                        .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         err() << QString(review.summary).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << Qt::endl;
         for (const QString& line : details.mid(0, kDetailLines))
             err() << "  " << line << Qt::endl;

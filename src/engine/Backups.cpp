@@ -1,5 +1,6 @@
 #include "Backups.h"
 
+#include "EngineTr.h"
 #include "link/SerialServer.h"
 #include "link/WholeFile.h"
 
@@ -71,7 +72,7 @@ QString Backups::save(const QString& unit, Kind kind, const QByteArray& bytes, Q
 {
     const QDir folder(root() + QLatin1Char('/') + unit);
     if (!QDir().mkpath(folder.path())) {
-        *error = QStringLiteral("Cannot create the backup folder %1").arg(folder.path());
+        *error = EngineTr::tr("Cannot create the backup folder %1").arg(folder.path());
         return {};
     }
     const QString stamp = QDateTime::currentDateTime().toString(kStampFormat);

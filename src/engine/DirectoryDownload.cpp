@@ -2,6 +2,7 @@
 #include "DirectorySteps.h"
 
 #include "Backups.h"
+#include "EngineTr.h"
 #include "directory/DirectoryCodec.h"
 #include "directory/DirectoryTable.h"
 #include "link/Checksum.h"
@@ -41,15 +42,15 @@ void downloadSteps(Engine& engine, DirectoryDownload& result)
     flags.TableLoading = false;
     QStringList said;
     if (result.communicationError)
-        said << QStringLiteral("communication error");
+        said << EngineTr::tr("communication error");
     if (result.errors > 0)
-        said << QStringLiteral("There were %1 ERROR").arg(result.errors);
+        said << EngineTr::tr("There were %1 ERROR").arg(result.errors);
     if (result.announced > 0 && result.announced != result.records)
-        said << QStringLiteral("The unit announced %1 records.").arg(result.announced);
+        said << EngineTr::tr("The unit announced %n record(s).", nullptr, result.announced);
     if (!result.complete) {
         // Said alike in the window and on the command line: nothing here names a control of either.
-        said << QStringLiteral("%1 records arrived: the list is incomplete and is not taken as the unit's list.")
-                    .arg(result.records);
+        said << EngineTr::tr("%n record(s) arrived: the list is incomplete and is not taken as the unit's list.",
+                             nullptr, result.records);
     }
     if (!said.isEmpty())
         dialogs().message(said.join(QStringLiteral("\r\n")));
@@ -207,9 +208,9 @@ bool downloadWhole(Engine& engine, const QString& advice, QList<QStringList>* re
     DirectoryDownload download;
     const QList<QStringList> received = receiveDirectory(engine, download);
     if (!download.complete) {
-        dialogs().message(QStringLiteral("The unit's list did not download completely (%1 records arrived): "
-                                         "nothing was written.")
-                              .arg(download.records) +
+        dialogs().message(EngineTr::tr("The unit's list did not download completely (%n record(s) arrived): "
+                                       "nothing was written.",
+                                       nullptr, download.records) +
                           advice);
         return false;
     }
@@ -221,7 +222,7 @@ bool downloadWhole(Engine& engine, const QString& advice, QList<QStringList>* re
 
 DirectoryDownload DownloadDirectory(Engine& engine)
 {
-    return runOperation<DirectoryDownload>(engine, QStringLiteral("Downloading the phone list"), downloadSteps);
+    return runOperation<DirectoryDownload>(engine, EngineTr::tr("Downloading the phone list"), downloadSteps);
 }
 
 } // namespace vardex

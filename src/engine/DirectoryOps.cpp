@@ -2,6 +2,8 @@
 #include "DirectorySteps.h"
 
 #include "Backups.h"
+#include "EngineTr.h"
+#include "builds/Language.h"
 #include "directory/DirectoryCodec.h"
 #include "directory/DirectoryTable.h"
 #include "directory/ListCheck.h"
@@ -18,14 +20,17 @@ namespace {
 constexpr int kWriteThroughTries = 5;
 }
 
-const QString kIncompleteListQuestion = QStringLiteral(
-    "This list came from a download that did not complete: the residents that did not arrive will be erased "
-    "from the Vardex.\r\nContinue?");
+QString incompleteListQuestion()
+{
+    return EngineTr::tr(
+        "This list came from a download that did not complete: the residents that did not arrive will be erased "
+        "from the Vardex.\r\nContinue?");
+}
 
 KnownList knownUnitList(Engine& engine)
 {
     if (!engine.lastDownload.isEmpty())
-        return {true, QStringLiteral("the unit's list as downloaded in this session"),
+        return {true, EngineTr::tr("the unit's list as downloaded in this session"),
                 PhoneListRecords(engine.lastDownload)};
     const QString unit = engine.unitName();
     for (const Backups::Entry& e : Backups::list({Backups::Kind::PhoneList, Backups::Kind::BeforeUpload})) {
@@ -33,9 +38,7 @@ KnownList knownUnitList(Engine& engine)
             continue;
         QFile file(e.path);
         if (file.open(QIODevice::ReadOnly)) {
-            return {true,
-                    QStringLiteral("the newest backup of this unit (%1)")
-                        .arg(e.when.toString(QStringLiteral("yyyy-MM-dd hh:mm"))),
+            return {true, EngineTr::tr("the newest backup of this unit (%1)").arg(shownTime(e.when)),
                     PhoneListRecords(file.readAll())};
         }
     }
@@ -50,14 +53,18 @@ QByteArray phoneListOf(Engine& engine, const QList<QStringList>& records)
 UploadReview withProblems(QStringList summary, QStringList details, const ListReport& problems)
 {
     if (!problems.problems.isEmpty()) {
-        summary.append(QStringLiteral("The list has %1 problem(s):").arg(problems.problems.size()));
+        summary.append(
+            EngineTr::tr("The list has %n problem(s):", nullptr, static_cast<int>(problems.problems.size())));
         summary.append(problems.text(10));
-        details.append(QStringLiteral("Problems:"));
-        details.append(problems.text(static_cast<int>(problems.problems.size())));
     }
     UploadReview review;
     review.summary = summary.join(QStringLiteral("\r\n"));
     review.details = details.join(QStringLiteral("\r\n"));
+    if (!problems.problems.isEmpty()) {
+        review.problemsAt = review.details.size();
+        review.details += (review.details.isEmpty() ? QString() : QStringLiteral("\r\n")) + EngineTr::tr("Problems:") +
+                          QStringLiteral("\r\n") + problems.text(static_cast<int>(problems.problems.size()));
+    }
     return review;
 }
 
@@ -79,20 +86,27 @@ bool beginJournal(UploadJournal& journal)
     QString error;
     if (journal.begin(&error))
         return true;
-    return dialogs().question(QStringLiteral("The record of this upload could not be kept (%1): if the program or the "
-                                             "line dies mid-way, nothing will say what was left to write. Go on?")
+    return dialogs().question(EngineTr::tr("The record of this upload could not be kept (%1): if the program or the "
+                                           "line dies mid-way, nothing will say what was left to write. Go on?")
                                   .arg(error),
                               QuestionKind::Confirmation);
 }
 
+QString shownDiffCounts(const ListDiff& diff)
+{
+    return EngineTr::tr("%n added, %1 changed, %2 removed, %3 unchanged", nullptr, diff.added)
+        .arg(diff.changed)
+        .arg(diff.removed)
+        .arg(diff.unchanged);
+}
+
 QString SyncCounts(const DirectorySync& sync)
 {
-    QString text = QStringLiteral("Sync: %1 written, %2 unchanged, %3 failed")
-                       .arg(sync.written)
+    QString text = EngineTr::tr("Sync: %n written, %1 unchanged, %2 failed", nullptr, sync.written)
                        .arg(sync.unchanged)
                        .arg(sync.failed);
     if (sync.leftOut > 0)
-        text += QStringLiteral(", %1 left out (no free slot)").arg(sync.leftOut);
+        text += EngineTr::tr(", %n left out (no free slot)", nullptr, sync.leftOut);
     return text + QLatin1Char('.');
 }
 
@@ -102,7 +116,7 @@ bool WriteRecordThrough(Engine& engine, const QString& address, const QString& t
         if (WriteAndVerify(engine.link(), address.toLatin1(), toCodePage(text)))
             return true;
     }
-    dialogs().message(QStringLiteral("Failed to Write"));
+    dialogs().message(EngineTr::tr("Failed to Write"));
     return false;
 }
 
@@ -110,7 +124,7 @@ bool EraseRecordThrough(Engine& engine, const QString& address)
 {
     if (WriteAndVerify(engine.link(), address.toLatin1(), QByteArray()))
         return true;
-    dialogs().message(QStringLiteral("Failed to Write"));
+    dialogs().message(EngineTr::tr("Failed to Write"));
     return false;
 }
 
@@ -131,28 +145,26 @@ QString StoredRecordText(const QStringList& r, bool digitsOnly)
 QString UploadCutText(const DirectoryUpload& upload)
 {
     if (!upload.erased)
-        return QStringLiteral("Nothing was erased or written: the unit holds its list as before.");
-    QString text = QStringLiteral("The unit was erased and now holds %1 of the %2 records of the list")
-                       .arg(upload.records - upload.failed)
-                       .arg(upload.total);
-    text += upload.cutMidWrite ? QStringLiteral(", and perhaps the next, which was being written.")
-                               : QStringLiteral(".");
+        return EngineTr::tr("Nothing was erased or written: the unit holds its list as before.");
+    QString text =
+        EngineTr::tr("The unit was erased and now holds %1 of the %n record(s) of the list", nullptr, upload.total)
+            .arg(upload.records - upload.failed);
+    text += upload.cutMidWrite ? EngineTr::tr(", and perhaps the next, which was being written.") : QStringLiteral(".");
     if (!upload.backup.isEmpty())
-        text += QStringLiteral(" The list it held before is kept in %1.").arg(upload.backup);
+        text += EngineTr::tr(" The list it held before is kept in %1.").arg(upload.backup);
     if (upload.journaled && !upload.writesHeld())
-        text += QStringLiteral(" The next log-on to the unit offers to finish the upload (vardex resume finishes it).");
+        text += EngineTr::tr(" The next log-on to the unit offers to finish the upload (vardex resume finishes it).");
     return text;
 }
 
 QString UploadCounts(const DirectoryUpload& upload)
 {
-    QString text = QStringLiteral("%1 of %2 records written, %3 failed, %4 not tried")
+    QString text = EngineTr::tr("%1 of %n record(s) written, %2 failed, %3 not tried", nullptr, upload.total)
                        .arg(upload.records - upload.failed)
-                       .arg(upload.total)
                        .arg(upload.failed)
                        .arg(upload.total - upload.records - upload.leftOut);
     if (upload.leftOut > 0)
-        text += QStringLiteral(", %1 left out (the unit holds 1000)").arg(upload.leftOut);
+        text += EngineTr::tr(", %n left out (the unit holds 1000)", nullptr, upload.leftOut);
     return text + QLatin1Char('.');
 }
 

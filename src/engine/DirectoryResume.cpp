@@ -1,6 +1,7 @@
 #include "DirectoryOps.h"
 #include "DirectorySteps.h"
 
+#include "EngineTr.h"
 #include "UnitLikeness.h"
 #include "directory/DirectoryTable.h"
 #include "directory/PhoneListCsv.h"
@@ -12,21 +13,22 @@ namespace vardex {
 DirectorySync ResumeUpload(Engine& engine, const UploadJournal& journal, ConflictRule rule, bool unitChecked)
 {
     return runOperation<DirectorySync>(
-        engine, QStringLiteral("Finishing a cut upload"), [&journal, rule, unitChecked](Engine& e, DirectorySync& result) {
+        engine, EngineTr::tr("Finishing a cut upload"),
+        [&journal, rule, unitChecked](Engine& e, DirectorySync& result) {
             if (!unitChecked) {
                 const Likeness likeness =
                     CompareWithUnit(e, Sample(ExpectationsOf(journal, e.profile().digitsOnlyPhone)));
                 if (!likeness.read) {
                     result.end = OperationEnd::Failed;
-                    dialogs().message(QStringLiteral("The unit did not answer while its slots were read: nothing was "
-                                                     "written. Check the line and finish the upload again."));
+                    dialogs().message(EngineTr::tr("The unit did not answer while its slots were read: nothing was "
+                                                   "written. Check the line and finish the upload again."));
                     return;
                 }
                 if (!likeness.same()) {
                     result.end = OperationEnd::Stopped;
                     result.otherUnit = (likeness.known() ? OtherUnitText(e, journal, likeness)
                                                          : UnknownUnitText(e, journal, likeness)) +
-                                       QStringLiteral(" Nothing was written; the journal is kept for that unit.");
+                                       EngineTr::tr(" Nothing was written; the journal is kept for that unit.");
                     dialogs().message(result.otherUnit);
                     return;
                 }

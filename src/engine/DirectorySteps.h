@@ -18,7 +18,11 @@ namespace vardex {
 
 struct ListReport;
 
-extern const QString kIncompleteListQuestion;
+// A comparison's counts as the user reads them ("3 added, 1 changed, 0 removed, 996 unchanged"); the stored
+// changes of a snapshot keep ListDiff::summary's English.
+QString shownDiffCounts(const ListDiff& diff);
+// The question before a write that would erase the residents an incomplete download did not bring.
+QString incompleteListQuestion();
 
 // The unit's list as this program last knew it: this session's download, else the newest backup of the unit.
 struct KnownList

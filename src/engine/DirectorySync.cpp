@@ -2,6 +2,7 @@
 #include "DirectorySteps.h"
 
 #include "Backups.h"
+#include "EngineTr.h"
 #include "UnitLikeness.h"
 #include "directory/DirectoryCodec.h"
 #include "directory/DirectoryDiff.h"
@@ -74,20 +75,22 @@ bool settleConflicts(const ThreeWayMerge& merge, ConflictRule rule, KeepSide* ke
         return true;
     }
     constexpr int kShown = 10;
-    QString text = QStringLiteral("%1 slot(s) were changed both on the unit's keypad and in this list:\r\n%2")
-                       .arg(merge.conflicts.size())
-                       .arg(result.conflictLines.mid(0, kShown).join(QStringLiteral("\r\n")));
-    if (merge.conflicts.size() > kShown)
-        text += QStringLiteral("\r\nand %1 more").arg(merge.conflicts.size() - kShown);
+    const int conflicts = static_cast<int>(merge.conflicts.size());
+    QString text =
+        EngineTr::tr("%n slot(s) were changed both on the unit's keypad and in this list:", nullptr, conflicts) +
+        QStringLiteral("\r\n") + result.conflictLines.mid(0, kShown).join(QStringLiteral("\r\n"));
+    if (conflicts > kShown)
+        text += QStringLiteral("\r\n") + EngineTr::tr("and %n more", nullptr, conflicts - kShown);
     if (rule == ConflictRule::Refuse) {
-        dialogs().message(text + QStringLiteral("\r\nNothing was written."));
+        dialogs().message(text + QStringLiteral("\r\n") + EngineTr::tr("Nothing was written."));
         return false;
     }
-    if (dialogs().question(text + QStringLiteral("\r\nWrite this list's version over the keypad's changes?"),
+    if (dialogs().question(text + QStringLiteral("\r\n") +
+                               EngineTr::tr("Write this list's version over the keypad's changes?"),
                            QuestionKind::Confirmation))
         return true;
     *keep = KeepSide::Unit;
-    return dialogs().question(QStringLiteral("Keep the unit's version of these slots and write the rest of the list?"),
+    return dialogs().question(EngineTr::tr("Keep the unit's version of these slots and write the rest of the list?"),
                               QuestionKind::Confirmation);
 }
 
@@ -184,22 +187,22 @@ bool reviewSync(Engine& engine, int writes, const QString& against, const ListDi
                 const DirectorySync& result)
 {
     const ListReport problems = CheckTableList(engine.directoryTable(), engine.profile().digitsOnlyPhone);
-    QStringList summary{QStringLiteral("Sync writes %1 of the unit's slots (nothing is erased first).").arg(writes),
-                        QStringLiteral("Against %1: %2.").arg(against, diff.summary())};
+    QStringList summary{EngineTr::tr("Sync writes %n of the unit's slots (nothing is erased first).", nullptr, writes),
+                        EngineTr::tr("Against %1: %2.").arg(against, shownDiffCounts(diff))};
     QStringList details = diff.lines;
     if (result.keptFromUnit > 0) {
-        summary.append(QStringLiteral("%1 slot(s) changed on the unit's keypad since the list was downloaded are kept.")
-                           .arg(result.keptFromUnit));
+        summary.append(EngineTr::tr("%n slot(s) changed on the unit's keypad since the list was downloaded are kept.",
+                                    nullptr, result.keptFromUnit));
     }
     if (result.conflicts > 0) {
-        summary.append(QStringLiteral("%1 slot(s) changed both on the keypad and in the list: %2.")
-                           .arg(result.conflicts)
-                           .arg(keep == KeepSide::Mine ? QStringLiteral("the list's version is written")
-                                                       : QStringLiteral("the unit's version is kept")));
+        summary.append(
+            EngineTr::tr("%n slot(s) changed both on the keypad and in the list: %1.", nullptr, result.conflicts)
+                .arg(keep == KeepSide::Mine ? EngineTr::tr("the list's version is written")
+                                            : EngineTr::tr("the unit's version is kept")));
         details = result.conflictLines + details;
     }
     if (result.leftOut > 0)
-        summary.append(QStringLiteral("%1 records find no free slot and are left out.").arg(result.leftOut));
+        summary.append(EngineTr::tr("%n record(s) find no free slot and are left out.", nullptr, result.leftOut));
     return writes == 0 || dialogs().reviewUpload(withProblems(summary, details, problems)).go;
 }
 
@@ -209,7 +212,7 @@ void writeSlots(Engine& engine, const QList<SlotWrite>& writes, const QStringLis
     DeviceLink& link = engine.link();
     Reporter& report = engine.reporter();
     report.transfer(true);
-    report.status(QStringLiteral("Writing the changed slots"));
+    report.status(EngineTr::tr("Writing the changed slots"));
     const ScopeExit hide([&report] { report.transfer(false); });
     ProgressMeter meter(report, QStringLiteral("records"), static_cast<int>(writes.size()));
     int done = 0;
@@ -261,7 +264,7 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule, const U
     MemTable& table = engine.directoryTable();
     const bool digitsOnly = engine.profile().digitsOnlyPhone;
 
-    if (flags.ListIncomplete && !dialogs().question(kIncompleteListQuestion, QuestionKind::Destructive)) {
+    if (flags.ListIncomplete && !dialogs().question(incompleteListQuestion(), QuestionKind::Destructive)) {
         result.end = OperationEnd::Stopped;
         return;
     }
@@ -269,9 +272,9 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule, const U
         return;
     QList<QStringList> list = TableRecords(table);
     const QByteArray base = engine.syncBase;
-    engine.reporter().status(QStringLiteral("Downloading the unit's list"));
+    engine.reporter().status(EngineTr::tr("Downloading the unit's list"));
     QList<QStringList> unit;
-    if (!downloadWhole(engine, QStringLiteral(" Check the line and Sync again."), &unit)) {
+    if (!downloadWhole(engine, EngineTr::tr(" Check the line and Sync again."), &unit)) {
         result.end = OperationEnd::Failed;
         return;
     }
@@ -295,7 +298,8 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule, const U
     const RecordMatch match = MatchBySlot(unit, list, unitKeys, listKeys);
     const ListDiff diff = DescribeMatch(unit, list, match);
     const QList<SlotWrite> writes = planWrites(unit, list, unitKeys, listKeys, match, result);
-    const QString against = QStringLiteral("the unit's list just downloaded (%1 records)").arg(unit.size());
+    const QString against =
+        EngineTr::tr("the unit's list just downloaded (%n record(s))", nullptr, static_cast<int>(unit.size()));
     if (!reviewSync(engine, static_cast<int>(writes.size()), against, diff, keep, result)) {
         result.end = OperationEnd::Stopped;
         return;
@@ -324,15 +328,15 @@ void syncSteps(Engine& engine, DirectorySync& result, ConflictRule rule, const U
             engine.recordHistory(QStringLiteral("sync"), static_cast<int>(Backups::Kind::PhoneList), engine.lastDownload);
     } else {
         engine.syncBase = base; // the unit is still the base's, with some of the list's writes
-        dialogs().message(SyncCounts(result) + QStringLiteral(" The unit's list differs from the table: Sync again."));
+        dialogs().message(SyncCounts(result) + EngineTr::tr(" The unit's list differs from the table: Sync again."));
     }
 }
 
 DirectorySync SyncDirectory(Engine& engine, ConflictRule rule, SyncFrom from)
 {
-    return runOperation<DirectorySync>(engine, QStringLiteral("Syncing the phone list"), [rule, from](Engine& e, DirectorySync& result) {
-        syncSteps(e, result, rule, nullptr, from);
-    });
+    return runOperation<DirectorySync>(
+        engine, EngineTr::tr("Syncing the phone list"),
+        [rule, from](Engine& e, DirectorySync& result) { syncSteps(e, result, rule, nullptr, from); });
 }
 
 } // namespace vardex

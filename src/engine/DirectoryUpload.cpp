@@ -2,6 +2,7 @@
 #include "DirectorySteps.h"
 
 #include "Backups.h"
+#include "EngineTr.h"
 #include "UnitLikeness.h"
 #include "directory/DirectoryCodec.h"
 #include "directory/DirectoryDiff.h"
@@ -36,29 +37,30 @@ UploadReview reviewOf(Engine& engine, const QString& what)
     const int n = table.recordCount();
     const KnownList known = knownUnitList(engine);
     const ListReport problems = CheckTableList(table, engine.profile().digitsOnlyPhone);
-    QStringList summary{what.arg(n)};
+    QStringList summary{what};
     QStringList details;
     QString offer;
     if (known.found) {
         const ListDiff diff = CompareLists(known.records, TableRecords(table));
-        summary.append(QStringLiteral("Against %1 (%2 records): %3.")
-                           .arg(known.source)
-                           .arg(known.records.size())
-                           .arg(diff.summary()));
+        summary.append(EngineTr::tr("Against %1 (%n record(s)): %2.", nullptr, static_cast<int>(known.records.size()))
+                           .arg(known.source, shownDiffCounts(diff)));
         details = diff.lines;
         const int differ = diff.added + diff.changed + diff.removed;
         if (n > 0 && differ * 4 <= n) {
-            offer = differ == 0 ? QStringLiteral("The unit already holds this list, by %1.").arg(known.source)
-                                : QStringLiteral("Only %1 record(s) of this list differ from %2.").arg(differ).arg(known.source);
-            summary.prepend(offer + QStringLiteral(" Sync to Unit writes only the slots that differ and erases nothing."));
+            offer =
+                differ == 0
+                    ? EngineTr::tr("The unit already holds this list, by %1.").arg(known.source)
+                    : EngineTr::tr("Only %n record(s) of this list differ from %1.", nullptr, differ).arg(known.source);
+            summary.prepend(offer +
+                            EngineTr::tr(" Sync to Unit writes only the slots that differ and erases nothing."));
         }
     } else {
-        summary.append(QStringLiteral("There is no download or backup of this unit to compare with."));
+        summary.append(EngineTr::tr("There is no download or backup of this unit to compare with."));
     }
     UploadReview review = withProblems(summary, details, problems);
     review.offerDownload = engine.lastDownload.isEmpty();
     if (!offer.isEmpty())
-        review.otherWay = QStringLiteral("Sync to Unit");
+        review.otherWay = EngineTr::tr("Sync to Unit");
     return review;
 }
 
@@ -78,7 +80,7 @@ OperationEnd lookBeforeWriting(Engine& engine, const QString& what, bool* syncIn
         return OperationEnd::Stopped;
     if (!first.downloadFirst)
         return OperationEnd::Done;
-    engine.reporter().status(QStringLiteral("Downloading the unit's list first"));
+    engine.reporter().status(EngineTr::tr("Downloading the unit's list first"));
     if (!downloadWhole(engine, QString()))
         return OperationEnd::Failed;
     return ask().go ? OperationEnd::Done : OperationEnd::Stopped;
@@ -94,33 +96,33 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     const int n = table.recordCount();
     result.total = n;
     result.end = lookBeforeWriting(
-        engine, QStringLiteral("WriteAllData erases the unit's directory and writes the %1 records of this list."),
+        engine,
+        EngineTr::tr("WriteAllData erases the unit's directory and writes the %n record(s) of this list.", nullptr, n),
         &result.syncInstead);
     if (result.end != OperationEnd::Done)
         return;
-    if (flags.ListIncomplete && !dialogs().question(kIncompleteListQuestion, QuestionKind::Destructive)) {
+    if (flags.ListIncomplete && !dialogs().question(incompleteListQuestion(), QuestionKind::Destructive)) {
         result.end = OperationEnd::Stopped;
         return;
     }
     if (n > kQuestionAbove) {
         const QString question =
             link.RemoteMode
-                ? QStringLiteral("Modem Transfer of this data may take \r\n%1 minutes, Continue?")
+                ? EngineTr::tr("Modem Transfer of this data may take \r\n%1 minutes, Continue?")
                       .arg(static_cast<int>(n / 50.0 + 0.5))
-                : QStringLiteral("Estimated time %1 minutes,\r\nContinue?").arg(static_cast<int>(n / 150.0 + 1.5));
+                : EngineTr::tr("Estimated time %1 minutes,\r\nContinue?").arg(static_cast<int>(n / 150.0 + 1.5));
         if (!dialogs().question(question, QuestionKind::Information)) {
             result.end = OperationEnd::Stopped;
             return;
         }
     }
-    if (!dialogs().question(
-            QStringLiteral("This will replace ALL numbers currently\r\nstored in the Vardex, Continue?"),
-            QuestionKind::Destructive)) {
+    if (!dialogs().question(EngineTr::tr("This will replace ALL numbers currently\r\nstored in the Vardex, Continue?"),
+                            QuestionKind::Destructive)) {
         result.end = OperationEnd::Stopped;
         return;
     }
 
-    report.status(QStringLiteral("Sorting"));
+    report.status(EngineTr::tr("Sorting"));
     link.wait(kSortPauseUnits);
     table.sortOn(QStringLiteral("Name"));
     table.first();
@@ -130,7 +132,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
         if (linksSuspended)
             table.enableControls();
     });
-    report.status(QStringLiteral("Sorting Addresses"));
+    report.status(EngineTr::tr("Sorting Addresses"));
     link.wait(kSortPauseUnits);
     if (table.recordCount() == 0) {
         result.end = OperationEnd::Stopped;
@@ -174,7 +176,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     // Hidden on every way out, a cancel during the erase included.
     const ScopeExit hideTransfer([&report] { report.transfer(false); });
     report.transfer(true);
-    report.status(QStringLiteral("Erasing Current phone List"));
+    report.status(EngineTr::tr("Erasing Current phone List"));
     link.OkSeen = false;
     for (int attempt = 0; attempt < kEraseTries && !link.OkSeen; ++attempt) {
         // Cleared just before the send, not after the first wait, so a quick erase is not missed.
@@ -191,7 +193,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     }
     report.transfer(false);
     if (!link.OkSeen) {
-        dialogs().message(QStringLiteral("Could not clear All\r\nRecheck connection"));
+        dialogs().message(EngineTr::tr("Could not clear All\r\nRecheck connection"));
         result.end = OperationEnd::Failed;
         return;
     }
@@ -199,7 +201,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     result.erased = true;
     journal.advance(0);
     report.transfer(true);
-    report.status(QStringLiteral("Rewriting Phone List"));
+    report.status(EngineTr::tr("Rewriting Phone List"));
     report.waitCursor(true);
     flags.EditsFollowCursor = false;
     table.disableControls();
@@ -244,7 +246,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
     report.transfer(false);
     QStringList said;
     if (result.errors > 0)
-        said << QStringLiteral("There was %1 error(s)").arg(result.errors);
+        said << EngineTr::tr("There was %1 error(s)").arg(result.errors);
     if (!result.complete())
         said << UploadCounts(result);
     if (!said.isEmpty())
@@ -266,7 +268,7 @@ void uploadSteps(Engine& engine, DirectoryUpload& result)
 
 DirectoryUpload UploadDirectory(Engine& engine)
 {
-    return runOperation<DirectoryUpload>(engine, QStringLiteral("Writing the phone list"), uploadSteps);
+    return runOperation<DirectoryUpload>(engine, EngineTr::tr("Writing the phone list"), uploadSteps);
 }
 
 } // namespace vardex

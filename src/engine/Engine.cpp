@@ -1,6 +1,7 @@
 #include "Engine.h"
 
 #include "Backups.h"
+#include "EngineTr.h"
 #include "link/DialogSeam.h"
 #include "link/LegacySerialLayer.h"
 #include "link/QtSerialLayer.h"
@@ -33,7 +34,7 @@ QString Engine::backup(int kind, const QByteArray& bytes)
     QString error;
     const QString path = Backups::save(unitName(), static_cast<Backups::Kind>(kind), bytes, &error);
     if (path.isEmpty())
-        dialogs().message(QStringLiteral("The automatic backup was not written: %1").arg(error));
+        dialogs().message(EngineTr::tr("The automatic backup was not written: %1").arg(error));
     // A complete read of the unit is history; the list an upload is about to replace was read already.
     static const char* const kRead[] = {"download", "read all", "events", nullptr};
     if (kind >= 0 && kind < 4 && kRead[kind])
@@ -46,7 +47,7 @@ void Engine::recordHistory(const QString& operation, int kind, const QByteArray&
     QString error;
     if (m_history && !m_history->record(operation, kind, content, &error)) {
         historyNotStored = error;
-        dialogs().message(QStringLiteral("The site's history was not written: %1").arg(error));
+        dialogs().message(EngineTr::tr("The site's history was not written: %1").arg(error));
     }
 }
 
@@ -63,7 +64,7 @@ Engine::Operation::Operation(Engine& engine, const QString& name) : m_engine(eng
 {
     if (!m_owner)
         return;
-    engine.m_operation = name.isEmpty() ? QStringLiteral("Working") : name;
+    engine.m_operation = name.isEmpty() ? EngineTr::tr("Working") : name;
     engine.m_link->CancelRequested = false;
     emit engine.busyChanged(true, engine.m_operation);
 }

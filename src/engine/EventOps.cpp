@@ -2,6 +2,7 @@
 
 #include "Backups.h"
 #include "Engine.h"
+#include "EngineTr.h"
 #include "directory/PhoneListCsv.h"
 #include "events/EventCodec.h"
 #include "link/Checksum.h"
@@ -113,10 +114,10 @@ void downloadSteps(Engine& engine, EventDownload& result)
     result.events = static_cast<int>(records.size());
     if (!result.sound()) {
         // Shown as it came, so the page shows what is wrong; never kept as the unit's log.
-        dialogs().message(QStringLiteral("The event log arrived damaged (%1): it is shown as it came but not kept "
-                                         "as a backup. Download it again.")
-                              .arg(result.clockSound ? QStringLiteral("%1 line(s) are no event").arg(result.damaged)
-                                                    : QStringLiteral("the unit's clock did not come as a clock line")));
+        dialogs().message(EngineTr::tr("The event log arrived damaged (%1): it is shown as it came but not kept "
+                                       "as a backup. Download it again.")
+                              .arg(result.clockSound ? EngineTr::tr("%n line(s) are no event", nullptr, result.damaged)
+                                                     : EngineTr::tr("the unit's clock did not come as a clock line")));
         return;
     }
     engine.backup(static_cast<int>(Backups::Kind::Events),
@@ -127,14 +128,14 @@ void downloadSteps(Engine& engine, EventDownload& result)
 EventDownload DownloadEvents(Engine& engine)
 {
     EventDownload result;
-    result.end = engine.run(QStringLiteral("Downloading the events"), [&] { downloadSteps(engine, result); });
+    result.end = engine.run(EngineTr::tr("Downloading the events"), [&] { downloadSteps(engine, result); });
     return result;
 }
 
 OperationEnd SetUnitClock(Engine& engine)
 {
     bool confirmed = false;
-    const OperationEnd end = engine.run(QStringLiteral("Setting the clock"), [&] {
+    const OperationEnd end = engine.run(EngineTr::tr("Setting the clock"), [&] {
         DeviceLink& link = engine.link();
         // The unit answers the clock-set with "OK", as it does a named write: only that reply may count.
         link.OkSeen = false;
@@ -143,7 +144,7 @@ OperationEnd SetUnitClock(Engine& engine)
             link.wait(kClockSetStepUnits);
         confirmed = link.OkSeen;
         if (!confirmed)
-            dialogs().message(QStringLiteral("The unit did not confirm the new time; it may still show the old one."));
+            dialogs().message(EngineTr::tr("The unit did not confirm the new time; it may still show the old one."));
     });
     return end == OperationEnd::Done && !confirmed ? OperationEnd::Failed : end;
 }

@@ -2,6 +2,7 @@
 
 #include "DirectoryOps.h"
 #include "Engine.h"
+#include "EngineTr.h"
 #include "link/Checksum.h"
 #include "link/CodePage.h"
 #include "link/Failure.h"
@@ -149,16 +150,16 @@ QString PinOutcomeText(const LogOnResult& result)
 {
     switch (result.outcome) {
     case LogOnOutcome::PinRefused:
-        return QStringLiteral("the unit refused the PIN. Check it and try again.");
+        return EngineTr::tr("the unit refused the PIN. Check it and try again.");
     case LogOnOutcome::StillLoggedOn:
-        return QStringLiteral("the unit was still logged on from an earlier session (a program that ended without "
-                              "logging off); it has been logged off now: log on again.");
+        return EngineTr::tr("the unit was still logged on from an earlier session (a program that ended without "
+                            "logging off); it has been logged off now: log on again.");
     case LogOnOutcome::PinUnanswered:
         return result.detail.isEmpty()
-                   ? QStringLiteral("the unit did not answer the PIN. Check the cable and the unit's power, then "
-                                    "try again.")
-                   : QStringLiteral("the unit answered the PIN with \"%1\", not OK or Error: it may still be sending "
-                                    "an earlier reply, or a modem is on the line (log on through the modem). Try again.")
+                   ? EngineTr::tr("the unit did not answer the PIN. Check the cable and the unit's power, then "
+                                  "try again.")
+                   : EngineTr::tr("the unit answered the PIN with \"%1\", not OK or Error: it may still be sending "
+                                  "an earlier reply, or a modem is on the line (log on through the modem). Try again.")
                          .arg(result.detail);
     default:
         return {};

@@ -14,7 +14,7 @@ struct Progress
     int done = -1;      // items so far; -1: no counted transfer runs (the display clears)
     int total = 0;      // 0: the end is not known
     bool about = false; // the total is an estimate (a download's, from what the unit held before)
-    QString items;      // what is counted, plural: "records", "lines", "events", "sites"
+    QString items;      // what is counted, named in English, plural: "records", "lines", "events", "sites"
     qint64 leftMs = -1; // the time left, from the rate so far; -1 before it can be told
 
     bool running() const { return done >= 0; }

@@ -2,6 +2,7 @@
 
 #include "Backups.h"
 #include "Engine.h"
+#include "EngineTr.h"
 #include "link/Checksum.h"
 #include "link/CodePage.h"
 #include "link/DialogSeam.h"
@@ -37,13 +38,16 @@ constexpr qsizetype kTextLimit = 16; // the characters of a message or a speed d
 constexpr qsizetype kSettingsReplyBytes = replyBytesOfLines(kSettingsReplyLines + 1);
 constexpr qsizetype kMessagesReplyBytes = replyBytesOfLines(10 + 1);
 
-// The code boxes as the page labels them, in its order.
-const QString kCodeBoxNames[] = {
-    QStringLiteral("Global Gate Codes Relay1"),          QStringLiteral("Global Gate Codes Relay2"),
-    QStringLiteral("Global Gate Codes Relay3"),          QStringLiteral("Incomming Calls Gate Codes Relay1"),
-    QStringLiteral("Incomming Calls Gate Codes Relay2"), QStringLiteral("Incomming Calls Gate Codes Relay3"),
-    QStringLiteral("SpeedButtons Gate Codes Relay1"),    QStringLiteral("SpeedButtons Gate Codes Relay2"),
-    QStringLiteral("SpeedButtons Gate Codes Relay3")};
+// The code boxes as the page labels them, in its order (said through EngineTr::tr).
+const char* const kCodeBoxNames[] = {QT_TRANSLATE_NOOP("engine", "Global Gate Codes Relay1"),
+                                     QT_TRANSLATE_NOOP("engine", "Global Gate Codes Relay2"),
+                                     QT_TRANSLATE_NOOP("engine", "Global Gate Codes Relay3"),
+                                     QT_TRANSLATE_NOOP("engine", "Incomming Calls Gate Codes Relay1"),
+                                     QT_TRANSLATE_NOOP("engine", "Incomming Calls Gate Codes Relay2"),
+                                     QT_TRANSLATE_NOOP("engine", "Incomming Calls Gate Codes Relay3"),
+                                     QT_TRANSLATE_NOOP("engine", "SpeedButtons Gate Codes Relay1"),
+                                     QT_TRANSLATE_NOOP("engine", "SpeedButtons Gate Codes Relay2"),
+                                     QT_TRANSLATE_NOOP("engine", "SpeedButtons Gate Codes Relay3")};
 
 // Code boxes in the page's order: global 0..2, incoming calls 3..5, speed buttons 6..8.
 constexpr int kGlobalBoxes = 0;
@@ -173,19 +177,19 @@ void ReadSettingsReply(Engine& engine)
 QString SettingsReplyProblem(const DeviceLink& link, const QList<int>& lines)
 {
     if (!link.OkSeen)
-        return QStringLiteral("The unit did not answer the read: the boxes keep their values.");
+        return EngineTr::tr("The unit did not answer the read: the boxes keep their values.");
     // Values are taken by line number: a line missing, doubled or run into the next shifts every one after
     // it (the PIN would land in the code boxes), so the reply must have its full count.
     const ReceiveLog& reply = link.RxMemo();
     if (reply.lineCount() != kSettingsReplyLines + 1 || reply.line(kSettingsReplyLines) != "OK") {
-        return QStringLiteral("The unit's reply had %1 lines where %2 and OK belong: the boxes keep their values.")
-            .arg(reply.lineCount() - 1)
+        return EngineTr::tr("The unit's reply had %n line(s) where %1 and OK belong: the boxes keep their values.",
+                            nullptr, reply.lineCount() - 1)
             .arg(kSettingsReplyLines);
     }
     for (int n : lines) {
         const QByteArray line = link.RxMemo().line(n);
         if (!CheckFrame(line) || !hasItsForm(n, line.left(line.size() - 2)))
-            return QStringLiteral("The unit's reply was damaged (line %1): the boxes keep their values.").arg(n);
+            return EngineTr::tr("The unit's reply was damaged (line %1): the boxes keep their values.").arg(n);
     }
     return {};
 }
@@ -208,9 +212,9 @@ void ParseParameterBlock(const QString& a, const QString& b, bool corvo1Option, 
 OperationEnd ReadSettings(Engine& engine, SettingsRead which, UnitSettings& values, int* filled)
 {
     *filled = 0;
-    const QString name = which == SettingsRead::Codes        ? QStringLiteral("Reading the gate codes")
-                         : which == SettingsRead::Parameters ? QStringLiteral("Reading the parameters")
-                                                             : QStringLiteral("Reading all settings");
+    const QString name = which == SettingsRead::Codes        ? EngineTr::tr("Reading the gate codes")
+                         : which == SettingsRead::Parameters ? EngineTr::tr("Reading the parameters")
+                                                             : EngineTr::tr("Reading all settings");
     return engine.run(name, [&] {
         Reporter& report = engine.reporter();
         const bool cursor = which == SettingsRead::Codes;
@@ -289,7 +293,7 @@ OperationEnd ReadSettings(Engine& engine, SettingsRead which, UnitSettings& valu
 OperationEnd ReadMessages(Engine& engine, UnitSettings& values, bool* read)
 {
     *read = false;
-    return engine.run(QStringLiteral("Reading the messages"), [&] {
+    return engine.run(EngineTr::tr("Reading the messages"), [&] {
         DeviceLink& link = engine.link();
         const ScopeExit hide([&] { engine.reporter().transfer(false); });
         link.RxMemo().clear();
@@ -302,16 +306,16 @@ OperationEnd ReadMessages(Engine& engine, UnitSettings& values, bool* read)
         const ReceiveLog& reply = link.RxMemo();
         QString problem;
         if (reply.lineCount() == 0) {
-            problem = QStringLiteral("The unit did not answer: the messages were not read.");
+            problem = EngineTr::tr("The unit did not answer: the messages were not read.");
         } else if (reply.lineCount() != 11 || reply.line(10) != "OK") {
-            problem = QStringLiteral("The unit's reply had %1 lines where 10 messages and OK belong: the messages "
-                                     "were not read.")
-                          .arg(reply.lineCount() - (reply.line(reply.lineCount() - 1) == "OK" ? 1 : 0));
+            problem = EngineTr::tr("The unit's reply had %n line(s) where 10 messages and OK belong: the messages "
+                                   "were not read.",
+                                   nullptr, reply.lineCount() - (reply.line(reply.lineCount() - 1) == "OK" ? 1 : 0));
         } else {
             for (int n = 0; n < 10 && problem.isEmpty(); ++n) {
                 if (!CheckFrame(reply.line(n)) || reply.line(n).size() - 2 > kTextLimit)
-                    problem = QStringLiteral("The unit's reply was damaged (message %1): the messages were not "
-                                             "read.")
+                    problem = EngineTr::tr("The unit's reply was damaged (message %1): the messages were not "
+                                           "read.")
                                   .arg(n);
             }
         }
@@ -333,11 +337,11 @@ OperationEnd WriteGateCodes(Engine& engine, const UnitSettings& values, int* fai
     const QStringList refused = refusedCodeBoxes(values);
     if (!refused.isEmpty()) {
         dialogs().message(
-            QStringLiteral("Nothing was written: these boxes hold no gate code (it starts with a digit): %1")
+            EngineTr::tr("Nothing was written: these boxes hold no gate code (it starts with a digit): %1")
                 .arg(refused.join(QStringLiteral(", "))));
         return OperationEnd::Stopped;
     }
-    return engine.run(QStringLiteral("Writing the gate codes"), [&] {
+    return engine.run(EngineTr::tr("Writing the gate codes"), [&] {
         Reporter& report = engine.reporter();
         report.waitCursor(true);
         bool cursorShown = true;
@@ -362,14 +366,14 @@ OperationEnd WriteGateCodes(Engine& engine, const UnitSettings& values, int* fai
         report.waitCursor(false);
         cursorShown = false;
         if (*failures > 0)
-            dialogs().message(QStringLiteral("There were %1 Errors").arg(*failures));
+            dialogs().message(EngineTr::tr("There were %1 Errors").arg(*failures));
     });
 }
 
 OperationEnd WriteMessages(Engine& engine, const UnitSettings& values, int* failures, int messages)
 {
     *failures = 0;
-    return engine.run(QStringLiteral("Writing the messages"), [&] {
+    return engine.run(EngineTr::tr("Writing the messages"), [&] {
         DeviceLink& link = engine.link();
         const ScopeExit hide([&] { engine.reporter().transfer(false); });
         link.RxMemo().clear();
@@ -387,7 +391,7 @@ OperationEnd WriteMessages(Engine& engine, const UnitSettings& values, int* fail
         link.wait(kMessagesAfterUnits);
         engine.reporter().transfer(false);
         if (*failures > 0)
-            dialogs().message(QStringLiteral("There were %1 Errors").arg(*failures));
+            dialogs().message(EngineTr::tr("There were %1 Errors").arg(*failures));
     });
 }
 
@@ -395,8 +399,8 @@ QStringList SettingsProblems(const UnitSettings& values, const BuildProfile& pro
 {
     QStringList problems;
     for (int i : refusedCodeBoxIndexes(values)) {
-        problems << QStringLiteral("%1: \"%2\" is no gate code (it starts with a digit)")
-                        .arg(kCodeBoxNames[i], values.codes.at(i));
+        problems << EngineTr::tr("%1: \"%2\" is no gate code (it starts with a digit)")
+                        .arg(EngineTr::tr(kCodeBoxNames[i]), values.codes.at(i));
     }
     const QList<Range> ranges = parameterRanges(profile);
     for (int i = 0; i < 9; ++i) {
@@ -405,7 +409,7 @@ QStringList SettingsProblems(const UnitSettings& values, const BuildProfile& pro
         bool ok = false;
         const int v = values.parameters.at(i).trimmed().toInt(&ok);
         if (!ok || v < ranges.at(i).low || v > ranges.at(i).high) {
-            problems << QStringLiteral("%1: \"%2\" is not a whole number from %3 to %4")
+            problems << EngineTr::tr("%1: \"%2\" is not a whole number from %3 to %4")
                             .arg(kParameterNames[i], values.parameters.at(i))
                             .arg(ranges.at(i).low)
                             .arg(ranges.at(i).high);
@@ -443,7 +447,7 @@ QString ParameterBlock(const UnitSettings& values)
 OperationEnd WriteParameters(Engine& engine, UnitSettings& values, bool* failed, int speedDials, bool block)
 {
     *failed = false;
-    return engine.run(QStringLiteral("Writing the parameters"), [&] {
+    return engine.run(EngineTr::tr("Writing the parameters"), [&] {
         DeviceLink& link = engine.link();
         const BuildProfile& profile = engine.profile();
         const ScopeExit hide([&] { engine.reporter().transfer(false); });
@@ -462,7 +466,7 @@ OperationEnd WriteParameters(Engine& engine, UnitSettings& values, bool* failed,
         if (!block) {
             engine.reporter().transfer(false);
             if (*failed)
-                dialogs().warning(QStringLiteral("There was an Error"));
+                dialogs().warning(EngineTr::tr("There was an Error"));
             return;
         }
         UnitSettings sent = values;
@@ -483,18 +487,18 @@ OperationEnd WriteParameters(Engine& engine, UnitSettings& values, bool* failed,
         if (readBack != block.toLatin1())
             *failed = true;
         if (*failed)
-            dialogs().warning(QStringLiteral("There was an Error"));
+            dialogs().warning(EngineTr::tr("There was an Error"));
     });
 }
 
 OperationEnd ChangePin(Engine& engine, const QByteArray& digits, bool* programmed)
 {
     *programmed = false;
-    return engine.run(QStringLiteral("Changing the PIN"), [&] {
+    return engine.run(EngineTr::tr("Changing the PIN"), [&] {
         DeviceLink& link = engine.link();
         link.trace().setSecrets({link.PinText, digits});
         if (!WriteNamedVerified(link, "p03", digits, true)) {
-            dialogs().message(QStringLiteral("ERROR in Programming"));
+            dialogs().message(EngineTr::tr("ERROR in Programming"));
             return;
         }
         // The write's own read-back matched: the unit holds the new PIN. The next log-on needs it, so the
@@ -506,7 +510,7 @@ OperationEnd ChangePin(Engine& engine, const QByteArray& digits, bool* programme
             remembered.pin = digits;
             QString error;
             if (!writeSettingsFile(remembered, &error))
-                dialogs().message(QStringLiteral("The new PIN could not be remembered: %1").arg(error));
+                dialogs().message(EngineTr::tr("The new PIN could not be remembered: %1").arg(error));
         }
         link.wait(kPinPauseUnits);
         link.RxMemo().clear();
@@ -514,9 +518,10 @@ OperationEnd ChangePin(Engine& engine, const QByteArray& digits, bool* programme
         link.wait(kPinPauseUnits);
         const QByteArray reply = link.RxMemo().line(0);
         const bool confirmed = CheckFrame(reply) && reply.left(reply.size() - 2) == digits;
-        dialogs().message(confirmed ? QStringLiteral("NEW PIN Programmed")
-                                    : QStringLiteral("NEW PIN Programmed\r\n(the write was verified; the final "
-                                                     "check got no matching answer)"));
+        dialogs().message(confirmed
+                              ? EngineTr::tr("NEW PIN Programmed")
+                              : EngineTr::tr("NEW PIN Programmed") + QStringLiteral("\r\n") +
+                                    EngineTr::tr("(the write was verified; the final check got no matching answer)"));
     });
 }
 

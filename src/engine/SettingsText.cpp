@@ -1,5 +1,6 @@
 #include "SettingsText.h"
 
+#include "EngineTr.h"
 #include "builds/BuildProfile.h"
 #include "link/CodePage.h"
 
@@ -129,7 +130,7 @@ bool readValue(const QString& rest, QString* value, bool* wasQuoted, QString* wh
         if (c == QLatin1Char('\\')) {
             const QChar next = i + 1 < rest.size() ? rest.at(i + 1) : QChar();
             if (next != QLatin1Char('"') && next != QLatin1Char('\\')) {
-                *why = QStringLiteral("a backslash in a text is \\\" or \\\\ only");
+                *why = EngineTr::tr("a backslash in a text is \\\" or \\\\ only");
                 return false;
             }
             out += next;
@@ -139,12 +140,12 @@ bool readValue(const QString& rest, QString* value, bool* wasQuoted, QString* wh
         out += c;
     }
     if (i >= rest.size()) {
-        *why = QStringLiteral("the text has no closing quote");
+        *why = EngineTr::tr("the text has no closing quote");
         return false;
     }
     const QString after = rest.mid(i + 1).trimmed();
     if (!after.isEmpty() && !after.startsWith(QLatin1Char('#'))) {
-        *why = QStringLiteral("something follows the closing quote");
+        *why = EngineTr::tr("something follows the closing quote");
         return false;
     }
     *value = out;
@@ -155,11 +156,11 @@ bool readValue(const QString& rest, QString* value, bool* wasQuoted, QString* wh
 QString textProblem(const QString& value)
 {
     if (value.size() > kTextLength)
-        return QStringLiteral("is %1 characters long; the unit holds %2").arg(value.size()).arg(kTextLength);
+        return EngineTr::tr("is %1 characters long; the unit holds %2").arg(value.size()).arg(kTextLength);
     QList<qsizetype> unmappable;
     toCodePage(value, &unmappable);
     if (!unmappable.isEmpty())
-        return QStringLiteral("holds '%1', which the unit cannot show").arg(value.at(unmappable.first()));
+        return EngineTr::tr("holds '%1', which the unit cannot show").arg(value.at(unmappable.first()));
     return {};
 }
 
@@ -185,7 +186,7 @@ QString setField(const Field& f, const QString& value, const BuildProfile& profi
         const QString code = value.trimmed();
         const bool digits = std::all_of(code.begin(), code.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
         if (!digits || code.size() > kCodeLength)
-            return QStringLiteral("\"%1\" is no gate code: up to 4 digits, \"\" for none").arg(value);
+            return EngineTr::tr("\"%1\" is no gate code: up to 4 digits, \"\" for none").arg(value);
         v.codes[f.index] = code;
         return {};
     }
@@ -193,7 +194,7 @@ QString setField(const Field& f, const QString& value, const BuildProfile& profi
     case Kind::SpeedDial: {
         const QString problem = textProblem(value);
         if (!problem.isEmpty())
-            return QStringLiteral("\"%1\" %2").arg(value, problem);
+            return EngineTr::tr("\"%1\" %2").arg(value, problem);
         (f.kind == Kind::Message ? v.messages : v.speedDials)[f.index] = value;
         return {};
     }
@@ -202,7 +203,7 @@ QString setField(const Field& f, const QString& value, const BuildProfile& profi
         bool ok = false;
         const int n = value.toInt(&ok);
         if (!ok || n < r.low || n > r.high)
-            return QStringLiteral("\"%1\" is not a whole number from %2 to %3").arg(value).arg(r.low).arg(r.high);
+            return EngineTr::tr("\"%1\" is not a whole number from %2 to %3").arg(value).arg(r.low).arg(r.high);
         v.parameters[f.index] = QString::number(n);
         return {};
     }
@@ -211,7 +212,7 @@ QString setField(const Field& f, const QString& value, const BuildProfile& profi
     case Kind::Corvo1: {
         bool on = false;
         if (!readSwitch(value, &on))
-            return QStringLiteral("\"%1\" is neither yes nor no").arg(value);
+            return EngineTr::tr("\"%1\" is neither yes nor no").arg(value);
         if (f.kind == Kind::GlobalSwitch)
             v.globalCode = on;
         else if (f.kind == Kind::Corvo1)
@@ -260,20 +261,23 @@ SettingsFile ParseSettingsText(const QByteArray& bytes, const BuildProfile& prof
         const QString line = lines.at(n - 1).trimmed(); // CR LF line ends too
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        const auto problem = [&](const QString& what) { problems->append(QStringLiteral("line %1: %2").arg(n).arg(what)); };
+        const auto problem = [&](const QString& what) {
+            problems->append(EngineTr::tr("line %1: %2").arg(n).arg(what));
+        };
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq <= 0) {
-            problem(QStringLiteral("cannot read \"%1\": a setting is name = value").arg(line));
+            problem(EngineTr::tr("cannot read \"%1\": a setting is name = value").arg(line));
             continue;
         }
         const QString name = line.left(eq).trimmed();
         const auto field = byName.constFind(name.toLower());
         if (field == byName.cend()) {
-            problem(QStringLiteral("\"%1\" is no setting of this unit").arg(name));
+            problem(EngineTr::tr("\"%1\" is no setting of this unit").arg(name));
             continue;
         }
         if (seenOn.contains(field->name)) {
-            problem(QStringLiteral("%1 is given twice (first on line %2)").arg(field->name).arg(seenOn.value(field->name)));
+            problem(
+                EngineTr::tr("%1 is given twice (first on line %2)").arg(field->name).arg(seenOn.value(field->name)));
             continue;
         }
         seenOn.insert(field->name, n);
@@ -281,12 +285,12 @@ SettingsFile ParseSettingsText(const QByteArray& bytes, const BuildProfile& prof
         QString why;
         bool wasQuoted = false;
         if (!readValue(line.mid(eq + 1).trimmed(), &value, &wasQuoted, &why)) {
-            problem(QStringLiteral("%1: %2").arg(field->name, why));
+            problem(EngineTr::tr("%1: %2").arg(field->name, why));
             continue;
         }
         const QString refused = setField(*field, value, profile, file.values);
         if (!refused.isEmpty()) {
-            problem(QStringLiteral("%1: %2").arg(field->name, refused));
+            problem(EngineTr::tr("%1: %2").arg(field->name, refused));
             continue;
         }
         file.given.append(field->name);

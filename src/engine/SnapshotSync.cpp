@@ -4,6 +4,7 @@
 #include "DirectorySteps.h"
 
 #include "Backups.h"
+#include "EngineTr.h"
 #include "UnitLikeness.h"
 #include "directory/DirectoryDiff.h"
 #include "directory/DirectoryTable.h"
@@ -40,13 +41,13 @@ public:
                 continue;
             QString text;
             if (!ReadSlotText(m_engine, slot, &text)) {
-                differs = QStringLiteral("Slot %1 could not be read").arg(slot);
+                differs = EngineTr::tr("Slot %1 could not be read").arg(slot);
                 return false;
             }
             m_read.insert(slot);
             if (text != m_listed.value(slot)) {
-                differs = QStringLiteral("Slot %1 does not hold what the site's latest list says (the keypad changed "
-                                         "it since, or this is not that unit)")
+                differs = EngineTr::tr("Slot %1 does not hold what the site's latest list says (the keypad changed "
+                                       "it since, or this is not that unit)")
                               .arg(slot);
                 return false;
             }
@@ -97,7 +98,7 @@ QList<QStringList> withWrites(const QList<QStringList>& siteList, const QList<QS
 bool downloadInstead(Engine& engine, const QString& why)
 {
     if (!why.isEmpty())
-        engine.reporter().status(why + QStringLiteral(": the unit's whole list is downloaded."));
+        engine.reporter().status(EngineTr::tr("%1: the unit's whole list is downloaded.").arg(why));
     return false;
 }
 } // namespace
@@ -112,7 +113,7 @@ SiteList siteListOf(Engine& engine)
     QString operation;
     QString error;
     if (!history->latestPhoneList(&content, &operation, &error)) {
-        out.why = QStringLiteral("The site's history cannot be read (%1)").arg(error);
+        out.why = EngineTr::tr("The site's history cannot be read (%1)").arg(error);
         return out;
     }
     if (content.isEmpty())
@@ -121,12 +122,13 @@ SiteList siteListOf(Engine& engine)
     static const QStringList kWhole{QStringLiteral("download"), QStringLiteral("upload"), QStringLiteral("sync"),
                                     QLatin1String(kDerivedSync)};
     if (!kWhole.contains(operation)) {
-        out.why = QStringLiteral("The site's latest list is a %1, not a complete download, upload or sync").arg(operation);
+        out.why =
+            EngineTr::tr("The site's latest list is a %1, not a complete download, upload or sync").arg(operation);
         return out;
     }
     for (const QStringList& r : PhoneListRecords(content)) {
         if (slotOf(r).isEmpty()) {
-            out.why = QStringLiteral("The site's latest list has a record without its slot");
+            out.why = EngineTr::tr("The site's latest list has a record without its slot");
             return out;
         }
     }
@@ -136,9 +138,10 @@ SiteList siteListOf(Engine& engine)
         const Likeness likeness = CompareWithUnit(engine, Sample(ExpectationsOf(content, engine.profile().digitsOnlyPhone)));
         out.thisUnit = likeness.same();
         if (!out.thisUnit) {
-            out.why = likeness.read ? QStringLiteral("The unit does not look like the site's latest list (%1)")
-                                          .arg(likeness.differText())
-                                    : QStringLiteral("The unit's slots could not be read");
+            out.why =
+                likeness.read
+                    ? EngineTr::tr("The unit does not look like the site's latest list (%1)").arg(likeness.differText())
+                    : EngineTr::tr("The unit's slots could not be read");
         }
     }
     return out;
@@ -150,7 +153,8 @@ bool syncFromSnapshot(Engine& engine, const SiteList& siteList, DirectorySync& r
         return downloadInstead(engine, siteList.why);
     // A cut upload may have left the unit anywhere between two lists: only the download tells.
     if (!UploadJournal::of(engine.unitName()).isEmpty())
-        return downloadInstead(engine, QStringLiteral("An upload to %1 was cut and is not finished").arg(engine.unitLabel()));
+        return downloadInstead(engine,
+                               EngineTr::tr("An upload to %1 was cut and is not finished").arg(engine.unitLabel()));
     const bool digitsOnly = engine.profile().digitsOnlyPhone;
     const QByteArray& site = siteList.content;
     const QList<QStringList> unit = PhoneListRecords(site);
@@ -160,7 +164,7 @@ bool syncFromSnapshot(Engine& engine, const SiteList& siteList, DirectorySync& r
     const QByteArray base = ownBase.isEmpty() ? site : ownBase;
     QList<QStringList> list = TableRecords(engine.directoryTable());
     SlotReads reads(engine, unit);
-    engine.reporter().status(QStringLiteral("Reading the slots Sync writes"));
+    engine.reporter().status(EngineTr::tr("Reading the slots Sync writes"));
     for (const KeepSide side : {KeepSide::Mine, KeepSide::Unit}) {
         bool conflicts = false;
         if (!reads.hold(trialWrites(PhoneListRecords(base), unit, list, digitsOnly, side, &conflicts)))
@@ -183,10 +187,10 @@ bool syncFromSnapshot(Engine& engine, const SiteList& siteList, DirectorySync& r
         result = DirectorySync{};
         return downloadInstead(engine, reads.differs);
     }
-    const QString against = QStringLiteral("the site's latest list (%1 records; the %2 slot(s) to write read from the "
-                                           "unit)")
-                                .arg(unit.size())
-                                .arg(reads.count());
+    const QString against = EngineTr::tr("the site's latest list (%1 records; the %n slot(s) to write read from the "
+                                         "unit)",
+                                         nullptr, reads.count())
+                                .arg(unit.size());
     if (!reviewSync(engine, static_cast<int>(writes.size()), against, diff, keep, result)) {
         result.end = OperationEnd::Stopped;
         return true;
@@ -207,7 +211,7 @@ bool syncFromSnapshot(Engine& engine, const SiteList& siteList, DirectorySync& r
             engine.recordHistory(QLatin1String(kDerivedSync), static_cast<int>(Backups::Kind::PhoneList), now);
     } else {
         engine.syncBase = ownBase;
-        dialogs().message(SyncCounts(result) + QStringLiteral(" The unit's list differs from the table: Sync again."));
+        dialogs().message(SyncCounts(result) + EngineTr::tr(" The unit's list differs from the table: Sync again."));
     }
     return true;
 }

@@ -1,10 +1,12 @@
 #include "UnitLikeness.h"
 
 #include "DirectoryOps.h"
+#include "EngineTr.h"
+#include "builds/Language.h"
 #include "link/CodePage.h"
 #include "link/SerialLayer.h"
-#include "link/WireText.h"
 #include "link/VerifiedWrite.h"
+#include "link/WireText.h"
 
 #include <QHash>
 #include <QMap>
@@ -59,8 +61,8 @@ int neededOf(const QList<SlotExpectation>& sample)
 QString Likeness::differText() const
 {
     if (!known())
-        return QStringLiteral("only %1 of %2 slots read could tell it apart").arg(told).arg(probed);
-    return QStringLiteral("%1 of %2 slots read differ").arg(told - alike).arg(told);
+        return EngineTr::tr("only %1 of %n slot(s) read could tell it apart", nullptr, probed).arg(told);
+    return EngineTr::tr("%1 of %n slot(s) read differ", nullptr, told).arg(told - alike);
 }
 
 QList<SlotExpectation> ExpectationsOf(const UploadJournal& journal, bool digitsOnly)
@@ -171,22 +173,20 @@ QString UnitReachedThrough(Engine& engine)
 {
     DeviceLink& link = engine.link();
     if (link.RemoteMode)
-        return QStringLiteral("the modem line to %1").arg(printableText(fromCodePage(link.RemotePhone)));
+        return EngineTr::tr("the modem line to %1").arg(printableText(fromCodePage(link.RemotePhone)));
     return printableText(devicePathForPort(link.port()->portName()));
 }
 
 QString OtherUnitText(Engine& engine, const UploadJournal& journal, const Likeness& likeness)
 {
-    return QStringLiteral("The unit on %1 is not the one the upload to %2 of %3 was cut on (%4).")
-        .arg(UnitReachedThrough(engine), journal.shown(),
-             journal.started.toString(QStringLiteral("yyyy-MM-dd hh:mm")), likeness.differText());
+    return EngineTr::tr("The unit on %1 is not the one the upload to %2 of %3 was cut on (%4).")
+        .arg(UnitReachedThrough(engine), journal.shown(), shownTime(journal.started), likeness.differText());
 }
 
 QString UnknownUnitText(Engine& engine, const UploadJournal& journal, const Likeness& likeness)
 {
-    return QStringLiteral("The unit on %1 cannot be told to be the one the upload to %2 of %3 was cut on (%4).")
-        .arg(UnitReachedThrough(engine), journal.shown(),
-             journal.started.toString(QStringLiteral("yyyy-MM-dd hh:mm")), likeness.differText());
+    return EngineTr::tr("The unit on %1 cannot be told to be the one the upload to %2 of %3 was cut on (%4).")
+        .arg(UnitReachedThrough(engine), journal.shown(), shownTime(journal.started), likeness.differText());
 }
 
 JournalsHere SortJournals(Engine& engine)

@@ -1,6 +1,8 @@
 #include "UploadJournal.h"
 
 #include "Backups.h"
+#include "EngineTr.h"
+#include "builds/Language.h"
 #include "directory/DirectoryTable.h"
 #include "link/WholeFile.h"
 #include "link/WireText.h"
@@ -131,7 +133,7 @@ bool UploadJournal::begin(QString* error)
 {
     const QDir dir(folder(unit));
     if (!QDir().mkpath(dir.path())) {
-        *error = QStringLiteral("Cannot create the folder %1").arg(dir.path());
+        *error = EngineTr::tr("Cannot create the folder %1").arg(dir.path());
         return false;
     }
     const QString stamp = started.toString(kStampFormat);
@@ -187,16 +189,15 @@ void UploadJournal::finish() const
 
 QString UploadJournal::question() const
 {
-    return cutText() + QStringLiteral(" Finish it?");
+    return cutText() + EngineTr::tr(" Finish it?");
 }
 
 QString UploadJournal::cutText() const
 {
-    return QStringLiteral("An upload to %1 was cut at record %2 of %3 on %4.")
+    return EngineTr::tr("An upload to %1 was cut at record %2 of %n on %3.", nullptr, total)
         .arg(shown())
         .arg(qMax(done, 0))
-        .arg(total)
-        .arg(started.toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+        .arg(shownTime(started));
 }
 
 QList<UploadJournal> UploadJournal::of(const QString& unit)
@@ -247,12 +248,16 @@ QString UploadJournal::damage(const QString& unit, const QString& label)
         return {};
     QFile note(asides.first() + QStringLiteral(".why"));
     const QString why = note.open(QIODevice::ReadOnly) ? QString::fromUtf8(note.readAll()).trimmed() : QString();
-    QString text = QStringLiteral("An upload to %1 was cut, and its journal is damaged%2: the unit may hold half of a "
-                                  "list. Nothing is finished from it; check the unit's list and write it again. The "
-                                  "journal is kept at %3 (remove it once the unit is right).")
-                       .arg(label.isEmpty() ? unit : label, why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why), printableText(asides.first()));
+    // The reason comes from the note beside the journal, in the words it was written in.
+    QString text =
+        EngineTr::tr("An upload to %1 was cut, and its journal is damaged%2: the unit may hold half of a "
+                     "list. Nothing is finished from it; check the unit's list and write it again. The "
+                     "journal is kept at %3 (remove it once the unit is right).")
+            .arg(label.isEmpty() ? unit : label, why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why),
+                 printableText(asides.first()));
     if (asides.size() > 1)
-        text += QStringLiteral(" %1 more damaged journals are kept beside it.").arg(asides.size() - 1);
+        text += EngineTr::tr(" %n more damaged journal(s) are kept beside it.", nullptr,
+                             static_cast<int>(asides.size() - 1));
     return text;
 }
 

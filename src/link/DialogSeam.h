@@ -30,6 +30,9 @@ struct UploadReview
 {
     QString summary;
     QString details;
+    // Where the problems begin in `details` (after the changes, under their heading); -1 when there are none.
+    // A front end that shows only the changes cuts there: the heading is said in the user's language.
+    qsizetype problemsAt = -1;
     bool offerDownload = false;
     QString otherWay;
 };
