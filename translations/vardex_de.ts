@@ -1334,771 +1334,776 @@ Bewohner, die zweimal dastehen).
     <name>engine</name>
     <message>
         <source>Cannot create the backup folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sicherungsordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>communication error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfehler</translation>
     </message>
     <message>
         <source>There were %1 ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gab %1 FEHLER</translation>
     </message>
     <message numerus="yes">
         <source>The unit announced %n record(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Gerät kündigte %Ln Datensatz an.</numerusform>
+            <numerusform>Das Gerät kündigte %Ln Datensätze an.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) arrived: the list is incomplete and is not taken as the unit&apos;s list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datensatz kam an: die Liste ist unvollständig und wird nicht als Liste des Geräts übernommen.</numerusform>
+            <numerusform>%Ln Datensätze kamen an: die Liste ist unvollständig und wird nicht als Liste des Geräts übernommen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The unit&apos;s list did not download completely (%n record(s) arrived): nothing was written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Liste des Geräts wurde nicht vollständig ausgelesen (%Ln Datensatz kam an): nichts wurde geschrieben.</numerusform>
+            <numerusform>Die Liste des Geräts wurde nicht vollständig ausgelesen (%Ln Datensätze kamen an): nichts wurde geschrieben.</numerusform>
         </translation>
     </message>
     <message>
         <source>Downloading the phone list</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonliste wird ausgelesen</translation>
     </message>
     <message>
         <source>This list came from a download that did not complete: the residents that did not arrive will be erased from the Vardex.<byte value="xd"/>
 Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Liste stammt aus einem unvollständigen Auslesen: die Bewohner, die nicht ankamen, werden im Vardex gelöscht.<byte value="xd"/>
+Fortfahren?</translation>
     </message>
     <message>
         <source>the unit&apos;s list as downloaded in this session</source>
-        <translation type="unfinished"></translation>
+        <translation>die in dieser Sitzung ausgelesene Liste des Geräts</translation>
     </message>
     <message>
         <source>the newest backup of this unit (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die neueste Sicherung dieses Geräts (%1)</translation>
     </message>
     <message numerus="yes">
         <source>The list has %n problem(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Liste hat %Ln Problem:</numerusform>
+            <numerusform>Die Liste hat %Ln Probleme:</numerusform>
         </translation>
     </message>
     <message>
         <source>Problems:</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleme:</translation>
     </message>
     <message>
         <source>The record of this upload could not be kept (%1): if the program or the line dies mid-way, nothing will say what was left to write. Go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal dieses Einspielens konnte nicht angelegt werden (%1): bricht das Programm oder die Leitung mittendrin ab, ist nirgends festgehalten, was noch zu schreiben war. Fortfahren?</translation>
     </message>
     <message numerus="yes">
         <source>%n added, %1 changed, %2 removed, %3 unchanged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln hinzugefügt, %1 geändert, %2 entfernt, %3 unverändert</numerusform>
+            <numerusform>%Ln hinzugefügt, %1 geändert, %2 entfernt, %3 unverändert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Sync: %n written, %1 unchanged, %2 failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sync: %Ln geschrieben, %1 unverändert, %2 fehlgeschlagen</numerusform>
+            <numerusform>Sync: %Ln geschrieben, %1 unverändert, %2 fehlgeschlagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n left out (no free slot)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %Ln weggelassen (kein freier Speicherplatz)</numerusform>
+            <numerusform>, %Ln weggelassen (kein freier Speicherplatz)</numerusform>
         </translation>
     </message>
     <message>
         <source>Failed to Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben fehlgeschlagen</translation>
     </message>
     <message>
         <source>Nothing was erased or written: the unit holds its list as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde gelöscht oder geschrieben: das Gerät enthält seine Liste wie zuvor.</translation>
     </message>
     <message numerus="yes">
         <source>The unit was erased and now holds %1 of the %n record(s) of the list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Gerät wurde gelöscht und enthält jetzt %1 von %Ln Datensatz der Liste</numerusform>
+            <numerusform>Das Gerät wurde gelöscht und enthält jetzt %1 von %Ln Datensätzen der Liste</numerusform>
         </translation>
     </message>
     <message>
         <source>, and perhaps the next, which was being written.</source>
-        <translation type="unfinished"></translation>
+        <translation>, und vielleicht den nächsten, der gerade geschrieben wurde.</translation>
     </message>
     <message>
         <source> The list it held before is kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die Liste, die es vorher enthielt, liegt in %1.</translation>
     </message>
     <message>
         <source> The next log-on to the unit offers to finish the upload (vardex resume finishes it).</source>
-        <translation type="unfinished"></translation>
+        <translation> Die nächste Anmeldung am Gerät bietet an, das Einspielen abzuschließen (vardex resume schließt es ab).</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n record(s) written, %2 failed, %3 not tried</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %Ln Datensatz geschrieben, %2 fehlgeschlagen, %3 nicht versucht</numerusform>
+            <numerusform>%1 von %Ln Datensätzen geschrieben, %2 fehlgeschlagen, %3 nicht versucht</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n left out (the unit holds 1000)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %Ln weggelassen (das Gerät fasst 1000)</numerusform>
+            <numerusform>, %Ln weggelassen (das Gerät fasst 1000)</numerusform>
         </translation>
     </message>
     <message>
         <source>Finishing a cut upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochenes Einspielen wird abgeschlossen</translation>
     </message>
     <message>
         <source>The unit did not answer while its slots were read: nothing was written. Check the line and finish the upload again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät antwortete nicht, während seine Speicherplätze gelesen wurden: nichts wurde geschrieben. Prüfen Sie die Leitung und schließen Sie das Einspielen erneut ab.</translation>
     </message>
     <message>
         <source> Nothing was written; the journal is kept for that unit.</source>
-        <translation type="unfinished"></translation>
+        <translation> Nichts wurde geschrieben; das Journal bleibt für jenes Gerät erhalten.</translation>
     </message>
     <message numerus="yes">
         <source>%n slot(s) were changed both on the unit&apos;s keypad and in this list:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Speicherplatz wurde sowohl an der Tastatur des Geräts als auch in dieser Liste geändert:</numerusform>
+            <numerusform>%Ln Speicherplätze wurden sowohl an der Tastatur des Geräts als auch in dieser Liste geändert:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %Ln weiterer</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde geschrieben.</translation>
     </message>
     <message>
         <source>Write this list&apos;s version over the keypad&apos;s changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fassung dieser Liste über die Änderungen an der Tastatur schreiben?</translation>
     </message>
     <message>
         <source>Keep the unit&apos;s version of these slots and write the rest of the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fassung des Geräts für diese Speicherplätze behalten und den Rest der Liste schreiben?</translation>
     </message>
     <message numerus="yes">
         <source>Sync writes %n of the unit&apos;s slots (nothing is erased first).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sync schreibt %Ln Speicherplatz des Geräts (vorher wird nichts gelöscht).</numerusform>
+            <numerusform>Sync schreibt %Ln Speicherplätze des Geräts (vorher wird nichts gelöscht).</numerusform>
         </translation>
     </message>
     <message>
         <source>Against %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsbasis ist %1: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n slot(s) changed on the unit&apos;s keypad since the list was downloaded are kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Speicherplatz, der seit dem Auslesen der Liste an der Tastatur des Geräts geändert wurde, bleibt erhalten.</numerusform>
+            <numerusform>%Ln Speicherplätze, die seit dem Auslesen der Liste an der Tastatur des Geräts geändert wurden, bleiben erhalten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slot(s) changed both on the keypad and in the list: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Speicherplatz wurde sowohl an der Tastatur als auch in der Liste geändert: %1.</numerusform>
+            <numerusform>%Ln Speicherplätze wurden sowohl an der Tastatur als auch in der Liste geändert: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>the list&apos;s version is written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Fassung der Liste wird geschrieben</translation>
     </message>
     <message>
         <source>the unit&apos;s version is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>die Fassung des Geräts bleibt erhalten</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) find no free slot and are left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datensatz findet keinen freien Speicherplatz und wird weggelassen.</numerusform>
+            <numerusform>%Ln Datensätze finden keinen freien Speicherplatz und werden weggelassen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Writing the changed slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Geänderte Speicherplätze werden geschrieben</translation>
     </message>
     <message>
         <source>Downloading the unit&apos;s list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des Geräts wird ausgelesen</translation>
     </message>
     <message>
         <source> Check the line and Sync again.</source>
-        <translation type="unfinished"></translation>
+        <translation> Prüfen Sie die Leitung und führen Sie Sync erneut aus.</translation>
     </message>
     <message numerus="yes">
         <source>the unit&apos;s list just downloaded (%n record(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die gerade ausgelesene Liste des Geräts (%Ln Datensatz)</numerusform>
+            <numerusform>die gerade ausgelesene Liste des Geräts (%Ln Datensätze)</numerusform>
         </translation>
     </message>
     <message>
         <source> The unit&apos;s list differs from the table: Sync again.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die Liste des Geräts weicht von der Tabelle ab: führen Sie Sync erneut aus.</translation>
     </message>
     <message>
         <source>Syncing the phone list</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync der Telefonliste läuft</translation>
     </message>
     <message numerus="yes">
         <source>Against %1 (%n record(s)): %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vergleichsbasis ist %1 (%Ln Datensatz): %2.</numerusform>
+            <numerusform>Vergleichsbasis ist %1 (%Ln Datensätze): %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>The unit already holds this list, by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät enthält diese Liste bereits, wie %1 zeigt.</translation>
     </message>
     <message numerus="yes">
         <source>Only %n record(s) of this list differ from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nur %Ln Datensatz dieser Liste weicht von dem ab, was %1 zeigt.</numerusform>
+            <numerusform>Nur %Ln Datensätze dieser Liste weichen von dem ab, was %1 zeigt.</numerusform>
         </translation>
     </message>
     <message>
         <source> Sync to Unit writes only the slots that differ and erases nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation> Sync ans Gerät schreibt nur die abweichenden Speicherplätze und löscht nichts.</translation>
     </message>
     <message>
         <source>There is no download or backup of this unit to compare with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Auslesen und keine Sicherung dieses Geräts zum Vergleichen.</translation>
     </message>
     <message>
         <source>Sync to Unit</source>
-        <translation type="unfinished">Sync ans Gerät</translation>
+        <translation>Sync ans Gerät</translation>
     </message>
     <message>
         <source>Downloading the unit&apos;s list first</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst wird die Liste des Geräts ausgelesen</translation>
     </message>
     <message numerus="yes">
         <source>WriteAllData erases the unit&apos;s directory and writes the %n record(s) of this list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>WriteAllData löscht das Verzeichnis des Geräts und schreibt den %Ln Datensatz dieser Liste.</numerusform>
+            <numerusform>WriteAllData löscht das Verzeichnis des Geräts und schreibt die %Ln Datensätze dieser Liste.</numerusform>
         </translation>
     </message>
     <message>
         <source>Modem Transfer of this data may take <byte value="xd"/>
 %1 minutes, Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Modemübertragung dieser Daten kann <byte value="xd"/>
+%1 Min. dauern. Fortfahren?</translation>
     </message>
     <message>
         <source>Estimated time %1 minutes,<byte value="xd"/>
 Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Zeit %1 Min.,<byte value="xd"/>
+Fortfahren?</translation>
     </message>
     <message>
         <source>This will replace ALL numbers currently<byte value="xd"/>
 stored in the Vardex, Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ersetzt ALLE Nummern, die derzeit<byte value="xd"/>
+im Vardex gespeichert sind. Fortfahren?</translation>
     </message>
     <message>
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird sortiert</translation>
     </message>
     <message>
         <source>Sorting Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen werden sortiert</translation>
     </message>
     <message>
         <source>Erasing Current phone List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Telefonliste wird gelöscht</translation>
     </message>
     <message>
         <source>Could not clear All<byte value="xd"/>
 Recheck connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Konnte nicht alles löschen<byte value="xd"/>
+Verbindung erneut prüfen</translation>
     </message>
     <message>
         <source>Rewriting Phone List</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonliste wird neu geschrieben</translation>
     </message>
     <message>
         <source>There was %1 error(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gab %1 Fehler</translation>
     </message>
     <message>
         <source>Writing the phone list</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonliste wird geschrieben</translation>
     </message>
     <message>
         <source>The automatic backup was not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Sicherung wurde nicht geschrieben: %1</translation>
     </message>
     <message>
         <source>The site&apos;s history was not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf des Objekts wurde nicht geschrieben: %1</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird ausgeführt</translation>
     </message>
     <message>
         <source>The event log arrived damaged (%1): it is shown as it came but not kept as a backup. Download it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ereignisprotokoll kam beschädigt an (%1): es wird gezeigt, wie es kam, aber nicht als Sicherung aufbewahrt. Lesen Sie es erneut aus.</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) are no event</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Zeile ist kein Ereignis</numerusform>
+            <numerusform>%Ln Zeilen sind kein Ereignis</numerusform>
         </translation>
     </message>
     <message>
         <source>the unit&apos;s clock did not come as a clock line</source>
-        <translation type="unfinished">die Uhr des Geräts kam nicht als Uhrzeile</translation>
+        <translation>die Uhr des Geräts kam nicht als Uhrzeile</translation>
     </message>
     <message>
         <source>Downloading the events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse werden ausgelesen</translation>
     </message>
     <message>
         <source>Setting the clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr wird gestellt</translation>
     </message>
     <message>
         <source>The unit did not confirm the new time; it may still show the old one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät bestätigte die neue Zeit nicht; es zeigt vielleicht noch die alte.</translation>
     </message>
     <message>
         <source>the unit refused the PIN. Check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät lehnte die PIN ab. Prüfen Sie sie und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>the unit was still logged on from an earlier session (a program that ended without logging off); it has been logged off now: log on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät war noch aus einer früheren Sitzung angemeldet (ein Programm, das ohne Abmelden endete); es wurde jetzt abgemeldet: melden Sie sich erneut an.</translation>
     </message>
     <message>
         <source>the unit did not answer the PIN. Check the cable and the unit&apos;s power, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät antwortete nicht auf die PIN. Prüfen Sie das Kabel und die Stromversorgung des Geräts und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>the unit answered the PIN with &quot;%1&quot;, not OK or Error: it may still be sending an earlier reply, or a modem is on the line (log on through the modem). Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät antwortete auf die PIN mit &quot;%1&quot;, nicht mit OK oder Error: vielleicht sendet es noch eine frühere Antwort, oder ein Modem ist an der Leitung (melden Sie sich über das Modem an). Versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message numerus="yes">
         <source>%1 line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Zeile</numerusform>
+            <numerusform>%1 Zeilen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of about %2 line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von etwa %2 Zeile</numerusform>
+            <numerusform>%1 von etwa %2 Zeilen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %2 Zeile</numerusform>
+            <numerusform>%1 von %2 Zeilen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 event(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Ereignis</numerusform>
+            <numerusform>%1 Ereignisse</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of about %2 event(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von etwa %2 Ereignis</numerusform>
+            <numerusform>%1 von etwa %2 Ereignissen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 event(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %2 Ereignis</numerusform>
+            <numerusform>%1 von %2 Ereignissen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 site(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Objekt</numerusform>
+            <numerusform>%1 Objekte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of about %2 site(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von etwa %2 Objekt</numerusform>
+            <numerusform>%1 von etwa %2 Objekten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 site(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %2 Objekt</numerusform>
+            <numerusform>%1 von %2 Objekten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Datensatz</numerusform>
+            <numerusform>%1 Datensätze</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of about %2 record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von etwa %2 Datensatz</numerusform>
+            <numerusform>%1 von etwa %2 Datensätzen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %2 Datensatz</numerusform>
+            <numerusform>%1 von %2 Datensätzen</numerusform>
         </translation>
     </message>
     <message>
         <source>, %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>, noch %1</translation>
     </message>
     <message>
         <source>Global Gate Codes Relay1</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Torcodes, Relais 1</translation>
     </message>
     <message>
         <source>Global Gate Codes Relay2</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Torcodes, Relais 2</translation>
     </message>
     <message>
         <source>Global Gate Codes Relay3</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Torcodes, Relais 3</translation>
     </message>
     <message>
         <source>Incomming Calls Gate Codes Relay1</source>
-        <translation type="unfinished"></translation>
+        <translation>Torcodes bei Anrufen, Relais 1</translation>
     </message>
     <message>
         <source>Incomming Calls Gate Codes Relay2</source>
-        <translation type="unfinished"></translation>
+        <translation>Torcodes bei Anrufen, Relais 2</translation>
     </message>
     <message>
         <source>Incomming Calls Gate Codes Relay3</source>
-        <translation type="unfinished"></translation>
+        <translation>Torcodes bei Anrufen, Relais 3</translation>
     </message>
     <message>
         <source>SpeedButtons Gate Codes Relay1</source>
-        <translation type="unfinished"></translation>
+        <translation>Torcodes der Kurzwahltasten, Relais 1</translation>
     </message>
     <message>
         <source>SpeedButtons Gate Codes Relay2</source>
-        <translation type="unfinished"></translation>
+        <translation>Torcodes der Kurzwahltasten, Relais 2</translation>
     </message>
     <message>
         <source>SpeedButtons Gate Codes Relay3</source>
-        <translation type="unfinished"></translation>
+        <translation>Torcodes der Kurzwahltasten, Relais 3</translation>
     </message>
     <message>
         <source>The unit did not answer the read: the boxes keep their values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät antwortete nicht auf das Lesen: die Felder behalten ihre Werte.</translation>
     </message>
     <message numerus="yes">
         <source>The unit&apos;s reply had %n line(s) where %1 and OK belong: the boxes keep their values.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Antwort des Geräts hatte %Ln Zeile, wo %1 Zeilen und OK stehen müssten: die Felder behalten ihre Werte.</numerusform>
+            <numerusform>Die Antwort des Geräts hatte %Ln Zeilen, wo %1 Zeilen und OK stehen müssten: die Felder behalten ihre Werte.</numerusform>
         </translation>
     </message>
     <message>
         <source>The unit&apos;s reply was damaged (line %1): the boxes keep their values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Geräts war beschädigt (Zeile %1): die Felder behalten ihre Werte.</translation>
     </message>
     <message>
         <source>Reading the gate codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Torcodes werden gelesen</translation>
     </message>
     <message>
         <source>Reading the parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter werden gelesen</translation>
     </message>
     <message>
         <source>Reading all settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einstellungen werden gelesen</translation>
     </message>
     <message>
         <source>Reading the messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungen werden gelesen</translation>
     </message>
     <message>
         <source>The unit did not answer: the messages were not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät antwortete nicht: die Meldungen wurden nicht gelesen.</translation>
     </message>
     <message numerus="yes">
         <source>The unit&apos;s reply had %n line(s) where 10 messages and OK belong: the messages were not read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Antwort des Geräts hatte %Ln Zeile, wo 10 Meldungen und OK stehen müssten: die Meldungen wurden nicht gelesen.</numerusform>
+            <numerusform>Die Antwort des Geräts hatte %Ln Zeilen, wo 10 Meldungen und OK stehen müssten: die Meldungen wurden nicht gelesen.</numerusform>
         </translation>
     </message>
     <message>
         <source>The unit&apos;s reply was damaged (message %1): the messages were not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Geräts war beschädigt (Meldung %1): die Meldungen wurden nicht gelesen.</translation>
     </message>
     <message>
         <source>Nothing was written: these boxes hold no gate code (it starts with a digit): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde geschrieben: diese Felder enthalten keinen Torcode (er beginnt mit einer Ziffer): %1</translation>
     </message>
     <message>
         <source>Writing the gate codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Torcodes werden geschrieben</translation>
     </message>
     <message>
         <source>There were %1 Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gab %1 Fehler</translation>
     </message>
     <message>
         <source>Writing the messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungen werden geschrieben</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is no gate code (it starts with a digit)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; ist kein Torcode (er beginnt mit einer Ziffer)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number from %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; ist keine ganze Zahl von %3 bis %4</translation>
     </message>
     <message>
         <source>Writing the parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter werden geschrieben</translation>
     </message>
     <message>
         <source>There was an Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Fehler aufgetreten</translation>
     </message>
     <message>
         <source>Changing the PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN wird geändert</translation>
     </message>
     <message>
         <source>ERROR in Programming</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER beim Programmieren</translation>
     </message>
     <message>
         <source>The new PIN could not be remembered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue PIN konnte nicht gemerkt werden: %1</translation>
     </message>
     <message>
         <source>NEW PIN Programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>NEUE PIN programmiert</translation>
     </message>
     <message>
         <source>(the write was verified; the final check got no matching answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(das Schreiben wurde geprüft; die abschließende Kontrolle erhielt keine passende Antwort)</translation>
     </message>
     <message>
         <source>a backslash in a text is \&quot; or \\ only</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Backslash in einem Text ist nur \&quot; oder \\</translation>
     </message>
     <message>
         <source>the text has no closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Text fehlt das schließende Anführungszeichen</translation>
     </message>
     <message>
         <source>something follows the closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>nach dem schließenden Anführungszeichen folgt noch etwas</translation>
     </message>
     <message>
         <source>is %1 characters long; the unit holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ist %1 Zeichen lang; das Gerät fasst %2</translation>
     </message>
     <message>
         <source>holds &apos;%1&apos;, which the unit cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält &apos;%1&apos;, das das Gerät nicht anzeigen kann</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no gate code: up to 4 digits, &quot;&quot; for none</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist kein Torcode: bis zu 4 Ziffern, &quot;&quot; für keinen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine ganze Zahl von %2 bis %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither yes nor no</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist weder yes noch no</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>cannot read &quot;%1&quot;: a setting is name = value</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kann nicht gelesen werden: eine Einstellung lautet Name = Wert</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no setting of this unit</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine Einstellung dieses Geräts</translation>
     </message>
     <message>
         <source>%1 is given twice (first on line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht zweimal da (zuerst in Zeile %2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Slot %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherplatz %1 konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>Slot %1 does not hold what the site&apos;s latest list says (the keypad changed it since, or this is not that unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherplatz %1 enthält nicht, was die neueste Liste des Objekts angibt (die Tastatur hat ihn seitdem geändert, oder dies ist nicht jenes Gerät)</translation>
     </message>
     <message>
         <source>%1: the unit&apos;s whole list is downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die ganze Liste des Geräts wird ausgelesen.</translation>
     </message>
     <message>
         <source>The site&apos;s history cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf des Objekts lässt sich nicht lesen (%1)</translation>
     </message>
     <message>
         <source>The site&apos;s latest list is a %1, not a complete download, upload or sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neueste Liste des Objekts stammt aus dem Vorgang %1, nicht aus einem vollständigen Auslesen, Einspielen oder Sync</translation>
     </message>
     <message>
         <source>The site&apos;s latest list has a record without its slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neueste Liste des Objekts hat einen Datensatz ohne seinen Speicherplatz</translation>
     </message>
     <message>
         <source>The unit does not look like the site&apos;s latest list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät gleicht nicht der neuesten Liste des Objekts (%1)</translation>
     </message>
     <message>
         <source>The unit&apos;s slots could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Speicherplätze des Geräts ließen sich nicht lesen</translation>
     </message>
     <message>
         <source>An upload to %1 was cut and is not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Einspielen auf %1 wurde unterbrochen und ist nicht abgeschlossen</translation>
     </message>
     <message>
         <source>Reading the slots Sync writes</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherplätze, die Sync schreibt, werden gelesen</translation>
     </message>
     <message numerus="yes">
         <source>the site&apos;s latest list (%1 records; the %n slot(s) to write read from the unit)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die neueste Liste des Objekts (%1 Datensätze; der %Ln zu schreibende Speicherplatz aus dem Gerät gelesen)</numerusform>
+            <numerusform>die neueste Liste des Objekts (%1 Datensätze; die %Ln zu schreibenden Speicherplätze aus dem Gerät gelesen)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>only %1 of %n slot(s) read could tell it apart</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nur %1 von %Ln gelesenen Speicherplatz aussagekräftig</numerusform>
+            <numerusform>nur %1 von %Ln gelesenen Speicherplätzen aussagekräftig</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n slot(s) read differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %Ln gelesenen Speicherplatz abweichend</numerusform>
+            <numerusform>%1 von %Ln gelesenen Speicherplätzen abweichend</numerusform>
         </translation>
     </message>
     <message>
         <source>the modem line to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Modemleitung zu %1</translation>
     </message>
     <message>
         <source>The unit on %1 is not the one the upload to %2 of %3 was cut on (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät an %1 ist nicht das, auf dem das Einspielen auf %2 vom %3 unterbrochen wurde (%4).</translation>
     </message>
     <message>
         <source>The unit on %1 cannot be told to be the one the upload to %2 of %3 was cut on (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Gerät an %1 lässt sich nicht sagen, ob es das ist, auf dem das Einspielen auf %2 vom %3 unterbrochen wurde (%4).</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source> Finish it?</source>
-        <translation type="unfinished"></translation>
+        <translation> Abschließen?</translation>
     </message>
     <message numerus="yes">
         <source>An upload to %1 was cut at record %2 of %n on %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ein Einspielen auf %1 wurde am %3 bei Datensatz %2 von %Ln unterbrochen.</numerusform>
+            <numerusform>Ein Einspielen auf %1 wurde am %3 bei Datensatz %2 von %Ln unterbrochen.</numerusform>
         </translation>
     </message>
     <message>
         <source>An upload to %1 was cut, and its journal is damaged%2: the unit may hold half of a list. Nothing is finished from it; check the unit&apos;s list and write it again. The journal is kept at %3 (remove it once the unit is right).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Einspielen auf %1 wurde unterbrochen, und sein Journal ist beschädigt%2: das Gerät kann eine halbe Liste enthalten. Daraus wird nichts abgeschlossen; prüfen Sie die Liste des Geräts und schreiben Sie sie erneut. Das Journal liegt in %3 (entfernen Sie es, sobald das Gerät stimmt).</translation>
     </message>
     <message numerus="yes">
         <source> %n more damaged journal(s) are kept beside it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %Ln weiteres beschädigtes Journal liegt daneben.</numerusform>
+            <numerusform> %Ln weitere beschädigte Journale liegen daneben.</numerusform>
         </translation>
     </message>
 </context>

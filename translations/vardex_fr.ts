@@ -1333,771 +1333,776 @@ fois).
     <name>engine</name>
     <message>
         <source>Cannot create the backup folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier de sauvegarde %1</translation>
     </message>
     <message>
         <source>communication error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur de communication</translation>
     </message>
     <message>
         <source>There were %1 ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a eu %1 erreur(s)</translation>
     </message>
     <message numerus="yes">
         <source>The unit announced %n record(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La centrale a annoncé %Ln enregistrement.</numerusform>
+            <numerusform>La centrale a annoncé %Ln enregistrements.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) arrived: the list is incomplete and is not taken as the unit&apos;s list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln enregistrement reçu : la liste est incomplète et n&apos;est pas retenue comme liste de la centrale.</numerusform>
+            <numerusform>%Ln enregistrements reçus : la liste est incomplète et n&apos;est pas retenue comme liste de la centrale.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The unit&apos;s list did not download completely (%n record(s) arrived): nothing was written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La liste de la centrale n&apos;a pas été téléchargée entièrement (%Ln enregistrement reçu) : rien n&apos;a été écrit.</numerusform>
+            <numerusform>La liste de la centrale n&apos;a pas été téléchargée entièrement (%Ln enregistrements reçus) : rien n&apos;a été écrit.</numerusform>
         </translation>
     </message>
     <message>
         <source>Downloading the phone list</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la liste téléphonique</translation>
     </message>
     <message>
         <source>This list came from a download that did not complete: the residents that did not arrive will be erased from the Vardex.<byte value="xd"/>
 Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette liste provient d&apos;un téléchargement inachevé : les résidents qui ne sont pas arrivés seront effacés de la centrale Vardex.<byte value="xd"/>
+Continuer ?</translation>
     </message>
     <message>
         <source>the unit&apos;s list as downloaded in this session</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste de la centrale telle que téléchargée dans cette session</translation>
     </message>
     <message>
         <source>the newest backup of this unit (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la plus récente sauvegarde de cette centrale (%1)</translation>
     </message>
     <message numerus="yes">
         <source>The list has %n problem(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La liste présente %Ln problème :</numerusform>
+            <numerusform>La liste présente %Ln problèmes :</numerusform>
         </translation>
     </message>
     <message>
         <source>Problems:</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes :</translation>
     </message>
     <message>
         <source>The record of this upload could not be kept (%1): if the program or the line dies mid-way, nothing will say what was left to write. Go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal de cet envoi n&apos;a pas pu être conservé (%1) : si le programme ou la ligne s&apos;arrête en cours de route, rien ne dira ce qu&apos;il restait à écrire. Continuer ?</translation>
     </message>
     <message numerus="yes">
         <source>%n added, %1 changed, %2 removed, %3 unchanged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln ajouté, %1 modifié(s), %2 supprimé(s), %3 inchangé(s)</numerusform>
+            <numerusform>%Ln ajoutés, %1 modifié(s), %2 supprimé(s), %3 inchangé(s)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Sync: %n written, %1 unchanged, %2 failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sync : %Ln écrit, %1 inchangé(s), %2 en échec</numerusform>
+            <numerusform>Sync : %Ln écrits, %1 inchangé(s), %2 en échec</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n left out (no free slot)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %Ln laissé de côté (aucun emplacement libre)</numerusform>
+            <numerusform>, %Ln laissés de côté (aucun emplacement libre)</numerusform>
         </translation>
     </message>
     <message>
         <source>Failed to Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;écriture</translation>
     </message>
     <message>
         <source>Nothing was erased or written: the unit holds its list as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été effacé ni écrit : la centrale garde sa liste comme avant.</translation>
     </message>
     <message numerus="yes">
         <source>The unit was erased and now holds %1 of the %n record(s) of the list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La centrale a été effacée et contient maintenant %1 sur %Ln enregistrement de la liste</numerusform>
+            <numerusform>La centrale a été effacée et contient maintenant %1 des %Ln enregistrements de la liste</numerusform>
         </translation>
     </message>
     <message>
         <source>, and perhaps the next, which was being written.</source>
-        <translation type="unfinished"></translation>
+        <translation>, et peut-être le suivant, qui était en cours d&apos;écriture.</translation>
     </message>
     <message>
         <source> The list it held before is kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> La liste qu&apos;elle contenait avant est gardée dans %1.</translation>
     </message>
     <message>
         <source> The next log-on to the unit offers to finish the upload (vardex resume finishes it).</source>
-        <translation type="unfinished"></translation>
+        <translation> La prochaine connexion à la centrale propose de terminer l&apos;envoi (vardex resume le termine).</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n record(s) written, %2 failed, %3 not tried</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>enregistrements écrits : %1 sur %Ln, en échec : %2, non tentés : %3</numerusform>
+            <numerusform>enregistrements écrits : %1 sur %Ln, en échec : %2, non tentés : %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n left out (the unit holds 1000)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %Ln laissé de côté (la centrale en contient 1000)</numerusform>
+            <numerusform>, %Ln laissés de côté (la centrale en contient 1000)</numerusform>
         </translation>
     </message>
     <message>
         <source>Finishing a cut upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Achèvement d&apos;un envoi interrompu</translation>
     </message>
     <message>
         <source>The unit did not answer while its slots were read: nothing was written. Check the line and finish the upload again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La centrale n&apos;a pas répondu pendant la lecture de ses emplacements : rien n&apos;a été écrit. Vérifiez la ligne et relancez l&apos;achèvement de l&apos;envoi.</translation>
     </message>
     <message>
         <source> Nothing was written; the journal is kept for that unit.</source>
-        <translation type="unfinished"></translation>
+        <translation> Rien n&apos;a été écrit ; le journal est gardé pour cette centrale-là.</translation>
     </message>
     <message numerus="yes">
         <source>%n slot(s) were changed both on the unit&apos;s keypad and in this list:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln emplacement a été modifié à la fois au clavier de la centrale et dans cette liste :</numerusform>
+            <numerusform>%Ln emplacements ont été modifiés à la fois au clavier de la centrale et dans cette liste :</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>et %Ln autre</numerusform>
             <numerusform>et %Ln autres</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Write this list&apos;s version over the keypad&apos;s changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire la version de cette liste par-dessus les modifications faites au clavier ?</translation>
     </message>
     <message>
         <source>Keep the unit&apos;s version of these slots and write the rest of the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder la version de la centrale pour ces emplacements et écrire le reste de la liste ?</translation>
     </message>
     <message numerus="yes">
         <source>Sync writes %n of the unit&apos;s slots (nothing is erased first).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sync écrit %Ln emplacement de la centrale (rien n&apos;est effacé avant).</numerusform>
+            <numerusform>Sync écrit %Ln emplacements de la centrale (rien n&apos;est effacé avant).</numerusform>
         </translation>
     </message>
     <message>
         <source>Against %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par rapport à %1 : %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n slot(s) changed on the unit&apos;s keypad since the list was downloaded are kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln emplacement modifié au clavier de la centrale depuis le téléchargement de la liste est gardé.</numerusform>
+            <numerusform>%Ln emplacements modifiés au clavier de la centrale depuis le téléchargement de la liste sont gardés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slot(s) changed both on the keypad and in the list: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln emplacement modifié à la fois au clavier et dans la liste : %1.</numerusform>
+            <numerusform>%Ln emplacements modifiés à la fois au clavier et dans la liste : %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>the list&apos;s version is written</source>
-        <translation type="unfinished"></translation>
+        <translation>la version de la liste est écrite</translation>
     </message>
     <message>
         <source>the unit&apos;s version is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>la version de la centrale est gardée</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) find no free slot and are left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln enregistrement ne trouve pas d&apos;emplacement libre et est laissé de côté.</numerusform>
+            <numerusform>%Ln enregistrements ne trouvent pas d&apos;emplacement libre et sont laissés de côté.</numerusform>
         </translation>
     </message>
     <message>
         <source>Writing the changed slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture des emplacements modifiés</translation>
     </message>
     <message>
         <source>Downloading the unit&apos;s list</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la liste de la centrale</translation>
     </message>
     <message>
         <source> Check the line and Sync again.</source>
-        <translation type="unfinished"></translation>
+        <translation> Vérifiez la ligne et relancez Sync.</translation>
     </message>
     <message numerus="yes">
         <source>the unit&apos;s list just downloaded (%n record(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la liste de la centrale tout juste téléchargée (%Ln enregistrement)</numerusform>
+            <numerusform>la liste de la centrale tout juste téléchargée (%Ln enregistrements)</numerusform>
         </translation>
     </message>
     <message>
         <source> The unit&apos;s list differs from the table: Sync again.</source>
-        <translation type="unfinished"></translation>
+        <translation> La liste de la centrale diffère de la table : relancez Sync.</translation>
     </message>
     <message>
         <source>Syncing the phone list</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync de la liste téléphonique</translation>
     </message>
     <message numerus="yes">
         <source>Against %1 (%n record(s)): %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Par rapport à %1 (%Ln enregistrement) : %2.</numerusform>
+            <numerusform>Par rapport à %1 (%Ln enregistrements) : %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>The unit already holds this list, by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La centrale contient déjà cette liste, d&apos;après %1.</translation>
     </message>
     <message numerus="yes">
         <source>Only %n record(s) of this list differ from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Seul %Ln enregistrement de cette liste diffère de %1.</numerusform>
+            <numerusform>Seuls %Ln enregistrements de cette liste diffèrent de %1.</numerusform>
         </translation>
     </message>
     <message>
         <source> Sync to Unit writes only the slots that differ and erases nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation> Sync vers la centrale n&apos;écrit que les emplacements qui diffèrent et n&apos;efface rien.</translation>
     </message>
     <message>
         <source>There is no download or backup of this unit to compare with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;existe ni téléchargement ni sauvegarde de cette centrale pour comparer.</translation>
     </message>
     <message>
         <source>Sync to Unit</source>
-        <translation type="unfinished">Sync vers la centrale</translation>
+        <translation>Sync vers la centrale</translation>
     </message>
     <message>
         <source>Downloading the unit&apos;s list first</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement préalable de la liste de la centrale</translation>
     </message>
     <message numerus="yes">
         <source>WriteAllData erases the unit&apos;s directory and writes the %n record(s) of this list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>WriteAllData efface le répertoire de la centrale et écrit %Ln enregistrement de cette liste.</numerusform>
+            <numerusform>WriteAllData efface le répertoire de la centrale et écrit les %Ln enregistrements de cette liste.</numerusform>
         </translation>
     </message>
     <message>
         <source>Modem Transfer of this data may take <byte value="xd"/>
 %1 minutes, Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert de ces données par modem peut durer <byte value="xd"/>
+%1 minutes. Continuer ?</translation>
     </message>
     <message>
         <source>Estimated time %1 minutes,<byte value="xd"/>
 Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée estimée : %1 minutes.<byte value="xd"/>
+Continuer ?</translation>
     </message>
     <message>
         <source>This will replace ALL numbers currently<byte value="xd"/>
 stored in the Vardex, Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci remplacera TOUS les numéros actuellement<byte value="xd"/>
+enregistrés dans la centrale Vardex. Continuer ?</translation>
     </message>
     <message>
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri</translation>
     </message>
     <message>
         <source>Sorting Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri des adresses</translation>
     </message>
     <message>
         <source>Erasing Current phone List</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement de la liste téléphonique actuelle</translation>
     </message>
     <message>
         <source>Could not clear All<byte value="xd"/>
 Recheck connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de tout effacer<byte value="xd"/>
+Vérifiez la liaison</translation>
     </message>
     <message>
         <source>Rewriting Phone List</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécriture de la liste téléphonique</translation>
     </message>
     <message>
         <source>There was %1 error(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a eu %1 erreur(s)</translation>
     </message>
     <message>
         <source>Writing the phone list</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de la liste téléphonique</translation>
     </message>
     <message>
         <source>The automatic backup was not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde automatique n&apos;a pas été écrite : %1</translation>
     </message>
     <message>
         <source>The site&apos;s history was not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique du site n&apos;a pas été écrit : %1</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement en cours</translation>
     </message>
     <message>
         <source>The event log arrived damaged (%1): it is shown as it came but not kept as a backup. Download it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des événements est arrivé endommagé (%1) : il est affiché tel quel mais n&apos;est pas gardé comme sauvegarde. Téléchargez-le à nouveau.</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) are no event</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln ligne n&apos;est pas un événement</numerusform>
+            <numerusform>%Ln lignes ne sont pas des événements</numerusform>
         </translation>
     </message>
     <message>
         <source>the unit&apos;s clock did not come as a clock line</source>
-        <translation type="unfinished">l&apos;horloge de la centrale n&apos;est pas venue sous forme de ligne d&apos;horloge</translation>
+        <translation>l&apos;horloge de la centrale n&apos;est pas venue sous forme de ligne d&apos;horloge</translation>
     </message>
     <message>
         <source>Downloading the events</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement des événements</translation>
     </message>
     <message>
         <source>Setting the clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de l&apos;horloge</translation>
     </message>
     <message>
         <source>The unit did not confirm the new time; it may still show the old one.</source>
-        <translation type="unfinished"></translation>
+        <translation>La centrale n&apos;a pas confirmé la nouvelle heure ; elle affiche peut-être encore l&apos;ancienne.</translation>
     </message>
     <message>
         <source>the unit refused the PIN. Check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>la centrale a refusé le code PIN. Vérifiez-le et réessayez.</translation>
     </message>
     <message>
         <source>the unit was still logged on from an earlier session (a program that ended without logging off); it has been logged off now: log on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>la centrale était encore connectée depuis une session précédente (un programme qui s&apos;est terminé sans se déconnecter) ; elle vient d&apos;être déconnectée : reconnectez-vous.</translation>
     </message>
     <message>
         <source>the unit did not answer the PIN. Check the cable and the unit&apos;s power, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>la centrale n&apos;a pas répondu au code PIN. Vérifiez le câble et l&apos;alimentation de la centrale, puis réessayez.</translation>
     </message>
     <message>
         <source>the unit answered the PIN with &quot;%1&quot;, not OK or Error: it may still be sending an earlier reply, or a modem is on the line (log on through the modem). Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>la centrale a répondu au code PIN par &quot;%1&quot;, ni OK ni Error : elle envoie peut-être encore une réponse précédente, ou un modem est sur la ligne (connectez-vous par le modem). Réessayez.</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message numerus="yes">
         <source>%1 line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ligne</numerusform>
+            <numerusform>%1 lignes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of about %2 line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur environ %2 ligne</numerusform>
+            <numerusform>%1 sur environ %2 lignes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %2 ligne</numerusform>
+            <numerusform>%1 sur %2 lignes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 event(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 événement</numerusform>
+            <numerusform>%1 événements</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of about %2 event(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur environ %2 événement</numerusform>
+            <numerusform>%1 sur environ %2 événements</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 event(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %2 événement</numerusform>
+            <numerusform>%1 sur %2 événements</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 site(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 site</numerusform>
+            <numerusform>%1 sites</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of about %2 site(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur environ %2 site</numerusform>
+            <numerusform>%1 sur environ %2 sites</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 site(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %2 site</numerusform>
+            <numerusform>%1 sur %2 sites</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 enregistrement</numerusform>
+            <numerusform>%1 enregistrements</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of about %2 record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur environ %2 enregistrement</numerusform>
+            <numerusform>%1 sur environ %2 enregistrements</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %2 enregistrement</numerusform>
+            <numerusform>%1 sur %2 enregistrements</numerusform>
         </translation>
     </message>
     <message>
         <source>, %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>, reste %1</translation>
     </message>
     <message>
         <source>Global Gate Codes Relay1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes portail globaux relais 1</translation>
     </message>
     <message>
         <source>Global Gate Codes Relay2</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes portail globaux relais 2</translation>
     </message>
     <message>
         <source>Global Gate Codes Relay3</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes portail globaux relais 3</translation>
     </message>
     <message>
         <source>Incomming Calls Gate Codes Relay1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes portail des appels entrants relais 1</translation>
     </message>
     <message>
         <source>Incomming Calls Gate Codes Relay2</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes portail des appels entrants relais 2</translation>
     </message>
     <message>
         <source>Incomming Calls Gate Codes Relay3</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes portail des appels entrants relais 3</translation>
     </message>
     <message>
         <source>SpeedButtons Gate Codes Relay1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes portail des touches abrégées relais 1</translation>
     </message>
     <message>
         <source>SpeedButtons Gate Codes Relay2</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes portail des touches abrégées relais 2</translation>
     </message>
     <message>
         <source>SpeedButtons Gate Codes Relay3</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes portail des touches abrégées relais 3</translation>
     </message>
     <message>
         <source>The unit did not answer the read: the boxes keep their values.</source>
-        <translation type="unfinished"></translation>
+        <translation>La centrale n&apos;a pas répondu à la lecture : les cases gardent leurs valeurs.</translation>
     </message>
     <message numerus="yes">
         <source>The unit&apos;s reply had %n line(s) where %1 and OK belong: the boxes keep their values.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La réponse de la centrale avait %Ln ligne là où il en faut %1 suivies de OK : les cases gardent leurs valeurs.</numerusform>
+            <numerusform>La réponse de la centrale avait %Ln lignes là où il en faut %1 suivies de OK : les cases gardent leurs valeurs.</numerusform>
         </translation>
     </message>
     <message>
         <source>The unit&apos;s reply was damaged (line %1): the boxes keep their values.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de la centrale était endommagée (ligne %1) : les cases gardent leurs valeurs.</translation>
     </message>
     <message>
         <source>Reading the gate codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des codes portail</translation>
     </message>
     <message>
         <source>Reading the parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des paramètres</translation>
     </message>
     <message>
         <source>Reading all settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de tous les réglages</translation>
     </message>
     <message>
         <source>Reading the messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des messages</translation>
     </message>
     <message>
         <source>The unit did not answer: the messages were not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La centrale n&apos;a pas répondu : les messages n&apos;ont pas été lus.</translation>
     </message>
     <message numerus="yes">
         <source>The unit&apos;s reply had %n line(s) where 10 messages and OK belong: the messages were not read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La réponse de la centrale avait %Ln ligne là où il faut 10 messages suivis de OK : les messages n&apos;ont pas été lus.</numerusform>
+            <numerusform>La réponse de la centrale avait %Ln lignes là où il faut 10 messages suivis de OK : les messages n&apos;ont pas été lus.</numerusform>
         </translation>
     </message>
     <message>
         <source>The unit&apos;s reply was damaged (message %1): the messages were not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de la centrale était endommagée (message %1) : les messages n&apos;ont pas été lus.</translation>
     </message>
     <message>
         <source>Nothing was written: these boxes hold no gate code (it starts with a digit): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été écrit : ces cases ne contiennent pas de code portail (un code commence par un chiffre) : %1</translation>
     </message>
     <message>
         <source>Writing the gate codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture des codes portail</translation>
     </message>
     <message>
         <source>There were %1 Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a eu %1 erreur(s)</translation>
     </message>
     <message>
         <source>Writing the messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture des messages</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is no gate code (it starts with a digit)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : « %2 » n&apos;est pas un code portail (un code commence par un chiffre)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number from %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : « %2 » n&apos;est pas un nombre entier de %3 à %4</translation>
     </message>
     <message>
         <source>Writing the parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture des paramètres</translation>
     </message>
     <message>
         <source>There was an Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a eu une erreur</translation>
     </message>
     <message>
         <source>Changing the PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement du code PIN</translation>
     </message>
     <message>
         <source>ERROR in Programming</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR de programmation</translation>
     </message>
     <message>
         <source>The new PIN could not be remembered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau code PIN n&apos;a pas pu être mémorisé : %1</translation>
     </message>
     <message>
         <source>NEW PIN Programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>NOUVEAU code PIN programmé</translation>
     </message>
     <message>
         <source>(the write was verified; the final check got no matching answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(l&apos;écriture a été vérifiée ; le contrôle final n&apos;a pas reçu de réponse concordante)</translation>
     </message>
     <message>
         <source>a backslash in a text is \&quot; or \\ only</source>
-        <translation type="unfinished"></translation>
+        <translation>dans un texte, une barre oblique inverse ne s&apos;écrit que \&quot; ou \\</translation>
     </message>
     <message>
         <source>the text has no closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte n&apos;a pas de guillemet fermant</translation>
     </message>
     <message>
         <source>something follows the closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>quelque chose suit le guillemet fermant</translation>
     </message>
     <message>
         <source>is %1 characters long; the unit holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fait %1 caractères ; la centrale en prend %2</translation>
     </message>
     <message>
         <source>holds &apos;%1&apos;, which the unit cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>contient « %1 », que la centrale ne peut pas afficher</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no gate code: up to 4 digits, &quot;&quot; for none</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un code portail : 4 chiffres au plus, &quot;&quot; pour aucun</translation>
     </message>
     <message>
         <source>&quot;%1&quot; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nombre entier de %2 à %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither yes nor no</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est ni yes ni no</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : %2</translation>
     </message>
     <message>
         <source>cannot read &quot;%1&quot;: a setting is name = value</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire « %1 » : un réglage s&apos;écrit name = value</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no setting of this unit</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un réglage de cette centrale</translation>
     </message>
     <message>
         <source>%1 is given twice (first on line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figure deux fois (d&apos;abord à la ligne %2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Slot %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;emplacement %1 n&apos;a pas pu être lu</translation>
     </message>
     <message>
         <source>Slot %1 does not hold what the site&apos;s latest list says (the keypad changed it since, or this is not that unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;emplacement %1 ne contient pas ce qu&apos;indique la dernière liste du site (le clavier l&apos;a modifié depuis, ou ce n&apos;est pas cette centrale)</translation>
     </message>
     <message>
         <source>%1: the unit&apos;s whole list is downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : toute la liste de la centrale est téléchargée.</translation>
     </message>
     <message>
         <source>The site&apos;s history cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique du site ne peut pas être lu (%1)</translation>
     </message>
     <message>
         <source>The site&apos;s latest list is a %1, not a complete download, upload or sync</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière liste du site est de type %1, pas un téléchargement, un envoi ou un sync complet</translation>
     </message>
     <message>
         <source>The site&apos;s latest list has a record without its slot</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière liste du site a un enregistrement sans son emplacement</translation>
     </message>
     <message>
         <source>The unit does not look like the site&apos;s latest list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La centrale ne ressemble pas à la dernière liste du site (%1)</translation>
     </message>
     <message>
         <source>The unit&apos;s slots could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Les emplacements de la centrale n&apos;ont pas pu être lus</translation>
     </message>
     <message>
         <source>An upload to %1 was cut and is not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Un envoi vers %1 a été interrompu et n&apos;est pas terminé</translation>
     </message>
     <message>
         <source>Reading the slots Sync writes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des emplacements que Sync écrit</translation>
     </message>
     <message numerus="yes">
         <source>the site&apos;s latest list (%1 records; the %n slot(s) to write read from the unit)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la dernière liste du site (%1 enregistrements ; %Ln emplacement à écrire lu dans la centrale)</numerusform>
+            <numerusform>la dernière liste du site (%1 enregistrements ; les %Ln emplacements à écrire lus dans la centrale)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>only %1 of %n slot(s) read could tell it apart</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>emplacements lus capables de la distinguer : %1 seulement sur %Ln</numerusform>
+            <numerusform>emplacements lus capables de la distinguer : %1 seulement sur %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n slot(s) read differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>emplacements lus qui diffèrent : %1 sur %Ln</numerusform>
+            <numerusform>emplacements lus qui diffèrent : %1 sur %Ln</numerusform>
         </translation>
     </message>
     <message>
         <source>the modem line to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne modem vers %1</translation>
     </message>
     <message>
         <source>The unit on %1 is not the one the upload to %2 of %3 was cut on (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>La centrale sur %1 n&apos;est pas celle sur laquelle l&apos;envoi vers %2 du %3 a été interrompu (%4).</translation>
     </message>
     <message>
         <source>The unit on %1 cannot be told to be the one the upload to %2 of %3 was cut on (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de dire si la centrale sur %1 est celle sur laquelle l&apos;envoi vers %2 du %3 a été interrompu (%4).</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1</translation>
     </message>
     <message>
         <source> Finish it?</source>
-        <translation type="unfinished"></translation>
+        <translation> Le terminer ?</translation>
     </message>
     <message numerus="yes">
         <source>An upload to %1 was cut at record %2 of %n on %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un envoi vers %1 a été interrompu à l&apos;enregistrement %2 sur %Ln le %3.</numerusform>
+            <numerusform>Un envoi vers %1 a été interrompu à l&apos;enregistrement %2 sur %Ln le %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>An upload to %1 was cut, and its journal is damaged%2: the unit may hold half of a list. Nothing is finished from it; check the unit&apos;s list and write it again. The journal is kept at %3 (remove it once the unit is right).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un envoi vers %1 a été interrompu, et son journal est endommagé%2 : la centrale contient peut-être une moitié de liste. Rien n&apos;est terminé d&apos;après ce journal ; vérifiez la liste de la centrale et écrivez-la à nouveau. Le journal est gardé dans %3 (supprimez-le une fois la centrale en ordre).</translation>
     </message>
     <message numerus="yes">
         <source> %n more damaged journal(s) are kept beside it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %Ln autre journal endommagé est gardé à côté.</numerusform>
+            <numerusform> %Ln autres journaux endommagés sont gardés à côté.</numerusform>
         </translation>
     </message>
 </context>

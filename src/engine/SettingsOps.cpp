@@ -97,7 +97,7 @@ QStringList refusedCodeBoxes(const UnitSettings& values)
 {
     QStringList names;
     for (int i : refusedCodeBoxIndexes(values))
-        names << kCodeBoxNames[i];
+        names << EngineTr::tr(kCodeBoxNames[i]);
     return names;
 }
 
