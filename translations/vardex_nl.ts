@@ -1336,771 +1336,776 @@ bewoners die twee keer staan).
     <name>engine</name>
     <message>
         <source>Cannot create the backup folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-upmap %1 kan niet worden aangemaakt</translation>
     </message>
     <message>
         <source>communication error</source>
-        <translation type="unfinished"></translation>
+        <translation>communicatiefout</translation>
     </message>
     <message>
         <source>There were %1 ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal FOUTEN: %1</translation>
     </message>
     <message numerus="yes">
         <source>The unit announced %n record(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De centrale meldde %Ln record.</numerusform>
+            <numerusform>De centrale meldde %Ln records.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) arrived: the list is incomplete and is not taken as the unit&apos;s list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln record ontvangen: de lijst is onvolledig en wordt niet als de lijst van de centrale overgenomen.</numerusform>
+            <numerusform>%Ln records ontvangen: de lijst is onvolledig en wordt niet als de lijst van de centrale overgenomen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The unit&apos;s list did not download completely (%n record(s) arrived): nothing was written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De lijst van de centrale is niet volledig gedownload (%Ln record ontvangen): er is niets geschreven.</numerusform>
+            <numerusform>De lijst van de centrale is niet volledig gedownload (%Ln records ontvangen): er is niets geschreven.</numerusform>
         </translation>
     </message>
     <message>
         <source>Downloading the phone list</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonlijst wordt gedownload</translation>
     </message>
     <message>
         <source>This list came from a download that did not complete: the residents that did not arrive will be erased from the Vardex.<byte value="xd"/>
 Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze lijst is niet volledig gedownload: de bewoners die niet zijn ontvangen, worden uit de Vardex gewist.<byte value="xd"/>
+Doorgaan?</translation>
     </message>
     <message>
         <source>the unit&apos;s list as downloaded in this session</source>
-        <translation type="unfinished"></translation>
+        <translation>de lijst van de centrale zoals in deze sessie gedownload</translation>
     </message>
     <message>
         <source>the newest backup of this unit (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>de nieuwste back-up van deze centrale (%1)</translation>
     </message>
     <message numerus="yes">
         <source>The list has %n problem(s):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De lijst heeft %Ln probleem:</numerusform>
+            <numerusform>De lijst heeft %Ln problemen:</numerusform>
         </translation>
     </message>
     <message>
         <source>Problems:</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemen:</translation>
     </message>
     <message>
         <source>The record of this upload could not be kept (%1): if the program or the line dies mid-way, nothing will say what was left to write. Go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het journaal van deze upload kon niet worden bijgehouden (%1): als het programma of de lijn halverwege uitvalt, is nergens vastgelegd wat er nog te schrijven was. Doorgaan?</translation>
     </message>
     <message numerus="yes">
         <source>%n added, %1 changed, %2 removed, %3 unchanged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln toegevoegd, %1 gewijzigd, %2 verwijderd, %3 ongewijzigd</numerusform>
+            <numerusform>%Ln toegevoegd, %1 gewijzigd, %2 verwijderd, %3 ongewijzigd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Sync: %n written, %1 unchanged, %2 failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sync: %Ln geschreven, %1 ongewijzigd, %2 mislukt</numerusform>
+            <numerusform>Sync: %Ln geschreven, %1 ongewijzigd, %2 mislukt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n left out (no free slot)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %Ln weggelaten (geen vrije geheugenplaats)</numerusform>
+            <numerusform>, %Ln weggelaten (geen vrije geheugenplaats)</numerusform>
         </translation>
     </message>
     <message>
         <source>Failed to Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven mislukt</translation>
     </message>
     <message>
         <source>Nothing was erased or written: the unit holds its list as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets gewist of geschreven: de centrale bevat haar lijst zoals voorheen.</translation>
     </message>
     <message numerus="yes">
         <source>The unit was erased and now holds %1 of the %n record(s) of the list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De centrale is gewist en bevat nu %1 van het %Ln record van de lijst</numerusform>
+            <numerusform>De centrale is gewist en bevat nu %1 van de %Ln records van de lijst</numerusform>
         </translation>
     </message>
     <message>
         <source>, and perhaps the next, which was being written.</source>
-        <translation type="unfinished"></translation>
+        <translation>, en misschien het volgende, dat op dat moment werd geschreven.</translation>
     </message>
     <message>
         <source> The list it held before is kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> De lijst die ze eerder bevatte, is bewaard in %1.</translation>
     </message>
     <message>
         <source> The next log-on to the unit offers to finish the upload (vardex resume finishes it).</source>
-        <translation type="unfinished"></translation>
+        <translation> Bij de volgende aanmelding bij de centrale wordt aangeboden de upload te voltooien (vardex resume voltooit hem).</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n record(s) written, %2 failed, %3 not tried</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van %Ln record geschreven, %2 mislukt, %3 niet geprobeerd</numerusform>
+            <numerusform>%1 van %Ln records geschreven, %2 mislukt, %3 niet geprobeerd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n left out (the unit holds 1000)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %Ln weggelaten (de centrale bevat er 1000)</numerusform>
+            <numerusform>, %Ln weggelaten (de centrale bevat er 1000)</numerusform>
         </translation>
     </message>
     <message>
         <source>Finishing a cut upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgebroken upload wordt voltooid</translation>
     </message>
     <message>
         <source>The unit did not answer while its slots were read: nothing was written. Check the line and finish the upload again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De centrale antwoordde niet terwijl de geheugenplaatsen werden gelezen: er is niets geschreven. Controleer de lijn en voltooi de upload opnieuw.</translation>
     </message>
     <message>
         <source> Nothing was written; the journal is kept for that unit.</source>
-        <translation type="unfinished"></translation>
+        <translation> Er is niets geschreven; het journaal blijft bewaard voor die centrale.</translation>
     </message>
     <message numerus="yes">
         <source>%n slot(s) were changed both on the unit&apos;s keypad and in this list:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln geheugenplaats is zowel op het toetsenbord van de centrale als in deze lijst gewijzigd:</numerusform>
+            <numerusform>%Ln geheugenplaatsen zijn zowel op het toetsenbord van de centrale als in deze lijst gewijzigd:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>en nog %Ln</numerusform>
             <numerusform>en nog %Ln</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets geschreven.</translation>
     </message>
     <message>
         <source>Write this list&apos;s version over the keypad&apos;s changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>De versie van deze lijst over de wijzigingen op het toetsenbord schrijven?</translation>
     </message>
     <message>
         <source>Keep the unit&apos;s version of these slots and write the rest of the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>De versie van de centrale voor deze geheugenplaatsen behouden en de rest van de lijst schrijven?</translation>
     </message>
     <message numerus="yes">
         <source>Sync writes %n of the unit&apos;s slots (nothing is erased first).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sync schrijft %Ln geheugenplaats van de centrale (vooraf wordt niets gewist).</numerusform>
+            <numerusform>Sync schrijft %Ln geheugenplaatsen van de centrale (vooraf wordt niets gewist).</numerusform>
         </translation>
     </message>
     <message>
         <source>Against %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeleken met %1: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n slot(s) changed on the unit&apos;s keypad since the list was downloaded are kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln geheugenplaats die sinds het downloaden van de lijst op het toetsenbord van de centrale is gewijzigd, blijft behouden.</numerusform>
+            <numerusform>%Ln geheugenplaatsen die sinds het downloaden van de lijst op het toetsenbord van de centrale zijn gewijzigd, blijven behouden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n slot(s) changed both on the keypad and in the list: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln geheugenplaats is zowel op het toetsenbord als in de lijst gewijzigd: %1.</numerusform>
+            <numerusform>%Ln geheugenplaatsen zijn zowel op het toetsenbord als in de lijst gewijzigd: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>the list&apos;s version is written</source>
-        <translation type="unfinished"></translation>
+        <translation>de versie van de lijst wordt geschreven</translation>
     </message>
     <message>
         <source>the unit&apos;s version is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>de versie van de centrale blijft behouden</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) find no free slot and are left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln record vindt geen vrije geheugenplaats en wordt weggelaten.</numerusform>
+            <numerusform>%Ln records vinden geen vrije geheugenplaats en worden weggelaten.</numerusform>
         </translation>
     </message>
     <message>
         <source>Writing the changed slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewijzigde geheugenplaatsen worden geschreven</translation>
     </message>
     <message>
         <source>Downloading the unit&apos;s list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst van de centrale wordt gedownload</translation>
     </message>
     <message>
         <source> Check the line and Sync again.</source>
-        <translation type="unfinished"></translation>
+        <translation> Controleer de lijn en voer Sync opnieuw uit.</translation>
     </message>
     <message numerus="yes">
         <source>the unit&apos;s list just downloaded (%n record(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>de zojuist gedownloade lijst van de centrale (%Ln record)</numerusform>
+            <numerusform>de zojuist gedownloade lijst van de centrale (%Ln records)</numerusform>
         </translation>
     </message>
     <message>
         <source> The unit&apos;s list differs from the table: Sync again.</source>
-        <translation type="unfinished"></translation>
+        <translation> De lijst van de centrale wijkt af van de tabel: voer Sync opnieuw uit.</translation>
     </message>
     <message>
         <source>Syncing the phone list</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync van de telefoonlijst loopt</translation>
     </message>
     <message numerus="yes">
         <source>Against %1 (%n record(s)): %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vergeleken met %1 (%Ln record): %2.</numerusform>
+            <numerusform>Vergeleken met %1 (%Ln records): %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>The unit already holds this list, by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De centrale bevat deze lijst al, volgens %1.</translation>
     </message>
     <message numerus="yes">
         <source>Only %n record(s) of this list differ from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Slechts %Ln record van deze lijst wijkt af van %1.</numerusform>
+            <numerusform>Slechts %Ln records van deze lijst wijken af van %1.</numerusform>
         </translation>
     </message>
     <message>
         <source> Sync to Unit writes only the slots that differ and erases nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation> Sync naar centrale schrijft alleen de afwijkende geheugenplaatsen en wist niets.</translation>
     </message>
     <message>
         <source>There is no download or backup of this unit to compare with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is van deze centrale niets gedownload en geen back-up om mee te vergelijken.</translation>
     </message>
     <message>
         <source>Sync to Unit</source>
-        <translation type="unfinished">Sync naar centrale</translation>
+        <translation>Sync naar centrale</translation>
     </message>
     <message>
         <source>Downloading the unit&apos;s list first</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerst wordt de lijst van de centrale gedownload</translation>
     </message>
     <message numerus="yes">
         <source>WriteAllData erases the unit&apos;s directory and writes the %n record(s) of this list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>WriteAllData wist het register van de centrale en schrijft het %Ln record van deze lijst.</numerusform>
+            <numerusform>WriteAllData wist het register van de centrale en schrijft de %Ln records van deze lijst.</numerusform>
         </translation>
     </message>
     <message>
         <source>Modem Transfer of this data may take <byte value="xd"/>
 %1 minutes, Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>De overdracht van deze gegevens via de modem kan <byte value="xd"/>
+%1 minuten duren. Doorgaan?</translation>
     </message>
     <message>
         <source>Estimated time %1 minutes,<byte value="xd"/>
 Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschatte tijd %1 minuten.<byte value="xd"/>
+Doorgaan?</translation>
     </message>
     <message>
         <source>This will replace ALL numbers currently<byte value="xd"/>
 stored in the Vardex, Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit vervangt ALLE nummers die nu<byte value="xd"/>
+in de Vardex zijn opgeslagen. Doorgaan?</translation>
     </message>
     <message>
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren</translation>
     </message>
     <message>
         <source>Sorting Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen sorteren</translation>
     </message>
     <message>
         <source>Erasing Current phone List</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige telefoonlijst wordt gewist</translation>
     </message>
     <message>
         <source>Could not clear All<byte value="xd"/>
 Recheck connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon niet alles wissen<byte value="xd"/>
+Controleer de verbinding</translation>
     </message>
     <message>
         <source>Rewriting Phone List</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonlijst wordt opnieuw geschreven</translation>
     </message>
     <message>
         <source>There was %1 error(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal fouten: %1</translation>
     </message>
     <message>
         <source>Writing the phone list</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonlijst wordt geschreven</translation>
     </message>
     <message>
         <source>The automatic backup was not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De automatische back-up is niet geschreven: %1</translation>
     </message>
     <message>
         <source>The site&apos;s history was not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De geschiedenis van de locatie is niet geschreven: %1</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig</translation>
     </message>
     <message>
         <source>The event log arrived damaged (%1): it is shown as it came but not kept as a backup. Download it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebeurtenissenlog is beschadigd ontvangen (%1): het wordt getoond zoals het kwam, maar niet als back-up bewaard. Download het opnieuw.</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) are no event</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln regel is geen gebeurtenis</numerusform>
+            <numerusform>%Ln regels zijn geen gebeurtenis</numerusform>
         </translation>
     </message>
     <message>
         <source>the unit&apos;s clock did not come as a clock line</source>
-        <translation type="unfinished">de klok van de centrale kwam niet als klokregel</translation>
+        <translation>de klok van de centrale kwam niet als klokregel binnen</translation>
     </message>
     <message>
         <source>Downloading the events</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenissen worden gedownload</translation>
     </message>
     <message>
         <source>Setting the clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Klok wordt gelijkgezet</translation>
     </message>
     <message>
         <source>The unit did not confirm the new time; it may still show the old one.</source>
-        <translation type="unfinished"></translation>
+        <translation>De centrale bevestigde de nieuwe tijd niet; ze toont misschien nog de oude.</translation>
     </message>
     <message>
         <source>the unit refused the PIN. Check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>de centrale weigerde de pincode. Controleer hem en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>the unit was still logged on from an earlier session (a program that ended without logging off); it has been logged off now: log on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>de centrale was nog aangemeld uit een eerdere sessie (een programma dat eindigde zonder af te melden); ze is nu afgemeld: meld u opnieuw aan.</translation>
     </message>
     <message>
         <source>the unit did not answer the PIN. Check the cable and the unit&apos;s power, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>de centrale antwoordde niet op de pincode. Controleer de kabel en de voeding van de centrale en probeer het dan opnieuw.</translation>
     </message>
     <message>
         <source>the unit answered the PIN with &quot;%1&quot;, not OK or Error: it may still be sending an earlier reply, or a modem is on the line (log on through the modem). Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>de centrale antwoordde op de pincode met &quot;%1&quot;, niet met OK of Error: misschien stuurt ze nog een eerder antwoord, of er zit een modem op de lijn (meld u aan via de modem). Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 u %2 min</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 u</translation>
     </message>
     <message numerus="yes">
         <source>%1 line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 regel</numerusform>
+            <numerusform>%1 regels</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of about %2 line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van ongeveer %2 regel</numerusform>
+            <numerusform>%1 van ongeveer %2 regels</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van %2 regel</numerusform>
+            <numerusform>%1 van %2 regels</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 event(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 gebeurtenis</numerusform>
+            <numerusform>%1 gebeurtenissen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of about %2 event(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van ongeveer %2 gebeurtenis</numerusform>
+            <numerusform>%1 van ongeveer %2 gebeurtenissen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 event(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van %2 gebeurtenis</numerusform>
+            <numerusform>%1 van %2 gebeurtenissen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 site(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 locatie</numerusform>
+            <numerusform>%1 locaties</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of about %2 site(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van ongeveer %2 locatie</numerusform>
+            <numerusform>%1 van ongeveer %2 locaties</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 site(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van %2 locatie</numerusform>
+            <numerusform>%1 van %2 locaties</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 record</numerusform>
+            <numerusform>%1 records</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of about %2 record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van ongeveer %2 record</numerusform>
+            <numerusform>%1 van ongeveer %2 records</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van %2 record</numerusform>
+            <numerusform>%1 van %2 records</numerusform>
         </translation>
     </message>
     <message>
         <source>, %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>, nog %1</translation>
     </message>
     <message>
         <source>Global Gate Codes Relay1</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale poortcodes, relais 1</translation>
     </message>
     <message>
         <source>Global Gate Codes Relay2</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale poortcodes, relais 2</translation>
     </message>
     <message>
         <source>Global Gate Codes Relay3</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale poortcodes, relais 3</translation>
     </message>
     <message>
         <source>Incomming Calls Gate Codes Relay1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poortcodes inkomende oproepen, relais 1</translation>
     </message>
     <message>
         <source>Incomming Calls Gate Codes Relay2</source>
-        <translation type="unfinished"></translation>
+        <translation>Poortcodes inkomende oproepen, relais 2</translation>
     </message>
     <message>
         <source>Incomming Calls Gate Codes Relay3</source>
-        <translation type="unfinished"></translation>
+        <translation>Poortcodes inkomende oproepen, relais 3</translation>
     </message>
     <message>
         <source>SpeedButtons Gate Codes Relay1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poortcodes snelkeuzetoetsen, relais 1</translation>
     </message>
     <message>
         <source>SpeedButtons Gate Codes Relay2</source>
-        <translation type="unfinished"></translation>
+        <translation>Poortcodes snelkeuzetoetsen, relais 2</translation>
     </message>
     <message>
         <source>SpeedButtons Gate Codes Relay3</source>
-        <translation type="unfinished"></translation>
+        <translation>Poortcodes snelkeuzetoetsen, relais 3</translation>
     </message>
     <message>
         <source>The unit did not answer the read: the boxes keep their values.</source>
-        <translation type="unfinished"></translation>
+        <translation>De centrale antwoordde niet bij het lezen: de vakken behouden hun waarden.</translation>
     </message>
     <message numerus="yes">
         <source>The unit&apos;s reply had %n line(s) where %1 and OK belong: the boxes keep their values.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het antwoord van de centrale had %Ln regel waar %1 regels en OK horen: de vakken behouden hun waarden.</numerusform>
+            <numerusform>Het antwoord van de centrale had %Ln regels waar %1 regels en OK horen: de vakken behouden hun waarden.</numerusform>
         </translation>
     </message>
     <message>
         <source>The unit&apos;s reply was damaged (line %1): the boxes keep their values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord van de centrale was beschadigd (regel %1): de vakken behouden hun waarden.</translation>
     </message>
     <message>
         <source>Reading the gate codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Poortcodes worden gelezen</translation>
     </message>
     <message>
         <source>Reading the parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters worden gelezen</translation>
     </message>
     <message>
         <source>Reading all settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle instellingen worden gelezen</translation>
     </message>
     <message>
         <source>Reading the messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichten worden gelezen</translation>
     </message>
     <message>
         <source>The unit did not answer: the messages were not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De centrale antwoordde niet: de berichten zijn niet gelezen.</translation>
     </message>
     <message numerus="yes">
         <source>The unit&apos;s reply had %n line(s) where 10 messages and OK belong: the messages were not read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het antwoord van de centrale had %Ln regel waar 10 berichten en OK horen: de berichten zijn niet gelezen.</numerusform>
+            <numerusform>Het antwoord van de centrale had %Ln regels waar 10 berichten en OK horen: de berichten zijn niet gelezen.</numerusform>
         </translation>
     </message>
     <message>
         <source>The unit&apos;s reply was damaged (message %1): the messages were not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord van de centrale was beschadigd (bericht %1): de berichten zijn niet gelezen.</translation>
     </message>
     <message>
         <source>Nothing was written: these boxes hold no gate code (it starts with a digit): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets geschreven: deze vakken bevatten geen poortcode (die begint met een cijfer): %1</translation>
     </message>
     <message>
         <source>Writing the gate codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Poortcodes worden geschreven</translation>
     </message>
     <message>
         <source>There were %1 Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal fouten: %1</translation>
     </message>
     <message>
         <source>Writing the messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichten worden geschreven</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is no gate code (it starts with a digit)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; is geen poortcode (die begint met een cijfer)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number from %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; is geen geheel getal van %3 tot %4</translation>
     </message>
     <message>
         <source>Writing the parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters worden geschreven</translation>
     </message>
     <message>
         <source>There was an Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een fout opgetreden</translation>
     </message>
     <message>
         <source>Changing the PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincode wordt gewijzigd</translation>
     </message>
     <message>
         <source>ERROR in Programming</source>
-        <translation type="unfinished"></translation>
+        <translation>FOUT bij het programmeren</translation>
     </message>
     <message>
         <source>The new PIN could not be remembered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De nieuwe pincode kon niet worden onthouden: %1</translation>
     </message>
     <message>
         <source>NEW PIN Programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>NIEUWE pincode geprogrammeerd</translation>
     </message>
     <message>
         <source>(the write was verified; the final check got no matching answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(het schrijven is geverifieerd; de laatste controle kreeg geen passend antwoord)</translation>
     </message>
     <message>
         <source>a backslash in a text is \&quot; or \\ only</source>
-        <translation type="unfinished"></translation>
+        <translation>een backslash in een tekst is alleen \&quot; of \\</translation>
     </message>
     <message>
         <source>the text has no closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>de tekst heeft geen sluitend aanhalingsteken</translation>
     </message>
     <message>
         <source>something follows the closing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>er volgt iets na het sluitende aanhalingsteken</translation>
     </message>
     <message>
         <source>is %1 characters long; the unit holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>is %1 tekens lang; de centrale bewaart er maximaal %2</translation>
     </message>
     <message>
         <source>holds &apos;%1&apos;, which the unit cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>bevat &apos;%1&apos;, dat de centrale niet kan tonen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no gate code: up to 4 digits, &quot;&quot; for none</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen poortcode: tot 4 cijfers, &quot;&quot; voor geen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen geheel getal van %2 tot %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither yes nor no</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is noch yes noch no</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>regel %1: %2</translation>
     </message>
     <message>
         <source>cannot read &quot;%1&quot;: a setting is name = value</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kan niet worden gelezen: een instelling is naam = waarde</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no setting of this unit</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen instelling van deze centrale</translation>
     </message>
     <message>
         <source>%1 is given twice (first on line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat er twee keer (eerst op regel %2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Slot %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugenplaats %1 kon niet worden gelezen</translation>
     </message>
     <message>
         <source>Slot %1 does not hold what the site&apos;s latest list says (the keypad changed it since, or this is not that unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugenplaats %1 bevat niet wat de laatste lijst van de locatie zegt (het toetsenbord heeft hem sindsdien gewijzigd, of dit is niet die centrale)</translation>
     </message>
     <message>
         <source>%1: the unit&apos;s whole list is downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: de hele lijst van de centrale wordt gedownload.</translation>
     </message>
     <message>
         <source>The site&apos;s history cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De geschiedenis van de locatie kan niet worden gelezen (%1)</translation>
     </message>
     <message>
         <source>The site&apos;s latest list is a %1, not a complete download, upload or sync</source>
-        <translation type="unfinished"></translation>
+        <translation>De laatste lijst van de locatie komt uit %1, niet uit volledig downloaden, een volledige upload of sync</translation>
     </message>
     <message>
         <source>The site&apos;s latest list has a record without its slot</source>
-        <translation type="unfinished"></translation>
+        <translation>De laatste lijst van de locatie heeft een record zonder geheugenplaats</translation>
     </message>
     <message>
         <source>The unit does not look like the site&apos;s latest list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De centrale lijkt niet op de laatste lijst van de locatie (%1)</translation>
     </message>
     <message>
         <source>The unit&apos;s slots could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>De geheugenplaatsen van de centrale konden niet worden gelezen</translation>
     </message>
     <message>
         <source>An upload to %1 was cut and is not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Een upload naar %1 is afgebroken en niet voltooid</translation>
     </message>
     <message>
         <source>Reading the slots Sync writes</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugenplaatsen die Sync schrijft worden gelezen</translation>
     </message>
     <message numerus="yes">
         <source>the site&apos;s latest list (%1 records; the %n slot(s) to write read from the unit)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>de laatste lijst van de locatie (%1 records; de %Ln te schrijven geheugenplaats gelezen uit de centrale)</numerusform>
+            <numerusform>de laatste lijst van de locatie (%1 records; de %Ln te schrijven geheugenplaatsen gelezen uit de centrale)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>only %1 of %n slot(s) read could tell it apart</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>slechts %1 van %Ln gelezen geheugenplaats onderscheidend</numerusform>
+            <numerusform>slechts %1 van %Ln gelezen geheugenplaatsen onderscheidend</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n slot(s) read differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 van %Ln gelezen geheugenplaats afwijkend</numerusform>
+            <numerusform>%1 van %Ln gelezen geheugenplaatsen afwijkend</numerusform>
         </translation>
     </message>
     <message>
         <source>the modem line to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de modemlijn naar %1</translation>
     </message>
     <message>
         <source>The unit on %1 is not the one the upload to %2 of %3 was cut on (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>De centrale op %1 is niet die waarop de upload naar %2 van %3 is afgebroken (%4).</translation>
     </message>
     <message>
         <source>The unit on %1 cannot be told to be the one the upload to %2 of %3 was cut on (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Van de centrale op %1 is niet te zeggen of het die is waarop de upload naar %2 van %3 is afgebroken (%4).</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kan niet worden aangemaakt</translation>
     </message>
     <message>
         <source> Finish it?</source>
-        <translation type="unfinished"></translation>
+        <translation> Voltooien?</translation>
     </message>
     <message numerus="yes">
         <source>An upload to %1 was cut at record %2 of %n on %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Een upload naar %1 is op %3 afgebroken bij record %2 van %Ln.</numerusform>
+            <numerusform>Een upload naar %1 is op %3 afgebroken bij record %2 van %Ln.</numerusform>
         </translation>
     </message>
     <message>
         <source>An upload to %1 was cut, and its journal is damaged%2: the unit may hold half of a list. Nothing is finished from it; check the unit&apos;s list and write it again. The journal is kept at %3 (remove it once the unit is right).</source>
-        <translation type="unfinished"></translation>
+        <translation>Een upload naar %1 is afgebroken en het journaal ervan is beschadigd%2: de centrale kan een halve lijst bevatten. Er wordt niets van voltooid; controleer de lijst van de centrale en schrijf die opnieuw. Het journaal staat in %3 (verwijder het zodra de centrale klopt).</translation>
     </message>
     <message numerus="yes">
         <source> %n more damaged journal(s) are kept beside it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> Nog %Ln beschadigd journaal wordt ernaast bewaard.</numerusform>
+            <numerusform> Nog %Ln beschadigde journalen worden ernaast bewaard.</numerusform>
         </translation>
     </message>
 </context>
