@@ -136,53 +136,50 @@ QString placeOf(const QWidget* w)
     return w->window()->objectName() + QLatin1Char('/') + parts.join(QLatin1Char('/'));
 }
 
-QString withoutMnemonic(QString text)
-{
-    return text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1String("\x01"), QLatin1String("&"));
-}
-
 // The texts of `window` that do not fit the room they are shown in: a label's line wider than the label, a
-// button narrower than its text asks, a group's title wider than the group, a tab narrower than its title.
-// Each by its place, with what it says.
+// button narrower than its text, a group's title wider than the group, a tab narrower than its title, and
+// a label or button a scrolled page hides in part behind the window's edge. Each by its place, with what it
+// says.
 QMap<QString, QString> cutTexts(QWidget* window)
 {
     QMap<QString, QString> cut;
-    // Whatever its size, a text a scrolled page hides in part behind the window's edge is cut as well.
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        const bool text = (qobject_cast<QLabel*>(w) && !static_cast<QLabel*>(w)->text().isEmpty()) ||
-                          (qobject_cast<QAbstractButton*>(w) && !static_cast<QAbstractButton*>(w)->text().isEmpty());
-        if (text && w->isVisibleTo(window) && w->visibleRegion().boundingRect().width() < w->width())
-            cut.insert(placeOf(w), QStringLiteral("(out of sight)"));
-    }
+    const auto shown = [window](QWidget* w, const QString& text) { return !text.isEmpty() && w->isVisibleTo(window); };
+    const auto cutAt = [&cut](QWidget* w, const QString& text, bool fits) {
+        if (!fits || w->visibleRegion().boundingRect().width() < w->width())
+            cut.insert(placeOf(w), QString(text).remove(QLatin1Char('&')));
+    };
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(window) || label->wordWrap() || label->textFormat() == Qt::RichText ||
-            Qt::mightBeRichText(label->text()) || label->text().isEmpty())
+        if (!shown(label, label->text()))
             continue;
-        const QString text = withoutMnemonic(label->text());
+        if (label->wordWrap() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())) {
+            cutAt(label, label->text(), true);
+            continue;
+        }
         int widest = 0;
-        for (const QString& line : text.split(QLatin1Char('\n')))
+        for (const QString& line : QString(label->text()).remove(QLatin1Char('&')).split(QLatin1Char('\n')))
             widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
-        if (widest > label->contentsRect().width() + 1)
-            cut.insert(placeOf(label), text);
+        cutAt(label, label->text(), widest <= label->contentsRect().width() + 1);
     }
+    // A button fits as wide as its size hint asks, or where its text leaves room for its margins.
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(window) || button->text().isEmpty() || button->sizeHint().width() <= button->width())
-            continue;
-        // A button whose text fits beside its icon and margins is not cut, whatever its size hint adds.
-        if (button->fontMetrics().horizontalAdvance(withoutMnemonic(button->text())) < button->width() - 8)
-            continue;
-        cut.insert(placeOf(button), withoutMnemonic(button->text()));
+        if (shown(button, button->text()))
+            cutAt(button, button->text(),
+                  button->sizeHint().width() <= button->width() ||
+                      button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) <
+                          button->width() - 8);
     }
     for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
-        if (group->isVisibleTo(window) && group->fontMetrics().horizontalAdvance(withoutMnemonic(group->title())) > group->width())
-            cut.insert(placeOf(group), group->title());
+        const QString title = QString(group->title()).remove(QLatin1Char('&'));
+        if (shown(group, title) && group->fontMetrics().horizontalAdvance(title) > group->width())
+            cut.insert(placeOf(group), title);
     }
     for (QTabBar* tabs : window->findChildren<QTabBar*>()) {
         if (!tabs->isVisibleTo(window))
             continue;
         for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->tabRect(i).width() + 1 < tabs->fontMetrics().horizontalAdvance(withoutMnemonic(tabs->tabText(i))))
-                cut.insert(placeOf(tabs) + QLatin1Char(':') + QString::number(i), tabs->tabText(i));
+            const QString title = QString(tabs->tabText(i)).remove(QLatin1Char('&'));
+            if (tabs->tabRect(i).width() + 1 < tabs->fontMetrics().horizontalAdvance(title))
+                cut.insert(placeOf(tabs) + QLatin1Char(':') + QString::number(i), title);
         }
     }
     return cut;
