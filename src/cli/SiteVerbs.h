@@ -9,9 +9,6 @@
 // restore), SiteSearch (events, find); backup and report in files of their own (Commands.h).
 namespace vardex::cli {
 
-// How a snapshot's time is shown.
-inline const QString kTime = QStringLiteral("yyyy-MM-dd hh:mm");
-
 // The site the first argument names; none, with the status said in one line, when there is none or the
 // database cannot be read.
 std::optional<Site> named(const Options& o, const SiteStore& store, int* status);

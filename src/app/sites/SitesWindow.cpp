@@ -4,6 +4,7 @@
 #include "SiteEventsWindow.h"
 #include "app/widgets/WindowPlace.h"
 #include "app/shell/Workbench.h"
+#include "builds/Language.h"
 #include "link/DialogSeam.h"
 #include "engine/Backups.h"
 #include "engine/UploadJournal.h"
@@ -28,8 +29,6 @@
 namespace vardex {
 
 namespace {
-
-const QString kTime = QStringLiteral("yyyy-MM-dd hh:mm");
 
 QTableWidget* table(const QString& name, const QString& accessibleName, const QStringList& headers, QWidget* parent)
 {
@@ -277,9 +276,9 @@ void SitesWindow::refresh()
         const bool unfinished = UploadJournal::find(Backups::siteFolder(s.id), &journal);
         setRow(m_sites, row,
                {s.name, s.remote.isEmpty() ? s.port : tr("%1, dialling %2").arg(s.port, s.remote), s.profile,
-                history.isEmpty() ? QString() : history.first().when.toLocalTime().toString(kTime),
+                history.isEmpty() ? QString() : shownTime(history.first().when.toLocalTime()),
                 list ? QString::number(list->content.count('\n') - 1) : QString(),
-                list ? list->when.toLocalTime().toString(kTime) : QString(),
+                list ? shownTime(list->when.toLocalTime()) : QString(),
                 unfinished ? tr("unfinished") : QString()});
     }
     m_sites->resizeColumnsToContents();
@@ -306,7 +305,7 @@ void SitesWindow::showHistory()
     for (int row = 0; row < all.size(); ++row) {
         const Snapshot& s = all.at(row);
         setRow(m_history, row,
-               {QString::number(s.id), s.when.toLocalTime().toString(kTime), s.user, s.operation, s.kind,
+               {QString::number(s.id), shownTime(s.when.toLocalTime()), s.user, s.operation, s.kind,
                 s.changes.section(QLatin1Char('\n'), 0, 0)});
     }
     m_history->resizeColumnsToContents();
