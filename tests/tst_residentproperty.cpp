@@ -12,9 +12,9 @@
 // A second run starts from a site's latest list in place of the download (the base as downloaded, a list a
 // sync derived, another unit's): a write without a download goes only where the unit holds what that list
 // says, and a slot the sync did not look at keeps what the keypad left there.
-// The seed is printed: VARDEX_RESIDENT_SEED=N (VARDEX_SITELIST_SEED=N) replays a run and
-// VARDEX_RESIDENT_CASES=N widens it. Each case draws from its own generator, so case k of a seed is the same
-// however the cases before it went.
+// The seed is printed: VARDEX_RESIDENT_SEED=N replays a run and VARDEX_RESIDENT_CASES=N widens it (for the
+// site's lists VARDEX_SITELIST_SEED and _CASES). Each case draws from its own generator, so case k of a seed
+// is the same however the cases before it went.
 #include "RandomRun.h"
 #include "ResidentCases.h"
 #include "UnitFixture.h"
@@ -549,7 +549,7 @@ class ResidentPropertyTest : public QObject
 {
     Q_OBJECT
 
-    // `cases` random cases from `seed` (printed; VARDEX_<name>_SEED and _CASES replay or widen the run).
+    // `count` random cases from `seed`, under the run's `name` (randomRun).
     static void runCases(const char* name, quint32 seed, int count, bool siteLists)
     {
         const auto [runSeed, cases] = randomRun(name, seed, count);

@@ -111,9 +111,9 @@ bool SerialServer::open(const QString& address, const LineSettings& settings, in
     m_sentDo.clear();
     m_comPort = ComPort::Unknown;
     m_telnetSeen = false;
+    const QString where = QStringLiteral("%1:%2").arg(url.host()).arg(port);
     m_socket.connectToHost(url.host(), static_cast<quint16>(port));
     if (!m_socket.waitForConnected(timeoutMs)) {
-        const QString where = QStringLiteral("%1:%2").arg(url.host()).arg(port);
         switch (m_socket.error()) {
         case QAbstractSocket::ConnectionRefusedError:
             m_error = LinkTr::tr("the serial server at %1 refused the connection (is it running, and is that its "
@@ -144,7 +144,7 @@ bool SerialServer::open(const QString& address, const LineSettings& settings, in
         m_socket.flush();
         // A raw server would hand the settings below to the unit as if they were commands: they go only to a
         // server that has said it takes them.
-        if (!awaitComPort(url.host(), port))
+        if (!awaitComPort(where))
             return false;
         const quint32 baud = static_cast<quint32>(settings.baudRate);
         sendComPort(kSetBaudRate, bytesOf({static_cast<quint8>(baud >> 24), static_cast<quint8>(baud >> 16),
@@ -166,9 +166,8 @@ namespace {
 constexpr qsizetype kMaxBytesBeforeTelnet = 4096;
 } // namespace
 
-bool SerialServer::awaitComPort(const QString& host, int port)
+bool SerialServer::awaitComPort(const QString& where)
 {
-    const QString where = QStringLiteral("%1:%2").arg(host).arg(port);
     QElapsedTimer clock;
     clock.start();
     while (m_comPort == ComPort::Unknown && m_socket.state() == QAbstractSocket::ConnectedState) {

@@ -55,8 +55,8 @@ private:
     void takeIn();
     void telnetCommand(quint8 command, quint8 option);
     // Waits until the server agrees to COM-PORT-OPTION; false with errorText() when it refuses, closes or
-    // stays silent (a raw server, or no Telnet at all).
-    bool awaitComPort(const QString& host, int port);
+    // stays silent (a raw server, or no Telnet at all); `where` (HOST:PORT) names it in the error.
+    bool awaitComPort(const QString& where);
     void sendOption(quint8 command, quint8 option);
     void sendComPort(quint8 command, const QByteArray& value);
 
