@@ -170,11 +170,12 @@ int runDevice(const Builtin& command, Options& options)
         const bool opened = store.open(options.database, &error);
         if (opened && store.created())
             store.importBackupFolders(&error); // the first use of sites on this computer
+        bool missing = false;
         if (opened)
-            site = store.site(options.site, &error);
+            site = store.site(options.site, &error, &missing);
         if (!site) {
             err() << "vardex: " << error << Qt::endl;
-            return SiteStore::isNoSite(error) ? kCliFile : kCliDatabase;
+            return missing ? kCliFile : kCliDatabase;
         }
         options.port = site->port;
         options.remote = site->remote;

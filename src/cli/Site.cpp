@@ -30,9 +30,10 @@ QString connectionText(const Site& s)
 std::optional<Site> named(const Options& o, const SiteStore& store, int* status)
 {
     QString error;
-    std::optional<Site> s = store.site(o.args.value(0), &error);
+    bool missing = false;
+    std::optional<Site> s = store.site(o.args.value(0), &error, &missing);
     if (!s)
-        *status = SiteStore::isNoSite(error) ? fileError(error) : databaseError(error);
+        *status = missing ? fileError(error) : databaseError(error);
     return s;
 }
 

@@ -11,7 +11,6 @@
 #include "link/WireText.h"
 #include "sites/PinKeyring.h"
 #include "sites/SiteStore.h"
-#include "sites/SitesTr.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -167,9 +166,9 @@ int siteEdit(const Options& o, SiteStore& store)
     if (changed.port.isEmpty() && changed.remote.isEmpty())
         return usageError(CliTr::tr("a site needs a port: the unit's serial device, or the modem's with --remote"));
     QString error;
-    if (!store.editSite(changed, &error))
-        return SitesTr::madeFrom(error, SitesTr::tr("the site \"%1\" was not changed: %2")) ? databaseError(error)
-                                                                                            : fileError(error);
+    bool databaseFailed = false;
+    if (!store.editSite(changed, &error, &databaseFailed))
+        return databaseFailed ? databaseError(error) : fileError(error);
     // The keyring keeps the PIN under the site's name: it follows the new one.
     if (changed.name != s->name && s->rememberPin) {
         const std::optional<QByteArray> pin = PinKeyring::read(s->name, &error);

@@ -274,13 +274,10 @@ bool SiteStore::addSite(const Site& s, QString* error)
     return true;
 }
 
-bool SiteStore::isNoSite(const QString& error)
+bool SiteStore::editSite(const Site& s, QString* error, bool* databaseFailed)
 {
-    return SitesTr::madeFrom(error, noSiteText());
-}
-
-bool SiteStore::editSite(const Site& s, QString* error)
-{
+    if (databaseFailed)
+        *databaseFailed = false;
     QString problem = nameProblem(s.name);
     const std::optional<Site> taken = problem.isEmpty() ? site(s.name) : std::nullopt;
     if (problem.isEmpty() && taken && taken->id != s.id)
@@ -296,6 +293,8 @@ bool SiteStore::editSite(const Site& s, QString* error)
                               text(s.profile), QVariant(s.rememberPin ? 1 : 0), QVariant(s.id)})
         q.addBindValue(v);
     if (!q.exec() || q.numRowsAffected() != 1) {
+        if (databaseFailed)
+            *databaseFailed = true;
         *error = SitesTr::tr("the site \"%1\" was not changed: %2")
                      .arg(s.name, q.lastError().isValid() ? said(q.lastError()) : SitesTr::tr("it is gone"));
         return false;
@@ -353,8 +352,10 @@ void SiteStore::adoptOldBackupFolders() const
     }
 }
 
-std::optional<Site> SiteStore::site(const QString& name, QString* error) const
+std::optional<Site> SiteStore::site(const QString& name, QString* error, bool* missing) const
 {
+    if (missing)
+        *missing = false;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     // By the key a name has now, or the one it was given before names were put in one Unicode form.
     q.prepare(QStringLiteral("SELECT %1 FROM sites WHERE name_key = ? OR name_key = ? ORDER BY id").arg(QLatin1String(kSiteColumns)));
@@ -366,6 +367,8 @@ std::optional<Site> SiteStore::site(const QString& name, QString* error) const
         return std::nullopt;
     }
     if (!q.next()) {
+        if (missing)
+            *missing = true;
         if (error)
             *error = noSiteText().arg(name);
         return std::nullopt;

@@ -139,8 +139,6 @@ public:
     // Why a name cannot be a site's (empty when it can): empty, too long, or holding a character a file
     // name cannot carry.
     static QString nameProblem(const QString& name);
-    // Whether an error site() gave says there is no such site (rather than that the database failed).
-    static bool isNoSite(const QString& error);
     // Why a site of that name cannot be added (its name, or one taken case aside); empty when it can.
     QString addProblem(const QString& name) const;
     // What names are told apart by: case and Unicode form aside.
@@ -148,7 +146,8 @@ public:
     bool addSite(const Site& site, QString* error);
     // Changes the site of `site.id`: its name (checked as a new one's, the case of its own aside), note,
     // port, modem number and profile. Its history, backups and journal stay its own (they are filed by id).
-    bool editSite(const Site& site, QString* error);
+    // `databaseFailed`: the failure was the database's, not a name refused.
+    bool editSite(const Site& site, QString* error, bool* databaseFailed = nullptr);
     // Removes the site and its history; its backup folder is kept aside ("removed-site.ID-NAME-TIME", its
     // path in `archived`), so that a site added later under the same name starts with nothing of it.
     bool removeSite(const QString& name, QString* error, QString* archived = nullptr);
@@ -156,7 +155,8 @@ public:
     // site's, each where exactly one site's name gives it; one two names share stays as it is (whose
     // backups are whose cannot be told). Done at every open.
     void adoptOldBackupFolders() const;
-    std::optional<Site> site(const QString& name, QString* error = nullptr) const;
+    // None, with `error`, where there is no site of that name (`missing`) or the database failed.
+    std::optional<Site> site(const QString& name, QString* error = nullptr, bool* missing = nullptr) const;
     QList<Site> sites(QString* error = nullptr) const;
 
     // Stores a snapshot with its changes against the previous one of the same kind; its id, or 0. `when`
